@@ -1,0 +1,6 @@
+#include "common/SystemInfo.h"
+
+bool IsWindowsNT()
+{
+    return true;
+}

@@ -1,0 +1,174 @@
+#include "common/Paths.h"
+#include "common/ProgramVariables.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QFontMetrics>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+class PathsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LoadExtensionLists();
+        LoadGenreList();
+    }
+};
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+} // namespace
+
+TEST_F(PathsTest, TakesPathsApart)
+{
+    const struct {
+        const char *path, *name, *folder, *title, *ext;
+    } cases[] = {
+        {"/home/ann/Pictures/Beach.JPG", "Beach.JPG", "/home/ann/Pictures", "Beach", "jpg"},
+        {"readme", "readme", "readme", "readme", "readme"},
+        {"README", "README", "README", "README", "README"},
+        {"/home/my.folder/readme", "readme", "/home/my.folder", "readme", "folder/readme"},
+        {"/home/ann/", "", "/home/ann", "", "/home/ann/"},
+        {"/", "", "", "", "/"},
+        {"photo.tar.gz", "photo.tar.gz", "photo.tar.gz", "photo.tar", "gz"},
+        {".hidden", ".hidden", ".hidden", "", "hidden"},
+        {"", "", "", "", ""},
+    };
+    for (const auto &c : cases) {
+        const QString path = QString::fromUtf8(c.path);
+        EXPECT_EQ(FileNamePart(path), QString::fromUtf8(c.name)) << c.path;
+        EXPECT_EQ(FolderPart(path), QString::fromUtf8(c.folder)) << c.path;
+        EXPECT_EQ(FileTitle(path), QString::fromUtf8(c.title)) << c.path;
+        EXPECT_EQ(FileExtension(path), QString::fromUtf8(c.ext)) << c.path;
+    }
+}
+
+TEST_F(PathsTest, FillsTheTablesInTheirOrder)
+{
+    EXPECT_EQ(PictureExtensionCount, 19);
+    EXPECT_EQ(VideoExtensionCount, 9);
+    EXPECT_EQ(AudioExtensionCount, 11);
+    EXPECT_EQ(WebExtensionCount, 5);
+    EXPECT_EQ(PictureExtensions.first(), QStringLiteral("bmp"));
+    EXPECT_EQ(PictureExtensions.last(), QStringLiteral("cur"));
+    EXPECT_EQ(VideoExtensions.join(','), QStringLiteral("avi,ivf,mpg,mpe,mpeg,m1v,mpv2,wmv,mps"));
+    EXPECT_EQ(AudioExtensions.join(','), QStringLiteral("mp3,mp2,mp1,mpa,wav,wma,asf,mid,midi,rmi,cda"));
+    EXPECT_EQ(WebExtensions.join(','), QStringLiteral("htm,html,asp,xml,com"));
+
+    const std::pair<int, const char *> genres[] = {
+        {0, "Blues"},          {14, "Rhythm and Blues"}, {67, "Psychadelic"},  {78, "Rock and Roll"},
+        {79, "Hard Rock"},     {80, "Folk"},             {107, "Booty Brass"}, {117, "Poweer Ballad"},
+        {118, "Rhytmic Soul"}, {123, "A Capela"},        {125, "Dance Hall"},
+    };
+    for (const auto &[index, name] : genres)
+        EXPECT_EQ(GenreNames[static_cast<size_t>(index)], QString::fromLatin1(name)) << index;
+    for (const QString &name : GenreNames)
+        EXPECT_FALSE(name.isEmpty());
+}
+
+TEST_F(PathsTest, MediaKindFollowsItsTablesAndOrder)
+{
+    const std::pair<const char *, char> cases[] = {
+        {"/pics/Beach.JPG", 'P'},      {"a.jpeg", 'P'},        {"a.tiff", 'P'},       {"a.PCX", 'P'},
+        {"icon.ico", 'I'},             {"ICON.ICO", 'I'},      {"arrow.cur", 'C'},    {"movie.avi", 'V'},
+        {"movie.MPG", 'V'},            {"clip.wmv", 'V'},      {"song.mp3", 'A'},     {"Track01.cda", 'A'},
+        {"tune.MIDI", 'A'},            {"page.html", 'W'},     {"www.example.com", 'W'},
+        {"stream.rm", 'R'},            {"stream.RAM", 'R'},    {"radio.ra", 'R'},     {"doc.txt", 'U'},
+        {"readme", 'U'},               {"", 'U'},              {"http://example.invalid/watch", 'W'},
+        {"HTTP://example.invalid/x", 'W'}, {"ftp.example.invalid", 'W'}, {"ftpfile", 'W'},
+        {"/ftp/readme", 'U'},          {"movie.mp4", 'U'},     {"/my.folder/readme", 'U'},
+        {"http://example.invalid/song.mp3", 'A'},
+    };
+    for (const auto &[name, kind] : cases)
+        EXPECT_EQ(MediaKind(QString::fromUtf8(name)), QChar::fromLatin1(kind)) << name;
+}
+
+TEST_F(PathsTest, MediaKindIsUnknownBeforeTheTablesAreLoaded)
+{
+    PictureExtensionCount = 0;
+    EXPECT_EQ(MediaKind(QStringLiteral("a.jpg")), QChar(u'U'));
+    EXPECT_EQ(MediaKind(QStringLiteral("a.ico")), QChar(u'I'));
+}
+
+TEST_F(PathsTest, JpegCompleteReadsTheEndMarkerAndNeverBlocks)
+{
+    QTemporaryDir dir;
+    const QString d = dir.path() + QLatin1Char('/');
+    const QByteArray complete = QByteArray::fromHex("FFD8FFE000104A464946") + QByteArray(100, 'x') +
+                                QByteArray::fromHex("FFD9");
+    writeFile(d + "empty.jpg", {});
+    writeFile(d + "one.jpg", QByteArray::fromHex("FF"));
+    writeFile(d + "marker.jpg", QByteArray::fromHex("FFD9"));
+    writeFile(d + "truncated.jpg", complete.left(complete.size() - 1));
+    writeFile(d + "complete.jpg", complete);
+    writeFile(d + "complete.JPEG", complete);
+    writeFile(d + "complete.jpe", complete);
+    writeFile(d + "half.jpe", complete.left(50));
+    writeFile(d + "picture.bmp", QByteArray("BM"));
+    writeFile(d + "empty.png", {});
+    writeFile(d + "unreadable.jpg", complete);
+    QFile::setPermissions(d + "unreadable.jpg", QFileDevice::WriteOwner);
+    QDir().mkdir(d + "x.jpg");
+    QDir().mkdir(d + "y.bmp");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(d + "pipe.jpg").constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(d + "pipe.bmp").constData(), 0600), 0);
+
+    const bool root = ::geteuid() == 0; // root reads a file without read permission
+    const std::pair<const char *, bool> cases[] = {
+        {"empty.jpg", false},     {"one.jpg", false},         {"marker.jpg", true},
+        {"truncated.jpg", false}, {"complete.jpg", true},     {"complete.JPEG", true},
+        {"complete.jpe", true},   {"half.jpe", false},        {"picture.bmp", true},
+        {"empty.png", true},      {"missing.jpg", false},     {"missing.bmp", false},
+        {"x.jpg", false},         {"y.bmp", false},           {"pipe.jpg", false},
+        {"pipe.bmp", false},      {"unreadable.jpg", root},
+    };
+    QElapsedTimer timer;
+    timer.start();
+    for (const auto &[name, expected] : cases)
+        EXPECT_EQ(JpegComplete(d + QString::fromUtf8(name)), expected) << name;
+    EXPECT_LT(timer.elapsed(), 10000); // a pipe must not be waited on
+}
+
+TEST_F(PathsTest, ShortensPathsToFit)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    const QFontMetrics metrics(font);
+    auto widthOf = [&](const QString &s) { return metrics.horizontalAdvance(s) * 15 + 60; };
+
+    const QString path = QStringLiteral("/home/ann/Pictures/Holidays 2003/Italy/Rome/Colosseum.jpg");
+    // Wide enough: unchanged.
+    EXPECT_EQ(ShortenPathForForm(font, path, widthOf(path), 3), path);
+
+    // Folders fold into the marker one by one, the first `keep` characters stay.
+    const QString two = QStringLiteral("/ho/ .../Pictures/Holidays 2003/Italy/Rome/Colosseum.jpg");
+    ASSERT_LT(widthOf(two), widthOf(path));
+    EXPECT_EQ(ShortenPathForForm(font, path, widthOf(two), 3), two);
+    const QString three = QStringLiteral("/ho/ .../Holidays 2003/Italy/Rome/Colosseum.jpg");
+    EXPECT_EQ(ShortenPathForForm(font, path, widthOf(three), 3), three);
+    const QString last = QStringLiteral("/ho/ .../Colosseum.jpg");
+    EXPECT_EQ(ShortenPathForPicture(font, path, widthOf(last), 3), last);
+
+    // Too narrow even when folded: the picture form stops there, the form cuts the end.
+    EXPECT_EQ(ShortenPathForPicture(font, path, widthOf(last) - 200, 3), last);
+    const QString cut = ShortenPathForForm(font, path, widthOf(last) - 200, 3);
+    EXPECT_TRUE(last.startsWith(cut)) << cut.toStdString();
+    EXPECT_LT(cut.size(), last.size());
+    EXPECT_LE(widthOf(cut), widthOf(last) - 200);
+
+    // Every separator inside the first keep + 1 characters: only the end is cut.
+    const QString flat = QStringLiteral("/a/verylongfilenamewithoutanyfolders.jpg");
+    const QString flatCut = ShortenPathForForm(font, flat, widthOf(flat) / 2, 3);
+    EXPECT_TRUE(flat.startsWith(flatCut));
+    EXPECT_FALSE(flatCut.contains(QStringLiteral("...")));
+
+    EXPECT_EQ(ShortenPathForForm(font, QString(), 10, 3), QString());
+    EXPECT_EQ(ShortenPathForForm(font, path, 0, 3), QString());
+}

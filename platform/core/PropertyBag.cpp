@@ -1,0 +1,36 @@
+#include "platform/core/PropertyBag.h"
+
+namespace {
+// Two values are equal when they are, or when both read as the same text
+// (a default given as int and a value stored as a string of digits, say).
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    if (a == b)
+        return true;
+    if (!a.isValid() || !b.isValid())
+        return false;
+    if (a.canConvert<QString>() && b.canConvert<QString>() && a.metaType() != b.metaType())
+        return a.toString() == b.toString();
+    return false;
+}
+} // namespace
+
+QVariant PropertyBag::ReadProperty(const QString &key, const QVariant &defaultValue) const
+{
+    auto it = m_entries.constFind(key);
+    return it == m_entries.constEnd() ? defaultValue : it.value();
+}
+
+void PropertyBag::WriteProperty(const QString &key, const QVariant &value, const QVariant &defaultValue)
+{
+    if (sameValue(value, defaultValue))
+        m_entries.remove(key);
+    else
+        m_entries.insert(key, value);
+}
+
+void PropertyBag::PropertyChanged(const QString &key) const
+{
+    if (m_notice)
+        m_notice(key);
+}

@@ -1,0 +1,106 @@
+#include "platform/settings/Settings.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+QString runWriter(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral(SETTINGS_WRITER), args);
+    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << args.join(' ').toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+} // namespace
+
+TEST(Settings, StoresUnderTheConfigFolder)
+{
+    support::ScopedConfigHome home;
+    EXPECT_EQ(SettingsFilePath(), home.path() + QStringLiteral("/Quorvane/Quorvane.conf"));
+    EXPECT_EQ(GetSetting(QStringLiteral("ShowSplashScreen"), QStringLiteral("1")), QStringLiteral("1"));
+    ASSERT_TRUE(SaveSetting(QStringLiteral("ShowSplashScreen"), QStringLiteral("0")));
+    EXPECT_TRUE(QFile::exists(SettingsFilePath()));
+    EXPECT_EQ(GetSetting(QStringLiteral("ShowSplashScreen"), QStringLiteral("1")), QStringLiteral("0"));
+}
+
+TEST(Settings, KeepsAwkwardValuesAndKeysExactly)
+{
+    support::ScopedConfigHome home;
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("Plain"), QStringLiteral("value")},
+        {QStringLiteral("Empty"), QString()},
+        {QStringLiteral("Lines"), QStringLiteral("one\ntwo\r\nthree")},
+        {QStringLiteral("Equals"), QStringLiteral("a=b==c")},
+        {QStringLiteral("Back\\slash"), QStringLiteral("C:\\folder\\")},
+        {QStringLiteral("Key=WithEquals"), QStringLiteral("x")},
+        {QStringLiteral("Section"), QStringLiteral("[Other]")},
+        {QStringLiteral("Unicode"), QStringLiteral("Fotos \u00e9t\u00e9 \u65e5\u672c")},
+        {QStringLiteral("Spaces"), QStringLiteral("  padded  ")},
+    };
+    for (const auto &[key, value] : cases)
+        ASSERT_TRUE(SaveSetting(key, value));
+    for (const auto &[key, value] : cases)
+        EXPECT_EQ(GetSetting(key, QStringLiteral("<none>")), value) << key.toStdString();
+    EXPECT_EQ(SettingKeys().size(), static_cast<qsizetype>(std::size(cases)));
+}
+
+TEST(Settings, KeysIgnoreCaseAndCanBeDeleted)
+{
+    support::ScopedConfigHome home;
+    SaveSetting(QStringLiteral("CommandLine1"), QStringLiteral("//cd"));
+    EXPECT_EQ(GetSetting(QStringLiteral("commandline1")), QStringLiteral("//cd"));
+    SaveSetting(QStringLiteral("COMMANDLINE1"), QStringLiteral(""));
+    EXPECT_EQ(SettingKeys(), QStringList{QStringLiteral("CommandLine1")});
+    EXPECT_EQ(GetSetting(QStringLiteral("CommandLine1"), QStringLiteral("x")), QString());
+    EXPECT_TRUE(DeleteSetting(QStringLiteral("commandLine1")));
+    EXPECT_EQ(GetSetting(QStringLiteral("CommandLine1"), QStringLiteral("gone")), QStringLiteral("gone"));
+    EXPECT_TRUE(DeleteSetting(QStringLiteral("NeverThere")));
+}
+
+TEST(Settings, AnUnwritableStoreIsReported)
+{
+    support::ScopedConfigHome home;
+    QFile blocker(home.path() + QStringLiteral("/Quorvane"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+    blocker.close();
+    EXPECT_FALSE(SaveSetting(QStringLiteral("Key"), QStringLiteral("v")));
+    EXPECT_EQ(GetSetting(QStringLiteral("Key"), QStringLiteral("default")), QStringLiteral("default"));
+}
+
+TEST(Settings, AnotherProcessSeesEachWrite)
+{
+    support::ScopedConfigHome home;
+    // Written here, read by a process started afterwards.
+    SaveSetting(QStringLiteral("CommandLine2"), QStringLiteral("/home/user/Pictures/a b.jpg"));
+    EXPECT_EQ(runWriter({QStringLiteral("get"), QStringLiteral("CommandLine2")}),
+              QStringLiteral("/home/user/Pictures/a b.jpg"));
+    // Read here right after another process wrote, and again after it changed it.
+    EXPECT_EQ(GetSetting(QStringLiteral("CommandLine1")), QString());
+    runWriter({QStringLiteral("set"), QStringLiteral("CommandLine1"), QStringLiteral("//cd")});
+    EXPECT_EQ(GetSetting(QStringLiteral("CommandLine1")), QStringLiteral("//cd"));
+    runWriter({QStringLiteral("set"), QStringLiteral("CommandLine1"), QStringLiteral("//dvd")});
+    EXPECT_EQ(GetSetting(QStringLiteral("CommandLine1")), QStringLiteral("//dvd"));
+}
+
+TEST(Settings, WritersInSeveralProcessesLoseNothing)
+{
+    support::ScopedConfigHome home;
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int w = 0; w < 4; ++w) {
+        auto p = std::make_unique<QProcess>();
+        p->start(QStringLiteral(SETTINGS_WRITER),
+                 {QStringLiteral("many"), QStringLiteral("W%1_").arg(w), QStringLiteral("40")});
+        writers.push_back(std::move(p));
+    }
+    for (auto &p : writers) {
+        ASSERT_TRUE(p->waitForFinished(60000));
+        EXPECT_EQ(p->exitCode(), 0);
+    }
+    for (int w = 0; w < 4; ++w) {
+        for (int i = 0; i < 40; ++i)
+            EXPECT_EQ(GetSetting(QStringLiteral("W%1_%2").arg(w).arg(i)), QString::number(i));
+    }
+}

@@ -1,0 +1,31 @@
+#include "tests/support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace support {
+
+ScopedConfigHome::ScopedConfigHome() : m_previous(qgetenv("XDG_CONFIG_HOME"))
+{
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path()));
+}
+
+ScopedConfigHome::~ScopedConfigHome()
+{
+    qputenv("XDG_CONFIG_HOME", m_previous);
+}
+
+void setUpTestEnvironment()
+{
+    static QTemporaryDir root;
+    root.setAutoRemove(true);
+    const QString base = root.path();
+    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+        QString folder = base + QLatin1Char('/') + QString::fromLatin1(name).toLower();
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv(name, QFile::encodeName(folder));
+    }
+}
+
+} // namespace support

@@ -1,0 +1,19 @@
+// The main of every test program: a Qt application on the offscreen platform
+// (unless the test command chose another), private XDG folders, and twips
+// fixed at 15 per pixel.
+#include "platform/core/Twips.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    support::setUpTestEnvironment();
+    QApplication app(argc, argv);
+    twips::setTwipsPerPixel(15, 15);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
