@@ -1,0 +1,204 @@
+#include "common/FormUtilities.h"
+
+#include "common/Mixer.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/Form.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+#include <random>
+
+void PaintGradient(ui::SurfaceWidget *target, int red, int green, int blue, int direction)
+{
+    if (!target)
+        return;
+    if (direction < 1 || direction > 4)
+        direction = 1;
+    ui::Surface &s = target->surface();
+    const bool across = direction <= 2; // horizontal bands
+    const double length = across ? target->heightUnits() : target->widthUnits();
+    const double span = across ? target->widthUnits() : target->heightUnits();
+    const double band = twips::roundHalfEven(length / 85.0);
+    const bool fromFarEdge = direction == 2 || direction == 4;
+    double at = fromFarEdge ? length - band : 0;
+    for (int k = 1; k <= 85; ++k) {
+        red = std::max(red - 3, 0);
+        green = std::max(green - 3, 0);
+        blue = std::max(blue - 3, 0);
+        const double start = (fromFarEdge && k == 85) ? 0 : at;
+        const double end = at + band;
+        if (across)
+            s.box(0, start, span, end, RGB(red, green, blue), true);
+        else
+            s.box(start, 0, end, span, RGB(red, green, blue), true);
+        at = fromFarEdge ? at - band : end;
+    }
+}
+
+namespace {
+int innerWidthTwips(const QWidget *w)
+{
+    return twips::fromPixelsX(w->geometry().width());
+}
+
+int innerHeightTwips(const QWidget *w)
+{
+    return twips::fromPixelsY(w->geometry().height());
+}
+} // namespace
+
+int MeasureBorderWidth(const QWidget *window)
+{
+    if (!window)
+        return 0;
+    const int outer = twips::fromPixelsX(window->frameGeometry().width());
+    return twips::roundHalfEven((outer - innerWidthTwips(window)) / 2.0);
+}
+
+int MeasureTitleHeight(const QWidget *window)
+{
+    if (!window)
+        return 0;
+    const int outer = twips::fromPixelsY(window->frameGeometry().height());
+    return outer - innerHeightTwips(window) - MeasureBorderWidth(window);
+}
+
+int MeasureClientHeight(const QWidget *window)
+{
+    return window ? innerHeightTwips(window) : 0;
+}
+
+void DragForm(ui::Form *window)
+{
+    if (window)
+        window->beginDrag();
+}
+
+int ListItemAtPoint(QWidget *control, double x, double y)
+{
+    auto *list = qobject_cast<QListWidget *>(control);
+    if (!list)
+        return -1;
+    const int px = twips::roundHalfEven(x) / twips::perPixelX();
+    const int py = twips::roundHalfEven(y) / twips::perPixelY();
+    for (int i = 0; i < list->count(); ++i) {
+        const QRect r = list->visualItemRect(list->item(i));
+        if (r.left() <= px && px <= r.left() + r.width() && r.top() <= py && py <= r.top() + r.height())
+            return i;
+    }
+    return -1;
+}
+
+void SetFormOnTop(QWidget *window, bool onTop)
+{
+    if (!window)
+        return;
+    if (auto *form = qobject_cast<ui::Form *>(window)) {
+        form->setOnTop(onTop);
+        return;
+    }
+    if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
+        return;
+    const bool visible = window->isVisible();
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (visible)
+        window->show();
+}
+
+std::optional<QList<int>> ShuffledOrder(int low, int high)
+{
+    const int n = high - low + 1;
+    if (n < 1)
+        return std::nullopt;
+    QList<int> order(n);
+    std::iota(order.begin(), order.end(), low);
+    static std::mt19937 generator(static_cast<unsigned>(
+        std::chrono::steady_clock::now().time_since_epoch().count() ^ std::random_device{}()));
+    std::shuffle(order.begin(), order.end(), generator);
+    return order;
+}
+
+QStringList SortKeyedList(QStringList list, int descending)
+{
+    const qsizetype count = list.size();
+    if (count <= 1)
+        return list;
+    // An insertion sort that moves each element past the equal ones before it
+    // leaves equal elements in reverse input order; this sort gives the same
+    // order directly.
+    QList<qsizetype> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    QStringList lower;
+    lower.reserve(count);
+    for (const QString &s : list)
+        lower.append(s.toLower());
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const int c = QString::compare(lower[a], lower[b], Qt::CaseSensitive);
+        if (c != 0)
+            return descending == 1 ? c > 0 : c < 0;
+        return a > b;
+    });
+    QStringList sorted;
+    sorted.reserve(count);
+    for (qsizetype i : order)
+        sorted.append(list[i]);
+
+    auto cut = [](const QString &entry) {
+        const qsizetype semi = entry.indexOf(QLatin1Char(';'));
+        return semi < 0 ? entry : entry.mid(semi + 1);
+    };
+    const qsizetype n = count - 1;
+    if (descending == 1) {
+        for (qsizetype i = 0; i < n; ++i)
+            sorted[i] = cut(sorted[i]);
+    } else {
+        for (qsizetype i = 1; i <= n; ++i)
+            sorted[i - 1] = cut(sorted[i]);
+    }
+    return sorted;
+}
+
+void ToggleMute()
+{
+    SetMixerMute(mixer::SpeakersMute, !GetMixerMute(mixer::SpeakersMute));
+}
+
+void StepVolume(int direction)
+{
+    int v = GetMixerVolume(mixer::Speakers);
+    if (direction < 1) {
+        if (v == 0)
+            return;
+        --v;
+    } else {
+        if (v == 100)
+            return;
+        ++v;
+    }
+    SetMixerVolume(mixer::Speakers, v);
+    SetMixerVolume(mixer::CdAudio, v);
+    SetMixerVolume(mixer::WaveOut, v);
+}
+
+void SelectAllText(QLineEdit *textBox)
+{
+    if (textBox)
+        textBox->setSelection(0, static_cast<int>(textBox->text().size()));
+}
+
+void SelectAllText(QPlainTextEdit *textBox)
+{
+    if (textBox)
+        textBox->selectAll();
+}
+
+void SelectAllText(QTextEdit *textBox)
+{
+    if (textBox)
+        textBox->selectAll();
+}

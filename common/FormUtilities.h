@@ -1,0 +1,53 @@
+#pragma once
+// Small routines the windows share: the gradient background of dialogs,
+// frame measures, dragging a window without a caption bar, the list item
+// under the mouse, keep-on-top, a shuffled play order, the keyed sort of the
+// thumbnail lists, one-step volume and mute, and selecting a text box's text.
+#include <QList>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+class QLineEdit;
+class QPlainTextEdit;
+class QTextEdit;
+
+namespace ui {
+class SurfaceWidget;
+class Form;
+} // namespace ui
+
+// 85 bands from the colour toward black, filled on the target's surface;
+// direction 1 top to bottom, 2 bottom to top, 3 left to right, 4 right to left.
+void PaintGradient(ui::SurfaceWidget *target, int red, int green, int blue, int direction);
+
+// Frame measures of a window, in twips (0 when they cannot be measured).
+int MeasureBorderWidth(const QWidget *window);
+int MeasureTitleHeight(const QWidget *window);
+int MeasureClientHeight(const QWidget *window);
+
+// Moves a window without a caption bar with the mouse (from a mouse-down handler).
+void DragForm(ui::Form *window);
+
+// The index of the list box item at (x, y) twips in the list's area; -1 for
+// none and for a control that is not a list box.
+int ListItemAtPoint(QWidget *control, double x, double y);
+
+void SetFormOnTop(QWidget *window, bool onTop);
+
+// A random order of low to high; nothing when high < low.
+std::optional<QList<int>> ShuffledOrder(int low, int high);
+
+// Sorts a thumbnail list whose last element is empty and whose entries are
+// "key;file" or plain names, by the lower-cased text, then cuts the keys
+// (see the definition for where the entries end up).
+QStringList SortKeyedList(QStringList list, int descending);
+
+// The function keys' volume: mute toggles the speakers' mute; a step moves
+// the speakers', CD and wave volume by one.
+void ToggleMute();
+void StepVolume(int direction);
+
+void SelectAllText(QLineEdit *textBox);
+void SelectAllText(QPlainTextEdit *textBox);
+void SelectAllText(QTextEdit *textBox);

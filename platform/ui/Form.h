@@ -1,0 +1,140 @@
+#pragma once
+// A top-level window of the programs: position and size in twips (outer
+// frame), caption, border style, window state, keep-on-top, modal and
+// modeless Show, and the handlers Load, Activate, Deactivate, Resize,
+// QueryUnload and Unload. Activate runs when the window becomes the active
+// window of this program; coming back from another program does not run it
+// again (the programs do that themselves on application activation).
+#include "platform/ui/SurfaceWidget.h"
+
+class QEventLoop;
+
+namespace ui {
+
+// Why a window is asked to close (the QueryUnload argument).
+namespace unload {
+constexpr int FormControlMenu = 0; // the user closed it
+constexpr int FormCode = 1;        // the program unloads it
+constexpr int AppWindows = 2;      // the session ends
+constexpr int AppTaskManager = 3;
+constexpr int FormOwner = 5;
+} // namespace unload
+
+// Window states.
+namespace state {
+constexpr int Normal = 0, Minimized = 1, Maximized = 2;
+}
+
+// Border styles.
+namespace border {
+constexpr int None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3, FixedToolWindow = 4,
+              SizableToolWindow = 5;
+}
+
+class Form : public SurfaceWidget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget *parent = nullptr);
+    ~Form() override;
+
+    // Outer position and size in twips, and the inner size in the form's scale.
+    double Left() const { return leftUnits(); }
+    double Top() const { return topUnits(); }
+    double Width() const { return widthUnits(); }
+    double Height() const { return heightUnits(); }
+    void Move(double left, std::optional<double> top = std::nullopt, std::optional<double> width = std::nullopt,
+              std::optional<double> height = std::nullopt);
+    // Centres the window in the screen's work area.
+    void centreOnScreen();
+
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString &text) { setWindowTitle(text); }
+
+    int borderStyle() const { return m_borderStyle; }
+    void setBorderStyle(int style);
+
+    int windowStateCode() const;
+    void setWindowStateCode(int code);
+
+    bool onTop() const;
+    void setOnTop(bool on);
+
+    // Key events of the window's controls reach the form's key handlers first.
+    bool keyPreview() const { return m_keyPreview; }
+    void setKeyPreview(bool on);
+
+    // Lifecycle.
+    bool isLoaded() const { return m_loaded; }
+    void Load();
+    void Show(bool modal = false);
+    void Hide();
+    // Asks the window to close (QueryUnload, then Unload); answers whether it closed.
+    bool Unload(int mode = unload::FormCode);
+    bool isModalShown() const { return m_modalLoop != nullptr; }
+
+    // Moves the window with the mouse until the button is released, as if
+    // its caption were dragged (for windows without one).
+    void beginDrag();
+    bool dragging() const { return m_dragging; }
+
+    // The window that was activated last in this program.
+    static Form *lastActive();
+
+    // Handlers: public so that the programs can run a window's activation
+    // again when the program as a whole becomes active.
+    virtual void Form_Activate() {}
+    virtual void Form_Deactivate() {}
+
+    // Raised after the window has unloaded.
+    Event<> Unloaded;
+
+protected:
+    virtual void Form_Load() {}
+    virtual void Form_Resize() {}
+    virtual void Form_QueryUnload(int &cancel, int unloadMode)
+    {
+        Q_UNUSED(cancel);
+        Q_UNUSED(unloadMode);
+    }
+    virtual void Form_Unload(int &cancel) { Q_UNUSED(cancel); }
+    // The keys of the form itself, and with keyPreview those of its controls
+    // before they get them; a code set to 0 stops the key.
+    virtual void Form_KeyDown(int &keyCode, int &shift)
+    {
+        Q_UNUSED(keyCode);
+        Q_UNUSED(shift);
+    }
+    virtual void Form_KeyPress(int &keyAscii) { Q_UNUSED(keyAscii); }
+    virtual void Form_KeyUp(int &keyCode, int &shift)
+    {
+        Q_UNUSED(keyCode);
+        Q_UNUSED(shift);
+    }
+
+    void onResize() override;
+    int onKeyDown(int keyCode, int shift) override;
+    int onKeyPress(int keyAscii) override;
+    int onKeyUp(int keyCode, int shift) override;
+
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool runUnload(int mode);
+    void applyFlags();
+    void endDrag();
+
+    int m_borderStyle = border::Sizable;
+    bool m_loaded = false;
+    bool m_keyPreview = false;
+    bool m_unloading = false;
+    bool m_dragging = false;
+    QPoint m_dragOffset;
+    QEventLoop *m_modalLoop = nullptr;
+};
+
+} // namespace ui

@@ -1,0 +1,413 @@
+#include "platform/ui/GraphicControls.h"
+
+#include "platform/core/Twips.h"
+#include "platform/ui/SurfaceWidget.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+GraphicControl::GraphicControl(SurfaceWidget *container) : m_container(container)
+{
+    if (m_container)
+        m_container->addGraphic(this);
+}
+
+GraphicControl::~GraphicControl()
+{
+    if (m_container)
+        m_container->removeGraphic(this);
+}
+
+void GraphicControl::setVisible(bool on)
+{
+    if (m_visible == on)
+        return;
+    refresh();
+    m_visible = on;
+    refresh();
+}
+
+void GraphicControl::zOrder(bool top)
+{
+    if (m_container)
+        m_container->raiseGraphic(this, top);
+}
+
+void GraphicControl::refresh() const
+{
+    if (m_container)
+        m_container->update(pixelBounds().translated(m_container->contentRect().topLeft()).adjusted(-2, -2, 2, 2));
+}
+
+int GraphicControl::px(double x) const
+{
+    return m_container ? m_container->surface().pixelX(x) : twips::toPixelsX(x);
+}
+
+int GraphicControl::py(double y) const
+{
+    return m_container ? m_container->surface().pixelY(y) : twips::toPixelsY(y);
+}
+
+double GraphicControl::unitsX(double pixels) const
+{
+    return m_container ? pixels * m_container->surface().unitsPerPixelX() : twips::fromPixelsX(pixels);
+}
+
+double GraphicControl::unitsY(double pixels) const
+{
+    return m_container ? pixels * m_container->surface().unitsPerPixelY() : twips::fromPixelsY(pixels);
+}
+
+void BoxedGraphic::move(double left, double top, std::optional<double> width, std::optional<double> height)
+{
+    refresh();
+    m_left = left;
+    m_top = top;
+    if (width)
+        m_width = std::max(0.0, *width);
+    if (height)
+        m_height = std::max(0.0, *height);
+    refresh();
+}
+
+QRect BoxedGraphic::pixelBounds() const
+{
+    const int l = px(m_left), t = py(m_top);
+    return QRect(l, t, px(m_left + m_width) - l, py(m_top + m_height) - t);
+}
+
+// ---- Line
+
+LineControl::LineControl(SurfaceWidget *container) : GraphicControl(container) {}
+
+void LineControl::setPoints(double x1, double y1, double x2, double y2)
+{
+    refresh();
+    m_x1 = x1;
+    m_y1 = y1;
+    m_x2 = x2;
+    m_y2 = y2;
+    refresh();
+}
+
+void LineControl::setBorderColor(Colour c)
+{
+    m_colour = c;
+    refresh();
+}
+
+void LineControl::setBorderWidth(int w)
+{
+    m_width = std::max(1, w);
+    refresh();
+}
+
+void LineControl::paint(QPainter &painter) const
+{
+    const QColor c = ToQColor(m_colour);
+    for (const QRect &r : LinePixels(QPoint(px(m_x1), py(m_y1)), QPoint(px(m_x2), py(m_y2)), m_width))
+        painter.fillRect(r, c);
+}
+
+QRect LineControl::pixelBounds() const
+{
+    return LinePixels(QPoint(px(m_x1), py(m_y1)), QPoint(px(m_x2), py(m_y2)), m_width).boundingRect();
+}
+
+// ---- Shape
+
+ShapeControl::ShapeControl(SurfaceWidget *container) : BoxedGraphic(container) {}
+
+void ShapeControl::setShape(int kind)
+{
+    m_shape = kind;
+    refresh();
+}
+
+void ShapeControl::setBackOpaque(bool on)
+{
+    m_backOpaque = on;
+    refresh();
+}
+
+void ShapeControl::setBackColor(Colour c)
+{
+    m_backColor = c;
+    refresh();
+}
+
+void ShapeControl::setFilled(bool on)
+{
+    m_filled = on;
+    refresh();
+}
+
+void ShapeControl::setFillColor(Colour c)
+{
+    m_fillColor = c;
+    refresh();
+}
+
+void ShapeControl::setBorderColor(Colour c)
+{
+    m_borderColor = c;
+    refresh();
+}
+
+void ShapeControl::setBorderWidth(int w)
+{
+    m_borderWidth = std::max(0, w);
+    refresh();
+}
+
+void ShapeControl::paint(QPainter &painter) const
+{
+    QRect r = pixelBounds();
+    if (m_shape == Square || m_shape == Circle || m_shape == RoundedSquare) {
+        const int side = std::min(r.width(), r.height());
+        r = QRect(r.x() + (r.width() - side) / 2, r.y() + (r.height() - side) / 2, side, side);
+    }
+    if (r.isEmpty())
+        return;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const bool oval = m_shape == Oval || m_shape == Circle;
+    const bool rounded = m_shape == RoundedRectangle || m_shape == RoundedSquare;
+    const double radius = std::min(r.width(), r.height()) / 4.0;
+    auto fillShape = [&](const QColor &c) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(c);
+        if (oval)
+            painter.drawEllipse(r);
+        else if (rounded)
+            painter.drawRoundedRect(r, radius, radius);
+        else
+            painter.fillRect(r, c);
+    };
+    if (m_backOpaque)
+        fillShape(ToQColor(m_backColor));
+    if (m_filled)
+        fillShape(ToQColor(m_fillColor));
+    if (m_borderWidth > 0) {
+        // The border lies inside the bounds.
+        const QColor c = ToQColor(m_borderColor);
+        if (!oval && !rounded) {
+            const QRect inner = r.adjusted(m_borderWidth, m_borderWidth, -m_borderWidth, -m_borderWidth);
+            for (const QRect &part : QRegion(r).subtracted(inner.isValid() ? QRegion(inner) : QRegion()))
+                painter.fillRect(part, c);
+        } else {
+            const double half = m_borderWidth / 2.0;
+            painter.setPen(QPen(c, m_borderWidth));
+            painter.setBrush(Qt::NoBrush);
+            const QRectF inside = QRectF(r).adjusted(half, half, -half, -half);
+            if (oval)
+                painter.drawEllipse(inside);
+            else
+                painter.drawRoundedRect(inside, radius, radius);
+        }
+    }
+}
+
+// ---- Image
+
+ImageControl::ImageControl(SurfaceWidget *container) : BoxedGraphic(container) {}
+
+void ImageControl::setPicture(const QImage &picture)
+{
+    refresh();
+    m_picture = picture;
+    fitToPicture();
+    refresh();
+}
+
+void ImageControl::setStretch(bool on)
+{
+    m_stretch = on;
+    fitToPicture();
+    refresh();
+}
+
+void ImageControl::move(double left, double top, std::optional<double> width, std::optional<double> height)
+{
+    BoxedGraphic::move(left, top, width, height);
+    fitToPicture();
+}
+
+void ImageControl::fitToPicture()
+{
+    if (!m_stretch && !m_picture.isNull()) {
+        m_width = unitsX(m_picture.width());
+        m_height = unitsY(m_picture.height());
+    }
+}
+
+void ImageControl::paint(QPainter &painter) const
+{
+    if (m_picture.isNull())
+        return;
+    const QRect r = pixelBounds();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    if (m_stretch)
+        painter.drawImage(r, m_picture);
+    else
+        painter.drawImage(r.topLeft(), m_picture);
+}
+
+// ---- Label
+
+LabelControl::LabelControl(SurfaceWidget *container) : BoxedGraphic(container)
+{
+    if (container)
+        m_font = container->font();
+}
+
+int LabelControl::textFlags() const
+{
+    int flags = Qt::AlignTop;
+    switch (m_alignment) {
+    case RightJustify: flags |= Qt::AlignRight; break;
+    case Center: flags |= Qt::AlignHCenter; break;
+    default: flags |= Qt::AlignLeft; break;
+    }
+    // Labels wrap at their width unless they grow sideways to fit their text.
+    if (!(m_autoSize && !m_wordWrap))
+        flags |= Qt::TextWordWrap;
+    return flags;
+}
+
+double LabelControl::textWidth() const
+{
+    const QFontMetrics m = container() ? container()->surface().fontMetrics(m_font) : QFontMetrics(m_font);
+    int widest = 0;
+    for (const QString &line : QString(m_caption).remove(QLatin1Char('\r')).split(QLatin1Char('\n')))
+        widest = std::max(widest, m.horizontalAdvance(line));
+    return unitsX(widest);
+}
+
+double LabelControl::textHeight() const
+{
+    const QFontMetrics m = container() ? container()->surface().fontMetrics(m_font) : QFontMetrics(m_font);
+    const QString text = QString(m_caption).remove(QLatin1Char('\r'));
+    if (m_autoSize && m_wordWrap) {
+        const QRect r = pixelBounds();
+        return unitsY(m.boundingRect(QRect(0, 0, std::max(1, r.width()), 100000), textFlags(), text).height());
+    }
+    return unitsY(m.height() * (text.count(QLatin1Char('\n')) + 1));
+}
+
+void LabelControl::fitToText()
+{
+    if (!m_autoSize)
+        return;
+    const int extra = m_bordered ? 2 : 0;
+    if (!m_wordWrap)
+        m_width = textWidth() + unitsX(extra * 2);
+    m_height = textHeight() + unitsY(extra * 2);
+}
+
+void LabelControl::setCaption(const QString &text)
+{
+    refresh();
+    m_caption = text;
+    fitToText();
+    refresh();
+}
+
+void LabelControl::setAlignment(int a)
+{
+    m_alignment = a;
+    refresh();
+}
+
+void LabelControl::setAutoSize(bool on)
+{
+    refresh();
+    m_autoSize = on;
+    fitToText();
+    refresh();
+}
+
+void LabelControl::setWordWrap(bool on)
+{
+    refresh();
+    m_wordWrap = on;
+    fitToText();
+    refresh();
+}
+
+void LabelControl::setBackOpaque(bool on)
+{
+    m_backOpaque = on;
+    refresh();
+}
+
+void LabelControl::setBackColor(Colour c)
+{
+    m_backColor = c;
+    refresh();
+}
+
+void LabelControl::setForeColor(Colour c)
+{
+    m_foreColor = c;
+    refresh();
+}
+
+void LabelControl::setFont(const QFont &font)
+{
+    refresh();
+    m_font = font;
+    fitToText();
+    refresh();
+}
+
+void LabelControl::setBordered(bool on)
+{
+    m_bordered = on;
+    fitToText();
+    refresh();
+}
+
+void LabelControl::setEnabled(bool on)
+{
+    m_enabled = on;
+    refresh();
+}
+
+void LabelControl::move(double left, double top, std::optional<double> width, std::optional<double> height)
+{
+    BoxedGraphic::move(left, top, width, height);
+    fitToText();
+}
+
+void LabelControl::paint(QPainter &painter) const
+{
+    const QRect r = pixelBounds();
+    if (r.isEmpty())
+        return;
+    if (m_backOpaque)
+        painter.fillRect(r, ToQColor(m_backColor));
+    QRect textRect = r;
+    if (m_bordered) {
+        painter.setPen(QColor(0, 0, 0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+        textRect = r.adjusted(2, 2, -2, -2);
+    }
+    painter.setFont(m_font);
+    painter.setClipRect(r);
+    // drawText with a QString and flags never interprets markup.
+    if (!m_enabled) {
+        painter.setPen(QColor(255, 255, 255));
+        painter.drawText(textRect.translated(1, 1), textFlags(), m_caption);
+        painter.setPen(QColor(128, 128, 128));
+    } else {
+        painter.setPen(ToQColor(m_foreColor));
+    }
+    painter.drawText(textRect, textFlags(), m_caption);
+}
+
+} // namespace ui

@@ -1,0 +1,165 @@
+#include "platform/ui/Input.h"
+
+#include "platform/core/KeyCodes.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace ui {
+namespace {
+struct NamedKey {
+    const char *name;
+    int key;
+};
+
+constexpr NamedKey namedKeys[] = {
+    {"TAB", Qt::Key_Tab},         {"ENTER", Qt::Key_Return},   {"~", Qt::Key_Return},
+    {"ESC", Qt::Key_Escape},      {"ESCAPE", Qt::Key_Escape},  {"BACKSPACE", Qt::Key_Backspace},
+    {"BS", Qt::Key_Backspace},    {"BKSP", Qt::Key_Backspace}, {"DELETE", Qt::Key_Delete},
+    {"DEL", Qt::Key_Delete},      {"INSERT", Qt::Key_Insert},  {"INS", Qt::Key_Insert},
+    {"HOME", Qt::Key_Home},       {"END", Qt::Key_End},        {"PGUP", Qt::Key_PageUp},
+    {"PGDN", Qt::Key_PageDown},   {"UP", Qt::Key_Up},          {"DOWN", Qt::Key_Down},
+    {"LEFT", Qt::Key_Left},       {"RIGHT", Qt::Key_Right},    {"SPACE", Qt::Key_Space},
+};
+
+QWidget *keyTarget()
+{
+    if (QWidget *w = QApplication::focusWidget())
+        return w;
+    return QApplication::activeWindow();
+}
+
+void post(int key, Qt::KeyboardModifiers mods, const QString &text)
+{
+    QWidget *target = keyTarget();
+    if (!target)
+        return;
+    int qtKey = key;
+    if (key == Qt::Key_Tab && mods.testFlag(Qt::ShiftModifier))
+        qtKey = Qt::Key_Backtab;
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, qtKey, mods, text));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, qtKey, mods, text));
+}
+} // namespace
+
+bool SendKeys(const QString &keys)
+{
+    struct Stroke {
+        int key;
+        Qt::KeyboardModifiers mods;
+        QString text;
+    };
+    QList<Stroke> strokes;
+    Qt::KeyboardModifiers mods;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QChar c = keys[i];
+        if (c == u'+') {
+            mods |= Qt::ShiftModifier;
+            continue;
+        }
+        if (c == u'^') {
+            mods |= Qt::ControlModifier;
+            continue;
+        }
+        if (c == u'%') {
+            mods |= Qt::AltModifier;
+            continue;
+        }
+        int key = 0;
+        QString text;
+        if (c == u'{') {
+            // "{}}" names the brace itself.
+            qsizetype close = keys.indexOf(u'}', i + 2);
+            if (close < 0)
+                return false;
+            const QString name = keys.mid(i + 1, close - i - 1).toUpper();
+            i = close;
+            if (name.size() == 1) {
+                text = name;
+                key = name[0].isLetter() ? Qt::Key_A + (name[0].unicode() - 'A') : name[0].unicode();
+            } else if (name.startsWith(u'F') && name.mid(1).toInt() >= 1 && name.mid(1).toInt() <= 24) {
+                key = Qt::Key_F1 + name.mid(1).toInt() - 1;
+            } else {
+                for (const NamedKey &k : namedKeys) {
+                    if (name == QLatin1String(k.name))
+                        key = k.key;
+                }
+                if (key == 0)
+                    return false;
+                if (key == Qt::Key_Return)
+                    text = QStringLiteral("\r");
+                else if (key == Qt::Key_Tab)
+                    text = QStringLiteral("\t");
+                else if (key == Qt::Key_Space)
+                    text = QStringLiteral(" ");
+            }
+        } else if (c == u'~') {
+            key = Qt::Key_Return;
+            text = QStringLiteral("\r");
+        } else {
+            text = c;
+            key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode();
+            if (c.isUpper())
+                mods |= Qt::ShiftModifier;
+        }
+        strokes.append({key, mods, text});
+        mods = {};
+    }
+    for (const Stroke &s : strokes)
+        post(s.key, s.mods, s.text);
+    return true;
+}
+
+void DoEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+InputHook &InputHook::instance()
+{
+    static InputHook *hook = new InputHook; // lives as long as the application
+    return *hook;
+}
+
+int InputHook::add(Listener listener)
+{
+    if (m_listeners.empty() && qApp)
+        qApp->installEventFilter(this);
+    m_listeners.emplace(++m_lastId, std::move(listener));
+    return m_lastId;
+}
+
+void InputHook::remove(int id)
+{
+    m_listeners.erase(id);
+    if (m_listeners.empty() && qApp)
+        qApp->removeEventFilter(this);
+}
+
+bool InputHook::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        break;
+    default:
+        return false;
+    }
+    // Only the widgets' own deliveries: the window-level copy of the same event is skipped.
+    if (!watched->isWidgetType())
+        return false;
+    const auto listeners = m_listeners;
+    for (const auto &[id, listener] : listeners) {
+        if (m_listeners.count(id) && listener(watched, event))
+            return true;
+    }
+    return false;
+}
+
+} // namespace ui

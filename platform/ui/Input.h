@@ -1,0 +1,43 @@
+#pragma once
+// Keyboard and mouse services: sending keystrokes to the active window,
+// the application-wide input hook, and letting waiting events run.
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <map>
+
+class QEvent;
+
+namespace ui {
+
+// Sends keystrokes to the focused control of the active window without
+// waiting for them: "{TAB}" and "+{TAB}" move the focus; also plain
+// characters, {ENTER}, {ESC}, {F1}..{F24}, {UP} ... with + (Shift),
+// ^ (Ctrl) and % (Alt) in front. Answers false for text it cannot read.
+bool SendKeys(const QString &keys);
+
+// Lets the waiting window events run.
+void DoEvents();
+
+// One application-wide filter for mouse, wheel and key events, in front of
+// every window of the program. A listener answers true to consume an event.
+class InputHook : public QObject {
+public:
+    using Listener = std::function<bool(QObject *receiver, QEvent *event)>;
+
+    static InputHook &instance();
+
+    int add(Listener listener);
+    void remove(int id);
+    bool active() const { return !m_listeners.empty(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    InputHook() = default;
+    std::map<int, Listener> m_listeners;
+    int m_lastId = 0;
+};
+
+} // namespace ui

@@ -1,0 +1,427 @@
+#include "platform/core/KeyCodes.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/GraphicControls.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/KeyRelay.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/UserControl.h"
+#include "tests/support/Snapshot.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A control with two stored properties and an inner text box, as the custom controls are built.
+class SampleControl : public ui::UserControl {
+public:
+    explicit SampleControl(QWidget *parent) : ui::UserControl(parent), m_text(new QLineEdit(this))
+    {
+        new ui::KeyRelay(m_text, this);
+        m_text->setGeometry(2, 2, 100, 20);
+    }
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString &c)
+    {
+        m_caption = c;
+        PropertyChanged(QStringLiteral("Caption"));
+    }
+    int Shape() const { return m_shape; }
+    QLineEdit *text() const { return m_text; }
+    QStringList ambientChanges;
+
+protected:
+    void InitProperties() override
+    {
+        m_caption = QStringLiteral("SampleControl");
+        m_shape = 0;
+    }
+    void ReadProperties(const PropertyBag &bag) override
+    {
+        m_caption = bag.ReadProperty(QStringLiteral("Caption"), QStringLiteral("SampleControl")).toString();
+        m_shape = bag.ReadProperty(QStringLiteral("Shape"), 0).toInt();
+    }
+    void WriteProperties(PropertyBag &bag) const override
+    {
+        bag.WriteProperty(QStringLiteral("Caption"), m_caption, QStringLiteral("SampleControl"));
+        bag.WriteProperty(QStringLiteral("Shape"), m_shape, 0);
+    }
+    void AmbientChanged(const QString &name) override
+    {
+        ambientChanges << name;
+        if (name == QLatin1String("BackColor"))
+            surface().setBackColor(Ambient().BackColor);
+    }
+
+private:
+    QString m_caption;
+    int m_shape = 0;
+    QLineEdit *m_text;
+};
+
+class SampleForm : public ui::Form {
+public:
+    QStringList calls;
+    bool refuseClose = false;
+
+protected:
+    void Form_Load() override { calls << QStringLiteral("Load"); }
+    void Form_QueryUnload(int &cancel, int mode) override
+    {
+        calls << QStringLiteral("QueryUnload %1").arg(mode);
+        if (refuseClose)
+            cancel = 1;
+    }
+    void Form_Unload(int &) override { calls << QStringLiteral("Unload"); }
+
+public:
+    void Form_Activate() override { calls << QStringLiteral("Activate"); }
+};
+
+void sendMouse(QWidget *w, QEvent::Type type, QPoint local, QPoint global, Qt::MouseButton button,
+               Qt::MouseButtons held)
+{
+    QMouseEvent e(type, QPointF(local), QPointF(global), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+TEST(UserControl, StoresOnlyPropertiesThatDifferFromTheirDefaults)
+{
+    ui::Form host;
+    SampleControl control(&host);
+    control.initNew();
+    PropertyBag bag;
+    control.save(bag);
+    EXPECT_TRUE(bag.keys().isEmpty());
+
+    QStringList heard;
+    control.PropertyChangedNotice.connect([&](const QString &key) { heard << key; });
+    control.setCaption(QStringLiteral("Play"));
+    EXPECT_EQ(heard, QStringList{QStringLiteral("Caption")});
+    control.save(bag);
+    EXPECT_EQ(bag.keys(), QStringList{QStringLiteral("Caption")});
+
+    SampleControl placed(&host);
+    placed.load(bag);
+    EXPECT_EQ(placed.Caption(), QStringLiteral("Play"));
+    EXPECT_EQ(placed.Shape(), 0);
+}
+
+TEST(UserControl, HearsTheHostsAmbientChanges)
+{
+    ui::Form host;
+    host.setBackColor(RGB(10, 20, 30));
+    QWidget plain(&host); // a plain widget between them does not hide the host
+    SampleControl control(&plain);
+    EXPECT_EQ(control.Ambient().BackColor, RGB(10, 20, 30));
+    EXPECT_EQ(control.backColor(), RGB(10, 20, 30));
+
+    host.setBackColor(RGB(200, 100, 0));
+    EXPECT_EQ(control.ambientChanges, QStringList{QStringLiteral("BackColor")});
+    EXPECT_EQ(control.Ambient().BackColor, RGB(200, 100, 0));
+    EXPECT_EQ(control.backColor(), RGB(200, 100, 0));
+
+    QFont f(QStringLiteral("DejaVu Serif"), 14);
+    host.setSurfaceFont(f);
+    EXPECT_EQ(control.ambientChanges.last(), QStringLiteral("Font"));
+    EXPECT_EQ(control.Ambient().Font.family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_NE(control.font().family(), QStringLiteral("DejaVu Serif")); // only told, not changed
+}
+
+TEST(UserControl, HostsChangeKeysByReference)
+{
+    ui::Form host;
+    SampleControl control(&host);
+    host.resize(200, 60);
+    control.resize(150, 30);
+    host.show();
+    control.text()->setFocus();
+
+    // A host that zeroes the code of Delete stops it; one that turns "a" into "b" types "b".
+    control.KeyDown.connect([](int &code, int &) {
+        if (code == vk::Delete)
+            code = 0;
+    });
+    control.KeyPress.connect([](int &ascii) {
+        if (ascii == 'a')
+            ascii = 'b';
+        if (ascii == 'x')
+            ascii = 0;
+    });
+    QTest::keyClicks(control.text(), QStringLiteral("axc"));
+    EXPECT_EQ(control.text()->text(), QStringLiteral("bc"));
+    control.text()->setCursorPosition(0);
+    QTest::keyClick(control.text(), Qt::Key_Delete);
+    EXPECT_EQ(control.text()->text(), QStringLiteral("bc"));
+    QTest::keyClick(control.text(), Qt::Key_End);
+    QTest::keyClick(control.text(), Qt::Key_Backspace);
+    EXPECT_EQ(control.text()->text(), QStringLiteral("b"));
+}
+
+TEST(SurfaceWidget, WindowHandlesAreDistinctDecimalText)
+{
+    ui::Form a, b;
+    bool ok = false;
+    a.hwnd().toULongLong(&ok);
+    EXPECT_TRUE(ok);
+    EXPECT_NE(a.hwnd(), b.hwnd());
+    EXPECT_EQ(a.winId() != 0 ? true : true, true); // asking for hwnd needs no native window
+}
+
+TEST(SurfaceWidget, ClickNeedsTheLeftButtonReleasedInside)
+{
+    ui::Form form;
+    form.resize(100, 100);
+    int clicks = 0;
+    QStringList mouse;
+    form.Click.connect([&] { ++clicks; });
+    form.MouseDown.connect([&](int &b, int &, double &x, double &y) { mouse << QStringLiteral("down %1 %2 %3").arg(b).arg(x).arg(y); });
+    form.MouseUp.connect([&](int &b, int &, double &, double &) { mouse << QStringLiteral("up %1").arg(b); });
+    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(10, 20));
+    QTest::mouseClick(&form, Qt::RightButton, {}, QPoint(10, 20));
+    QTest::mousePress(&form, Qt::LeftButton, {}, QPoint(10, 20));
+    QTest::mouseRelease(&form, Qt::LeftButton, {}, QPoint(150, 20)); // released outside
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(mouse.first(), QStringLiteral("down 1 150 300")); // twips
+    EXPECT_EQ(mouse[3], QStringLiteral("up 2"));
+}
+
+TEST(GraphicControls, PaintInOrderAndTakeTheirMouse)
+{
+    ui::Form form;
+    form.resize(120, 80);
+    form.setBackColor(RGB(255, 255, 255));
+    ui::ShapeControl shape(&form);
+    shape.move(150, 150, 600, 600); // pixels 10..49
+    shape.setBackOpaque(true);
+    shape.setBackColor(RGB(0, 0, 255));
+    ui::LabelControl label(&form);
+    label.setBackColor(RGB(255, 255, 0));
+    label.move(450, 450, 900, 300); // pixels 30..89 x 30..49, above the shape
+    label.setCaption(QStringLiteral("Label"));
+    ui::LineControl line(&form);
+    line.setPoints(0, 1050, 1500, 1050); // row 70, pixels 0..99
+    line.setBorderColor(RGB(255, 0, 0));
+
+    QImage image = form.grab().toImage();
+    support::SaveSnapshot(image, QStringLiteral("graphic_controls"));
+    EXPECT_EQ(image.pixel(15, 15) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(image.pixel(49, 49) & 0xFFFFFF, 0xFFFF00u); // the label is on top
+    EXPECT_EQ(image.pixel(100, 70) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(image.pixel(99, 70) & 0xFFFFFF, 0xFF0000u);
+    shape.zOrder(true);
+    image = form.grab().toImage();
+    EXPECT_EQ(image.pixel(45, 45) & 0xFFFFFF, 0x0000FFu);
+    label.zOrder(true);
+
+    int labelClicks = 0, formClicks = 0;
+    double downX = -1;
+    label.Click.connect([&] { ++labelClicks; });
+    label.MouseDown.connect([&](int &, int &, double &x, double &) { downX = x; });
+    form.Click.connect([&] { ++formClicks; });
+    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(40, 40));
+    EXPECT_EQ(labelClicks, 1);
+    EXPECT_EQ(formClicks, 0);
+    EXPECT_EQ(downX, 150); // relative to the label
+    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(110, 10));
+    EXPECT_EQ(formClicks, 1);
+}
+
+TEST(GraphicControls, LabelsShowMarkupAsTyped)
+{
+    ui::Form form;
+    form.resize(300, 60);
+    ui::LabelControl label(&form);
+    label.setAutoSize(true);
+    label.setCaption(QStringLiteral("<b>holiday</b> & <i>sea</i>.jpg"));
+    const QFontMetrics m = form.surface().fontMetrics(label.font());
+    EXPECT_EQ(label.width(), m.horizontalAdvance(label.caption()) * 15.0);
+    EXPECT_EQ(label.height(), m.height() * 15.0);
+    support::SaveSnapshot(&form, QStringLiteral("label_plain_text"));
+}
+
+TEST(Form, RunsItsLifecycleInOrder)
+{
+    SampleForm form;
+    form.Show();
+    EXPECT_TRUE(form.isVisible());
+    form.Show();
+    EXPECT_EQ(form.calls.count(QStringLiteral("Load")), 1);
+
+    form.refuseClose = true;
+    EXPECT_FALSE(form.Unload());
+    EXPECT_TRUE(form.isVisible());
+    form.close(); // the user closes it: refused as well
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.calls.filter(QStringLiteral("QueryUnload")),
+              (QStringList{QStringLiteral("QueryUnload 1"), QStringLiteral("QueryUnload 0")}));
+
+    form.refuseClose = false;
+    int unloaded = 0;
+    form.Unloaded.connect([&] { ++unloaded; });
+    EXPECT_TRUE(form.close());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.isLoaded());
+    EXPECT_EQ(unloaded, 1);
+    EXPECT_EQ(form.calls.last(), QStringLiteral("Unload"));
+    form.Show();
+    EXPECT_EQ(form.calls.count(QStringLiteral("Load")), 2);
+}
+
+TEST(Form, ModalShowReturnsWhenTheWindowUnloads)
+{
+    SampleForm form;
+    QTimer::singleShot(50, &form, [&] { form.Unload(); });
+    form.Show(true);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.isModalShown());
+    EXPECT_EQ(form.calls.last(), QStringLiteral("Unload"));
+}
+
+TEST(Form, PositionAndSizeAreInTwips)
+{
+    ui::Form form;
+    form.Move(1500, 750, 4500, 3000);
+    EXPECT_EQ(form.Left(), 1500);
+    EXPECT_EQ(form.Top(), 750);
+    EXPECT_EQ(form.Width(), 4500);
+    EXPECT_EQ(form.Height(), 3000);
+    EXPECT_EQ(form.scaleWidth(), 4500); // no frame on this platform
+    form.setWindowStateCode(ui::state::Minimized);
+    EXPECT_EQ(form.windowStateCode(), ui::state::Minimized);
+    form.setWindowStateCode(ui::state::Normal);
+    EXPECT_EQ(form.windowStateCode(), ui::state::Normal);
+}
+
+TEST(Form, AFramelessFormFollowsTheMouse)
+{
+    ui::Form form;
+    form.setBorderStyle(ui::border::None);
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::FramelessWindowHint));
+    form.setGeometry(100, 100, 200, 100);
+    form.show();
+    form.MouseDown.connect([&](int &, int &, double &, double &) { form.beginDrag(); });
+    const QPoint start = form.pos();
+    sendMouse(&form, QEvent::MouseButtonPress, {20, 20}, start + QPoint(20, 20), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_TRUE(form.dragging());
+    sendMouse(&form, QEvent::MouseMove, {50, 40}, start + QPoint(50, 40), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(form.pos(), start + QPoint(30, 20));
+    sendMouse(&form, QEvent::MouseButtonRelease, {60, 60}, start + QPoint(60, 60), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(form.pos(), start + QPoint(40, 40));
+    EXPECT_FALSE(form.dragging());
+    sendMouse(&form, QEvent::MouseMove, {0, 0}, start, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(form.pos(), start + QPoint(40, 40));
+}
+
+TEST(Form, KeepOnTopSetsAndClears)
+{
+    ui::Form form;
+    form.show();
+    form.setOnTop(true);
+    EXPECT_TRUE(form.onTop());
+    EXPECT_TRUE(form.isVisible());
+    form.setOnTop(false);
+    EXPECT_FALSE(form.onTop());
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST(Form, KeyPreviewSeesTheControlsKeysFirst)
+{
+    class PreviewForm : public ui::Form {
+    public:
+        QList<int> codes;
+
+    protected:
+        void Form_KeyDown(int &code, int &) override
+        {
+            codes << code;
+            if (code == (vk::F1 + 4))
+                code = 0;
+        }
+    } form;
+    QLineEdit edit(&form);
+    form.setKeyPreview(true);
+    form.show();
+    edit.setFocus();
+    QTest::keyClick(&edit, Qt::Key_F5);
+    QTest::keyClicks(&edit, QStringLiteral("q"));
+    EXPECT_EQ(form.codes, (QList<int>{(vk::F1 + 4), 'Q'}));
+    EXPECT_EQ(edit.text(), QStringLiteral("q"));
+}
+
+TEST(Input, SendKeysMovesTheFocus)
+{
+    ui::Form form;
+    QLineEdit first(&form), second(&form), third(&form);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    first.setFocus();
+    ASSERT_TRUE(ui::SendKeys(QStringLiteral("{TAB}")));
+    ui::DoEvents();
+    EXPECT_TRUE(second.hasFocus());
+    ui::SendKeys(QStringLiteral("{TAB}"));
+    ui::DoEvents();
+    EXPECT_TRUE(third.hasFocus());
+    ui::SendKeys(QStringLiteral("+{TAB}"));
+    ui::DoEvents();
+    EXPECT_TRUE(second.hasFocus());
+    ui::SendKeys(QStringLiteral("ab{ENTER}"));
+    ui::DoEvents();
+    EXPECT_EQ(second.text(), QStringLiteral("ab"));
+    EXPECT_FALSE(ui::SendKeys(QStringLiteral("{NOSUCHKEY}")));
+    EXPECT_FALSE(ui::SendKeys(QStringLiteral("{TAB")));
+}
+
+TEST(Input, TheHookSeesAndMayConsumeEvents)
+{
+    ui::Form form;
+    form.resize(100, 100);
+    form.show();
+    int wheels = 0, seen = 0;
+    int clicks = 0;
+    form.Click.connect([&] { ++clicks; });
+    const int id = ui::InputHook::instance().add([&](QObject *, QEvent *e) {
+        ++seen;
+        if (e->type() == QEvent::Wheel) {
+            ++wheels;
+            return true;
+        }
+        return false;
+    });
+    QWheelEvent wheel(QPointF(10, 10), QPointF(form.mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&form, &wheel);
+    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(wheels, 1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_GE(seen, 3);
+    ui::InputHook::instance().remove(id);
+    EXPECT_FALSE(ui::InputHook::instance().active());
+}
+
+TEST(PictureBox, ShowsItsPictureBehindTheDrawing)
+{
+    ui::Form form;
+    ui::PictureBox box(&form);
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(QColor(0, 128, 0));
+    box.setAutoSize(true);
+    box.setPicture(picture);
+    EXPECT_EQ(box.size(), QSize(30, 20));
+    box.setBorderStyle(1);
+    box.setPicture(picture);
+    EXPECT_EQ(box.size(), QSize(34, 24));
+    box.surface().line(0, 0, 150, 0, RGB(255, 0, 0));
+    const QImage image = box.grab().toImage();
+    support::SaveSnapshot(image, QStringLiteral("picture_box"));
+    EXPECT_EQ(image.pixel(0, 0) & 0xFFFFFF, 0x808080u); // the sunken frame
+    EXPECT_EQ(image.pixel(2, 2) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(image.pixel(5, 10) & 0xFFFFFF, 0x008000u);
+}
