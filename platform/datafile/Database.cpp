@@ -336,6 +336,16 @@ qint64 Database::lastInsertRowId() const
     return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
 }
 
+int Database::changes() const
+{
+    return m_db ? sqlite3_changes(m_db) : 0;
+}
+
+bool Database::inTransaction() const
+{
+    return m_db && sqlite3_get_autocommit(m_db) == 0;
+}
+
 int Database::lastErrorCode() const
 {
     return m_db ? sqlite3_errcode(m_db) : SQLITE_MISUSE;
@@ -370,7 +380,8 @@ QStringList Database::schema()
 
 Transaction::Transaction(Database &db) : m_db(db)
 {
-    m_active = m_db.execute(QStringLiteral("BEGIN IMMEDIATE"));
+    m_nested = m_db.inTransaction();
+    m_active = m_db.execute(m_nested ? QStringLiteral("SAVEPOINT nested") : QStringLiteral("BEGIN IMMEDIATE"));
 }
 
 Transaction::~Transaction()
@@ -382,7 +393,7 @@ bool Transaction::commit()
 {
     if (!m_active)
         return false;
-    if (m_db.execute(QStringLiteral("COMMIT"))) {
+    if (m_db.execute(m_nested ? QStringLiteral("RELEASE nested") : QStringLiteral("COMMIT"))) {
         m_active = false;
         return true;
     }
@@ -393,7 +404,7 @@ bool Transaction::commit()
 void Transaction::rollback()
 {
     if (m_active) {
-        m_db.execute(QStringLiteral("ROLLBACK"));
+        m_db.execute(m_nested ? QStringLiteral("ROLLBACK TO nested; RELEASE nested") : QStringLiteral("ROLLBACK"));
         m_active = false;
     }
 }

@@ -108,6 +108,10 @@ public:
     CompactResult compact();
 
     qint64 lastInsertRowId() const;
+    // Rows changed by the last INSERT, UPDATE or DELETE.
+    int changes() const;
+    // True inside BEGIN ... COMMIT.
+    bool inTransaction() const;
     int lastErrorCode() const;
     QString lastError() const;
     // Names of the user tables.
@@ -126,6 +130,8 @@ private:
 
 // A write transaction (BEGIN IMMEDIATE: waits for the write lock up front,
 // so a save never fails half way for a lock). Rolled back unless committed.
+// Inside another transaction it becomes a savepoint of it, so that writers
+// can be combined into one larger step.
 class Transaction {
 public:
     explicit Transaction(Database &db);
@@ -140,4 +146,5 @@ public:
 private:
     Database &m_db;
     bool m_active = false;
+    bool m_nested = false;
 };
