@@ -31,6 +31,8 @@ public:
     Statement &bind(int index, bool value);
     Statement &bind(int index, const QString &value);
     Statement &bindNull(int index);
+    // A character literal would bind as a bool: pass a QString.
+    Statement &bind(int index, const char *value) = delete;
 
     // Steps to the next row: true while a row is there; false at the end
     // and on an error (failed() tells which).
