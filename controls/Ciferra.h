@@ -10,10 +10,6 @@
 
 class QLineEdit;
 
-namespace ui {
-class KeyRelay;
-}
-
 class Ciferra : public ui::UserControl {
     Q_OBJECT
 public:
