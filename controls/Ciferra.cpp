@@ -63,12 +63,7 @@ Ciferra::Ciferra(QWidget *parent)
     connect(m_txtNumber, &QLineEdit::textChanged, this, [this](const QString &t) { textChanged(t); });
     m_txtNumber->installEventFilter(this);
 
-    // The box's keys come to the base's events first; the control acts on
-    // them and passes them on to its host through its own events.
     new ui::KeyRelay(m_txtNumber, this);
-    ui::SurfaceWidget::KeyDown.connect([this](int &code, int &shift) { boxKeyDown(code, shift); });
-    ui::SurfaceWidget::KeyPress.connect([this](int &ascii) { boxKeyPress(ascii); });
-    ui::SurfaceWidget::KeyUp.connect([this](int &code, int &shift) { KeyUp(code, shift); });
 }
 
 // ---- The number and its bounds
@@ -254,11 +249,11 @@ void Ciferra::textChanged(const QString &text)
 
 // ---- Keys
 
-void Ciferra::boxKeyDown(int &keyCode, int &shift)
+int Ciferra::onKeyDown(int keyCode, int shift)
 {
     // Tab moves the focus, as everywhere in the window.
     if (keyCode == vk::Tab)
-        return;
+        return keyCode;
     if (shift == vk::CtrlMask) {
         QClipboard *clipboard = QGuiApplication::clipboard();
         if (keyCode == 'C') {
@@ -275,7 +270,7 @@ void Ciferra::boxKeyDown(int &keyCode, int &shift)
             m_txtNumber->setSelection(0, static_cast<int>(m_txtNumber->text().size()));
         }
     }
-    KeyDown(keyCode, shift);
+    return ui::UserControl::onKeyDown(keyCode, shift);
 }
 
 bool Ciferra::characterAllowed(int keyAscii) const
@@ -300,15 +295,13 @@ bool Ciferra::characterAllowed(int keyAscii) const
     return false;
 }
 
-void Ciferra::boxKeyPress(int &keyAscii)
+int Ciferra::onKeyPress(int keyAscii)
 {
     if (keyAscii == 9)
-        return;
-    if (!characterAllowed(keyAscii)) {
-        keyAscii = 0;
-        return;
-    }
-    KeyPress(keyAscii);
+        return keyAscii;
+    if (!characterAllowed(keyAscii))
+        return 0;
+    return ui::UserControl::onKeyPress(keyAscii);
 }
 
 // ---- Focus, mouse and size

@@ -66,18 +66,15 @@ public:
     int MaxTextLength() const { return m_maxTextLength; }
 
     ui::Event<> Change;
-    // The keys of the box after the control's own handling; these stand in
-    // front of the same-named events of the base, which carry the box's keys
-    // to the control itself.
-    ui::Event<int &, int &> KeyDown;
-    ui::Event<int &> KeyPress;
-    ui::Event<int &, int &> KeyUp;
 
 protected:
     void InitProperties() override;
     void ReadProperties(const PropertyBag &bag) override;
     void WriteProperties(PropertyBag &bag) const override;
     void onResize() override;
+    // The box's keys: the control acts on them, then the host hears them.
+    int onKeyDown(int keyCode, int shift) override;
+    int onKeyPress(int keyAscii) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -85,8 +82,6 @@ private:
     void ComputeMaxTextLength();
     void CheckRange();
     void textChanged(const QString &text);
-    void boxKeyDown(int &keyCode, int &shift);
-    void boxKeyPress(int &keyAscii);
     bool characterAllowed(int keyAscii) const;
     void enterFocus();
     void leaveFocus();
