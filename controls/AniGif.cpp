@@ -135,7 +135,6 @@ void AniGif::LoadFile(const QString &FileName, bool DoNotStart)
     for (const GifFrameInfo &info : m_split.frames) {
         Frame frame;
         frame.info = info;
-        frame.delay = info.delay;
         m_frames.push_back(std::move(frame));
     }
     // A leading part or a final frame whose bytes give no picture is dropped.
@@ -198,7 +197,7 @@ void AniGif::step()
     m_restoreFrame = 0;
     CopyTransImage();
 
-    m_timer.setInterval(m_fastFinish ? 1 : m_frames[m_currentFrame - 1].delay);
+    m_timer.setInterval(m_fastFinish ? 1 : m_frames[m_currentFrame - 1].info.delay);
     if (m_stopAtFirst && m_currentFrame == 1)
         m_timer.stop();
     if (n == 1) {

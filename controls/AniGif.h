@@ -56,12 +56,12 @@ public:
     int currentFrame() const { return m_currentFrame; }
     int screenWidth() const { return m_screenWidth; }
     int screenHeight() const { return m_screenHeight; }
-    // Frame n (1 to frameCount()).
-    const GifFrameInfo &frameInfo(int n) const { return m_frames.at(n - 1).info; }
-    int frameDelay(int n) const { return m_frames.at(n - 1).delay; }
-    int frameDisposal(int n) const { return m_frames.at(n - 1).info.disposal; }
-    int frameLeft(int n) const { return m_frames.at(n - 1).info.left; }
-    int frameTop(int n) const { return m_frames.at(n - 1).info.top; }
+    // Frame n (1 to frameCount()); an empty description for any other n.
+    GifFrameInfo frameInfo(int n) const { return n >= 1 && n <= frameCount() ? m_frames[n - 1].info : GifFrameInfo(); }
+    int frameDelay(int n) const { return frameInfo(n).delay; }
+    int frameDisposal(int n) const { return frameInfo(n).disposal; }
+    int frameLeft(int n) const { return frameInfo(n).left; }
+    int frameTop(int n) const { return frameInfo(n).top; }
     // The picture of frame n, decoded from memory (null when its bytes do not decode).
     QImage framePicture(int n);
     // The composed picture and what the visible picture shows.
@@ -78,7 +78,6 @@ protected:
 private:
     struct Frame {
         GifFrameInfo info;
-        int delay = 1;
         enum class State { Untried, Decoded, Failed } state = State::Untried;
         QImage picture; // kept only while the budget allows
     };

@@ -77,6 +77,7 @@ TEST_F(AniGifTest, LoadsFramesWithTheirDelaysAndOffsets)
     EXPECT_EQ(gif.frameTop(2), 5);
     EXPECT_EQ(gif.framePicture(2).size(), QSize(6, 7));
     EXPECT_EQ(gif.composedPicture().size(), QSize(30, 20));
+    EXPECT_EQ(gif.frameInfo(4).width, 0); // no such frame
 }
 
 TEST_F(AniGifTest, DoNotStartShowsFrameOneAndRestartGoesOnWithFrameTwo)
@@ -314,6 +315,29 @@ TEST_F(AniGifTest, FilesWithoutFramesAndEmptyNames)
     gif.LoadFile(big, false);
     EXPECT_EQ(gif.frameCount(), 0);
     EXPECT_TRUE(gif.visiblePicture().isNull());
+}
+
+TEST_F(AniGifTest, FilesCutShortPlayWhatTheyHold)
+{
+    support::GifSpec spec = screen(16, 16);
+    for (int i = 0; i < 4; ++i)
+        spec.frames.push_back(frame(i, i, 12, 12, IRed + i % 3));
+    const QByteArray whole = support::MakeGif(spec);
+    AniGif gif;
+    int previous = 0;
+    for (qsizetype length = 0; length <= whole.size(); length += 7) {
+        const QString path = dir.filePath(QStringLiteral("cut%1.gif").arg(length));
+        ASSERT_TRUE(support::WriteFileBytes(path, whole.left(length)));
+        gif.LoadFile(path, true);
+        EXPECT_LE(gif.frameCount(), 4);
+        EXPECT_GE(gif.frameCount(), previous - 1) << length;
+        previous = gif.frameCount();
+        for (int i = 0; i < 5; ++i)
+            gif.NextFrame();
+        EXPECT_FALSE(gif.TimerStatus());
+    }
+    gif.LoadFile(write(spec), true);
+    EXPECT_EQ(gif.frameCount(), 4);
 }
 
 TEST_F(AniGifTest, SplittingWritesNoFile)
