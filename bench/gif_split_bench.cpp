@@ -30,15 +30,15 @@ namespace {
 // A moving pattern with some noise, so that the frames compress like real ones.
 QByteArray makeAnimation(int width, int height, int frames)
 {
-    support::GifSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.palette.clear();
+    support::GifRecipe recipe;
+    recipe.width = width;
+    recipe.height = height;
+    recipe.palette.clear();
     for (int i = 0; i < 256; ++i)
-        spec.palette.push_back(QColor::fromHsv(i * 359 / 255, 200, 120 + (i % 8) * 16));
+        recipe.palette.push_back(QColor::fromHsv(i * 359 / 255, 200, 120 + (i % 8) * 16));
     unsigned seed = 12345;
     for (int f = 0; f < frames; ++f) {
-        support::GifFrameSpec frame;
+        support::GifFrameRecipe frame;
         frame.width = width;
         frame.height = height;
         frame.delay = 4;
@@ -52,9 +52,9 @@ QByteArray makeAnimation(int width, int height, int frames)
                 frame.pixels[static_cast<std::size_t>(y) * width + x] =
                     static_cast<std::uint8_t>((128 + wave + noise + f) & 0xFF);
             }
-        spec.frames.push_back(std::move(frame));
+        recipe.frames.push_back(std::move(frame));
     }
-    return support::MakeGif(spec);
+    return support::MakeGif(recipe);
 }
 
 double ms(const QElapsedTimer &t)

@@ -16,19 +16,19 @@ const QRgb White = qRgb(255, 255, 255), Black = qRgb(0, 0, 0), Red = qRgb(255, 0
 // Palette indexes of the test pictures.
 enum { IBlack, IWhite, IRed, IBlue, IGreen, IClear, I6, I7 };
 
-support::GifSpec screen(int w, int h, bool loop = true)
+support::GifRecipe screen(int w, int h, bool loop = true)
 {
-    support::GifSpec spec;
-    spec.width = w;
-    spec.height = h;
-    spec.loop = loop;
-    spec.palette = {Qt::black, Qt::white, Qt::red, Qt::blue, Qt::green, Qt::magenta, Qt::cyan, Qt::yellow};
-    return spec;
+    support::GifRecipe recipe;
+    recipe.width = w;
+    recipe.height = h;
+    recipe.loop = loop;
+    recipe.palette = {Qt::black, Qt::white, Qt::red, Qt::blue, Qt::green, Qt::magenta, Qt::cyan, Qt::yellow};
+    return recipe;
 }
 
-support::GifFrameSpec frame(int left, int top, int w, int h, int fill, int delay = 10, int disposal = 1)
+support::GifFrameRecipe frame(int left, int top, int w, int h, int fill, int delay = 10, int disposal = 1)
 {
-    support::GifFrameSpec f;
+    support::GifFrameRecipe f;
     f.left = left;
     f.top = top;
     f.width = w;
@@ -41,10 +41,10 @@ support::GifFrameSpec frame(int left, int top, int w, int h, int fill, int delay
 
 class AniGifTest : public ::testing::Test {
 protected:
-    QString write(const support::GifSpec &spec, const QString &name = QStringLiteral("a.gif"))
+    QString write(const support::GifRecipe &recipe, const QString &name = QStringLiteral("a.gif"))
     {
         const QString path = dir.filePath(name);
-        EXPECT_TRUE(support::WriteFileBytes(path, support::MakeGif(spec)));
+        EXPECT_TRUE(support::WriteFileBytes(path, support::MakeGif(recipe)));
         return path;
     }
     // Waits until the timer stops, at most `ms`.
@@ -61,11 +61,11 @@ protected:
 
 TEST_F(AniGifTest, LoadsFramesWithTheirDelaysAndOffsets)
 {
-    support::GifSpec spec = screen(30, 20);
-    spec.frames = {frame(0, 0, 30, 20, IWhite, 7), frame(4, 5, 6, 7, IRed, 0), frame(10, 2, 3, 3, IBlue, 7000)};
+    support::GifRecipe recipe = screen(30, 20);
+    recipe.frames = {frame(0, 0, 30, 20, IWhite, 7), frame(4, 5, 6, 7, IRed, 0), frame(10, 2, 3, 3, IBlue, 7000)};
     AniGif gif;
     gif.resize(60, 40);
-    gif.LoadFile(QStringLiteral("  ") + write(spec) + QStringLiteral(" "), true);
+    gif.LoadFile(QStringLiteral("  ") + write(recipe) + QStringLiteral(" "), true);
     ASSERT_EQ(gif.frameCount(), 3);
     EXPECT_EQ(gif.currentFile(), dir.filePath(QStringLiteral("a.gif")));
     EXPECT_EQ(gif.screenWidth(), 30);
@@ -82,11 +82,11 @@ TEST_F(AniGifTest, LoadsFramesWithTheirDelaysAndOffsets)
 
 TEST_F(AniGifTest, DoNotStartShowsFrameOneAndRestartGoesOnWithFrameTwo)
 {
-    support::GifSpec spec = screen(10, 10);
-    spec.frames = {frame(0, 0, 10, 10, IRed, 2), frame(0, 0, 10, 10, IBlue, 2), frame(0, 0, 10, 10, IGreen, 2)};
+    support::GifRecipe recipe = screen(10, 10);
+    recipe.frames = {frame(0, 0, 10, 10, IRed, 2), frame(0, 0, 10, 10, IBlue, 2), frame(0, 0, 10, 10, IGreen, 2)};
     AniGif gif;
     gif.resize(10, 10);
-    gif.LoadFile(write(spec), true);
+    gif.LoadFile(write(recipe), true);
     EXPECT_FALSE(gif.TimerStatus());
     EXPECT_EQ(gif.currentFrame(), 1);
     EXPECT_FALSE(gif.FileMoving());
@@ -109,11 +109,11 @@ TEST_F(AniGifTest, DoNotStartShowsFrameOneAndRestartGoesOnWithFrameTwo)
 
 TEST_F(AniGifTest, StartsAtOnceAndStopsWhereAsked)
 {
-    support::GifSpec spec = screen(10, 10);
-    spec.frames = {frame(0, 0, 10, 10, IRed, 1), frame(0, 0, 10, 10, IBlue, 1), frame(0, 0, 10, 10, IGreen, 1)};
+    support::GifRecipe recipe = screen(10, 10);
+    recipe.frames = {frame(0, 0, 10, 10, IRed, 1), frame(0, 0, 10, 10, IBlue, 1), frame(0, 0, 10, 10, IGreen, 1)};
     AniGif gif;
     gif.resize(10, 10);
-    gif.LoadFile(write(spec), false);
+    gif.LoadFile(write(recipe), false);
     EXPECT_TRUE(gif.TimerStatus());
     EXPECT_EQ(gif.timerInterval(), 10);
     QTest::qWait(50);
@@ -146,14 +146,14 @@ TEST_F(AniGifTest, StartsAtOnceAndStopsWhereAsked)
 
 TEST_F(AniGifTest, FinishCycleFastEndsOnFrameOne)
 {
-    support::GifSpec spec = screen(10, 10);
-    spec.frames.push_back(frame(0, 0, 10, 10, IRed, 5));
+    support::GifRecipe recipe = screen(10, 10);
+    recipe.frames.push_back(frame(0, 0, 10, 10, IRed, 5));
     for (int i = 0; i < 5; ++i)
-        spec.frames.push_back(frame(0, 0, 10, 10, i % 2 ? IBlue : IGreen, 100));
+        recipe.frames.push_back(frame(0, 0, 10, 10, i % 2 ? IBlue : IGreen, 100));
     AniGif gif;
     gif.resize(10, 10);
     gif.FinishCycleFast(); // nothing loaded, nothing running: no effect
-    gif.LoadFile(write(spec), false);
+    gif.LoadFile(write(recipe), false);
     QElapsedTimer t;
     t.start();
     while (gif.currentFrame() < 2 && t.elapsed() < 2000)
@@ -172,11 +172,11 @@ TEST_F(AniGifTest, FinishCycleFastEndsOnFrameOne)
 TEST_F(AniGifTest, AOneFrameFileIsDrawnOnce)
 {
     for (bool loop : {false, true}) {
-        support::GifSpec spec = screen(8, 8, loop);
-        spec.frames = {frame(0, 0, 8, 8, IBlue, 50)};
+        support::GifRecipe recipe = screen(8, 8, loop);
+        recipe.frames = {frame(0, 0, 8, 8, IBlue, 50)};
         AniGif gif;
         gif.resize(8, 8);
-        gif.LoadFile(write(spec), false);
+        gif.LoadFile(write(recipe), false);
         EXPECT_EQ(gif.frameCount(), 1) << loop;
         EXPECT_FALSE(gif.TimerStatus());
         EXPECT_TRUE(gif.FileMoving());
@@ -193,13 +193,13 @@ TEST_F(AniGifTest, DisposalDecidesWhatTheNextFrameIsDrawnOver)
     // 0 and 1 keep frame 2, 2 erases its rectangle to the back colour, 3 brings back what it covered.
     const Case cases[] = {{0, Blue}, {1, Blue}, {2, White}, {3, Red}, {4, Blue}};
     for (const Case &c : cases) {
-        support::GifSpec spec = screen(20, 20);
-        support::GifFrameSpec nothing = frame(0, 0, 1, 1, IClear);
+        support::GifRecipe recipe = screen(20, 20);
+        support::GifFrameRecipe nothing = frame(0, 0, 1, 1, IClear);
         nothing.transparent = IClear;
-        spec.frames = {frame(0, 0, 20, 20, IRed), frame(5, 6, 4, 3, IBlue, 10, c.disposal), nothing};
+        recipe.frames = {frame(0, 0, 20, 20, IRed), frame(5, 6, 4, 3, IBlue, 10, c.disposal), nothing};
         AniGif gif;
         gif.resize(20, 20);
-        gif.LoadFile(write(spec), true);
+        gif.LoadFile(write(recipe), true);
         gif.NextFrame();
         EXPECT_EQ(gif.composedPicture().pixel(5, 6), Blue);
         gif.NextFrame();
@@ -219,17 +219,17 @@ TEST_F(AniGifTest, DisposalDecidesWhatTheNextFrameIsDrawnOver)
 TEST_F(AniGifTest, TransparencyComesFromEachFramesOwnColourOnEveryCycle)
 {
     // Frame 2 is opaque black on its left half and transparent on its right.
-    support::GifSpec spec = screen(10, 10);
-    support::GifFrameSpec half = frame(0, 0, 10, 10, IBlack);
+    support::GifRecipe recipe = screen(10, 10);
+    support::GifFrameRecipe half = frame(0, 0, 10, 10, IBlack);
     half.transparent = IClear;
     half.pixels.assign(100, IBlack);
     for (int y = 0; y < 10; ++y)
         for (int x = 5; x < 10; ++x)
             half.pixels[y * 10 + x] = IClear;
-    spec.frames = {frame(0, 0, 10, 10, IWhite), half, frame(0, 0, 10, 10, IGreen)};
+    recipe.frames = {frame(0, 0, 10, 10, IWhite), half, frame(0, 0, 10, 10, IGreen)};
     AniGif gif;
     gif.resize(10, 10);
-    gif.LoadFile(write(spec), true);
+    gif.LoadFile(write(recipe), true);
     for (int cycle = 1; cycle <= 3; ++cycle) {
         SCOPED_TRACE(cycle);
         ASSERT_EQ(gif.currentFrame(), 1);
@@ -246,11 +246,11 @@ TEST_F(AniGifTest, TransparencyComesFromEachFramesOwnColourOnEveryCycle)
 
 TEST_F(AniGifTest, ShowsTheComposedPictureStretchedOverTheControl)
 {
-    support::GifSpec spec = screen(20, 10);
-    spec.frames = {frame(0, 0, 20, 10, IWhite), frame(10, 0, 10, 10, IBlue)};
+    support::GifRecipe recipe = screen(20, 10);
+    recipe.frames = {frame(0, 0, 20, 10, IWhite), frame(10, 0, 10, 10, IBlue)};
     AniGif gif;
     gif.resize(80, 40);
-    gif.LoadFile(write(spec), true);
+    gif.LoadFile(write(recipe), true);
     gif.NextFrame();
     gif.show();
     const QImage shot = gif.grab().toImage();
@@ -261,11 +261,11 @@ TEST_F(AniGifTest, ShowsTheComposedPictureStretchedOverTheControl)
 
 TEST_F(AniGifTest, RaisesTheMouseEventsOfItsPicture)
 {
-    support::GifSpec spec = screen(20, 20);
-    spec.frames = {frame(0, 0, 20, 20, IRed)};
+    support::GifRecipe recipe = screen(20, 20);
+    recipe.frames = {frame(0, 0, 20, 20, IRed)};
     AniGif gif;
     gif.resize(40, 40);
-    gif.LoadFile(write(spec), true);
+    gif.LoadFile(write(recipe), true);
     gif.show();
     QStringList seen;
     gif.MouseMove.connect([&](int &, int &, double &x, double &y) { seen << QStringLiteral("move %1 %2").arg(x).arg(y); });
@@ -305,9 +305,9 @@ TEST_F(AniGifTest, FilesWithoutFramesAndEmptyNames)
     EXPECT_EQ(gif.currentFile(), QString());
 
     // A GIF larger than the limits is refused without decoding anything.
-    support::GifSpec spec = screen(4, 4);
-    spec.frames = {frame(0, 0, 4, 4, IRed)};
-    QByteArray huge = support::MakeGif(spec);
+    support::GifRecipe recipe = screen(4, 4);
+    recipe.frames = {frame(0, 0, 4, 4, IRed)};
+    QByteArray huge = support::MakeGif(recipe);
     huge[6] = 0x00;
     huge[7] = 0x50; // 20480 pixels wide
     const QString big = dir.filePath(QStringLiteral("big.gif"));
@@ -319,10 +319,10 @@ TEST_F(AniGifTest, FilesWithoutFramesAndEmptyNames)
 
 TEST_F(AniGifTest, FilesCutShortPlayWhatTheyHold)
 {
-    support::GifSpec spec = screen(16, 16);
+    support::GifRecipe recipe = screen(16, 16);
     for (int i = 0; i < 4; ++i)
-        spec.frames.push_back(frame(i, i, 12, 12, IRed + i % 3));
-    const QByteArray whole = support::MakeGif(spec);
+        recipe.frames.push_back(frame(i, i, 12, 12, IRed + i % 3));
+    const QByteArray whole = support::MakeGif(recipe);
     AniGif gif;
     int previous = 0;
     for (qsizetype length = 0; length <= whole.size(); length += 7) {
@@ -336,16 +336,16 @@ TEST_F(AniGifTest, FilesCutShortPlayWhatTheyHold)
             gif.NextFrame();
         EXPECT_FALSE(gif.TimerStatus());
     }
-    gif.LoadFile(write(spec), true);
+    gif.LoadFile(write(recipe), true);
     EXPECT_EQ(gif.frameCount(), 4);
 }
 
 TEST_F(AniGifTest, SplittingWritesNoFile)
 {
-    support::GifSpec spec = screen(10, 10);
+    support::GifRecipe recipe = screen(10, 10);
     for (int i = 0; i < 4; ++i)
-        spec.frames.push_back(frame(0, 0, 10, 10, i));
-    const QString path = write(spec);
+        recipe.frames.push_back(frame(0, 0, 10, 10, i));
+    const QString path = write(recipe);
     const QStringList folders = {QCoreApplication::applicationDirPath(), QDir::tempPath(), dir.path(),
                                  QDir::currentPath()};
     QMap<QString, QStringList> before;
@@ -362,12 +362,12 @@ TEST_F(AniGifTest, SplittingWritesNoFile)
 
 TEST_F(AniGifTest, FramesBeyondTheCacheAreDecodedAgain)
 {
-    support::GifSpec spec = screen(50, 50);
+    support::GifRecipe recipe = screen(50, 50);
     for (int i = 0; i < 6; ++i)
-        spec.frames.push_back(frame(0, 0, 50, 50, IRed + i % 3));
+        recipe.frames.push_back(frame(0, 0, 50, 50, IRed + i % 3));
     AniGif gif;
     gif.setFrameCacheBytes(2 * 50 * 50 * 4);
-    gif.LoadFile(write(spec), true);
+    gif.LoadFile(write(recipe), true);
     for (int cycle = 0; cycle < 2; ++cycle) {
         for (int i = 1; i <= 6; ++i) {
             const QRgb want = (i - 1) % 3 == 0 ? Red : (i - 1) % 3 == 1 ? Blue : Green;
@@ -380,10 +380,10 @@ TEST_F(AniGifTest, FramesBeyondTheCacheAreDecodedAgain)
 
 TEST_F(AniGifTest, ClearEmptiesEverything)
 {
-    support::GifSpec spec = screen(10, 10);
-    spec.frames = {frame(0, 0, 10, 10, IRed, 1), frame(0, 0, 10, 10, IBlue, 1)};
+    support::GifRecipe recipe = screen(10, 10);
+    recipe.frames = {frame(0, 0, 10, 10, IRed, 1), frame(0, 0, 10, 10, IBlue, 1)};
     AniGif gif;
-    gif.LoadFile(write(spec), false);
+    gif.LoadFile(write(recipe), false);
     QTest::qWait(30);
     gif.Clear();
     EXPECT_FALSE(gif.TimerStatus());
@@ -398,11 +398,11 @@ TEST_F(AniGifTest, ClearEmptiesEverything)
 
 TEST_F(AniGifTest, BackColourFillsWhatFramesLeaveOpen)
 {
-    support::GifSpec spec = screen(10, 10);
-    spec.frames = {frame(2, 2, 3, 3, IBlue), frame(0, 0, 1, 1, IBlue)};
+    support::GifRecipe recipe = screen(10, 10);
+    recipe.frames = {frame(2, 2, 3, 3, IBlue), frame(0, 0, 1, 1, IBlue)};
     AniGif gif;
     gif.setBackColor(RGB(0, 255, 0));
-    gif.LoadFile(write(spec), true);
+    gif.LoadFile(write(recipe), true);
     EXPECT_EQ(gif.BackColor(), RGB(0, 255, 0));
     EXPECT_EQ(gif.composedPicture().pixel(8, 8), Green);
     EXPECT_EQ(gif.composedPicture().pixel(3, 3), Blue);

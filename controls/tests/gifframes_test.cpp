@@ -12,15 +12,15 @@ std::span<const std::uint8_t> span(const QByteArray &bytes)
 }
 
 // Ten frames with distinct delays, disposal values and offsets.
-support::GifSpec tenFrames(bool loop)
+support::GifRecipe tenFrames(bool loop)
 {
-    support::GifSpec spec;
-    spec.width = 40;
-    spec.height = 30;
-    spec.palette = {Qt::black, Qt::white, Qt::red, Qt::blue};
-    spec.loop = loop;
+    support::GifRecipe recipe;
+    recipe.width = 40;
+    recipe.height = 30;
+    recipe.palette = {Qt::black, Qt::white, Qt::red, Qt::blue};
+    recipe.loop = loop;
     for (int i = 0; i < 10; ++i) {
-        support::GifFrameSpec f;
+        support::GifFrameRecipe f;
         f.left = i;
         f.top = 2 * i;
         f.width = 10 + i;
@@ -28,9 +28,9 @@ support::GifSpec tenFrames(bool loop)
         f.delay = 3 + i;
         f.disposal = i % 4;
         f.fill = i % 4;
-        spec.frames.push_back(f);
+        recipe.frames.push_back(f);
     }
-    return spec;
+    return recipe;
 }
 
 QImage decoded(const QByteArray &file, const GifSplit &split, const GifFrameInfo &frame)
@@ -103,16 +103,16 @@ TEST(SplitFrames, DelayAndDisposalFieldsAreBounded)
         {65535, 7, 65535, 0}, // the reserved disposal 7 reads as 0
     };
     for (const Case &c : cases) {
-        support::GifSpec spec;
-        spec.width = spec.height = 4;
+        support::GifRecipe recipe;
+        recipe.width = recipe.height = 4;
         for (int i = 0; i < 2; ++i) {
-            support::GifFrameSpec f;
+            support::GifFrameRecipe f;
             f.width = f.height = 4;
             f.delay = c.delay;
             f.disposal = c.disposal;
-            spec.frames.push_back(f);
+            recipe.frames.push_back(f);
         }
-        const QByteArray file = support::MakeGif(spec);
+        const QByteArray file = support::MakeGif(recipe);
         const GifSplit split = SplitFrames(span(file));
         SCOPED_TRACE(c.delay);
         ASSERT_EQ(split.frames.size(), 2u);
@@ -142,19 +142,19 @@ TEST(SplitFrames, FewFramesAndTheFrameBoundaryRules)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        support::GifSpec spec;
-        spec.width = spec.height = 8;
-        spec.loop = c.loop;
-        spec.comment = c.comment;
+        support::GifRecipe recipe;
+        recipe.width = recipe.height = 8;
+        recipe.loop = c.loop;
+        recipe.comment = c.comment;
         for (int i = 0; i < c.frames; ++i) {
-            support::GifFrameSpec f;
+            support::GifFrameRecipe f;
             f.width = f.height = 8;
             f.control = c.control;
             f.delay = 25;
             f.disposal = 2;
-            spec.frames.push_back(f);
+            recipe.frames.push_back(f);
         }
-        const QByteArray file = support::MakeGif(spec);
+        const QByteArray file = support::MakeGif(recipe);
         const GifSplit split = SplitFrames(span(file));
         ASSERT_EQ(split.frames.size(), c.want);
         EXPECT_EQ(split.frames.front().leading, c.firstLeading);
@@ -169,9 +169,9 @@ TEST(SplitFrames, FewFramesAndTheFrameBoundaryRules)
 
 TEST(SplitFrames, MarkerBytesInsideABlockDoNotCutAFrame)
 {
-    support::GifSpec spec = tenFrames(true);
-    spec.frames[3].commentAfter = QByteArray("\x00\x21\xF9\x04\x00\x00\x00\x00\x00", 9);
-    const QByteArray file = support::MakeGif(spec);
+    support::GifRecipe recipe = tenFrames(true);
+    recipe.frames[3].commentAfter = QByteArray("\x00\x21\xF9\x04\x00\x00\x00\x00\x00", 9);
+    const QByteArray file = support::MakeGif(recipe);
     ASSERT_TRUE(file.contains(QByteArray("\x00\x21\xF9\x04\x00\x00\x00\x00\x00", 9)));
     const GifSplit split = SplitFrames(span(file));
     ASSERT_EQ(split.frames.size(), 10u);
@@ -252,15 +252,15 @@ TEST(SplitFrames, EveryCutOfAFileStaysWithinItsBytes)
 
 TEST(GifFrameFile, DecodesToTheFramesOwnRectangle)
 {
-    support::GifSpec spec;
-    spec.width = 20;
-    spec.height = 10;
-    spec.palette = {Qt::black, Qt::white, Qt::red, Qt::blue};
-    support::GifFrameSpec full;
+    support::GifRecipe recipe;
+    recipe.width = 20;
+    recipe.height = 10;
+    recipe.palette = {Qt::black, Qt::white, Qt::red, Qt::blue};
+    support::GifFrameRecipe full;
     full.width = 20;
     full.height = 10;
     full.fill = 1;
-    support::GifFrameSpec part;
+    support::GifFrameRecipe part;
     part.left = 12;
     part.top = 3;
     part.width = 5;
@@ -269,8 +269,8 @@ TEST(GifFrameFile, DecodesToTheFramesOwnRectangle)
     part.pixels.assign(20, 2);
     part.pixels[0] = 0; // the top left pixel is transparent
     part.pixels[19] = 3;
-    spec.frames = {full, part};
-    const QByteArray file = support::MakeGif(spec);
+    recipe.frames = {full, part};
+    const QByteArray file = support::MakeGif(recipe);
     const GifSplit split = SplitFrames(span(file));
     ASSERT_EQ(split.frames.size(), 2u);
     const QImage picture = decoded(file, split, split.frames[1]);

@@ -14,7 +14,7 @@ int appendBytes(GifFileType *gif, const GifByteType *data, int length)
 
 } // namespace
 
-QByteArray MakeGif(const GifSpec &spec)
+QByteArray MakeGif(const GifRecipe &recipe)
 {
     QByteArray out;
     int error = 0;
@@ -23,21 +23,21 @@ QByteArray MakeGif(const GifSpec &spec)
         return {};
     EGifSetGifVersion(gif, true);
     std::vector<GifColorType> colours;
-    for (const QColor &c : spec.palette)
+    for (const QColor &c : recipe.palette)
         colours.push_back({static_cast<GifByteType>(c.red()), static_cast<GifByteType>(c.green()),
                            static_cast<GifByteType>(c.blue())});
     ColorMapObject *map = GifMakeMapObject(static_cast<int>(colours.size()), colours.data());
-    EGifPutScreenDesc(gif, spec.width, spec.height, 8, 0, map);
-    if (spec.loop) {
+    EGifPutScreenDesc(gif, recipe.width, recipe.height, 8, 0, map);
+    if (recipe.loop) {
         const unsigned char loops[3] = {1, 0, 0};
         EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE);
         EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0");
         EGifPutExtensionBlock(gif, 3, loops);
         EGifPutExtensionTrailer(gif);
     }
-    if (spec.comment)
+    if (recipe.comment)
         EGifPutComment(gif, "made for a test");
-    for (const GifFrameSpec &f : spec.frames) {
+    for (const GifFrameRecipe &f : recipe.frames) {
         if (f.control) {
             const unsigned char gce[4] = {
                 static_cast<unsigned char>(((f.disposal & 7) << 2) | (f.transparent >= 0 ? 1 : 0)),

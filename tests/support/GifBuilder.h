@@ -10,7 +10,7 @@
 
 namespace support {
 
-struct GifFrameSpec {
+struct GifFrameRecipe {
     int left = 0, top = 0, width = 1, height = 1;
     bool control = true;    // write a Graphic Control Extension before the image
     int delay = 10;         // hundredths of a second, as stored
@@ -21,15 +21,15 @@ struct GifFrameSpec {
     QByteArray commentAfter; // a comment extension after the image, when not empty
 };
 
-struct GifSpec {
+struct GifRecipe {
     int width = 1, height = 1;
     std::vector<QColor> palette = {Qt::black, Qt::white}; // 2, 4, ... 256 colours
     bool loop = true;       // an application extension (looping for ever) after the header
     bool comment = false;   // a comment extension after the header instead
-    std::vector<GifFrameSpec> frames;
+    std::vector<GifFrameRecipe> frames;
 };
 
-QByteArray MakeGif(const GifSpec &spec);
+QByteArray MakeGif(const GifRecipe &recipe);
 
 // Writes `bytes` to `path`; answers whether it worked.
 bool WriteFileBytes(const QString &path, const QByteArray &bytes);
