@@ -10,6 +10,7 @@
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -315,7 +316,8 @@ bool AttachHook(IWindowsHook *client, int hookType, HookError *error)
             ++hookClientCount;
         }
     }
-    qCDebug(hookTrace).noquote() << QStringLiteral("mWindowsHook: Number of attached: ") + QString::number(hookClientCount);
+    qCDebug(hookTrace).noquote() << QStringLiteral("mWindowsHook: Number of attached: ") +
+                                         QString::number(hookClientCount);
     return true;
 }
 

@@ -74,8 +74,10 @@ static_assert(sizeof(MouseHookStruct) == 24);
 struct HookMessage {
     qint32 hwnd = 0;
     quint32 message = 0;
-    std::intptr_t wParam = 0; // mouse: the held buttons and keys (the wheel delta in the high word); keys: the virtual key
-    std::intptr_t lParam = 0; // mouse: x and y in the widget (low and high word); keys: the keystroke flags
+    // Mouse: the held buttons and keys (the wheel delta in the high word); keys: the virtual key.
+    std::intptr_t wParam = 0;
+    // Mouse: x and y in the widget, the wheel's on the screen (low and high word); keys: the keystroke flags.
+    std::intptr_t lParam = 0;
     quint32 time = 0;         // milliseconds
     qint32 x = 0, y = 0;      // the cursor on the screen
 };
