@@ -205,7 +205,10 @@ MessageBox::MessageBox()
         button->installEventFilter(new FocusWatch(this, i));
         connect(button, &QPushButton::clicked, this, [this, button] {
             const int code = AnswerOfCaption(button->text());
-            Answer(code < 0 ? MsgResult : code);
+            if (code < 0)
+                Unload(); // a caption of no answer leaves the answer as it was
+            else
+                Answer(code);
         });
         MsgButton[i] = button;
     }

@@ -67,7 +67,7 @@ frmAbout::frmAbout()
     setBorderStyle(ui::border::FixedDialog);
     setKeyPreview(true);
     setMouseTracking(true);
-    Move(0, 0, 6000, 4260);
+    Move(0, 0, 6000, 4335); // 85 gradient bands of 51 twips
 
     const QFont regular = OriginalFont(QStringLiteral("MS Sans Serif"), 8.25);
     const QFont link = OriginalFont(QStringLiteral("MS Sans Serif"), 8.25, false, false, true);
@@ -103,9 +103,14 @@ frmAbout::frmAbout()
     connect(cmdSysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(); });
     EmailLink->Click.connect([this] { EmailLink_Click(); });
     WebLink->Click.connect([this] { WebLink_Click(); });
-    EmailLink->MouseMove.connect([this](int &, int &, double &, double &) { hover(QStringLiteral("Send us an e-mail")); });
-    WebLink->MouseMove.connect([this](int &, int &, double &, double &) { hover(QStringLiteral("Visit our web site")); });
+    EmailLink->MouseMove.connect(
+        [this](int &, int &, double &, double &) { hover(QStringLiteral("Send us an e-mail")); });
+    WebLink->MouseMove.connect(
+        [this](int &, int &, double &, double &) { hover(QStringLiteral("Visit our web site")); });
     MouseMove.connect([this](int &, int &, double &, double &) { hover(QString()); });
+    for (ui::LabelControl *plain :
+         {lblTitle.get(), lblVersion.get(), lblDescription.get(), lblDisclaimer.get(), Label1.get()})
+        plain->MouseMove.connect([this](int &, int &, double &, double &) { hover(QString()); });
 }
 
 frmAbout::~frmAbout() = default;

@@ -261,6 +261,7 @@ TEST_F(MsgBoxTest, EachWayOfAnsweringGivesItsAnswer)
         {"Esc", 0, key(Qt::Key_Escape), 2},
         {"Esc with OK and Cancel", 1, key(Qt::Key_Escape), 2},
         {"close box", 4, closeBox, 2},
+        {"closed by the window manager", 4, [](MessageBox *box) { box->close(); }, 0},
         {"Enter on the default button", 292, key(Qt::Key_Return), 7},
         {"Space on the default button", 36, key(Qt::Key_Space), 6},
         {"the marked letter", 4, key(Qt::Key_N), 7},
