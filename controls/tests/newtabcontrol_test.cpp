@@ -480,7 +480,8 @@ TEST(NewTabControl, OtherTabCountsStillMarkThreeTabs)
     NewTabControl tabs(&form);
     tabs.load(bag);
     tabs.setGeometry(0, 0, 300, 100);
-    showHost(form); // tabs of 75 pixels, the third reaching to the right edge
+    showHost(form);
+    // Tabs of 75 pixels, the third reaching to the right edge.
     EXPECT_EQ(tabs.TabWidth(), 1125);
     EXPECT_EQ(tabs.DoubleTabWidth(), 2250);
     const QImage image = tabs.surface().image();
