@@ -195,6 +195,22 @@ TEST(SurfaceWidget, ClickNeedsTheLeftButtonReleasedInside)
     EXPECT_EQ(mouse[3], QStringLiteral("up 2"));
 }
 
+TEST(SurfaceWidget, MouseMoveIsRaisedWithoutAButtonHeld)
+{
+    ui::Form form;
+    form.setGeometry(50, 50, 100, 100);
+    ui::PictureBox box(&form);
+    box.setGeometry(40, 40, 40, 40);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QStringList moves;
+    form.MouseMove.connect([&](int &b, int &, double &x, double &y) { moves << QStringLiteral("form %1 %2 %3").arg(b).arg(x).arg(y); });
+    box.MouseMove.connect([&](int &b, int &, double &x, double &y) { moves << QStringLiteral("box %1 %2 %3").arg(b).arg(x).arg(y); });
+    QTest::mouseMove(form.windowHandle(), QPoint(10, 20));
+    QTest::mouseMove(form.windowHandle(), QPoint(50, 45));
+    EXPECT_EQ(moves, (QStringList{"form 0 150 300", "box 0 150 75"}));
+}
+
 TEST(GraphicControls, PaintInOrderAndTakeTheirMouse)
 {
     ui::Form form;
