@@ -137,19 +137,15 @@ QStringList splitPatterns(const QString &list)
     return out;
 }
 
-const std::vector<WildcardPattern> &compiledPatterns()
+const WildcardSet &compiledPatterns()
 {
     static QString compiledFor;
-    static std::vector<WildcardPattern> compiled;
-    static bool done = false;
-    if (!done || compiledFor != SearchPatterns) {
-        compiled.clear();
-        for (const QString &p : splitPatterns(SearchPatterns))
-            compiled.emplace_back(p);
+    static std::unique_ptr<WildcardSet> compiled;
+    if (!compiled || compiledFor != SearchPatterns) {
+        compiled = std::make_unique<WildcardSet>(splitPatterns(SearchPatterns));
         compiledFor = SearchPatterns;
-        done = true;
     }
-    return compiled;
+    return *compiled;
 }
 
 // ---- reading folders -------------------------------------------------------
@@ -201,38 +197,63 @@ bool nameBefore(const Listing &l, const Listing::Item &a, const Listing::Item &b
 }
 
 // Reads an open folder; the descriptor stays open (for opening what lies in it).
-bool readFolder(DIR *dir, Listing &out)
+void readFolder(int fd, Listing &out)
 {
-    const int fd = ::dirfd(dir);
-    errno = 0;
-    while (const dirent *e = ::readdir(dir)) {
-        const char *name = e->d_name;
-        if (isDotOrDotDot(name))
-            continue;
-        bool folder = e->d_type == DT_DIR;
-        if (e->d_type == DT_UNKNOWN) {
-            struct stat st {};
-            folder = ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+    static std::vector<char> buffer(64 * 1024);
+    for (;;) {
+        const ssize_t got = ::getdents64(fd, buffer.data(), buffer.size());
+        if (got <= 0)
+            break; // the end, or an error: what was read is what there is
+        for (ssize_t at = 0; at < got;) {
+            const auto *e = reinterpret_cast<const dirent64 *>(buffer.data() + at);
+            at += e->d_reclen;
+            const char *name = e->d_name;
+            if (isDotOrDotDot(name))
+                continue;
+            bool folder = e->d_type == DT_DIR;
+            if (e->d_type == DT_UNKNOWN) {
+                struct stat st {};
+                folder = ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+            }
+            const std::size_t length = std::strlen(name);
+            out.items.push_back({std::uint32_t(out.names.size()), std::uint32_t(length), folder});
+            out.names.append(name, length + 1);
         }
-        const std::size_t length = std::strlen(name);
-        out.items.push_back({std::uint32_t(out.names.size()), std::uint32_t(length), folder});
-        out.names.append(name, length + 1);
     }
     std::sort(out.items.begin(), out.items.end(),
               [&out](const Listing::Item &a, const Listing::Item &b) { return nameBefore(out, a, b); });
-    return true;
 }
 
 // Adds the matches of each pattern in turn; false when the search was stopped.
-bool addMatches(const QString &folder, const Listing &listing, const WildcardPattern *patterns, std::size_t count)
+bool addMatches(const QString &folder, const Listing &listing, const WildcardSet &patterns)
 {
+    const std::size_t count = listing.items.size();
+    const qsizetype words = patterns.words();
+    if (count == 0 || words == 0)
+        return true;
+    // Each name is matched against all the patterns at once; the matches
+    // are then taken pattern by pattern.
+    std::vector<std::uint64_t> masks(count * std::size_t(words));
+    bool any = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Listing::Item &item = listing.items[i];
+        std::uint64_t *mask = masks.data() + i * std::size_t(words);
+        patterns.match(listing.name(item), item.length, mask);
+        for (qsizetype w = 0; w < words; ++w)
+            any = any || mask[w] != 0;
+    }
+    if (!any)
+        return true;
     const bool listed = !SearchListHwnd.isNull();
-    for (std::size_t p = 0; p < count; ++p) {
-        for (const Listing::Item &item : listing.items) {
-            if (!patterns[p].matches(listing.name(item), item.length))
+    for (std::size_t p = 0; p < patterns.size(); ++p) {
+        const std::size_t word = p / 64;
+        const std::uint64_t bit = std::uint64_t(1) << (p % 64);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!(masks[i * std::size_t(words) + word] & bit))
                 continue;
             if (!letEventsRun())
                 return false;
+            const Listing::Item &item = listing.items[i];
             if (listed)
                 windows.pendingItems.append(folder + QFile::decodeName(QByteArray::fromRawData(listing.name(item), item.length)));
             ++SearchFoundCount;
@@ -244,38 +265,29 @@ bool addMatches(const QString &folder, const Listing &listing, const WildcardPat
 // An open folder that folders below it are opened from.
 class OpenFolder {
 public:
-    explicit OpenFolder(DIR *dir) : m_dir(dir) { ++open; }
+    explicit OpenFolder(int fd) : m_fd(fd) { ++open; }
     ~OpenFolder()
     {
-        ::closedir(m_dir);
+        ::close(m_fd);
         --open;
     }
     OpenFolder(const OpenFolder &) = delete;
     OpenFolder &operator=(const OpenFolder &) = delete;
-    int fd() const { return ::dirfd(m_dir); }
-    DIR *dir() const { return m_dir; }
+    int fd() const { return m_fd; }
     static inline int open = 0;
     // Past this many the folders below are opened by their whole path.
     static constexpr int MostKeptOpen = 256;
 
 private:
-    DIR *m_dir;
+    int m_fd;
 };
 
-DIR *openFolder(const QString &path, const std::shared_ptr<OpenFolder> &parent, const char *name, bool followLink)
+int openFolder(const QString &path, const std::shared_ptr<OpenFolder> &parent, const char *name, bool followLink)
 {
     const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW);
-    int fd = -1;
     if (parent)
-        fd = ::openat(parent->fd(), name, flags);
-    else
-        fd = ::open(QFile::encodeName(path).constData(), flags);
-    if (fd < 0)
-        return nullptr;
-    DIR *dir = ::fdopendir(fd);
-    if (!dir)
-        ::close(fd);
-    return dir;
+        return ::openat(parent->fd(), name, flags);
+    return ::open(QFile::encodeName(path).constData(), flags);
 }
 
 // The tree walk: each folder's own matches, then its sub-folders in name
@@ -283,7 +295,7 @@ DIR *openFolder(const QString &path, const std::shared_ptr<OpenFolder> &parent, 
 // folders can exhaust the thread's stack.
 void walkTree(const QString &top)
 {
-    const std::vector<WildcardPattern> patterns = compiledPatterns();
+    const WildcardSet patterns = compiledPatterns();
     struct Pending {
         QString path; // ends in "/"
         std::shared_ptr<OpenFolder> parent;
@@ -312,18 +324,18 @@ void walkTree(const QString &top)
         windows.pendingFolder = here.path;
         windows.folderPending = true;
 
-        DIR *dir = openFolder(here.path, here.parent, here.name.c_str(), std::exchange(first, false));
+        const int fd = openFolder(here.path, here.parent, here.name.c_str(), std::exchange(first, false));
         here.parent.reset();
-        if (!dir)
+        if (fd < 0)
             continue; // cannot be read: skipped
-        auto folder = std::make_shared<OpenFolder>(dir);
+        auto folder = std::make_shared<OpenFolder>(fd);
         struct stat st {};
         if (::fstat(folder->fd(), &st) == 0 && !seen.insert({st.st_dev, st.st_ino}).second)
             continue;
 
         Listing listing;
-        readFolder(folder->dir(), listing);
-        if (!addMatches(here.path, listing, patterns.data(), patterns.size()))
+        readFolder(folder->fd(), listing);
+        if (!addMatches(here.path, listing, patterns))
             return;
 
         const bool keepOpen = OpenFolder::open < OpenFolder::MostKeptOpen;
@@ -338,15 +350,15 @@ void walkTree(const QString &top)
     }
 }
 
-void searchOneFolder(const QString &folder, const WildcardPattern *patterns, std::size_t count)
+void searchOneFolder(const QString &folder, const WildcardSet &patterns)
 {
-    DIR *dir = openFolder(folder, nullptr, nullptr, true);
-    if (!dir)
+    const int fd = openFolder(folder, nullptr, nullptr, true);
+    if (fd < 0)
         return;
-    OpenFolder open(dir);
+    OpenFolder open(fd);
     Listing listing;
-    readFolder(dir, listing);
-    addMatches(folder, listing, patterns, count);
+    readFolder(fd, listing);
+    addMatches(folder, listing, patterns);
 }
 
 void runSearch(const QString &folder, const QString &patterns, bool subfolders, QListWidget *list,
@@ -371,8 +383,8 @@ void runSearch(const QString &folder, const QString &patterns, bool subfolders, 
     if (subfolders) {
         SearchFolderTree(start);
     } else {
-        const std::vector<WildcardPattern> compiled = compiledPatterns();
-        searchOneFolder(start, compiled.data(), compiled.size());
+        const WildcardSet compiled = compiledPatterns();
+        searchOneFolder(start, compiled);
     }
 
     bringWindowsUpToDate();
@@ -414,8 +426,7 @@ void SearchFolderTree(const QString &folder)
 
 void SearchFolder(const QString &folder, const QString &pattern)
 {
-    const WildcardPattern compiled(pattern);
-    searchOneFolder(folder, &compiled, 1);
+    searchOneFolder(folder, WildcardSet({pattern}));
     bringWindowsUpToDate();
 }
 

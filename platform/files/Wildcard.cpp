@@ -1,5 +1,7 @@
 #include "platform/files/Wildcard.h"
 
+#include <algorithm>
+
 namespace {
 
 inline char lowerAscii(char c)
@@ -99,51 +101,98 @@ bool WildcardPattern::matchWide(const Alternative &alt, const QString &name)
     return globMatch(alt.wide.constData(), alt.wide.size(), n.constData(), n.size(), [](char32_t c) { return c; });
 }
 
-bool WildcardPattern::matchAlternative(const Alternative &alt, const char *name, qsizetype length)
+// Short runs of bytes: cheaper inline than a call to memcmp.
+inline bool sameBytes(const char *a, const char *b, qsizetype n)
 {
-    if (alt.form == Form::Everything)
-        return length > 0;
-    if (!alt.plainAscii || !isAscii(name, length)) // folding beyond ASCII: compare whole characters
-        return matchWide(alt, QString::fromUtf8(name, length));
+    for (qsizetype i = 0; i < n; ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
+bool WildcardPattern::matchLowered(const Alternative &alt, const char *lowered, qsizetype length)
+{
     const char *p = alt.ascii.constData();
     const qsizetype pn = alt.ascii.size();
     switch (alt.form) {
+    case Form::Everything:
+        return length > 0;
     case Form::Literal:
-        if (pn != length)
-            return false;
-        for (qsizetype i = 0; i < pn; ++i) {
-            if (lowerAscii(name[i]) != p[i])
-                return false;
-        }
-        return true;
-    case Form::Suffix: {
-        if (length < pn)
-            return false;
-        const char *tail = name + (length - pn);
-        for (qsizetype i = 0; i < pn; ++i) {
-            if (lowerAscii(tail[i]) != p[i])
-                return false;
-        }
-        return true;
+        return pn == length && sameBytes(lowered, p, pn);
+    case Form::Suffix:
+        return length >= pn && sameBytes(lowered + (length - pn), p, pn);
+    case Form::General:
+        break;
     }
-    default:
-        return globMatch(p, pn, name, length, lowerAscii);
+    return globMatch(p, pn, lowered, length, [](char c) { return c; });
+}
+
+bool WildcardPattern::matchesLowered(const char *lowered, qsizetype length, const char *name) const
+{
+    for (const Alternative &alt : m_alternatives) {
+        const bool hit = alt.plainAscii ? matchLowered(alt, lowered, length)
+                                        : matchWide(alt, QString::fromUtf8(name, length));
+        if (hit)
+            return true;
     }
+    return false;
 }
 
 bool WildcardPattern::matches(const char *name, qsizetype length) const
 {
-    for (const Alternative &alt : m_alternatives) {
-        if (matchAlternative(alt, name, length))
-            return true;
+    if (!isAscii(name, length)) { // folding beyond ASCII: compare whole characters
+        const QString wide = QString::fromUtf8(name, length);
+        for (const Alternative &alt : m_alternatives) {
+            if (matchWide(alt, wide))
+                return true;
+        }
+        return false;
     }
-    return false;
+    QByteArray lowered(name, length);
+    for (char &c : lowered)
+        c = lowerAscii(c);
+    return matchesLowered(lowered.constData(), length, name);
 }
 
 bool WildcardPattern::matches(const QString &name) const
 {
     const QByteArray utf8 = name.toUtf8();
     return matches(utf8.constData(), utf8.size());
+}
+
+WildcardSet::WildcardSet(const QStringList &patterns)
+{
+    for (const QString &p : patterns)
+        m_patterns.emplace_back(p);
+}
+
+void WildcardSet::match(const char *name, qsizetype length, std::uint64_t *mask) const
+{
+    const qsizetype words = this->words();
+    std::fill(mask, mask + words, 0);
+    const auto set = [mask](std::size_t i) { mask[i / 64] |= std::uint64_t(1) << (i % 64); };
+    if (!isAscii(name, length)) {
+        for (std::size_t i = 0; i < m_patterns.size(); ++i) {
+            if (m_patterns[i].matches(name, length))
+                set(i);
+        }
+        return;
+    }
+    // Lowered once for all the patterns.
+    char small[256];
+    QByteArray large;
+    char *lowered = small;
+    if (length > qsizetype(sizeof small)) {
+        large.resize(length);
+        lowered = large.data();
+    }
+    for (qsizetype i = 0; i < length; ++i)
+        lowered[i] = lowerAscii(name[i]);
+    for (std::size_t i = 0; i < m_patterns.size(); ++i) {
+        if (m_patterns[i].matchesLowered(lowered, length, name))
+            set(i);
+    }
 }
 
 bool WildcardMatch(const QString &name, const QString &pattern)

@@ -6,7 +6,10 @@
 // so "*.*" matches every name, with or without a dot.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVector>
+#include <cstdint>
+#include <vector>
 
 class WildcardPattern {
 public:
@@ -19,6 +22,8 @@ public:
     // The same for a name as the file system gives it (UTF-8 bytes).
     bool matches(const char *name, qsizetype length) const;
     bool matches(const QByteArray &name) const { return matches(name.constData(), name.size()); }
+    // The same for an ASCII name given also in lower case.
+    bool matchesLowered(const char *lowered, qsizetype length, const char *name) const;
 
 private:
     enum class Form { Everything, Literal, Suffix, General };
@@ -29,11 +34,26 @@ private:
         QVector<char32_t> wide; // the whole pattern, case-folded code points
     };
     static Alternative compile(const QString &pattern);
-    static bool matchAlternative(const Alternative &alt, const char *name, qsizetype length);
+    static bool matchLowered(const Alternative &alt, const char *lowered, qsizetype length);
     static bool matchWide(const Alternative &alt, const QString &name);
 
     QString m_pattern;
     QVector<Alternative> m_alternatives;
+};
+
+// Several patterns tried on one name at once.
+class WildcardSet {
+public:
+    explicit WildcardSet(const QStringList &patterns);
+    std::size_t size() const { return m_patterns.size(); }
+    const WildcardPattern &at(std::size_t i) const { return m_patterns[i]; }
+    // The 64-bit words a mask of the set takes.
+    qsizetype words() const { return qsizetype((m_patterns.size() + 63) / 64); }
+    // Sets bit i of the mask for each pattern i that matches the name (UTF-8 bytes).
+    void match(const char *name, qsizetype length, std::uint64_t *mask) const;
+
+private:
+    std::vector<WildcardPattern> m_patterns;
 };
 
 // One-off match of a name against a pattern.

@@ -76,3 +76,28 @@ TEST(Wildcard, ManyStarsStayFast)
     EXPECT_FALSE(pattern.matches(name));
     EXPECT_TRUE(pattern.matches(name + QLatin1Char('b')));
 }
+
+TEST(Wildcard, ASetTellsWhichOfItsPatternsMatch)
+{
+    QStringList patterns;
+    for (int i = 0; i < 70; ++i)
+        patterns << QStringLiteral("*.x%1").arg(i);
+    patterns << QStringLiteral("IMG_*") << QStringLiteral("*.\u00e9") << QStringLiteral("*.*");
+    const WildcardSet set(patterns);
+    ASSERT_EQ(set.words(), 2);
+    const auto bits = [&](const QString &name) {
+        const QByteArray utf8 = name.toUtf8();
+        std::uint64_t mask[2] = {~0ull, ~0ull};
+        set.match(utf8.constData(), utf8.size(), mask);
+        std::vector<int> out;
+        for (int i = 0; i < int(set.size()); ++i) {
+            if (mask[i / 64] & (1ull << (i % 64)))
+                out.push_back(i);
+        }
+        return out;
+    };
+    EXPECT_EQ(bits(QStringLiteral("a.X3")), (std::vector<int>{3, 72}));
+    EXPECT_EQ(bits(QStringLiteral("img_1.x66")), (std::vector<int>{66, 70, 72}));
+    EXPECT_EQ(bits(QStringLiteral("caf\u00e9.\u00c9")), (std::vector<int>{71, 72}));
+    EXPECT_EQ(bits(QStringLiteral("plain")), (std::vector<int>{72}));
+}
