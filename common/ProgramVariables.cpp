@@ -54,6 +54,9 @@ QPointer<QWidget> ActiveForm;
 bool StopSearch = false;
 QString SearchPatterns;
 int SearchFoundCount = 0;
+QPointer<QListWidget> SearchListHwnd;
+SearchLabelRef SearchCountLabel;
+QPointer<ui::PictureBox> SearchProgressPicture;
 
 void InitProgramVariables()
 {

@@ -4,7 +4,11 @@
 // program's one thread. The paint program uses only FileSystem, DriveEntry
 // and WindowsNT of them.
 #include "platform/core/Colours.h"
+#include "platform/ui/GraphicControls.h"
+#include "platform/ui/PictureBox.h"
 
+#include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -82,6 +86,17 @@ inline QPointer<QWidget> &HelpForm = ActiveForm;
 extern bool StopSearch;
 extern QString SearchPatterns;
 extern int SearchFoundCount;
+
+// The count label of the running search: a windowless label (alive as long
+// as the window it lies on) or a QLabel.
+struct SearchLabelRef {
+    ui::LabelControl *control = nullptr;
+    QPointer<QWidget> host;
+    QPointer<QLabel> widget;
+};
+extern QPointer<QListWidget> SearchListHwnd; // the result list
+extern SearchLabelRef SearchCountLabel;
+extern QPointer<ui::PictureBox> SearchProgressPicture; // shows the folder being searched
 
 // Start-up, before any window loads: the greys, the cleared flags, the NT
 // flag and no active window.

@@ -1,0 +1,295 @@
+#include "platform/presence/Presence.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QThread>
+#include <QWidget>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace presence {
+
+namespace {
+
+constexpr int AnswerTimeoutMs = 2000;
+constexpr int StartingOwnerWaitMs = 5000; // an owner that holds the lock but does not listen yet
+constexpr qsizetype MaxRequestLength = 64;
+
+// The captions this process owns, so that asking about one of them never
+// goes through the socket (the owner may be the one waiting).
+QHash<QString, PresenceServer *> &ownedHere()
+{
+    static QHash<QString, PresenceServer *> map;
+    return map;
+}
+
+// A folder of this user, itself and not a link to one.
+bool ownFolder(const QByteArray &path, struct stat &st)
+{
+    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid();
+}
+
+// A folder that only this user can enter, made when missing.
+bool privateFolder(const QString &folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat st {};
+    if (!ownFolder(path, st))
+        return false;
+    if ((st.st_mode & 077) != 0 && ::chmod(path.constData(), 0700) != 0)
+        return false;
+    return true;
+}
+
+int openLockFile(const QString &caption, bool create)
+{
+    const QByteArray path = QFile::encodeName(LockPath(caption));
+    int flags = O_RDWR | O_CLOEXEC | O_NOFOLLOW;
+    if (create)
+        flags |= O_CREAT;
+    return ::open(path.constData(), flags, 0600);
+}
+
+// An open-file-description lock: it belongs to this descriptor alone, so
+// probing the file from the same process never drops it, and the kernel
+// drops it when the owner dies.
+bool takeLock(int fd)
+{
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+}
+
+bool lockHeld(const QString &caption)
+{
+    if (SocketFolder().isEmpty())
+        return false;
+    const int fd = openLockFile(caption, false);
+    if (fd < 0)
+        return false;
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    const bool held = ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+    ::close(fd);
+    return held;
+}
+
+// One request to the owner of a caption; answers its reply ("" when none).
+QByteArray ask(const QString &caption, const QByteArray &request)
+{
+    QLocalSocket socket;
+    socket.connectToServer(SocketPath(caption));
+    if (!socket.waitForConnected(AnswerTimeoutMs))
+        return {};
+    socket.write(request + '\n');
+    if (!socket.waitForBytesWritten(AnswerTimeoutMs))
+        return {};
+    QElapsedTimer clock;
+    clock.start();
+    while (!socket.canReadLine() && clock.elapsed() < AnswerTimeoutMs) {
+        if (!socket.waitForReadyRead(int(AnswerTimeoutMs - clock.elapsed())))
+            break;
+    }
+    if (!socket.canReadLine())
+        return {};
+    return socket.readLine().trimmed();
+}
+
+// Asks, and while the owner holds the caption without answering yet (it is
+// starting), asks again for a while.
+bool request(const QString &caption, const QByteArray &what)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        if (ask(caption, what) == "ok")
+            return true;
+        if (!lockHeld(caption) || clock.elapsed() > StartingOwnerWaitMs)
+            return false;
+        QThread::msleep(50);
+    }
+}
+
+void bringForward(QWidget *window)
+{
+    if (!window)
+        return;
+    if (window->isMinimized())
+        window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+QString SocketFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    struct stat st {};
+    if (!runtime.isEmpty() && ownFolder(QFile::encodeName(runtime), st)) {
+        const QString folder = runtime + QStringLiteral("/quorvane");
+        if (privateFolder(folder))
+            return folder;
+    }
+    const QString fallback = QDir::tempPath() + QStringLiteral("/quorvane-") + QString::number(::getuid());
+    return privateFolder(fallback) ? fallback : QString();
+}
+
+QString SafeName(const QString &caption)
+{
+    QString out;
+    const QByteArray utf8 = caption.toUtf8();
+    for (const char ch : utf8) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+            out += QLatin1Char(char(c));
+        else
+            out += QStringLiteral("_%1").arg(c, 2, 16, QLatin1Char('0')).toUpper();
+    }
+    return out;
+}
+
+QString SocketPath(const QString &caption)
+{
+    return SocketFolder() + QLatin1Char('/') + SafeName(caption) + QStringLiteral(".socket");
+}
+
+QString LockPath(const QString &caption)
+{
+    return SocketFolder() + QLatin1Char('/') + SafeName(caption) + QStringLiteral(".lock");
+}
+
+PresenceServer::PresenceServer(const QString &caption, QObject *parent) : QObject(parent), m_caption(caption) {}
+
+PresenceServer::~PresenceServer()
+{
+    release();
+}
+
+bool PresenceServer::claim()
+{
+    if (owned())
+        return true;
+    if (SocketFolder().isEmpty() || ownedHere().contains(m_caption))
+        return false;
+    const int fd = openLockFile(m_caption, true);
+    if (fd < 0)
+        return false;
+    if (!takeLock(fd)) {
+        ::close(fd);
+        return false;
+    }
+    m_lockFd = fd;
+    // Holding the lock, any socket still there was left by a program that died.
+    const QString path = SocketPath(m_caption);
+    QLocalServer::removeServer(path);
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server->listen(path)) {
+        release();
+        return false;
+    }
+    connect(m_server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket *socket = m_server->nextPendingConnection())
+            serve(socket);
+    });
+    ownedHere().insert(m_caption, this);
+    return true;
+}
+
+void PresenceServer::release()
+{
+    if (m_server) {
+        m_server->close(); // removes the socket file
+        delete m_server;
+        m_server = nullptr;
+    }
+    if (m_lockFd >= 0) {
+        ::close(m_lockFd);
+        m_lockFd = -1;
+        ownedHere().remove(m_caption);
+    }
+}
+
+void PresenceServer::setWindow(QWidget *window)
+{
+    m_window = window;
+}
+
+void PresenceServer::serve(QLocalSocket *socket)
+{
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+        if (socket->canReadLine())
+            handle(socket, socket->readLine(MaxRequestLength + 1).trimmed());
+        else if (socket->bytesAvailable() > MaxRequestLength)
+            socket->abort();
+    });
+}
+
+void PresenceServer::handle(QLocalSocket *socket, const QByteArray &request)
+{
+    QByteArray reply = "?";
+    if (request == "exists") {
+        reply = "yes";
+    } else if (request == "forward") {
+        bringForward(m_window);
+        emit forwardRequested();
+        reply = "ok";
+    } else if (request == "activate") {
+        if (m_window)
+            m_window->activateWindow();
+        emit activateRequested();
+        reply = "ok";
+    }
+    socket->write(reply + '\n');
+    socket->flush();
+    socket->disconnectFromServer();
+}
+
+bool WindowExists(const QString &caption)
+{
+    if (ownedHere().contains(caption))
+        return true;
+    if (SocketFolder().isEmpty())
+        return false;
+    if (ask(caption, "exists") == "yes")
+        return true;
+    // Held but silent: starting up, or busy; it is there all the same.
+    return lockHeld(caption);
+}
+
+bool BringForward(const QString &caption)
+{
+    if (PresenceServer *here = ownedHere().value(caption)) {
+        bringForward(here->window());
+        emit here->forwardRequested();
+        return true;
+    }
+    return request(caption, "forward");
+}
+
+bool Activate(const QString &caption)
+{
+    if (PresenceServer *here = ownedHere().value(caption)) {
+        if (here->window())
+            here->window()->activateWindow();
+        emit here->activateRequested();
+        return true;
+    }
+    return request(caption, "activate");
+}
+
+} // namespace presence

@@ -1,0 +1,230 @@
+#include "platform/presence/Presence.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace presence;
+
+namespace {
+
+QString uniqueCaption(const char *stem)
+{
+    return QStringLiteral(" %1 %2").arg(QLatin1String(stem), QUuid::createUuid().toString(QUuid::Id128).left(8));
+}
+
+// A helper process whose output lines the test reads while this process
+// keeps serving its own captions.
+class Helper {
+public:
+    explicit Helper(const QStringList &args)
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral(PRESENCE_HELPER), args);
+        EXPECT_TRUE(m_process.waitForStarted(10000)) << args.join(' ').toStdString();
+    }
+    ~Helper()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.closeWriteChannel();
+            if (!finish())
+                m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+    // The next line of output, letting this process's events run meanwhile.
+    QString line(int timeoutMs = 15000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!m_process.canReadLine() && clock.elapsed() < timeoutMs) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            m_process.waitForReadyRead(20);
+        }
+        return m_process.canReadLine() ? QString::fromUtf8(m_process.readLine()).trimmed() : QStringLiteral("<no answer>");
+    }
+    // Closes the helper's input (a serving helper ends) and waits for it.
+    bool finish(int timeoutMs = 15000)
+    {
+        m_process.closeWriteChannel();
+        QElapsedTimer clock;
+        clock.start();
+        while (m_process.state() != QProcess::NotRunning && clock.elapsed() < timeoutMs) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            m_process.waitForFinished(20);
+        }
+        return m_process.state() == QProcess::NotRunning;
+    }
+    void killHard()
+    {
+        m_process.kill(); // SIGKILL: nothing is cleaned up
+        m_process.waitForFinished(10000);
+    }
+
+private:
+    QProcess m_process;
+};
+
+} // namespace
+
+TEST(Presence, NamesCannotLeaveTheSocketFolder)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral(" Quorvane"), QStringLiteral("_20Quorvane")},
+        {QStringLiteral("KorbelleMonitor"), QStringLiteral("KorbelleMonitor")},
+        {QStringLiteral("../x"), QStringLiteral("_2E_2E_2Fx")},
+        {QStringLiteral("a_20b"), QStringLiteral("a_5F20b")}, // no clash with "a b"
+        {QStringLiteral("a b"), QStringLiteral("a_20b")},
+        {QStringLiteral("\u00e9"), QStringLiteral("_C3_A9")},
+    };
+    for (const auto &[caption, name] : cases) {
+        EXPECT_EQ(SafeName(caption), name);
+        EXPECT_EQ(QFileInfo(SocketPath(caption)).path(), SocketFolder());
+    }
+}
+
+TEST(Presence, SocketsLieInAPrivateFolderOfTheRuntimeFolder)
+{
+    const QString folder = SocketFolder();
+    EXPECT_EQ(folder, qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/quorvane"));
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST(Presence, WithoutARuntimeFolderAPrivateTemporaryFolderServes)
+{
+    QTemporaryDir tmp;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    const QString expected = tmp.path() + QStringLiteral("/quorvane-") + QString::number(::getuid());
+
+    EXPECT_EQ(SocketFolder(), expected);
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(expected).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    // A link planted where the folder should be is not followed.
+    ASSERT_TRUE(QDir(expected).removeRecursively());
+    QDir(tmp.path()).mkdir(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QFile::link(tmp.path() + QStringLiteral("/elsewhere"), expected));
+    EXPECT_EQ(SocketFolder(), QString());
+    PresenceServer server(uniqueCaption("nofolder"));
+    EXPECT_FALSE(server.claim());
+
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    qputenv("TMPDIR", oldTmp);
+}
+
+TEST(Presence, OneOwnerPerCaptionInAProcess)
+{
+    const QString caption = uniqueCaption("inprocess");
+    EXPECT_FALSE(WindowExists(caption));
+    EXPECT_FALSE(BringForward(caption));
+    {
+        PresenceServer first(caption);
+        PresenceServer second(caption);
+        ASSERT_TRUE(first.claim());
+        EXPECT_TRUE(first.claim()); // already ours
+        EXPECT_FALSE(second.claim());
+        EXPECT_TRUE(WindowExists(caption));
+        int forwarded = 0;
+        QObject::connect(&first, &PresenceServer::forwardRequested, [&] { ++forwarded; });
+        EXPECT_TRUE(BringForward(caption));
+        EXPECT_EQ(forwarded, 1);
+    }
+    EXPECT_FALSE(WindowExists(caption));
+    EXPECT_FALSE(QFile::exists(SocketPath(caption)));
+}
+
+TEST(Presence, OfTwoProgramsStartedTogetherExactlyOneWinsAndTheOtherSeesIt)
+{
+    for (int round = 0; round < 6; ++round) {
+        // Rounds reuse one caption, so a new race also starts over the files of the last one.
+        static const QString caption = uniqueCaption("race");
+        const QString at = QString::number(QDateTime::currentMSecsSinceEpoch() + 400);
+        Helper a({QStringLiteral("race"), caption, at});
+        Helper b({QStringLiteral("race"), caption, at});
+        const QString ra = a.line();
+        const QString rb = b.line();
+        const bool aWon = ra == QLatin1String("won");
+        const bool bWon = rb == QLatin1String("won");
+        EXPECT_NE(aWon, bWon) << "round " << round << ": " << ra.toStdString() << " / " << rb.toStdString();
+        EXPECT_EQ(aWon ? rb : ra, QStringLiteral("lost seen")) << "round " << round;
+        EXPECT_TRUE(WindowExists(caption));
+        EXPECT_TRUE(a.finish());
+        EXPECT_TRUE(b.finish());
+        EXPECT_FALSE(WindowExists(caption)) << "round " << round;
+    }
+}
+
+TEST(Presence, ASocketLeftByAKilledProgramDoesNotBlockANewStart)
+{
+    const QString caption = uniqueCaption("stale");
+    {
+        Helper first({QStringLiteral("serve"), caption});
+        ASSERT_EQ(first.line(), QStringLiteral("won"));
+        EXPECT_TRUE(WindowExists(caption));
+        first.killHard();
+    }
+    EXPECT_TRUE(QFile::exists(SocketPath(caption))) << "the killed program left its socket";
+    EXPECT_FALSE(WindowExists(caption));
+    EXPECT_FALSE(BringForward(caption));
+
+    Helper second({QStringLiteral("serve"), caption});
+    EXPECT_EQ(second.line(), QStringLiteral("won"));
+    EXPECT_TRUE(WindowExists(caption));
+    second.killHard();
+
+    PresenceServer here(caption);
+    EXPECT_TRUE(here.claim());
+}
+
+TEST(Presence, TheOwnerBringsItsWindowForwardAndActivatesIt)
+{
+    const QString caption = uniqueCaption("forward");
+    Helper owner({QStringLiteral("serve"), caption, QStringLiteral("minimized")});
+    ASSERT_EQ(owner.line(), QStringLiteral("won"));
+
+    EXPECT_TRUE(BringForward(caption));
+    EXPECT_EQ(owner.line(), QStringLiteral("forwarded normal"));
+    EXPECT_TRUE(Activate(caption));
+    EXPECT_EQ(owner.line(), QStringLiteral("activated"));
+
+    // A second start of the same program loses and wakes the first.
+    Helper second({QStringLiteral("serve"), caption});
+    EXPECT_EQ(second.line(), QStringLiteral("lost"));
+    Helper asker({QStringLiteral("forward"), caption});
+    EXPECT_EQ(asker.line(), QStringLiteral("yes"));
+    EXPECT_EQ(owner.line(), QStringLiteral("forwarded normal"));
+}
+
+TEST(Presence, AnotherProcessFindsAndWakesACaptionOwnedHere)
+{
+    const QString caption = uniqueCaption("here");
+    PresenceServer server(caption);
+    ASSERT_TRUE(server.claim());
+    int activated = 0;
+    QObject::connect(&server, &PresenceServer::activateRequested, [&] { ++activated; });
+
+    Helper exists({QStringLiteral("exists"), caption});
+    EXPECT_EQ(exists.line(), QStringLiteral("yes"));
+    Helper activate({QStringLiteral("activate"), caption});
+    EXPECT_EQ(activate.line(), QStringLiteral("yes"));
+    EXPECT_EQ(activated, 1);
+
+    Helper other({QStringLiteral("exists"), uniqueCaption("nobody")});
+    EXPECT_EQ(other.line(), QStringLiteral("no"));
+}
