@@ -288,7 +288,9 @@ void Label3D::ReadProperties(const PropertyBag &bag)
     m_shadowLeft = bag.ReadProperty(kShadowLeft, DesignShadow).toInt();
     m_shadowTop = bag.ReadProperty(kShadowTop, DesignShadow).toInt();
     m_autoSize = bag.ReadProperty(kAutoSize, 1).toInt();
-    setMouseIcon(pictureOf(bag.ReadProperty(kMouseIcon)));
+    // As MouseIcon set does, without telling the host of a change while it loads.
+    m_mouseIcon = pictureOf(bag.ReadProperty(kMouseIcon));
+    m_labelIcon = m_mouseIcon;
     m_mousePointer = bag.ReadProperty(kMousePointer, 0).toInt();
     showPointer(false);
     // The control is laid out once loaded, as its first resize would.

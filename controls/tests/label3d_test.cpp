@@ -285,7 +285,10 @@ TEST(Label3DProperties, DefaultsAreNotStoredAndChangesRoundTrip)
     EXPECT_EQ(bag.keys().size(), 12);
 
     Label3D placed(&form);
+    QStringList changed;
+    placed.PropertyChangedNotice.connect([&](const QString &key) { changed << key; });
     placed.load(bag);
+    EXPECT_TRUE(changed.isEmpty()) << changed.join(',').toStdString(); // loading changes nothing stored
     EXPECT_EQ(placed.BackColor(), RGB(120, 120, 120));
     EXPECT_EQ(placed.Font().pointSizeF(), 9.75);
     EXPECT_EQ(placed.Label(Label3D::ShadowLabel).font().pointSizeF(), 9.75);
