@@ -264,23 +264,40 @@ LabelControl::LabelControl(SurfaceWidget *container) : BoxedGraphic(container)
         m_font = container->font();
 }
 
-int LabelControl::textFlags() const
+QStringList LabelControl::textLines(const QFontMetrics &metrics, int width) const
 {
-    int flags = Qt::AlignTop;
-    switch (m_alignment) {
-    case RightJustify: flags |= Qt::AlignRight; break;
-    case Center: flags |= Qt::AlignHCenter; break;
-    default: flags |= Qt::AlignLeft; break;
+    // Labels wrap at their width unless they grow sideways to fit their
+    // text, and only at blanks: a path stays whole and is cut at the edge.
+    const bool wrap = !(m_autoSize && !m_wordWrap);
+    QStringList lines;
+    for (const QString &paragraph : QString(m_caption).remove(QLatin1Char('\r')).split(QLatin1Char('\n'))) {
+        if (!wrap) {
+            lines << paragraph;
+            continue;
+        }
+        QString line;
+        for (const QString &word : paragraph.split(QLatin1Char(' '))) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+                lines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        lines << line;
     }
-    // Labels wrap at their width unless they grow sideways to fit their text.
-    if (!(m_autoSize && !m_wordWrap))
-        flags |= Qt::TextWordWrap;
-    return flags;
+    return lines;
+}
+
+QFontMetrics LabelControl::metrics() const
+{
+    return container() ? container()->surface().fontMetrics(m_font) : QFontMetrics(m_font);
 }
 
 double LabelControl::textWidth() const
 {
-    const QFontMetrics m = container() ? container()->surface().fontMetrics(m_font) : QFontMetrics(m_font);
+    const QFontMetrics m = metrics();
     int widest = 0;
     for (const QString &line : QString(m_caption).remove(QLatin1Char('\r')).split(QLatin1Char('\n')))
         widest = std::max(widest, m.horizontalAdvance(line));
@@ -289,13 +306,8 @@ double LabelControl::textWidth() const
 
 double LabelControl::textHeight() const
 {
-    const QFontMetrics m = container() ? container()->surface().fontMetrics(m_font) : QFontMetrics(m_font);
-    const QString text = QString(m_caption).remove(QLatin1Char('\r'));
-    if (m_autoSize && m_wordWrap) {
-        const QRect r = pixelBounds();
-        return unitsY(m.boundingRect(QRect(0, 0, std::max(1, r.width()), 100000), textFlags(), text).height());
-    }
-    return unitsY(m.height() * (text.count(QLatin1Char('\n')) + 1));
+    const QFontMetrics m = metrics();
+    return unitsY(m.height() * textLines(m, pixelBounds().width() - (m_bordered ? 4 : 0)).size());
 }
 
 void LabelControl::fitToText()
@@ -399,15 +411,29 @@ void LabelControl::paint(QPainter &painter) const
     }
     painter.setFont(m_font);
     painter.setClipRect(r);
-    // drawText with a QString and flags never interprets markup.
+    const QFontMetrics m = metrics();
+    const QStringList lines = textLines(m, textRect.width());
+    // Each line is drawn as plain text: markup is never interpreted.
+    auto drawLines = [&](QPoint offset) {
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const int w = m.horizontalAdvance(lines[i]);
+            int x = textRect.left();
+            if (m_alignment == RightJustify)
+                x = textRect.right() + 1 - w;
+            else if (m_alignment == Center)
+                x = textRect.left() + (textRect.width() - w) / 2;
+            painter.drawText(QPoint(x, textRect.top() + static_cast<int>(i) * m.height() + m.ascent()) + offset,
+                             lines[i]);
+        }
+    };
     if (!m_enabled) {
         painter.setPen(QColor(255, 255, 255));
-        painter.drawText(textRect.translated(1, 1), textFlags(), m_caption);
+        drawLines(QPoint(1, 1));
         painter.setPen(QColor(128, 128, 128));
     } else {
         painter.setPen(ToQColor(m_foreColor));
     }
-    painter.drawText(textRect, textFlags(), m_caption);
+    drawLines(QPoint());
 }
 
 } // namespace ui

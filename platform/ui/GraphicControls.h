@@ -7,6 +7,8 @@
 #include "platform/ui/Event.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QStringList>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -186,7 +188,8 @@ public:
 
 private:
     void fitToText();
-    int textFlags() const;
+    QStringList textLines(const QFontMetrics &metrics, int width) const;
+    QFontMetrics metrics() const;
     QString m_caption;
     int m_alignment = LeftJustify;
     bool m_autoSize = false;

@@ -484,3 +484,35 @@ TEST(PictureBox, ShowsItsPictureBehindTheDrawing)
     EXPECT_EQ(image.pixel(2, 2) & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(image.pixel(5, 10) & 0xFFFFFF, 0x008000u);
 }
+
+TEST(GraphicControls, LabelsWrapAtBlanksOnly)
+{
+    ui::Form form;
+    form.resize(300, 100);
+    ui::LabelControl words(&form);
+    const QFontMetrics m = form.surface().fontMetrics(words.font());
+    words.move(0, 0, (m.horizontalAdvance(QStringLiteral("three")) + 4) * 15.0, 600);
+    words.setWordWrap(true);
+    words.setAutoSize(true);
+    words.setCaption(QStringLiteral("one two three"));
+    EXPECT_EQ(words.height(), 3 * m.height() * 15.0);
+
+    // A path has no blank to wrap at: it stays on one line, cut at the edge.
+    ui::LabelControl path(&form);
+    path.setBackColor(RGB(255, 255, 255));
+    path.setForeColor(RGB(0, 0, 0));
+    const QString text = QStringLiteral("/home/ann/Pictures/Holidays/2003");
+    path.move(0, 900, m.horizontalAdvance(text) / 2 * 15.0, 3 * m.height() * 15.0);
+    path.setCaption(text);
+    const QImage image = form.grab().toImage();
+    support::SaveSnapshot(image, QStringLiteral("label_wrapping"));
+    auto inked = [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < m.horizontalAdvance(text) / 2; ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inked(60, 60 + m.height()));
+    EXPECT_FALSE(inked(60 + m.height(), 60 + 3 * m.height()));
+}
