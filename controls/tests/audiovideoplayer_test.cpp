@@ -1,4 +1,5 @@
 #include "controls/AudioVideoPlayer.h"
+#include "common/Mixer.h"
 #include "platform/ui/Form.h"
 #include "tests/support/MediaFiles.h"
 #include "tests/support/Snapshot.h"
@@ -518,4 +519,24 @@ TEST_F(PlayerTest, AMovieWithoutSoundPlaysToItsEnd)
     player->Play();
     ASSERT_TRUE(waitForLog(QStringLiteral("finish")));
     EXPECT_EQ(log, (QStringList{"state 3", "resize 4095 1410", "state 2", "state 0", "finish"}));
+}
+
+TEST_F(PlayerTest, TheWaveSlotOfTheMixerIsThePlayersVolume)
+{
+    ASSERT_TRUE(OpenMixer(0));
+    SetMixerVolume(mixer::WaveOut, 30);
+    ASSERT_TRUE(player->setFileName(media->path(QStringLiteral("tone3.wav"))));
+    player->Play();
+    const auto ownPercent = [&] {
+        const QJsonArray s = ownStreams();
+        return s.isEmpty() ? -1 : support::PercentOfVolume(s.first().toObject()[QStringLiteral("volume")]);
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ownPercent() == 30; }, waitMs)) << ownPercent();
+    SetMixerVolume(mixer::WaveOut, 65);
+    EXPECT_EQ(ownPercent(), 65);
+    EXPECT_EQ(GetMixerVolume(mixer::WaveOut), 65);
+    QTest::qWait(500); // the player leaves it so
+    EXPECT_EQ(ownPercent(), 65);
+    player->StopPlay();
+    CloseMixer();
 }
