@@ -540,3 +540,15 @@ TEST_F(PlayerTest, TheWaveSlotOfTheMixerIsThePlayersVolume)
     player->StopPlay();
     CloseMixer();
 }
+
+TEST_F(PlayerTest, APlayerCanGoWhilePlayingAMovie)
+{
+    ASSERT_TRUE(player->setFileName(media->path(QStringLiteral("clip.mp4"))));
+    player->Play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return showsPicture(player, QPoint(136, 47)); }, waitMs));
+    // Frames and events are still on their way when the control goes.
+    delete player;
+    player = nullptr;
+    QTest::qWait(300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ownStreams().isEmpty(); }, waitMs));
+}

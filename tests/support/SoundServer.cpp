@@ -172,6 +172,17 @@ PrivateSoundServer::~PrivateSoundServer()
     }
 }
 
+bool PrivateSoundServer::allowOtherUsers()
+{
+    const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                      | QFile::ReadOther | QFile::ExeOther;
+    return QFile::setPermissions(m_dir.path(), open)
+           && QFile::setPermissions(m_dir.path() + QStringLiteral("/client.conf"),
+                                    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther)
+           && QFile::setPermissions(m_dir.path() + QStringLiteral("/cookie"),
+                                    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
 QProcessEnvironment PrivateSoundServer::clientEnvironment() const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

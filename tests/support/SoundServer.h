@@ -46,6 +46,10 @@ public:
     int outputPercent() const;
     bool outputMuted() const;
 
+    // Lets processes of other users reach the server too (a benchmark run as
+    // root plays through a program that refuses to run as root).
+    bool allowOtherUsers();
+
     // The environment a child process needs to play on this server.
     QProcessEnvironment clientEnvironment() const;
 
