@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QPainter>
+#include <QPointer>
 #include <algorithm>
 
 namespace {
@@ -51,8 +52,10 @@ AudioVideoPlayer::AudioVideoPlayer(QWidget *parent) : ui::UserControl(parent)
             return;
         m_player.stop();
         setState(State::Stopped, QStringLiteral("Error"));
+        const QPointer<AudioVideoPlayer> alive(this);
         PlayStateChange(0);
-        OnPlayerError();
+        if (alive)
+            OnPlayerError();
     });
     connect(&m_player, &media::MediaPlayer::lengthChanged, this, [this](qint64 ms) {
         // Some files tell their length only once they play.
@@ -140,13 +143,15 @@ void AudioVideoPlayer::Play()
         invalidate();
         OnPlayerError();
         break;
-    case State::Paused:
+    case State::Paused: {
         m_player.setPaused(false);
         setState(State::Playing, QStringLiteral("Playing"));
+        const QPointer<AudioVideoPlayer> alive(this);
         PlayStateChange(2);
-        if (m_pausedAtEnd)
+        if (alive && m_pausedAtEnd)
             reachedEnd();
         break;
+    }
     case State::Stopped: startPlaying(0); break;
     case State::Playing: break;
     }
@@ -263,8 +268,11 @@ void AudioVideoPlayer::reachedEnd()
     }
     m_player.stop();
     setState(State::Stopped, QStringLiteral("Stopped"));
+    // A host may load the next file, or close its window, on the stop.
+    const QPointer<AudioVideoPlayer> alive(this);
     PlayStateChange(0);
-    OnPlayFinish();
+    if (alive)
+        OnPlayFinish();
 }
 
 void AudioVideoPlayer::setMovieSizer(int sizer)

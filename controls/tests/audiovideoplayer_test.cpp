@@ -552,3 +552,40 @@ TEST_F(PlayerTest, APlayerCanGoWhilePlayingAMovie)
     QTest::qWait(300);
     EXPECT_TRUE(QTest::qWaitFor([&] { return ownStreams().isEmpty(); }, waitMs));
 }
+
+TEST_F(PlayerTest, AHostCanStartTheNextFileOnTheStop)
+{
+    // As the playlists do: the stop at the end of one file loads and plays the next.
+    QStringList queue = {media->path(QStringLiteral("tone1.wav")), media->path(QStringLiteral("tone2.mp3"))};
+    player->PlayStateChange.connect([&](int state) {
+        if (state == 0 && !queue.isEmpty()) {
+            player->setFileName(queue.takeFirst());
+            player->Play();
+        }
+    });
+    ASSERT_TRUE(player->setFileName(media->path(QStringLiteral("tone1.wav"))));
+    player->Play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.count(QStringLiteral("finish")) == 3; }, 3 * waitMs));
+    EXPECT_EQ(log.mid(2), (QStringList{"state 2", "state 0", "state 3", "resize 4095 1410", "state 2", "finish",
+                                       "state 0", "state 3", "resize 4095 1410", "state 2", "finish", "state 0",
+                                       "finish"}));
+    EXPECT_EQ(player->Duration(), 2);
+    EXPECT_EQ(player->PlayState(), 0);
+}
+
+TEST_F(PlayerTest, AHostCanCloseThePlayerOnTheStop)
+{
+    ASSERT_TRUE(player->setFileName(media->path(QStringLiteral("tone1.wav"))));
+    bool closed = false;
+    player->PlayStateChange.connect([&](int state) {
+        if (state == 0) {
+            delete player;
+            player = nullptr;
+            closed = true;
+        }
+    });
+    player->Play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }, waitMs));
+    QTest::qWait(200);
+    EXPECT_FALSE(log.contains(QStringLiteral("finish"))); // the control was gone by then
+}
