@@ -30,9 +30,9 @@ public:
             qputenv("PULSE_PROP_quorvane.mixer.slot", "cd");
         else
             qunsetenv("PULSE_PROP_quorvane.mixer.slot");
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, 44100, 2};
+        const pa_sample_spec format{PA_SAMPLE_S16LE, 44100, 2};
         int error = 0;
-        m_stream = pa_simple_new(nullptr, "mixer test", PA_STREAM_PLAYBACK, nullptr, cd ? "cd" : "wave", &spec,
+        m_stream = pa_simple_new(nullptr, "mixer test", PA_STREAM_PLAYBACK, nullptr, cd ? "cd" : "wave", &format,
                                  nullptr, nullptr, &error);
     }
     ~OwnStream()
