@@ -1,6 +1,15 @@
 #include "common/Mixer.h"
 
+#include "common/MessageSink.h"
+#include "platform/media/PulseAudio.h"
+#include "platform/settings/Settings.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <algorithm>
+#include <memory>
 
 namespace {
 MixerBackend *backend = nullptr;
@@ -29,4 +38,141 @@ void SetMixerMute(int entry, bool on)
 {
     if (backend)
         backend->setMute(entry, on);
+}
+
+
+namespace {
+constexpr int connectTimeoutMs = 1500;
+constexpr int reconnectTimeoutMs = 500;
+constexpr int reconnectEveryMs = 5000;
+
+class ServerMixer : public MixerBackend {
+public:
+    bool open() { return m_connection.open(connectTimeoutMs); }
+
+    int volume(int entry) override
+    {
+        if (!connected())
+            return 0;
+        std::optional<int> v;
+        switch (entry) {
+        case mixer::Speakers: v = m_connection.volume(sound::Device::Output); break;
+        case mixer::Microphone: v = m_connection.volume(sound::Device::Input); break;
+        case mixer::CdAudio: v = m_connection.streamVolume(sound::StreamGroup::Cd); break;
+        case mixer::WaveOut: v = m_connection.streamVolume(sound::StreamGroup::Wave); break;
+        default: break;
+        }
+        return v.value_or(0);
+    }
+
+    void setVolume(int entry, int value) override
+    {
+        if (!connected())
+            return;
+        switch (entry) {
+        case mixer::Speakers: m_connection.setVolume(sound::Device::Output, value); break;
+        case mixer::Microphone: m_connection.setVolume(sound::Device::Input, value); break;
+        case mixer::CdAudio: m_connection.setStreamVolume(sound::StreamGroup::Cd, value); break;
+        case mixer::WaveOut: m_connection.setStreamVolume(sound::StreamGroup::Wave, value); break;
+        default: break;
+        }
+    }
+
+    bool mute(int entry) override
+    {
+        if (!connected())
+            return false;
+        std::optional<bool> m;
+        switch (entry) {
+        case mixer::SpeakersMute: m = m_connection.mute(sound::Device::Output); break;
+        case mixer::MicrophoneMute: m = m_connection.mute(sound::Device::Input); break;
+        case mixer::CdAudioMute: m = m_connection.streamMute(sound::StreamGroup::Cd); break;
+        case mixer::WaveOutMute: m = m_connection.streamMute(sound::StreamGroup::Wave); break;
+        default: break;
+        }
+        return m.value_or(false);
+    }
+
+    void setMute(int entry, bool on) override
+    {
+        if (!connected())
+            return;
+        switch (entry) {
+        case mixer::SpeakersMute: m_connection.setMute(sound::Device::Output, on); break;
+        case mixer::MicrophoneMute: m_connection.setMute(sound::Device::Input, on); break;
+        case mixer::CdAudioMute: m_connection.setStreamMute(sound::StreamGroup::Cd, on); break;
+        case mixer::WaveOutMute: m_connection.setStreamMute(sound::StreamGroup::Wave, on); break;
+        default: break;
+        }
+    }
+
+private:
+    // A server that went away is looked for again now and then, never on
+    // every call: the players ask twice a second.
+    bool connected()
+    {
+        if (m_connection.isOpen())
+            return true;
+        if (m_lastTry.isValid() && !m_lastTry.hasExpired(reconnectEveryMs))
+            return false;
+        m_lastTry.start();
+        return m_connection.open(reconnectTimeoutMs);
+    }
+
+    sound::PulseConnection m_connection;
+    QElapsedTimer m_lastTry;
+};
+
+std::unique_ptr<ServerMixer> serverMixer;
+
+// The program of a command line: as given when it holds a folder, else looked up on the path.
+QString programOf(const QString &name)
+{
+    if (name.contains(QLatin1Char('/')))
+        return QFileInfo(name).isExecutable() ? name : QString();
+    return QStandardPaths::findExecutable(name);
+}
+} // namespace
+
+bool OpenMixer(int device)
+{
+    CloseMixer();
+    if (device != 0)
+        return false;
+    auto opened = std::make_unique<ServerMixer>();
+    if (!opened->open())
+        return false;
+    serverMixer = std::move(opened);
+    SetMixerBackend(serverMixer.get());
+    return true;
+}
+
+void CloseMixer()
+{
+    if (!serverMixer)
+        return;
+    if (CurrentMixerBackend() == serverMixer.get())
+        SetMixerBackend(nullptr);
+    serverMixer.reset();
+}
+
+int DetectSoundDevices()
+{
+    return sound::CountOutputs(connectTimeoutMs) > 0 ? 1 : 0;
+}
+
+bool OpenVolumeControl()
+{
+    QList<QStringList> candidates;
+    const QStringList configured = QProcess::splitCommand(GetSetting(VolumeControlCommandKey));
+    if (!configured.isEmpty())
+        candidates << configured;
+    candidates << QStringList{QStringLiteral("pavucontrol")} << QStringList{QStringLiteral("pavucontrol-qt")};
+    for (const QStringList &command : candidates) {
+        const QString program = programOf(command.first());
+        if (!program.isEmpty() && QProcess::startDetached(program, command.mid(1)))
+            return true;
+    }
+    ShowMessage(QStringLiteral("The volume control program 'pavucontrol' is missing."), 48);
+    return false;
 }

@@ -3,12 +3,28 @@
 // number: 0 the speakers' volume, 4 the CD volume, 5 the wave-output volume,
 // 7 the speakers' mute. The program installs the real mixer when it opens it;
 // with none installed the routines read 0 / False and change nothing.
+//
+// The sound server's mixer (OpenMixer) fills the table so: slots 0 to 6 the
+// volumes and 7 to 13 the mutes of speakers, line, microphone, synthesizer,
+// CD, wave output and auxiliary. The speakers are the default output, the
+// microphone the default input, wave output this program's own playback and
+// CD its CD output; line, synthesizer and auxiliary have no counterpart on
+// the server and read 0 / False, as do the slots 14 to 20.
+#include <QString>
 
 namespace mixer {
 constexpr int Speakers = 0;
+constexpr int Line = 1;
+constexpr int Microphone = 2;
+constexpr int Synthesizer = 3;
 constexpr int CdAudio = 4;
 constexpr int WaveOut = 5;
+constexpr int Auxiliary = 6;
 constexpr int SpeakersMute = 7;
+constexpr int MicrophoneMute = 9;
+constexpr int CdAudioMute = 11;
+constexpr int WaveOutMute = 12;
+constexpr int Slots = 21;
 } // namespace mixer
 
 class MixerBackend {
@@ -28,3 +44,22 @@ int GetMixerVolume(int entry);
 void SetMixerVolume(int entry, int value);
 bool GetMixerMute(int entry);
 void SetMixerMute(int entry, bool on);
+
+// Opens mixer device `device` (0: the sound server's default output; there
+// is no other) and installs it behind the routines above. False when there
+// is no such device or no sound server answers; nothing is installed then.
+bool OpenMixer(int device);
+// Removes the mixer that OpenMixer installed and closes its connection.
+void CloseMixer();
+
+// 1 when the sound server has an output device, 0 when it has none or no
+// server answers (there are no MIDI outputs here).
+int DetectSoundDevices();
+
+// The setting holding the command line of the user's volume control program,
+// tried before pavucontrol and pavucontrol-qt.
+inline const QString VolumeControlCommandKey = QStringLiteral("VolumeControlCommand");
+
+// Starts the volume control program; when none can be started, says so
+// through ShowMessage and answers false.
+bool OpenVolumeControl();

@@ -1,0 +1,321 @@
+// From FileName to playing: the player control against `cvlc --play-and-exit`
+// started on the same file, side by side, for a 5-minute MP3 and a 1-minute
+// 720p movie. "Playing" is the moment the sound server gets the player's
+// stream, seen the same way for both through the server's stream events.
+// Run it under an X server (xvfb-run -a -s "-ac") so that cvlc has a window
+// for the movie; see README.md.
+#include "controls/AudioVideoPlayer.h"
+#include "platform/core/Twips.h"
+#include "tests/support/MediaFiles.h"
+#include "tests/support/SoundServer.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <pulse/pulseaudio.h>
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Notes when a playback stream of a process first reaches the server.
+class StreamWatcher {
+public:
+    bool open()
+    {
+        m_loop = pa_threaded_mainloop_new();
+        m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "player bench");
+        pa_context_set_state_callback(m_context, &StreamWatcher::onState, this);
+        pa_context_set_subscribe_callback(m_context, &StreamWatcher::onEvent, this);
+        if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+            return false;
+        pa_threaded_mainloop_start(m_loop);
+        std::unique_lock lock(m_mutex);
+        m_changed.wait_for(lock, std::chrono::seconds(5), [&] { return m_ready || m_failed; });
+        if (!m_ready)
+            return false;
+        lock.unlock();
+        pa_threaded_mainloop_lock(m_loop);
+        pa_operation_unref(pa_context_subscribe(m_context, PA_SUBSCRIPTION_MASK_SINK_INPUT, nullptr, nullptr));
+        pa_threaded_mainloop_unlock(m_loop);
+        return true;
+    }
+    ~StreamWatcher()
+    {
+        if (!m_loop)
+            return;
+        pa_threaded_mainloop_stop(m_loop);
+        pa_context_disconnect(m_context);
+        pa_context_unref(m_context);
+        pa_threaded_mainloop_free(m_loop);
+    }
+
+    void forget()
+    {
+        std::lock_guard lock(m_mutex);
+        m_firstStream.clear();
+    }
+
+    // When the first stream of `pid` arrived; waits (running the window
+    // events) at most `ms`.
+    std::optional<Clock::time_point> streamOf(qint64 pid, int ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms) {
+            {
+                std::lock_guard lock(m_mutex);
+                if (auto it = m_firstStream.find(pid); it != m_firstStream.end())
+                    return it->second;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        }
+        return std::nullopt;
+    }
+
+private:
+    struct Arrival {
+        StreamWatcher *self;
+        Clock::time_point at;
+    };
+
+    static void onState(pa_context *c, void *self)
+    {
+        auto *w = static_cast<StreamWatcher *>(self);
+        std::lock_guard lock(w->m_mutex);
+        const pa_context_state_t s = pa_context_get_state(c);
+        w->m_ready = s == PA_CONTEXT_READY;
+        w->m_failed = !PA_CONTEXT_IS_GOOD(s);
+        w->m_changed.notify_all();
+    }
+
+    static void onEvent(pa_context *c, pa_subscription_event_type_t type, uint32_t index, void *self)
+    {
+        if ((type & PA_SUBSCRIPTION_EVENT_TYPE_MASK) != PA_SUBSCRIPTION_EVENT_NEW)
+            return;
+        auto *arrival = new Arrival{static_cast<StreamWatcher *>(self), Clock::now()};
+        pa_operation_unref(pa_context_get_sink_input_info(c, index, &StreamWatcher::onInfo, arrival));
+    }
+
+    static void onInfo(pa_context *, const pa_sink_input_info *info, int eol, void *data)
+    {
+        auto *arrival = static_cast<Arrival *>(data);
+        if (eol) {
+            delete arrival;
+            return;
+        }
+        const char *pid = info ? pa_proplist_gets(info->proplist, PA_PROP_APPLICATION_PROCESS_ID) : nullptr;
+        if (!pid)
+            return;
+        std::lock_guard lock(arrival->self->m_mutex);
+        arrival->self->m_firstStream.try_emplace(QByteArray(pid).toLongLong(), arrival->at);
+    }
+
+    pa_threaded_mainloop *m_loop = nullptr;
+    pa_context *m_context = nullptr;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_ready = false, m_failed = false;
+    std::map<qint64, Clock::time_point> m_firstStream;
+};
+
+double msBetween(Clock::time_point a, Clock::time_point b)
+{
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+bool runTool(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(program, args);
+    return p.waitForFinished(600000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+struct Cvlc {
+    QString program;
+    QStringList prefix; // the user switch when run as root: cvlc refuses root
+    QProcessEnvironment env;
+};
+
+// One start of cvlc on `file`: the time from starting the process to its stream.
+std::optional<double> timeCvlc(const Cvlc &cvlc, StreamWatcher &watcher, const QString &file)
+{
+    QProcess p;
+    p.setProcessEnvironment(cvlc.env);
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    const QStringList args = cvlc.prefix + QStringList{cvlc.program, QStringLiteral("--play-and-exit"), file};
+    watcher.forget();
+    const Clock::time_point start = Clock::now();
+    p.start(args.first(), args.mid(1));
+    if (!p.waitForStarted(10000))
+        return std::nullopt;
+    const auto stream = watcher.streamOf(p.processId(), 20000);
+    p.terminate();
+    if (!p.waitForFinished(5000)) {
+        p.kill();
+        p.waitForFinished(3000);
+    }
+    if (!stream)
+        return std::nullopt;
+    return msBetween(start, *stream);
+}
+
+// cvlc started on nothing and ending at once: its start-up alone, for comparison.
+std::optional<double> timeCvlcStartUp(const Cvlc &cvlc)
+{
+    QProcess p;
+    p.setProcessEnvironment(cvlc.env);
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    const QStringList args = cvlc.prefix + QStringList{cvlc.program, QStringLiteral("vlc://quit")};
+    const Clock::time_point start = Clock::now();
+    p.start(args.first(), args.mid(1));
+    if (!p.waitForFinished(20000))
+        return std::nullopt;
+    return msBetween(start, Clock::now());
+}
+
+// One load of `file` into the control and Play: the time from FileName to its stream.
+std::optional<double> timeControl(AudioVideoPlayer &player, StreamWatcher &watcher, const QString &file)
+{
+    watcher.forget();
+    const Clock::time_point start = Clock::now();
+    if (!player.setFileName(file))
+        return std::nullopt;
+    player.Play();
+    const auto stream = watcher.streamOf(QCoreApplication::applicationPid(), 20000);
+    player.StopPlay();
+    player.ClosePlayer();
+    QTest::qWait(200);
+    if (!stream)
+        return std::nullopt;
+    return msBetween(start, *stream);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const bool hasDisplay = !qEnvironmentVariableIsEmpty("DISPLAY");
+    if (!hasDisplay && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No session bus for either side: cvlc would otherwise launch one on every start.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+    QApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
+
+    support::PrivateSoundServer server;
+    if (!server.isRunning()) {
+        std::fprintf(stderr, "no sound server: %s\n", qPrintable(server.error()));
+        return 1;
+    }
+    Cvlc cvlc;
+    cvlc.program = QStandardPaths::findExecutable(QStringLiteral("cvlc"));
+    if (cvlc.program.isEmpty()) {
+        std::fprintf(stderr, "cvlc is missing (Debian package vlc-bin)\n");
+        return 1;
+    }
+    cvlc.env = server.clientEnvironment();
+    QTemporaryDir dir;
+    const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                          | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
+                          | QFile::ExeOther;
+    QFile::setPermissions(dir.path(), everyone);
+    const QString home = dir.filePath(QStringLiteral("home"));
+    QDir().mkpath(home);
+    QFile::setPermissions(home, everyone);
+    cvlc.env.insert(QStringLiteral("HOME"), home);
+    cvlc.env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    cvlc.env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    cvlc.env.remove(QStringLiteral("XDG_CACHE_HOME"));
+    cvlc.env.remove(QStringLiteral("XDG_DATA_HOME"));
+    if (::geteuid() == 0) {
+        const passwd *nobody = ::getpwnam("nobody");
+        if (!nobody || !server.allowOtherUsers()) {
+            std::fprintf(stderr, "run as root, and cvlc cannot be run as the user nobody\n");
+            return 1;
+        }
+        cvlc.prefix = {QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(nobody->pw_uid),
+                       QStringLiteral("--regid=%1").arg(nobody->pw_gid), QStringLiteral("--clear-groups"),
+                       QStringLiteral("--")};
+    }
+    if (!hasDisplay)
+        std::fprintf(stderr, "note: no DISPLAY, so cvlc finds no window for the movie (run under xvfb-run)\n");
+
+    std::fprintf(stderr, "making the media ...\n");
+    const QString song = dir.filePath(QStringLiteral("song.mp3"));
+    const QString movie = dir.filePath(QStringLiteral("movie.mp4"));
+    QString error;
+    if (!support::MakeTone(song, 300, &error)
+        || !runTool(QStringLiteral("ffmpeg"),
+                    {"-hide_banner", "-loglevel", "error", "-nostdin", "-y", "-f", "lavfi", "-i",
+                     "testsrc2=size=1280x720:rate=30", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000",
+                     "-t", "60", "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-c:a", "aac",
+                     "-b:a", "128k", movie})) {
+        std::fprintf(stderr, "cannot make the media: %s\n", qPrintable(error));
+        return 1;
+    }
+    for (const QString &f : {song, movie})
+        QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+
+    StreamWatcher watcher;
+    if (!watcher.open()) {
+        std::fprintf(stderr, "cannot watch the sound server\n");
+        return 1;
+    }
+
+    ui::UserControl host;
+    host.resize(1280, 760);
+    auto *player = new AudioVideoPlayer(&host);
+    player->initNew();
+    player->resize(1280, 720);
+    host.show();
+
+    std::printf("%-28s %10s %10s %10s\n", "median of rounds (ms)", "control", "cvlc", "ratio");
+    for (const auto &[name, file] : {std::pair{"5-minute MP3", song}, std::pair{"1-minute 720p movie", movie}}) {
+        std::vector<double> ours, theirs;
+        std::optional<double> first;
+        // The first load of the program also starts the engine: kept apart.
+        first = timeControl(*player, watcher, file);
+        for (int i = 0; i < rounds; ++i) {
+            if (auto t = timeControl(*player, watcher, file))
+                ours.push_back(*t);
+            if (auto t = timeCvlc(cvlc, watcher, file))
+                theirs.push_back(*t);
+        }
+        const double a = median(ours), b = median(theirs);
+        std::printf("%-28s %10.1f %10.1f %10.2f   (first load %.1f ms; %zu / %zu rounds)\n", name, a, b,
+                    b > 0 ? a / b : 0.0, first.value_or(-1), ours.size(), theirs.size());
+        std::fflush(stdout);
+    }
+    std::vector<double> startUps;
+    for (int i = 0; i < rounds; ++i)
+        if (auto t = timeCvlcStartUp(cvlc))
+            startUps.push_back(*t);
+    std::printf("%-28s %10s %10.1f\n", "cvlc start-up alone", "", median(startUps));
+    return 0;
+}

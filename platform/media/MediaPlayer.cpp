@@ -1,0 +1,323 @@
+#include "platform/media/MediaPlayer.h"
+
+#include "platform/media/MediaEngine.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <vlc/vlc.h>
+
+namespace media {
+
+// The video frame buffer that libVLC's video thread fills.
+struct MediaPlayer::Frames {
+    explicit Frames(MediaPlayer *o) : owner(o) {}
+    ~Frames() { std::free(buffer); }
+
+    MediaPlayer *owner;
+    mutable std::mutex mutex;
+    unsigned char *buffer = nullptr;
+    int width = 0, height = 0, pitch = 0;
+    bool hasFrame = false;
+    std::atomic<bool> noticePending{false};
+
+    static unsigned setup(void **opaque, char *chroma, unsigned *width, unsigned *height, unsigned *pitches,
+                          unsigned *lines)
+    {
+        auto *f = static_cast<Frames *>(*opaque);
+        std::memcpy(chroma, "RV32", 4);
+        // Rows and lines padded to 32 as the converters like them.
+        const unsigned pitch = (*width * 4 + 31) / 32 * 32;
+        const unsigned rows = (*height + 31) / 32 * 32;
+        std::lock_guard lock(f->mutex);
+        std::free(f->buffer);
+        f->buffer = static_cast<unsigned char *>(std::aligned_alloc(64, std::size_t(pitch) * rows));
+        if (!f->buffer)
+            return 0;
+        std::memset(f->buffer, 0, std::size_t(pitch) * rows);
+        f->width = static_cast<int>(*width);
+        f->height = static_cast<int>(*height);
+        f->pitch = static_cast<int>(pitch);
+        f->hasFrame = false;
+        pitches[0] = pitch;
+        lines[0] = rows;
+        return 1;
+    }
+
+    static void cleanup(void *opaque)
+    {
+        auto *f = static_cast<Frames *>(opaque);
+        std::lock_guard lock(f->mutex);
+        std::free(f->buffer);
+        f->buffer = nullptr;
+        f->hasFrame = false;
+    }
+
+    static void *lock(void *opaque, void **planes)
+    {
+        auto *f = static_cast<Frames *>(opaque);
+        f->mutex.lock();
+        planes[0] = f->buffer;
+        return nullptr;
+    }
+
+    static void unlock(void *opaque, void *, void *const *)
+    {
+        auto *f = static_cast<Frames *>(opaque);
+        f->hasFrame = f->buffer != nullptr;
+        f->mutex.unlock();
+    }
+
+    static void display(void *opaque, void *)
+    {
+        auto *f = static_cast<Frames *>(opaque);
+        // One notice at a time: the owner shows the newest frame when it gets to it.
+        if (f->noticePending.exchange(true))
+            return;
+        MediaPlayer *owner = f->owner;
+        QMetaObject::invokeMethod(
+            owner,
+            [owner] {
+                owner->m_frames->noticePending = false;
+                emit owner->frameReady();
+            },
+            Qt::QueuedConnection);
+    }
+};
+
+namespace {
+constexpr libvlc_event_type_t playerEvents[] = {
+    libvlc_MediaPlayerEndReached,
+    libvlc_MediaPlayerEncounteredError,
+    libvlc_MediaPlayerLengthChanged,
+};
+
+QString metaOf(libvlc_media_t *media, libvlc_meta_t which)
+{
+    char *text = libvlc_media_get_meta(media, which);
+    QString value = text ? QString::fromUtf8(text).trimmed() : QString();
+    libvlc_free(text);
+    return value;
+}
+
+struct ParseWait {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool parsed = false;
+};
+
+void onParsed(const libvlc_event_t *event, void *opaque)
+{
+    if (event->u.media_parsed_changed.new_status == 0)
+        return;
+    auto *wait = static_cast<ParseWait *>(opaque);
+    std::lock_guard lock(wait->mutex);
+    wait->parsed = true;
+    wait->done.notify_all();
+}
+} // namespace
+
+MediaPlayer::MediaPlayer(QObject *parent) : QObject(parent), m_frames(std::make_unique<Frames>(this))
+{
+    if (libvlc_instance_t *vlc = Engine())
+        m_player = libvlc_media_player_new(vlc);
+    if (!m_player)
+        return;
+    libvlc_video_set_callbacks(m_player, &Frames::lock, &Frames::unlock, &Frames::display, m_frames.get());
+    libvlc_video_set_format_callbacks(m_player, &Frames::setup, &Frames::cleanup);
+    attachEvents(true);
+}
+
+MediaPlayer::~MediaPlayer()
+{
+    if (m_player) {
+        attachEvents(false);
+        libvlc_media_player_stop(m_player);
+        libvlc_media_player_release(m_player);
+    }
+    if (m_media)
+        libvlc_media_release(m_media);
+}
+
+void MediaPlayer::attachEvents(bool attach)
+{
+    libvlc_event_manager_t *events = libvlc_media_player_event_manager(m_player);
+    for (libvlc_event_type_t type : playerEvents) {
+        if (attach)
+            libvlc_event_attach(events, type, &MediaPlayer::onEvent, this);
+        else
+            libvlc_event_detach(events, type, &MediaPlayer::onEvent, this);
+    }
+}
+
+void MediaPlayer::onEvent(const libvlc_event_t *event, void *opaque)
+{
+    // On a libVLC thread: post, touch nothing.
+    auto *self = static_cast<MediaPlayer *>(opaque);
+    const int generation = self->m_generation.load();
+    const int type = event->type;
+    const qint64 value =
+        type == libvlc_MediaPlayerLengthChanged ? qint64(event->u.media_player_length_changed.new_length) : 0;
+    QMetaObject::invokeMethod(
+        self, [self, generation, type, value] { self->handleEvent(generation, type, value); },
+        Qt::QueuedConnection);
+}
+
+void MediaPlayer::handleEvent(int generation, int type, qint64 value)
+{
+    if (generation != m_generation.load())
+        return; // about a file that was stopped or replaced since
+    switch (type) {
+    case libvlc_MediaPlayerEndReached: emit endReached(); break;
+    case libvlc_MediaPlayerEncounteredError: emit errorOccurred(); break;
+    case libvlc_MediaPlayerLengthChanged: emit lengthChanged(value); break;
+    default: break;
+    }
+}
+
+MediaInfo MediaPlayer::open(const QString &path, int timeoutMs)
+{
+    MediaInfo info;
+    close();
+    if (!m_player) {
+        info.error = EngineError();
+        if (info.error.isEmpty())
+            info.error = QStringLiteral("No media player could be made");
+        return info;
+    }
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isReadable()) {
+        info.error = QStringLiteral("The file cannot be read");
+        return info;
+    }
+
+    libvlc_media_t *media = libvlc_media_new_path(Engine(), QFile::encodeName(file.absoluteFilePath()).constData());
+    if (!media) {
+        info.error = QStringLiteral("The file cannot be opened");
+        return info;
+    }
+
+    // The callers read the length right after opening: wait for the parse.
+    ParseWait wait;
+    libvlc_event_manager_t *events = libvlc_media_event_manager(media);
+    libvlc_event_attach(events, libvlc_MediaParsedChanged, onParsed, &wait);
+    if (libvlc_media_parse_with_options(media, libvlc_media_parse_local, timeoutMs) == 0) {
+        std::unique_lock lock(wait.mutex);
+        wait.done.wait_for(lock, std::chrono::milliseconds(timeoutMs + 1000), [&] { return wait.parsed; });
+    }
+    libvlc_event_detach(events, libvlc_MediaParsedChanged, onParsed, &wait);
+
+    if (libvlc_media_get_parsed_status(media) != libvlc_media_parsed_status_done) {
+        libvlc_media_parse_stop(media);
+        libvlc_media_release(media);
+        info.error = QStringLiteral("The file could not be read in time");
+        return info;
+    }
+
+    libvlc_media_track_t **tracks = nullptr;
+    const unsigned count = libvlc_media_tracks_get(media, &tracks);
+    for (unsigned i = 0; i < count; ++i) {
+        const libvlc_media_track_t *t = tracks[i];
+        if (t->i_type == libvlc_track_audio) {
+            info.hasAudio = true;
+        } else if (t->i_type == libvlc_track_video && !info.hasVideo && t->video->i_width && t->video->i_height) {
+            info.hasVideo = true;
+            double width = t->video->i_width;
+            if (t->video->i_sar_num && t->video->i_sar_den)
+                width = width * t->video->i_sar_num / t->video->i_sar_den;
+            info.videoSize = QSize(qRound(width), int(t->video->i_height));
+            if (t->video->i_frame_rate_den)
+                info.frameRate = double(t->video->i_frame_rate_num) / t->video->i_frame_rate_den;
+        }
+    }
+    if (tracks)
+        libvlc_media_tracks_release(tracks, count);
+    if (!info.hasAudio && !info.hasVideo) {
+        libvlc_media_release(media);
+        info.error = QStringLiteral("The file holds neither sound nor pictures");
+        return info;
+    }
+
+    info.lengthMs = std::max<qint64>(0, libvlc_media_get_duration(media));
+    info.title = metaOf(media, libvlc_meta_Title);
+    // Without a title tag libVLC answers the file's name.
+    if (info.title == file.fileName())
+        info.title.clear();
+    info.artist = metaOf(media, libvlc_meta_Artist);
+
+    m_media = media;
+    libvlc_media_player_set_media(m_player, m_media);
+    ++m_generation;
+    info.ok = true;
+    return info;
+}
+
+void MediaPlayer::close()
+{
+    if (!m_player)
+        return;
+    stop();
+    if (m_media) {
+        libvlc_media_player_set_media(m_player, nullptr);
+        libvlc_media_release(m_media);
+        m_media = nullptr;
+    }
+}
+
+bool MediaPlayer::play()
+{
+    return m_player && m_media && libvlc_media_player_play(m_player) == 0;
+}
+
+void MediaPlayer::setPaused(bool paused)
+{
+    if (m_player && m_media)
+        libvlc_media_player_set_pause(m_player, paused ? 1 : 0);
+}
+
+void MediaPlayer::stop()
+{
+    if (!m_player)
+        return;
+    libvlc_media_player_stop(m_player);
+    // What libVLC posted up to here belongs to the stopped run.
+    ++m_generation;
+}
+
+qint64 MediaPlayer::time() const
+{
+    return m_player && m_media ? libvlc_media_player_get_time(m_player) : -1;
+}
+
+void MediaPlayer::setTime(qint64 ms)
+{
+    if (m_player && m_media)
+        libvlc_media_player_set_time(m_player, std::max<qint64>(0, ms));
+}
+
+qint64 MediaPlayer::length() const
+{
+    return m_player && m_media ? std::max<qint64>(0, libvlc_media_player_get_length(m_player)) : 0;
+}
+
+bool MediaPlayer::withFrame(const std::function<void(const QImage &)> &paint) const
+{
+    std::lock_guard lock(m_frames->mutex);
+    if (!m_frames->hasFrame || !m_frames->buffer)
+        return false;
+    const QImage frame(m_frames->buffer, m_frames->width, m_frames->height, m_frames->pitch, QImage::Format_RGB32);
+    paint(frame);
+    return true;
+}
+
+bool MediaPlayer::hasFrame() const
+{
+    std::lock_guard lock(m_frames->mutex);
+    return m_frames->hasFrame && m_frames->buffer;
+}
+
+} // namespace media

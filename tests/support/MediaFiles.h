@@ -1,0 +1,22 @@
+#pragma once
+// Media files made for a test: tones through sox, short movies through
+// ffmpeg, and the ID3 tags of an MP3 written here byte by byte. Each maker
+// answers false (and says why in *error) when the file could not be made.
+#include <QSize>
+#include <QString>
+
+namespace support {
+
+// A sine tone of `seconds` (format by the extension: .mp3, .wav, .ogg ...).
+bool MakeTone(const QString &path, double seconds, QString *error = nullptr, int frequency = 440);
+
+// A test-pattern movie of `seconds` at `size` and 25 frames a second, with
+// a tone when `withSound` (format by the extension: .mp4, .avi ...).
+bool MakeMovie(const QString &path, double seconds, QSize size, bool withSound = true, QString *error = nullptr);
+
+// Puts an ID3v2.3 tag with title and artist in front of the file.
+bool PrependId3v2(const QString &path, const QString &title, const QString &artist);
+// Appends a 128-byte ID3v1 tag with title and artist.
+bool AppendId3v1(const QString &path, const QString &title, const QString &artist);
+
+} // namespace support
