@@ -1,0 +1,23 @@
+#include "platform/media/Tone.h"
+#include "tests/support/SoundServer.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+TEST(Tone, PlaysOnTheServerAndFailsQuietlyWithoutOne)
+{
+    {
+        support::PrivateSoundServer server;
+        ASSERT_TRUE(server.isRunning()) << server.error().toStdString();
+        // A server that has just started plays nothing for a few hundred milliseconds.
+        bool played = false;
+        for (int attempt = 0; attempt < 10 && !played; ++attempt)
+            played = sound::PlayTone(880, 120, 400);
+        EXPECT_TRUE(played);
+    }
+    support::NoSoundServer none;
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(sound::PlayTone(880, 120, 500));
+    EXPECT_LT(timer.elapsed(), 5000);
+}
