@@ -16,11 +16,7 @@ NewLabel::NewLabel(QWidget *parent) : ui::UserControl(parent), m_label1(std::mak
     m_label1->setBackOpaque(true);
     m_label1->setAutoSize(true);
     m_label1->move(0, 0);
-    m_label1->Click.connect([this] { Click(); });
-    m_label1->DblClick.connect([this] { DblClick(); });
-    m_label1->MouseDown.connect([this](int &b, int &s, double &x, double &y) { MouseDown(b, s, x, y); });
-    m_label1->MouseMove.connect([this](int &b, int &s, double &x, double &y) { MouseMove(b, s, x, y); });
-    m_label1->MouseUp.connect([this](int &b, int &s, double &x, double &y) { MouseUp(b, s, x, y); });
+    ui::RelayMouseEvents(*m_label1, *this);
     setMouseTracking(true);
 }
 

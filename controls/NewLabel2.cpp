@@ -21,11 +21,7 @@ NewLabel2::NewLabel2(QWidget *parent)
     m_label1->setForeColor(SystemColour::WindowText);
     m_label1->setBackOpaque(true);
     m_label1->move(0, 30, 1200, 255);
-    m_label1->Click.connect([this] { Click(); });
-    m_label1->DblClick.connect([this] { DblClick(); });
-    m_label1->MouseDown.connect([this](int &b, int &s, double &x, double &y) { MouseDown(b, s, x, y); });
-    m_label1->MouseMove.connect([this](int &b, int &s, double &x, double &y) { MouseMove(b, s, x, y); });
-    m_label1->MouseUp.connect([this](int &b, int &s, double &x, double &y) { MouseUp(b, s, x, y); });
+    ui::RelayMouseEvents(*m_label1, *this);
     setMouseTracking(true);
 }
 

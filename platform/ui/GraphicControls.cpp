@@ -62,6 +62,16 @@ double GraphicControl::unitsY(double pixels) const
     return m_container ? pixels * m_container->surface().unitsPerPixelY() : twips::fromPixelsY(pixels);
 }
 
+void RelayMouseEvents(GraphicControl &child, SurfaceWidget &control)
+{
+    SurfaceWidget *to = &control;
+    child.Click.connect([to] { to->Click(); });
+    child.DblClick.connect([to] { to->DblClick(); });
+    child.MouseDown.connect([to](int &b, int &s, double &x, double &y) { to->MouseDown(b, s, x, y); });
+    child.MouseMove.connect([to](int &b, int &s, double &x, double &y) { to->MouseMove(b, s, x, y); });
+    child.MouseUp.connect([to](int &b, int &s, double &x, double &y) { to->MouseUp(b, s, x, y); });
+}
+
 void BoxedGraphic::move(double left, double top, std::optional<double> width, std::optional<double> height)
 {
     refresh();

@@ -62,6 +62,10 @@ private:
     bool m_visible = true;
 };
 
+// Raises a windowless child's clicks and mouse events as the control's own
+// (positions stay relative to the child), for controls built of one.
+void RelayMouseEvents(GraphicControl &child, SurfaceWidget &control);
+
 // A control with a position and size.
 class BoxedGraphic : public GraphicControl {
 public:
