@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QWidget>
 
 namespace ui {
@@ -154,12 +156,54 @@ bool InputHook::eventFilter(QObject *watched, QEvent *event)
     // Only the widgets' own deliveries: the window-level copy of the same event is skipped.
     if (!watched->isWidgetType())
         return false;
+    if (handedOn(watched, event))
+        return false;
     const auto listeners = m_listeners;
     for (const auto &[id, listener] : listeners) {
         if (m_listeners.count(id) && listener(watched, event))
             return true;
     }
     return false;
+}
+
+bool InputHook::handedOn(QObject *watched, QEvent *event)
+{
+    // Qt hands an ignored event on to the parent widget: keys as the same
+    // object, mouse and wheel events as a copy with the same time stamp and
+    // screen position; either way no longer marked spontaneous.
+    const auto *input = static_cast<const QInputEvent *>(event);
+    Delivery now;
+    now.receiver = watched;
+    now.event = event;
+    now.type = event->type();
+    now.timestamp = input->timestamp();
+    if (event->type() == QEvent::Wheel) {
+        const auto *wheel = static_cast<const QWheelEvent *>(event);
+        now.globalPosition = wheel->globalPosition();
+        now.detail = int(wheel->buttons());
+        now.angleDelta = wheel->angleDelta();
+    } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        now.detail = static_cast<const QKeyEvent *>(event)->key();
+    } else {
+        const auto *mouse = static_cast<const QMouseEvent *>(event);
+        now.globalPosition = mouse->globalPosition();
+        now.detail = int(mouse->button()) | int(mouse->buttons()) << 8;
+    }
+
+    bool copy = false;
+    if (!event->spontaneous() && m_last.receiver && m_last.type == now.type && m_last.timestamp == now.timestamp &&
+        m_last.detail == now.detail && m_last.angleDelta == now.angleDelta) {
+        const bool samePointer = m_last.event == now.event;
+        const bool sameSpot = now.type != QEvent::KeyPress && now.type != QEvent::KeyRelease &&
+                              m_last.globalPosition == now.globalPosition;
+        if (samePointer || sameSpot) {
+            const auto *child = qobject_cast<const QWidget *>(m_last.receiver.data());
+            for (const QWidget *w = child ? child->parentWidget() : nullptr; w && !copy; w = w->parentWidget())
+                copy = w == watched;
+        }
+    }
+    m_last = now;
+    return copy;
 }
 
 } // namespace ui

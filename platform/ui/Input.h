@@ -2,6 +2,8 @@
 // Keyboard and mouse services: sending keystrokes to the active window,
 // the application-wide input hook, and letting waiting events run.
 #include <QObject>
+#include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <map>
@@ -21,6 +23,8 @@ void DoEvents();
 
 // One application-wide filter for mouse, wheel and key events, in front of
 // every window of the program. A listener answers true to consume an event.
+// Listeners see each event once, at the widget it was meant for: the copies
+// Qt hands on to the parents of a widget that ignored it are not shown again.
 class InputHook : public QObject {
 public:
     using Listener = std::function<bool(QObject *receiver, QEvent *event)>;
@@ -36,8 +40,22 @@ protected:
 
 private:
     InputHook() = default;
+    bool handedOn(QObject *watched, QEvent *event);
+
     std::map<int, Listener> m_listeners;
     int m_lastId = 0;
+
+    // The delivery seen last, to know the parents' copies of it.
+    struct Delivery {
+        QPointer<QObject> receiver;
+        const QEvent *event = nullptr;
+        int type = 0;
+        quint64 timestamp = 0;
+        QPointF globalPosition;
+        int detail = 0;
+        QPoint angleDelta;
+    };
+    Delivery m_last;
 };
 
 } // namespace ui

@@ -18,23 +18,16 @@ bool KeyRelay::eventFilter(QObject *watched, QEvent *event)
     if (m_resending || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
-    int code = VirtualKeyFromQt(key->key(), key->modifiers());
-    int shift = ShiftState(key->modifiers());
-    if (event->type() == QEvent::KeyRelease) {
-        if (code != 0)
-            m_control->KeyUp(code, shift);
-        return code == 0 && VirtualKeyFromQt(key->key(), key->modifiers()) != 0;
-    }
-    if (code != 0) {
-        m_control->KeyDown(code, shift);
-        if (code == 0)
-            return true;
-    }
+    const int code = VirtualKeyFromQt(key->key(), key->modifiers());
+    const int shift = ShiftState(key->modifiers());
+    if (event->type() == QEvent::KeyRelease)
+        return code != 0 && m_control->onKeyUp(code, shift) == 0;
+    if (code != 0 && m_control->onKeyDown(code, shift) == 0)
+        return true;
     const int typed = KeyAsciiOf(key);
     if (typed == 0)
         return false;
-    int ascii = typed;
-    m_control->KeyPress(ascii);
+    const int ascii = m_control->onKeyPress(typed);
     if (ascii == 0)
         return true;
     if (ascii != typed && ascii >= 32 && ascii <= 0xFF) {

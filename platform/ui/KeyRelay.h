@@ -1,9 +1,9 @@
 #pragma once
 // Relays the keys of a control's inner widget (a text box inside a custom
-// control, say) to the control's KeyDown, KeyPress and KeyUp events, by
-// reference: a host that sets the key code or character to 0 stops the key
-// before the inner widget sees it, and a host that changes the character
-// makes the inner widget receive the changed one.
+// control, say) through the control's key handlers (onKeyDown, onKeyPress,
+// onKeyUp: by default they raise KeyDown, KeyPress and KeyUp to the host).
+// A control or host that sets the key code or character to 0 stops the key
+// before the inner widget sees it, and a changed character is typed instead.
 #include <QObject>
 
 namespace ui {

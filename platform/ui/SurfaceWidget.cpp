@@ -68,6 +68,8 @@ SurfaceWidget::SurfaceWidget(QWidget *parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), m_id(nextWindowId.fetch_add(1))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // MouseMove is raised for a mouse that merely passes over, as hosts expect.
+    setMouseTracking(true);
     if (!parent)
         QWidget::setFont(OriginalFont(QStringLiteral("MS Sans Serif"), 8.25));
     m_surface.setFont(font());

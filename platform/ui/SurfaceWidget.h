@@ -139,6 +139,7 @@ protected:
 
 private:
     friend class GraphicControl;
+    friend class KeyRelay; // an inner widget's keys go through the control's own key handlers
     void addGraphic(GraphicControl *g);
     void removeGraphic(GraphicControl *g);
     void raiseGraphic(GraphicControl *g, bool top);

@@ -10,10 +10,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -191,6 +193,22 @@ TEST(SurfaceWidget, ClickNeedsTheLeftButtonReleasedInside)
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(mouse.first(), QStringLiteral("down 1 150 300")); // twips
     EXPECT_EQ(mouse[3], QStringLiteral("up 2"));
+}
+
+TEST(SurfaceWidget, MouseMoveIsRaisedWithoutAButtonHeld)
+{
+    ui::Form form;
+    form.setGeometry(50, 50, 100, 100);
+    ui::PictureBox box(&form);
+    box.setGeometry(40, 40, 40, 40);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QStringList moves;
+    form.MouseMove.connect([&](int &b, int &, double &x, double &y) { moves << QStringLiteral("form %1 %2 %3").arg(b).arg(x).arg(y); });
+    box.MouseMove.connect([&](int &b, int &, double &x, double &y) { moves << QStringLiteral("box %1 %2 %3").arg(b).arg(x).arg(y); });
+    QTest::mouseMove(form.windowHandle(), QPoint(10, 20));
+    QTest::mouseMove(form.windowHandle(), QPoint(50, 45));
+    EXPECT_EQ(moves, (QStringList{"form 0 150 300", "box 0 150 75"}));
 }
 
 TEST(GraphicControls, PaintInOrderAndTakeTheirMouse)
@@ -404,6 +422,47 @@ TEST(Input, TheHookSeesAndMayConsumeEvents)
     EXPECT_GE(seen, 3);
     ui::InputHook::instance().remove(id);
     EXPECT_FALSE(ui::InputHook::instance().active());
+}
+
+TEST(Input, TheHookSeesAnIgnoredEventOnceNotAgainAtEachParent)
+{
+    // A widget that ignores mouse, wheel and keys: Qt hands them on to its parents.
+    ui::Form form;
+    form.resize(200, 200);
+    ui::PictureBox box(&form);
+    box.setGeometry(10, 10, 150, 150);
+    QWidget inner(&box);
+    inner.setGeometry(10, 10, 100, 100);
+    inner.setFocusPolicy(Qt::StrongFocus);
+    form.show();
+    inner.setFocus();
+    std::map<int, QList<QObject *>> seen;
+    const int id = ui::InputHook::instance().add([&](QObject *receiver, QEvent *e) {
+        seen[e->type()] << receiver;
+        return false;
+    });
+    // As the window system delivers them: spontaneous, so that Qt propagates them.
+    QWheelEvent wheel(QPointF(5, 5), inner.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(&inner, &wheel);
+    QTest::mousePress(&inner, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&inner, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(&inner, Qt::Key_A);
+    // Two separate turns at the same spot are two events.
+    QWheelEvent again(QPointF(5, 5), inner.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&again);
+    qApp->notify(&inner, &again);
+    ui::InputHook::instance().remove(id);
+
+    const QList<QObject *> once{&inner};
+    const QList<QObject *> twice{&inner, &inner};
+    EXPECT_EQ(seen[QEvent::Wheel], twice);
+    EXPECT_EQ(seen[QEvent::MouseButtonPress], once);
+    EXPECT_EQ(seen[QEvent::MouseButtonRelease], once);
+    EXPECT_EQ(seen[QEvent::KeyPress], once);
+    EXPECT_EQ(seen[QEvent::KeyRelease], once);
 }
 
 TEST(PictureBox, ShowsItsPictureBehindTheDrawing)

@@ -1,0 +1,69 @@
+#pragma once
+// Audio CD titles: the tables CD_Titles (one row per disc, keyed by MediaID,
+// found by its identity MediaNumber) and CD_Songs (one row per track).
+// Readers answer empty on failure; writers answer whether the change was
+// made, and a failed one changes nothing.
+#include "common/DataFile.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct CdTitleRow {
+    int MediaID = 0;
+    QString MediaNumber;
+    bool MediaDownloaded = false;
+    QString MediaTitle;
+    QString MediaArtist;
+    QString MediaStyle;
+    int MediaYear = 0;
+    int MediaTracks = 0;
+    int MediaSequence = 0;
+};
+
+struct CdSongRow {
+    int MediaID = 0;
+    int SongTrack = 0;
+    QString SongNumber;
+    QString SongTitle;
+    bool SongSelected = false;
+};
+
+// What the CD-title server answered for a disc.
+struct FetchedCdTitles {
+    QString title;
+    QString artist;
+    QString style;
+    int year = 0;
+    QStringList trackTitles; // track 1 first
+};
+
+std::optional<CdTitleRow> findCdTitle(const QString &identity, Database &db = DataConnection);
+std::optional<int> cdMediaId(const QString &identity, Database &db = DataConnection);
+std::optional<CdTitleRow> readCdTitle(int mediaId, Database &db = DataConnection);
+
+// The key of the disc's row, adding a new one (not downloaded, empty titles,
+// year 0, `tracks` tracks, play order 0) when the disc has none yet.
+std::optional<int> addCdTitle(const QString &identity, int tracks, Database &db = DataConnection);
+// Writes every column of the row with row.MediaID but the key itself.
+bool updateCdTitle(const CdTitleRow &row, Database &db = DataConnection);
+bool setCdTracks(const QString &identity, int tracks, Database &db = DataConnection);
+bool setCdSequence(const QString &identity, int sequence, Database &db = DataConnection);
+
+// The disc's songs, each in SongTrack order.
+QStringList cdSongTitles(int mediaId, Database &db = DataConnection);
+QList<bool> cdSongSelections(int mediaId, Database &db = DataConnection);
+QList<CdSongRow> cdSongs(int mediaId, Database &db = DataConnection);
+std::optional<CdSongRow> findCdSong(int mediaId, int track, Database &db = DataConnection);
+
+// Changes the row of song.SongTrack, adding it when the disc has none.
+bool saveCdSong(const CdSongRow &song, Database &db = DataConnection);
+// Replaces every song row of the disc, whole or not at all.
+bool replaceCdSongs(int mediaId, const QList<CdSongRow> &songs, Database &db = DataConnection);
+
+// Fetched titles replace the disc's titles and song rows in one step:
+// titles cut to 50 characters (style to 30, first letter upper case), each
+// track keeps its tick when any track was ticked, and the disc is marked
+// downloaded.
+bool saveFetchedCdTitles(int mediaId, const FetchedCdTitles &fetched, Database &db = DataConnection);

@@ -1,0 +1,75 @@
+#include "common/DataFile.h"
+
+#include "common/MessageSink.h"
+#include "common/ProgramServices.h"
+#include "common/ProgramVariables.h"
+#include "platform/settings/Settings.h"
+
+#include <QDir>
+
+Database DataConnection;
+QString DataFilePath;
+QString DataPassword;
+
+namespace {
+
+const QString DataFileName = QStringLiteral("Quorvane.QVD");
+
+// A file without these is not our data file, however well it decrypts.
+const char *const RequiredTables[] = {
+    "PlaylistHeader", "PlaylistFiles", "FileCaptions", "CD_Titles", "CD_Songs",
+    "MediaTitles", "WebBrowser", "HelpFile", "ColorSwatches",
+};
+
+// Another program may hold the file for a moment (its compaction, a large
+// save); each attempt already waits the connection's busy timeout.
+constexpr int OpenAttempts = 3;
+
+bool hasRequiredTables(Database &db)
+{
+    const QStringList present = db.tableNames();
+    for (const char *table : RequiredTables) {
+        if (!present.contains(QString::fromLatin1(table), Qt::CaseInsensitive))
+            return false;
+    }
+    return true;
+}
+
+bool reportMissingOrCorrupted()
+{
+    ShowMessage(QStringLiteral("The Quorvane data file is missing or corrupted!"), 16);
+    return false;
+}
+
+} // namespace
+
+bool OpenDataFile()
+{
+    if (SplashShown)
+        Services().SetSplashStatus(QStringLiteral("PLEASE WAIT... Opening data file"));
+
+    DataConnection.close();
+    const QString folder = QDir::currentPath();
+    DataFilePath = folder + (folder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + DataFileName;
+
+    DataPassword = GetSetting(QStringLiteral("DataPassword"), QString::fromLatin1(DefaultDataPassword));
+    Database::Status status = Database::Status::Busy;
+    for (int attempt = 0; attempt < OpenAttempts && status == Database::Status::Busy; ++attempt)
+        status = DataConnection.open(DataFilePath, DataPassword.toUtf8());
+    if (status != Database::Status::Ok)
+        return reportMissingOrCorrupted();
+    if (!hasRequiredTables(DataConnection)) {
+        DataConnection.close();
+        return reportMissingOrCorrupted();
+    }
+    return true;
+}
+
+void CloseDataFile()
+{
+    if (!DataConnection.isOpen())
+        return;
+    // In place: the other programs keep their connections to this very file.
+    DataConnection.compact();
+    DataConnection.close();
+}

@@ -1,0 +1,3 @@
+#include "common/DeleteMessage.h"
+
+DeleteMessage::DeleteMessage() : BusyNotice({2490, "Deleting File", 150, 2220, Reference::MainForm, 300}) {}

@@ -1,0 +1,64 @@
+#pragma once
+// Albums and playlists: the tables PlaylistHeader (one row per album or
+// playlist) and PlaylistFiles (its entries). Types: "B" album, "A" audio
+// playlist, "V" video playlist. Readers answer empty on failure; writers
+// answer whether the change was made, and a failed one changes nothing.
+#include "common/DataFile.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct PlaylistChoice {
+    int PlaylistID = 0;
+    QString PlaylistName;
+};
+
+struct PlaylistHeaderRow {
+    int PlaylistID = 0;
+    QString PlaylistName;
+    QString PlaylistType;
+    int PlaylistSequence = 0;
+    bool PlaylistPreventDuplicates = false;
+    bool PlaylistSortAlphabetically = false;
+};
+
+struct PlaylistEntry {
+    QString PlaylistFile;
+    bool PlaylistSelected = false;
+    int PlaylistRow = 0;
+};
+
+// The lists of one type for the choosers: by name, or by key (the order
+// they were made in).
+QList<PlaylistChoice> playlistsByName(const QString &type, Database &db = DataConnection);
+QList<PlaylistChoice> playlistsByKey(const QString &type, Database &db = DataConnection);
+
+std::optional<PlaylistHeaderRow> readPlaylistHeader(int playlistId, Database &db = DataConnection);
+
+// Adds a header row with play order 0 and answers its key. Albums leave
+// PlaylistSortAlphabetically at its default (pass nothing).
+std::optional<int> addPlaylist(const QString &name, const QString &type, bool preventDuplicates,
+                               std::optional<bool> sortAlphabetically = std::nullopt,
+                               Database &db = DataConnection);
+// Changes an existing header in place.
+bool updatePlaylistHeader(int playlistId, const QString &name, bool preventDuplicates,
+                          std::optional<bool> sortAlphabetically = std::nullopt,
+                          Database &db = DataConnection);
+bool setPlaylistSequence(int playlistId, int sequence, Database &db = DataConnection);
+// Removes the entries and then the header, together.
+bool deletePlaylist(int playlistId, Database &db = DataConnection);
+
+// The entry paths in the order they were added (albums).
+QStringList playlistFiles(int playlistId, Database &db = DataConnection);
+// The entries in PlaylistRow order (playlists).
+QList<PlaylistEntry> playlistEntries(int playlistId, Database &db = DataConnection);
+bool playlistHasEntries(int playlistId, Database &db = DataConnection);
+bool setPlaylistEntrySelected(int playlistId, int row, bool selected, Database &db = DataConnection);
+
+// Replace every entry of an existing list, whole or not at all. Album
+// entries get row 0 and no tick; playlist entries are numbered 1, 2, 3 ...
+// in list order (their PlaylistRow is ignored).
+bool saveAlbumEntries(int playlistId, const QStringList &files, Database &db = DataConnection);
+bool savePlaylistEntries(int playlistId, const QList<PlaylistEntry> &entries, Database &db = DataConnection);

@@ -1,0 +1,113 @@
+#pragma once
+// The animated GIF player. LoadFile cuts the file into frames (GifFrames.h),
+// each with its delay, disposal and offset, and a timer composes them one
+// after another onto a hidden picture of the GIF's logical screen, whose copy
+// the visible picture shows stretched over the control. Transparent pixels of
+// a frame (its own transparent colour) let the composed picture show through.
+//
+// Frames are decoded from memory when they are first drawn and kept while
+// they fit a memory budget; beyond it they are decoded again at each drawing,
+// so a long or large animation neither waits for every frame before the first
+// shows nor holds them all decoded.
+#include "controls/GifFrames.h"
+#include "platform/ui/GraphicControls.h"
+#include "platform/ui/UserControl.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QTimer>
+#include <vector>
+
+class AniGif : public ui::UserControl {
+    Q_OBJECT
+public:
+    explicit AniGif(QWidget *parent = nullptr);
+    ~AniGif() override;
+
+    // Stops, empties every picture and drops the frames.
+    void Clear();
+    // Draws the current frame onto the composed picture and shows it.
+    void CopyTransImage();
+    // Loads a GIF file and starts animating it unless DoNotStart is true (or
+    // it has one frame); frame 1 is drawn at once. A file without frames is
+    // shown as a still picture when it is one.
+    void LoadFile(const QString &FileName, bool DoNotStart);
+    // Stops the timer. With StopAtFirstFrame and StopAtOnce both true the
+    // animation goes back to frame 1 and shows it.
+    void StopAnimate(bool StopAtFirstFrame, bool StopAtOnce);
+    // Runs the timer again from the frame where it stopped.
+    void RestartAnimate();
+    // Draws the next frame at once; the timer's state is unchanged.
+    void NextFrame();
+    // While running: the rest of the cycle passes at 1 ms a frame and the
+    // animation stops on frame 1.
+    void FinishCycleFast();
+    void setBackColor(Colour vNewValue);
+    Colour BackColor() const { return m_backColour; }
+    bool TimerStatus() const { return m_timer.isActive(); }
+    // True once a frame after the first was drawn, or the only frame of a one-frame file.
+    bool FileMoving() const { return m_moving; }
+
+    // MouseUp and MouseMove (of SurfaceWidget) are raised over the visible picture.
+
+    // What is loaded and shown.
+    QString currentFile() const { return m_currentFile; }
+    int frameCount() const { return static_cast<int>(m_frames.size()); }
+    int currentFrame() const { return m_currentFrame; }
+    int screenWidth() const { return m_screenWidth; }
+    int screenHeight() const { return m_screenHeight; }
+    // Frame n (1 to frameCount()); an empty description for any other n.
+    GifFrameInfo frameInfo(int n) const { return n >= 1 && n <= frameCount() ? m_frames[n - 1].info : GifFrameInfo(); }
+    int frameDelay(int n) const { return frameInfo(n).delay; }
+    int frameDisposal(int n) const { return frameInfo(n).disposal; }
+    int frameLeft(int n) const { return frameInfo(n).left; }
+    int frameTop(int n) const { return frameInfo(n).top; }
+    // The picture of frame n, decoded from memory (null when its bytes do not decode).
+    QImage framePicture(int n);
+    // The composed picture and what the visible picture shows.
+    const QImage &composedPicture() const { return m_composed; }
+    const QImage &visiblePicture() const { return m_visible->picture(); }
+    int timerInterval() const { return m_timer.interval(); }
+
+    // Decoded frames are kept up to this many bytes (64 MiB by default).
+    void setFrameCacheBytes(qint64 bytes) { m_cacheBudget = bytes; }
+
+protected:
+    void onResize() override;
+
+private:
+    struct Frame {
+        GifFrameInfo info;
+        enum class State { Untried, Decoded, Failed } state = State::Untried;
+        QImage picture; // kept only while the budget allows
+    };
+
+    void step();
+    void unloadFrames();
+    QImage decode(Frame &frame);
+    void clearComposed();
+    void showComposed();
+    QColor backQColor() const;
+
+    ui::ImageControl *m_visible;
+    QTimer m_timer;
+    QByteArray m_bytes; // the file's bytes, which the frames point into
+    GifSplit m_split;
+    std::vector<Frame> m_frames;
+    QImage m_composed;
+    // What a frame with disposal 3 covered before it was drawn.
+    QImage m_restoreArea;
+    QPoint m_restoreAt;
+    int m_restoreFrame = 0;
+
+    Colour m_backColour;
+    QString m_currentFile;
+    bool m_stopAtFirst = false;
+    bool m_fastFinish = false;
+    bool m_moving = false;
+    int m_screenWidth = 0;
+    int m_screenHeight = 0;
+    int m_currentFrame = 0;
+    qint64 m_cacheBudget = 64LL * 1024 * 1024;
+    qint64 m_cacheUsed = 0;
+};

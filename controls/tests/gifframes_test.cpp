@@ -1,0 +1,288 @@
+#include "controls/GifFrames.h"
+#include "tests/support/GifBuilder.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::span<const std::uint8_t> span(const QByteArray &bytes)
+{
+    return {reinterpret_cast<const std::uint8_t *>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
+}
+
+// Ten frames with distinct delays, disposal values and offsets.
+support::GifRecipe tenFrames(bool loop)
+{
+    support::GifRecipe recipe;
+    recipe.width = 40;
+    recipe.height = 30;
+    recipe.palette = {Qt::black, Qt::white, Qt::red, Qt::blue};
+    recipe.loop = loop;
+    for (int i = 0; i < 10; ++i) {
+        support::GifFrameRecipe f;
+        f.left = i;
+        f.top = 2 * i;
+        f.width = 10 + i;
+        f.height = 5;
+        f.delay = 3 + i;
+        f.disposal = i % 4;
+        f.fill = i % 4;
+        recipe.frames.push_back(f);
+    }
+    return recipe;
+}
+
+QImage decoded(const QByteArray &file, const GifSplit &split, const GifFrameInfo &frame)
+{
+    const std::vector<std::uint8_t> one = GifFrameFile(span(file), split, frame);
+    return QImage::fromData(one.data(), static_cast<int>(one.size()), "GIF");
+}
+
+TEST(SplitFrames, TenFramesLedByAnApplicationExtensionKeepTheirOwnValues)
+{
+    const QByteArray file = support::MakeGif(tenFrames(true));
+    const GifSplit split = SplitFrames(span(file));
+    ASSERT_EQ(split.status, GifSplitStatus::Gif);
+    EXPECT_EQ(split.screenWidth, 40);
+    EXPECT_EQ(split.screenHeight, 30);
+    ASSERT_EQ(split.frames.size(), 10u);
+    for (int i = 0; i < 10; ++i) {
+        const GifFrameInfo &f = split.frames[i];
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(f.leading);
+        EXPECT_EQ(f.delay, (3 + i) * 10);
+        EXPECT_EQ(f.disposal, i % 4);
+        EXPECT_EQ(f.left, i);
+        EXPECT_EQ(f.top, 2 * i);
+        EXPECT_EQ(f.width, 10 + i);
+        EXPECT_EQ(f.height, 5);
+        // Each frame starts at its own extension and the next one follows on.
+        EXPECT_EQ(static_cast<std::uint8_t>(file[f.begin]), 0x21);
+        EXPECT_EQ(static_cast<std::uint8_t>(file[f.begin + 1]), 0xF9);
+        if (i < 9) {
+            EXPECT_EQ(f.end, split.frames[i + 1].begin);
+        }
+    }
+    // The last frame stops before the file's trailer.
+    EXPECT_EQ(split.frames.back().end, static_cast<std::size_t>(file.size() - 1));
+}
+
+TEST(SplitFrames, WithoutAnApplicationExtensionTheFirstFrameIsTheLeadingPart)
+{
+    const QByteArray file = support::MakeGif(tenFrames(false));
+    const GifSplit split = SplitFrames(span(file));
+    ASSERT_EQ(split.frames.size(), 10u);
+    const GifFrameInfo &first = split.frames.front();
+    EXPECT_TRUE(first.leading);
+    EXPECT_EQ(first.begin, split.headerLength);
+    EXPECT_EQ(first.delay, 10);
+    EXPECT_EQ(first.disposal, 0);
+    EXPECT_EQ(first.width, 10);
+    for (int i = 1; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(split.frames[i].leading);
+        EXPECT_EQ(split.frames[i].delay, (3 + i) * 10);
+        EXPECT_EQ(split.frames[i].disposal, i % 4);
+        EXPECT_EQ(split.frames[i].left, i);
+    }
+}
+
+TEST(SplitFrames, DelayAndDisposalFieldsAreBounded)
+{
+    struct Case {
+        int delay, disposal;
+        int wantDelay, wantDisposal;
+    };
+    const Case cases[] = {
+        {0, 0, 1, 0},        // no delay still waits 1 ms
+        {1, 1, 10, 1},
+        {6553, 2, 65530, 2},
+        {6554, 3, 65535, 3}, // above 65535 ms is held at 65535
+        {7000, 6, 65535, 6},
+        {65535, 7, 65535, 0}, // the reserved disposal 7 reads as 0
+    };
+    for (const Case &c : cases) {
+        support::GifRecipe recipe;
+        recipe.width = recipe.height = 4;
+        for (int i = 0; i < 2; ++i) {
+            support::GifFrameRecipe f;
+            f.width = f.height = 4;
+            f.delay = c.delay;
+            f.disposal = c.disposal;
+            recipe.frames.push_back(f);
+        }
+        const QByteArray file = support::MakeGif(recipe);
+        const GifSplit split = SplitFrames(span(file));
+        SCOPED_TRACE(c.delay);
+        ASSERT_EQ(split.frames.size(), 2u);
+        EXPECT_EQ(split.frames[1].delay, c.wantDelay);
+        EXPECT_EQ(split.frames[1].disposal, c.wantDisposal);
+    }
+}
+
+TEST(SplitFrames, FewFramesAndTheFrameBoundaryRules)
+{
+    struct Case {
+        const char *name;
+        bool loop;
+        bool comment;
+        int frames;
+        bool control;
+        std::size_t want;
+        bool firstLeading;
+    };
+    const Case cases[] = {
+        {"one frame right after the colour table", false, false, 1, true, 1, false},
+        {"one frame after an application extension", true, false, 1, true, 1, false},
+        {"one frame after a comment", false, true, 1, true, 1, false},
+        {"two frames without an application extension", false, false, 2, true, 2, true},
+        {"two frames after an application extension", true, false, 2, true, 2, false},
+        {"three images without any extension", false, false, 3, false, 1, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        support::GifRecipe recipe;
+        recipe.width = recipe.height = 8;
+        recipe.loop = c.loop;
+        recipe.comment = c.comment;
+        for (int i = 0; i < c.frames; ++i) {
+            support::GifFrameRecipe f;
+            f.width = f.height = 8;
+            f.control = c.control;
+            f.delay = 25;
+            f.disposal = 2;
+            recipe.frames.push_back(f);
+        }
+        const QByteArray file = support::MakeGif(recipe);
+        const GifSplit split = SplitFrames(span(file));
+        ASSERT_EQ(split.frames.size(), c.want);
+        EXPECT_EQ(split.frames.front().leading, c.firstLeading);
+        const GifFrameInfo &last = split.frames.back();
+        if (c.control) {
+            EXPECT_EQ(last.delay, 250);
+            EXPECT_EQ(last.disposal, 2);
+        }
+        EXPECT_FALSE(decoded(file, split, last).isNull());
+    }
+}
+
+TEST(SplitFrames, MarkerBytesInsideABlockDoNotCutAFrame)
+{
+    support::GifRecipe recipe = tenFrames(true);
+    recipe.frames[3].commentAfter = QByteArray("\x00\x21\xF9\x04\x00\x00\x00\x00\x00", 9);
+    const QByteArray file = support::MakeGif(recipe);
+    ASSERT_TRUE(file.contains(QByteArray("\x00\x21\xF9\x04\x00\x00\x00\x00\x00", 9)));
+    const GifSplit split = SplitFrames(span(file));
+    ASSERT_EQ(split.frames.size(), 10u);
+    EXPECT_EQ(split.frames[4].delay, 70);
+    EXPECT_FALSE(decoded(file, split, split.frames[3]).isNull());
+}
+
+TEST(SplitFrames, OtherBytesAreNoGif)
+{
+    const QByteArray good = support::MakeGif(tenFrames(true));
+    const QByteArray cases[] = {
+        QByteArray(),
+        QByteArray("GIF"),
+        QByteArray("GIF89a\x01\x00"),
+        QByteArray("\x89PNG\r\n\x1a\n0000000000000000"),
+        QByteArray("gif89a") + good.mid(6),
+        good.left(13 + 6), // the colour table cut short
+    };
+    for (const QByteArray &bytes : cases) {
+        const GifSplit split = SplitFrames(span(bytes));
+        EXPECT_EQ(split.status, GifSplitStatus::NotGif) << bytes.left(8).toHex().constData();
+        EXPECT_TRUE(split.frames.empty());
+    }
+}
+
+TEST(SplitFrames, ScreensAndFramesBeyondTheLimitsAreRefused)
+{
+    struct Case {
+        int width, height;
+        bool screen; // the logical screen, else the second frame's image
+        GifSplitStatus want;
+    };
+    const Case cases[] = {
+        {16384, 4096, true, GifSplitStatus::Gif}, // exactly 64 megapixels
+        {16385, 1, true, GifSplitStatus::TooLarge},
+        {1, 16385, true, GifSplitStatus::TooLarge},
+        {8193, 8193, true, GifSplitStatus::TooLarge},
+        {16384, 4096, false, GifSplitStatus::Gif},
+        {65535, 2, false, GifSplitStatus::TooLarge},
+        {8200, 8200, false, GifSplitStatus::TooLarge},
+    };
+    for (const Case &c : cases) {
+        QByteArray file = support::MakeGif(tenFrames(true));
+        const GifSplit plain = SplitFrames(span(file));
+        const std::size_t at = c.screen ? 6 : plain.frames[1].imageAt + 5;
+        file[at] = static_cast<char>(c.width & 0xFF);
+        file[at + 1] = static_cast<char>(c.width >> 8);
+        file[at + 2] = static_cast<char>(c.height & 0xFF);
+        file[at + 3] = static_cast<char>(c.height >> 8);
+        const GifSplit split = SplitFrames(span(file));
+        EXPECT_EQ(split.status, c.want) << c.width << " x " << c.height << (c.screen ? " screen" : " frame");
+        if (c.want == GifSplitStatus::TooLarge) {
+            EXPECT_TRUE(split.frames.empty());
+        }
+    }
+}
+
+TEST(SplitFrames, EveryCutOfAFileStaysWithinItsBytes)
+{
+    const QByteArray good = support::MakeGif(tenFrames(false));
+    std::size_t lastCount = 0;
+    for (qsizetype length = 0; length <= good.size(); ++length) {
+        // A copy of exactly `length` bytes, so that a read past its end is caught by the sanitizers.
+        const std::vector<std::uint8_t> cut(good.begin(), good.begin() + length);
+        const GifSplit split = SplitFrames(cut);
+        for (const GifFrameInfo &f : split.frames) {
+            ASSERT_LE(f.begin, f.end);
+            ASSERT_LE(f.end, cut.size());
+            const std::vector<std::uint8_t> one = GifFrameFile(cut, split, f);
+            ASSERT_EQ(one.size(), split.headerLength + (f.end - f.begin) + 1);
+        }
+        EXPECT_LE(split.frames.size(), 10u);
+        EXPECT_GE(split.frames.size() + 1, lastCount) << length; // frames appear as the bytes grow
+        lastCount = split.frames.size();
+    }
+    EXPECT_EQ(lastCount, 10u);
+}
+
+TEST(GifFrameFile, DecodesToTheFramesOwnRectangle)
+{
+    support::GifRecipe recipe;
+    recipe.width = 20;
+    recipe.height = 10;
+    recipe.palette = {Qt::black, Qt::white, Qt::red, Qt::blue};
+    support::GifFrameRecipe full;
+    full.width = 20;
+    full.height = 10;
+    full.fill = 1;
+    support::GifFrameRecipe part;
+    part.left = 12;
+    part.top = 3;
+    part.width = 5;
+    part.height = 4;
+    part.transparent = 0;
+    part.pixels.assign(20, 2);
+    part.pixels[0] = 0; // the top left pixel is transparent
+    part.pixels[19] = 3;
+    recipe.frames = {full, part};
+    const QByteArray file = support::MakeGif(recipe);
+    const GifSplit split = SplitFrames(span(file));
+    ASSERT_EQ(split.frames.size(), 2u);
+    const QImage picture = decoded(file, split, split.frames[1]);
+    ASSERT_EQ(picture.size(), QSize(5, 4));
+    EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0);
+    EXPECT_EQ(picture.pixel(1, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(picture.pixel(4, 3), qRgb(0, 0, 255));
+    EXPECT_EQ(split.frames[1].left, 12);
+    EXPECT_EQ(split.frames[1].top, 3);
+    EXPECT_EQ(split.frames[1].transparentIndex, 0);
+    // The input bytes keep the frame's own position.
+    EXPECT_EQ(static_cast<std::uint8_t>(file[split.frames[1].imageAt + 1]), 12);
+}
+
+} // namespace

@@ -1,0 +1,410 @@
+#include "platform/datafile/Database.h"
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <utility>
+
+namespace {
+
+Database::Status statusOf(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_OK:
+        return Database::Status::Ok;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return Database::Status::NotADatabase;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Database::Status::Busy;
+    default:
+        return Database::Status::Failed;
+    }
+}
+
+// How long a compaction waits for another program's write to finish
+// before it leaves the file as it is.
+constexpr int CompactBusyTimeoutMs = 1000;
+
+} // namespace
+
+// ---- Statement -------------------------------------------------------------
+
+Statement::~Statement()
+{
+    if (m_stmt)
+        sqlite3_finalize(m_stmt);
+}
+
+Statement::Statement(Statement &&other) noexcept
+    : m_stmt(std::exchange(other.m_stmt, nullptr)),
+      m_failed(other.m_failed),
+      m_errorCode(other.m_errorCode),
+      m_done(other.m_done)
+{
+}
+
+Statement &Statement::operator=(Statement &&other) noexcept
+{
+    if (this != &other) {
+        if (m_stmt)
+            sqlite3_finalize(m_stmt);
+        m_stmt = std::exchange(other.m_stmt, nullptr);
+        m_failed = other.m_failed;
+        m_errorCode = other.m_errorCode;
+        m_done = other.m_done;
+    }
+    return *this;
+}
+
+void Statement::fail(int code)
+{
+    m_failed = true;
+    if (m_errorCode == 0)
+        m_errorCode = code;
+}
+
+Statement &Statement::bind(int index, int value)
+{
+    return bind(index, static_cast<qint64>(value));
+}
+
+Statement &Statement::bind(int index, qint64 value)
+{
+    if (!m_stmt) {
+        fail(SQLITE_MISUSE);
+        return *this;
+    }
+    const int rc = sqlite3_bind_int64(m_stmt, index, value);
+    if (rc != SQLITE_OK)
+        fail(rc);
+    return *this;
+}
+
+Statement &Statement::bind(int index, bool value)
+{
+    return bind(index, static_cast<qint64>(value ? 1 : 0));
+}
+
+Statement &Statement::bind(int index, const QString &value)
+{
+    if (!m_stmt) {
+        fail(SQLITE_MISUSE);
+        return *this;
+    }
+    // A null string is stored as an empty text: the text columns hold no NULLs.
+    const QByteArray utf8 = value.toUtf8();
+    const int rc = sqlite3_bind_text(m_stmt, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+    if (rc != SQLITE_OK)
+        fail(rc);
+    return *this;
+}
+
+Statement &Statement::bindNull(int index)
+{
+    if (!m_stmt) {
+        fail(SQLITE_MISUSE);
+        return *this;
+    }
+    const int rc = sqlite3_bind_null(m_stmt, index);
+    if (rc != SQLITE_OK)
+        fail(rc);
+    return *this;
+}
+
+bool Statement::next()
+{
+    if (!m_stmt) {
+        fail(SQLITE_MISUSE);
+        return false;
+    }
+    if (m_failed || m_done)
+        return false;
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE) {
+        m_done = true;
+        return false;
+    }
+    fail(rc);
+    return false;
+}
+
+bool Statement::run()
+{
+    while (next()) {
+    }
+    return !m_failed;
+}
+
+void Statement::reset()
+{
+    if (!m_stmt)
+        return;
+    sqlite3_reset(m_stmt);
+    m_failed = false;
+    m_errorCode = 0;
+    m_done = false;
+}
+
+int Statement::columnInt(int column) const
+{
+    return m_stmt ? sqlite3_column_int(m_stmt, column) : 0;
+}
+
+qint64 Statement::columnInt64(int column) const
+{
+    return m_stmt ? sqlite3_column_int64(m_stmt, column) : 0;
+}
+
+bool Statement::columnBool(int column) const
+{
+    // The original files stored True as -1: any value other than 0 is true.
+    return columnInt64(column) != 0;
+}
+
+QString Statement::columnText(int column) const
+{
+    if (!m_stmt)
+        return QString();
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    const int bytes = sqlite3_column_bytes(m_stmt, column);
+    return text ? QString::fromUtf8(text, bytes) : QString();
+}
+
+bool Statement::columnIsNull(int column) const
+{
+    return !m_stmt || sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+// ---- Database --------------------------------------------------------------
+
+Database::~Database()
+{
+    close();
+}
+
+void Database::close()
+{
+    if (m_db) {
+        // close_v2 waits for statements still alive before it frees the handle.
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+    m_path.clear();
+}
+
+Database::Status Database::open(const QString &path, const QByteArray &key, int busyTimeoutMs)
+{
+    close();
+    const QFileInfo info(path);
+    if (!info.exists())
+        return Status::Missing;
+    // An empty file would read as an empty database; it is not one of ours.
+    if (!info.isFile() || info.size() == 0)
+        return Status::NotADatabase;
+    sqlite3 *db = nullptr;
+    // Never SQLITE_OPEN_CREATE: a missing file must stay missing.
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return statusOf(rc) == Status::Ok ? Status::Failed : statusOf(rc);
+    }
+    m_db = db;
+    m_path = path;
+    const Status status = finishOpen(key, busyTimeoutMs, true);
+    if (status != Status::Ok)
+        close();
+    return status;
+}
+
+Database::Status Database::create(const QString &path, const QByteArray &key)
+{
+    close();
+    if (QFileInfo::exists(path))
+        return Status::Failed;
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return Status::Failed;
+    }
+    m_db = db;
+    m_path = path;
+    const Status status = finishOpen(key, DefaultBusyTimeoutMs, false);
+    if (status != Status::Ok)
+        close();
+    return status;
+}
+
+Database::Status Database::finishOpen(const QByteArray &key, int busyTimeoutMs, bool check)
+{
+    m_busyTimeoutMs = busyTimeoutMs;
+    sqlite3_busy_timeout(m_db, busyTimeoutMs);
+    if (!key.isEmpty() && sqlite3_key(m_db, key.constData(), static_cast<int>(key.size())) != SQLITE_OK)
+        return Status::Failed;
+
+    // The first read decrypts page 1: garbage or a wrong key fails here,
+    // before anything could be written to the file.
+    {
+        Statement probe = prepare(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        if (!probe.isValid())
+            return statusOf(lastErrorCode()) == Status::Ok ? Status::Failed : statusOf(lastErrorCode());
+        if (!probe.next())
+            return statusOf(probe.errorCode()) == Status::Ok ? Status::Failed : statusOf(probe.errorCode());
+    }
+    if (check && !quickCheck()) {
+        const Status status = statusOf(lastErrorCode());
+        return status == Status::Busy ? Status::Busy : Status::NotADatabase;
+    }
+
+    Statement wal = prepare(QStringLiteral("PRAGMA journal_mode=WAL"));
+    if (!wal.next())
+        return statusOf(wal.errorCode()) == Status::Ok ? Status::Failed : statusOf(wal.errorCode());
+    if (wal.columnText(0).compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+        return Status::Failed;
+    return Status::Ok;
+}
+
+bool Database::execute(const QString &sql)
+{
+    if (!m_db)
+        return false;
+    return sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+Statement Database::prepare(const QString &sql)
+{
+    if (!m_db)
+        return Statement(nullptr, true, SQLITE_MISUSE);
+    sqlite3_stmt *stmt = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(m_db, utf8.constData(), static_cast<int>(utf8.size()), &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return Statement(nullptr, true, rc);
+    }
+    return Statement(stmt, false, 0);
+}
+
+bool Database::runCheck(const char *sql, QString *report)
+{
+    Statement check = prepare(QString::fromLatin1(sql));
+    QStringList lines;
+    while (check.next())
+        lines << check.columnText(0);
+    if (report)
+        *report = check.failed() ? lastError() : lines.join(QLatin1Char('\n'));
+    return !check.failed() && lines == QStringList{QStringLiteral("ok")};
+}
+
+bool Database::quickCheck(QString *report)
+{
+    return runCheck("PRAGMA quick_check", report);
+}
+
+bool Database::integrityCheck(QString *report)
+{
+    return runCheck("PRAGMA integrity_check", report);
+}
+
+Database::CompactResult Database::compact()
+{
+    if (!m_db)
+        return CompactResult::Failed;
+    sqlite3_busy_timeout(m_db, CompactBusyTimeoutMs);
+    CompactResult result = CompactResult::Compacted;
+    if (!execute(QStringLiteral("VACUUM")))
+        result = statusOf(lastErrorCode()) == Status::Busy ? CompactResult::Busy : CompactResult::Failed;
+    if (result == CompactResult::Compacted) {
+        // Gives the space back to the file system; readers in other programs
+        // may keep part of the WAL alive, which is fine.
+        Statement checkpoint = prepare(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        checkpoint.run();
+    }
+    sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
+    return result;
+}
+
+qint64 Database::lastInsertRowId() const
+{
+    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+}
+
+int Database::changes() const
+{
+    return m_db ? sqlite3_changes(m_db) : 0;
+}
+
+bool Database::inTransaction() const
+{
+    return m_db && sqlite3_get_autocommit(m_db) == 0;
+}
+
+int Database::lastErrorCode() const
+{
+    return m_db ? sqlite3_errcode(m_db) : SQLITE_MISUSE;
+}
+
+QString Database::lastError() const
+{
+    return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("not open");
+}
+
+QStringList Database::tableNames()
+{
+    Statement query = prepare(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name"));
+    QStringList names;
+    while (query.next())
+        names << query.columnText(0);
+    return names;
+}
+
+QStringList Database::schema()
+{
+    Statement query = prepare(QStringLiteral(
+        "SELECT type, name, sql FROM sqlite_master WHERE name NOT LIKE 'sqlite%' ORDER BY type, name"));
+    QStringList lines;
+    while (query.next())
+        lines << query.columnText(0) + QLatin1Char(' ') + query.columnText(1) + QLatin1Char(' ') + query.columnText(2);
+    return lines;
+}
+
+// ---- Transaction -----------------------------------------------------------
+
+Transaction::Transaction(Database &db) : m_db(db)
+{
+    m_nested = m_db.inTransaction();
+    m_active = m_db.execute(m_nested ? QStringLiteral("SAVEPOINT nested") : QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+Transaction::~Transaction()
+{
+    rollback();
+}
+
+bool Transaction::commit()
+{
+    if (!m_active)
+        return false;
+    if (m_db.execute(m_nested ? QStringLiteral("RELEASE nested") : QStringLiteral("COMMIT"))) {
+        m_active = false;
+        return true;
+    }
+    rollback();
+    return false;
+}
+
+void Transaction::rollback()
+{
+    if (m_active) {
+        m_db.execute(m_nested ? QStringLiteral("ROLLBACK TO nested; RELEASE nested") : QStringLiteral("ROLLBACK"));
+        m_active = false;
+    }
+}

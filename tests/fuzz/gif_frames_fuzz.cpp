@@ -1,0 +1,43 @@
+// Feeds arbitrary bytes to the GIF frame splitter and checks what it answers
+// against the bytes it was given.
+#include "controls/GifFrames.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+void require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::span<const std::uint8_t> bytes(data, size);
+    const GifSplit split = SplitFrames(bytes);
+    if (split.status != GifSplitStatus::Gif) {
+        require(split.frames.empty());
+        return 0;
+    }
+    require(split.headerLength <= size);
+    require(split.screenWidth <= GifMaxSide && split.screenHeight <= GifMaxSide);
+    std::size_t previousEnd = split.headerLength;
+    for (const GifFrameInfo &frame : split.frames) {
+        require(frame.begin >= previousEnd && frame.begin <= frame.end && frame.end <= size);
+        require(frame.delay >= 1 && frame.delay <= 65535 && frame.disposal >= 0 && frame.disposal <= 6);
+        require(!frame.hasImage || (frame.imageAt >= frame.begin && frame.imageAt < frame.end));
+        previousEnd = frame.end;
+        const std::vector<std::uint8_t> one = GifFrameFile(bytes, split, frame);
+        require(one.size() == split.headerLength + (frame.end - frame.begin) + 1);
+        // A frame's own file is a GIF again whose screen is the frame's rectangle. (The
+        // trailer may complete a cut image descriptor behind the first image, which may
+        // then be refused as too large.)
+        const GifSplit again = SplitFrames(one);
+        require(again.status != GifSplitStatus::NotGif);
+        if (frame.hasImage && again.status == GifSplitStatus::Gif)
+            require(again.screenWidth == frame.width && again.screenHeight == frame.height);
+    }
+    return 0;
+}
