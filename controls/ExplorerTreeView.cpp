@@ -83,8 +83,9 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
-        if ((element == PE_PanelItemViewRow || element == PE_PanelItemViewItem) && hidesSelection()) {
-            QStyleOptionViewItem plain(*qstyleoption_cast<const QStyleOptionViewItem *>(option));
+        const auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option);
+        if ((element == PE_PanelItemViewRow || element == PE_PanelItemViewItem) && item && hidesSelection()) {
+            QStyleOptionViewItem plain(*item);
             plain.state &= ~State_Selected;
             QProxyStyle::drawPrimitive(element, &plain, painter, widget);
             return;
@@ -94,8 +95,9 @@ public:
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget) const override
     {
-        if (element == CE_ItemViewItem && hidesSelection()) {
-            QStyleOptionViewItem plain(*qstyleoption_cast<const QStyleOptionViewItem *>(option));
+        const auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option);
+        if (element == CE_ItemViewItem && item && hidesSelection()) {
+            QStyleOptionViewItem plain(*item);
             plain.state &= ~State_Selected;
             QProxyStyle::drawControl(element, &plain, painter, widget);
             return;
@@ -233,8 +235,11 @@ protected:
 
     void mousePressEvent(QMouseEvent *event) override
     {
+        QPointer<ExplorerTreeView> owner(m_owner);
         int button = ui::MouseButtonCode(event->button());
         raiseMouse(event, button, &ui::SurfaceWidget::MouseDown);
+        if (!owner)
+            return;
         if (event->button() != Qt::LeftButton) {
             // Only the left button selects, as in the original tree.
             event->accept();

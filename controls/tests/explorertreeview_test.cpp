@@ -873,3 +873,27 @@ TEST_F(FolderTreeTest, DrawsTheTreeWithTheSelectionAndThePathMarked)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FolderTreeTest, FullRowSelectMarksTheWholeRow)
+{
+    make();
+    tree->setHideSelection(false);
+    tree->setPath(at(QStringLiteral("disk/deep")));
+    QTreeWidget *tv = tree->TV();
+    const QColor highlight = tv->palette().color(QPalette::Active, QPalette::Highlight);
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full);
+        tree->setFullRowSelect(full);
+        const QImage shot = tv->viewport()->grab().toImage();
+        const QRect r = tv->visualItemRect(tree->SelectedItem());
+        // Left of the node's own rectangle lies the expander of its row.
+        EXPECT_EQ(QColor(shot.pixel(2, r.center().y())) == highlight, full);
+        EXPECT_EQ(QColor(shot.pixel(r.left() + 2, r.center().y())), highlight);
+        support::SaveSnapshot(shot, full ? QStringLiteral("explorertreeview_full_row")
+                                         : QStringLiteral("explorertreeview_item_only"));
+    }
+}
+
+} // namespace
