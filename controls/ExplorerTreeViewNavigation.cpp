@@ -1,0 +1,323 @@
+// The folder tree's building, filling ahead, walking to a path and marking
+// of the selected path.
+#include "common/ProgramVariables.h"
+#include "controls/ExplorerTreeView.h"
+#include "controls/FolderListing.h"
+#include "controls/FolderTreePictures.h"
+#include "platform/files/FileSystemObject.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSet>
+#include <QTreeWidget>
+
+namespace {
+
+// The hourglass while a node is filled.
+class WaitPointer {
+public:
+    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
+    WaitPointer(const WaitPointer &) = delete;
+    WaitPointer &operator=(const WaitPointer &) = delete;
+};
+
+QString withSlash(QString path)
+{
+    if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+bool folderExists(const QString &path)
+{
+    if (FileSystem)
+        return FileSystem->FolderExists(path);
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+bool sortsBefore(const QString &a, const QString &b)
+{
+    const int folded = a.compare(b, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : a < b;
+}
+
+// The last component of a folder key ("/a/b/" gives "b").
+QString nameOf(const QString &key)
+{
+    const QString path = key.chopped(1);
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+} // namespace
+
+void ExplorerTreeView::BuildTree()
+{
+    Clear();
+    auto *desktop = new FolderNode(FolderNode::Kind::Desktop, m_desktopPath, QStringLiteral("Desktop"),
+                                   treepicture::Desktop, treepicture::DesktopSelected);
+    if (AddRoot(desktop))
+        AddSubfolders(desktop);
+    auto *documents = new FolderNode(FolderNode::Kind::Documents, m_myDocumentsPath, QStringLiteral("My Documents"),
+                                     treepicture::Documents, treepicture::DocumentsSelected);
+    if (AddRoot(documents))
+        AddSubfolders(documents);
+    if (!FileSystem)
+        return;
+    for (const std::shared_ptr<Drive> &drive : FileSystem->Drives()) {
+        DriveEntry = drive;
+        const DriveLook look = DriveLookOf(*DriveEntry);
+        AddDriveNode(FolderKey(DriveEntry->Path()), look.picture, look.label, DriveEntry->DriveType());
+    }
+    DriveEntry = nullptr; // a finished walk leaves no drive
+}
+
+// Adds a root unless one with its key is there already (then the node is dropped).
+bool ExplorerTreeView::AddRoot(FolderNode *root)
+{
+    bool taken = root->Key().isEmpty();
+    for (int i = 0, n = TV()->topLevelItemCount(); i < n && !taken; ++i)
+        taken = Root(i)->Key() == root->Key();
+    if (taken) {
+        delete root;
+        return false;
+    }
+    TV()->addTopLevelItem(root);
+    return true;
+}
+
+void ExplorerTreeView::AddDriveNode(const QString &key, int picture, const QString &label, int driveType)
+{
+    auto *node = new FolderNode(FolderNode::Kind::Drive, key, DriveText(key, label), picture, picture + 1, driveType);
+    if (AddRoot(node))
+        AddSubfolders(node);
+}
+
+// Lists the node's folder and adds each sub-folder that has no node yet, in
+// the listing's order. Answers false when the folder cannot be read.
+QString ExplorerTreeView::FolderKey(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    return withSlash(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+}
+
+bool ExplorerTreeView::AddSubfolders(FolderNode *node)
+{
+    const std::optional<QStringList> names = ListSubfolders(node->Key());
+    if (!names)
+        return false;
+    const QString &parent = node->Key();
+    if (node->childCount() == 0) {
+        QList<QTreeWidgetItem *> batch;
+        batch.reserve(names->size());
+        for (const QString &name : *names)
+            batch << new FolderNode(FolderNode::Kind::Folder, parent + name + QLatin1Char('/'), name,
+                                    treepicture::ClosedFolder, treepicture::FolderSelected);
+        node->addChildren(batch);
+        return true;
+    }
+    // Listed again: the new folders go where they sort among the old ones.
+    QSet<QString> present;
+    for (int i = 0, n = node->childCount(); i < n; ++i)
+        present.insert(node->Child(i)->Key());
+    for (const QString &name : *names) {
+        const QString key = parent + name + QLatin1Char('/');
+        if (present.contains(key))
+            continue;
+        int at = 0;
+        while (at < node->childCount() && !sortsBefore(name, nameOf(node->Child(at)->Key())))
+            ++at;
+        node->insertChild(at, new FolderNode(FolderNode::Kind::Folder, key, name, treepicture::ClosedFolder,
+                                             treepicture::FolderSelected));
+    }
+    return true;
+}
+
+// Gives each child of the node its own children, once per node (the tag
+// "E"), so that every child with sub-folders shows its expander. A folder
+// that cannot be read is passed over. The event loop runs between folders;
+// answers false when the tree was built anew or the control went away
+// meanwhile, and the caller then stops.
+bool ExplorerTreeView::FillAhead(FolderNode *node)
+{
+    if (!node->Tag().isEmpty())
+        return true;
+    node->setTag(QStringLiteral("E"));
+    WaitPointer hourglass;
+    QPointer<ExplorerTreeView> self(this);
+    const quint64 generation = m_generation;
+    QElapsedTimer sinceYield;
+    sinceYield.start();
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (i > 0 && (i == 1 || sinceYield.elapsed() >= 15)) {
+            QCoreApplication::processEvents();
+            sinceYield.restart();
+            if (!self || m_generation != generation)
+                return false;
+        }
+        AddSubfolders(node->Child(i));
+    }
+    return true;
+}
+
+void ExplorerTreeView::nodeExpanded(FolderNode *node)
+{
+    QPointer<ExplorerTreeView> self(this);
+    const quint64 generation = m_generation;
+    Expand(node);
+    if (!self || m_generation != generation)
+        return;
+    if (node->kind() == FolderNode::Kind::Folder)
+        node->setImage(treepicture::OpenFolder);
+    FillAhead(node);
+}
+
+void ExplorerTreeView::nodeCollapsed(FolderNode *node)
+{
+    QPointer<ExplorerTreeView> self(this);
+    const quint64 generation = m_generation;
+    Collapse(node);
+    if (!self || m_generation != generation)
+        return;
+    if (node->kind() == FolderNode::Kind::Folder)
+        node->setImage(treepicture::ClosedFolder);
+}
+
+int ExplorerTreeView::normalPicture(const FolderNode *node) const
+{
+    switch (node->kind()) {
+    case FolderNode::Kind::Desktop: return treepicture::Desktop;
+    case FolderNode::Kind::Documents: return treepicture::Documents;
+    case FolderNode::Kind::Folder: return node->isExpanded() ? treepicture::OpenFolder : treepicture::ClosedFolder;
+    case FolderNode::Kind::Drive: break;
+    }
+    switch (node->driveType()) {
+    case drivetype::Fixed: return treepicture::FixedDisk;
+    case drivetype::CdRom: return treepicture::CdDrive;
+    default: return treepicture::OtherDrive;
+    }
+}
+
+int ExplorerTreeView::onPathPicture(const FolderNode *node) const
+{
+    switch (node->kind()) {
+    case FolderNode::Kind::Desktop: return treepicture::DesktopOnPath;
+    case FolderNode::Kind::Documents: return treepicture::DocumentsOnPath;
+    case FolderNode::Kind::Folder: return treepicture::FolderOnPath;
+    case FolderNode::Kind::Drive: break;
+    }
+    switch (node->driveType()) {
+    case drivetype::Fixed: return treepicture::FixedDiskOnPath;
+    case drivetype::CdRom: return treepicture::CdDriveOnPath;
+    default: return treepicture::OtherDriveOnPath;
+    }
+}
+
+// After the host heard NodeClick: the nodes above the picked one show their
+// on-the-path pictures, those of the previous path their normal ones.
+void ExplorerTreeView::nodeClicked(FolderNode *node)
+{
+    QPointer<ExplorerTreeView> self(this);
+    const quint64 generation = m_generation;
+    NodeClick(node);
+    if (!self || m_generation != generation)
+        return;
+    for (FolderNode *previous : m_onPathNodes)
+        previous->setImage(normalPicture(previous));
+    m_onPathNodes.clear();
+    for (FolderNode *above = node->Parent(); above; above = above->Parent()) {
+        above->setImage(onPathPicture(above));
+        m_onPathNodes.push_back(above);
+    }
+    m_currentPath = Path();
+}
+
+void ExplorerTreeView::select(FolderNode *node)
+{
+    TV()->setCurrentItem(node);
+}
+
+QString ExplorerTreeView::Path() const
+{
+    const FolderNode *node = SelectedItem();
+    if (!node)
+        return {};
+    QString path = node->Key();
+    if (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
+}
+
+// The root a folder is shown under: the Desktop and Documents roots for what
+// lies inside them, else the drive mounted deepest above it.
+FolderNode *ExplorerTreeView::rootFor(const QString &path) const
+{
+    for (FolderNode::Kind special : {FolderNode::Kind::Desktop, FolderNode::Kind::Documents}) {
+        for (int i = 0; i < RootCount(); ++i) {
+            FolderNode *root = Root(i);
+            if (root->kind() == special && path.startsWith(root->Key()))
+                return root;
+        }
+    }
+    FolderNode *best = nullptr;
+    for (int i = 0; i < RootCount(); ++i) {
+        FolderNode *root = Root(i);
+        if (root->kind() == FolderNode::Kind::Drive && path.startsWith(root->Key())
+            && (!best || root->Key().size() > best->Key().size()))
+            best = root;
+    }
+    return best;
+}
+
+// One node on the way down: listed again, expanded and selected. Answers
+// false when the walk must stop (the tree was built anew meanwhile).
+bool ExplorerTreeView::visitOnWalk(FolderNode *node)
+{
+    QPointer<ExplorerTreeView> self(this);
+    const quint64 generation = m_generation;
+    node->setTag(QString());
+    if (!FillAhead(node))
+        return false;
+    TV()->expandItem(node);
+    if (!self || m_generation != generation)
+        return false;
+    select(node);
+    return true;
+}
+
+void ExplorerTreeView::setPath(const QString &NewPath)
+{
+    if (m_updatePending) {
+        BuildTree();
+        m_currentPath.clear();
+        m_updatePending = false;
+    }
+    QString target = NewPath;
+    if (!folderExists(target)) {
+        target = QStringLiteral("/");
+        m_currentPath.clear();
+    }
+    target = FolderKey(target);
+    if (!m_currentPath.isEmpty() && withSlash(m_currentPath) == target)
+        return;
+    m_currentPath = target;
+
+    FolderNode *node = rootFor(target);
+    if (!node)
+        return;
+    const QStringList components = target.mid(node->Key().size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (!visitOnWalk(node))
+        return;
+    for (const QString &component : components) {
+        FolderNode *child = node->ChildByKey(node->Key() + component + QLatin1Char('/'));
+        if (!child)
+            break; // not listed (hidden, or made since): the walk ends at the folder above
+        node = child;
+        if (!visitOnWalk(node))
+            return;
+    }
+    nodeClicked(node);
+}
