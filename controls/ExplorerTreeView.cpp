@@ -443,6 +443,7 @@ ExplorerTreeView::~ExplorerTreeView()
     // The tree's last signals must not reach a half-destroyed control.
     disconnect(m_tree, nullptr, this, nullptr);
     delete m_tree;
+    unwatchAll();
 }
 
 QTreeWidget *ExplorerTreeView::TV() const
@@ -509,6 +510,7 @@ void ExplorerTreeView::Clear()
     m_tree->clear();
     m_tree->setUpdatesEnabled(true);
     m_onPathNodes.clear();
+    unwatchAll();
     ++m_generation;
 }
 

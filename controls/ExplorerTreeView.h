@@ -25,6 +25,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QTreeWidgetItem>
 #include <memory>
@@ -213,6 +214,11 @@ private:
     QList<QPixmap> m_pictures;
     mutable QHash<int, QIcon> m_icons;
     std::vector<FolderNode *> m_onPathNodes;
+    // The folders whose sub-folders are on show, told to the folder watch so
+    // that a change in them reaches the program (which then sets the update flag).
+    QSet<QString> m_watchedFolders;
+    void watchFolder(const QString &key, bool on);
+    void unwatchAll();
     QString m_desktopPath;
     QString m_myDocumentsPath;
     QString m_currentPath;

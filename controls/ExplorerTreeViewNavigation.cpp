@@ -2,9 +2,12 @@
 // of the selected path.
 #include "common/ProgramVariables.h"
 #include "controls/ExplorerTreeView.h"
+
+#include "platform/files/FolderWatch.h"
 #include "controls/FolderListing.h"
 #include "controls/FolderTreePictures.h"
 #include "platform/files/FileSystemObject.h"
+#include "platform/files/FolderWatch.h"
 
 #include <QApplication>
 #include <QDir>
@@ -172,6 +175,7 @@ void ExplorerTreeView::nodeExpanded(FolderNode *node)
         return;
     if (node->kind() == FolderNode::Kind::Folder)
         node->setImage(treepicture::OpenFolder);
+    watchFolder(node->Key(), true);
     FillAhead(node);
 }
 
@@ -184,6 +188,27 @@ void ExplorerTreeView::nodeCollapsed(FolderNode *node)
         return;
     if (node->kind() == FolderNode::Kind::Folder)
         node->setImage(treepicture::ClosedFolder);
+    watchFolder(node->Key(), false);
+}
+
+void ExplorerTreeView::watchFolder(const QString &key, bool on)
+{
+    if (key.isEmpty() || m_watchedFolders.contains(key) == on)
+        return;
+    if (on) {
+        m_watchedFolders.insert(key);
+        ShownFolders::instance().add(key);
+    } else {
+        m_watchedFolders.remove(key);
+        ShownFolders::instance().remove(key);
+    }
+}
+
+void ExplorerTreeView::unwatchAll()
+{
+    for (const QString &key : std::as_const(m_watchedFolders))
+        ShownFolders::instance().remove(key);
+    m_watchedFolders.clear();
 }
 
 int ExplorerTreeView::normalPicture(const FolderNode *node) const

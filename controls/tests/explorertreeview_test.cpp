@@ -4,6 +4,7 @@
 #include "controls/FolderTreePictures.h"
 #include "platform/core/KeyCodes.h"
 #include "platform/files/FileSystemObject.h"
+#include "platform/files/FolderWatch.h"
 #include "tests/support/FakeDrives.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/TestEnvironment.h"
@@ -897,3 +898,29 @@ TEST_F(FolderTreeTest, FullRowSelectMarksTheWholeRow)
 }
 
 } // namespace
+
+TEST_F(FolderTreeTest, FoldersOnShowAreWatchedForChanges)
+{
+    make();
+    FolderWatch watch(drives);
+    watch.followShownFolders();
+    QList<long> events;
+    QObject::connect(&watch, &FolderWatch::changed, [&](long event, const QString &, const QString &) { events << event; });
+
+    FolderNode *apps = find(key(QStringLiteral("disk/apps")));
+    ASSERT_NE(apps, nullptr);
+    tree->TV()->expandItem(apps);
+    EXPECT_TRUE(ShownFolders::instance().folders().contains(at(QStringLiteral("disk/apps"))));
+    ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("disk/apps/lib"))));
+    for (int i = 0; i < 100 && !events.contains(shellevent::MkDir); ++i)
+        QTest::qWait(20);
+    EXPECT_TRUE(events.contains(shellevent::MkDir));
+
+    tree->TV()->collapseItem(apps);
+    EXPECT_FALSE(ShownFolders::instance().folders().contains(at(QStringLiteral("disk/apps"))));
+    tree->setPath(at(QStringLiteral("disk/deep/a")));
+    EXPECT_FALSE(ShownFolders::instance().folders().isEmpty());
+    delete tree;
+    tree = nullptr;
+    EXPECT_TRUE(ShownFolders::instance().folders().isEmpty());
+}
