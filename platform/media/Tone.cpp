@@ -80,8 +80,8 @@ bool PlayTone(int frequencyHz, int durationMs, int timeoutMs)
                       return s == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(s);
                   }) &&
               pa_context_get_state(p.context) == PA_CONTEXT_READY;
+    const pa_sample_spec spec{PA_SAMPLE_S16LE, SampleRate, 1};
     if (ok) {
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, SampleRate, 1};
         p.stream = pa_stream_new(p.context, "beep", &spec, nullptr);
         ok = p.stream != nullptr;
     }
@@ -89,7 +89,6 @@ bool PlayTone(int frequencyHz, int durationMs, int timeoutMs)
         pa_stream_set_state_callback(p.stream, [](pa_stream *, void *self) { wake(self); }, &p);
         // A short, latency-adjusted buffer: with the server's default one, far
         // longer than the tone, the tone would wait for the buffer to fill.
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, SampleRate, 1};
         pa_buffer_attr attr;
         attr.maxlength = static_cast<uint32_t>(-1);
         attr.tlength = static_cast<uint32_t>(pa_usec_to_bytes(40 * PA_USEC_PER_MSEC, &spec));
