@@ -125,6 +125,10 @@ TEST(Drives, OnlyVolumesAUserWouldOpenAreDrives)
 
 TEST(Drives, TheSystemListHasTheRootAsAFixedReadyDrive)
 {
+    // Inside a chroot the root folder is no mount point of its own.
+    QFile mounts(QStringLiteral("/proc/self/mounts"));
+    if (!mounts.open(QIODevice::ReadOnly) || !mounts.readAll().contains(" / "))
+        GTEST_SKIP() << "nothing is mounted at / here";
     FileSystemObject fso;
     const auto drives = fso.Drives();
     ASSERT_FALSE(drives.empty());
