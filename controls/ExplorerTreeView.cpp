@@ -1,11 +1,13 @@
 #include "controls/ExplorerTreeView.h"
 
+
 #include "common/WindowMessage.h"
 #include "controls/FolderTreePictures.h"
 #include "platform/core/KeyCodes.h"
 #include "platform/core/Twips.h"
 #include "platform/files/FileSystemObject.h"
 #include "platform/ui/KeyRelay.h"
+#include "platform/ui/Pointers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,33 +38,8 @@ const QString keyMousePointer = QStringLiteral("MousePointer");
 const QString keyPathSeparator = QStringLiteral("PathSeparator");
 
 const QString defaultPathSeparator = QStringLiteral("/");
-constexpr int customPointer = 99;
 
-// The standard pointers by their numbers.
-Qt::CursorShape standardPointer(int code)
-{
-    switch (code) {
-    case 2: return Qt::CrossCursor;
-    case 3: return Qt::IBeamCursor;
-    case 5: return Qt::SizeAllCursor;
-    case 6: return Qt::SizeBDiagCursor;
-    case 7: return Qt::SizeVerCursor;
-    case 8: return Qt::SizeFDiagCursor;
-    case 9: return Qt::SizeHorCursor;
-    case 10: return Qt::UpArrowCursor;
-    case 11: return Qt::WaitCursor;
-    case 12: return Qt::ForbiddenCursor;
-    case 13: return Qt::BusyCursor;
-    case 14: return Qt::WhatsThisCursor;
-    case 15: return Qt::SizeAllCursor;
-    default: return Qt::ArrowCursor;
-    }
-}
 
-bool isPointerCode(int code)
-{
-    return (code >= 0 && code <= 15) || code == customPointer;
-}
 
 } // namespace
 
@@ -630,7 +607,7 @@ void ExplorerTreeView::setMouseIcon(const QPixmap &icon)
 
 bool ExplorerTreeView::setMousePointer(int value)
 {
-    if (!isPointerCode(value))
+    if (!ui::IsPointerCode(value))
         return false;
     m_mousePointer = value;
     applyPointer();
@@ -647,12 +624,12 @@ void ExplorerTreeView::applyBorder()
 void ExplorerTreeView::applyPointer()
 {
     QWidget *area = m_tree->viewport();
-    if (m_mousePointer == 0 || (m_mousePointer == customPointer && m_mouseIcon.isNull()))
+    if (m_mousePointer == 0 || (m_mousePointer == ui::CustomPointer && m_mouseIcon.isNull()))
         area->unsetCursor();
-    else if (m_mousePointer == customPointer)
+    else if (m_mousePointer == ui::CustomPointer)
         area->setCursor(QCursor(m_mouseIcon));
     else
-        area->setCursor(standardPointer(m_mousePointer));
+        area->setCursor(ui::StandardPointer(m_mousePointer));
 }
 
 void ExplorerTreeView::applyEditTriggers()
@@ -692,7 +669,7 @@ void ExplorerTreeView::ReadProperties(const PropertyBag &bag)
     m_labelEdit = number(keyLabelEdit, 0, either);
     m_lineStyle = number(keyLineStyle, 1, either);
     m_mouseIcon = bag.ReadProperty(keyMouseIcon).value<QPixmap>();
-    m_mousePointer = number(keyMousePointer, 0, isPointerCode);
+    m_mousePointer = number(keyMousePointer, 0, ui::IsPointerCode);
     m_pathSeparator = bag.ReadProperty(keyPathSeparator, defaultPathSeparator).toString();
     applyBorder();
     applyEditTriggers();

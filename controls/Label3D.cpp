@@ -1,7 +1,9 @@
 #include "controls/Label3D.h"
 
+
 #include "platform/core/FontMap.h"
 #include "platform/core/Twips.h"
+#include "platform/ui/Pointers.h"
 
 #include <QCursor>
 #include <QMouseEvent>
@@ -32,7 +34,6 @@ constexpr int DesignShadow = 25;
 constexpr double DesignWidth = 1470;
 constexpr double DesignHeight = 1080;
 
-constexpr int CustomPointer = 99;
 
 QFont designFont()
 {
@@ -62,22 +63,10 @@ QVariant storedPicture(const QImage &picture)
 std::optional<QCursor> cursorOfPointer(int pointer, const QImage &icon)
 {
     switch (pointer) {
-    case 1: return QCursor(Qt::ArrowCursor);
-    case 2: return QCursor(Qt::CrossCursor);
-    case 3: return QCursor(Qt::IBeamCursor);
-    case 4: return QCursor(Qt::ArrowCursor);
-    case 5: return QCursor(Qt::SizeAllCursor);
-    case 6: return QCursor(Qt::SizeBDiagCursor);
-    case 7: return QCursor(Qt::SizeVerCursor);
-    case 8: return QCursor(Qt::SizeFDiagCursor);
-    case 9: return QCursor(Qt::SizeHorCursor);
-    case 10: return QCursor(Qt::UpArrowCursor);
-    case 11: return QCursor(Qt::WaitCursor);
-    case 12: return QCursor(Qt::ForbiddenCursor);
-    case 13: return QCursor(Qt::BusyCursor);
-    case 14: return QCursor(Qt::WhatsThisCursor);
-    case 15: return QCursor(Qt::SizeAllCursor);
-    case CustomPointer:
+    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8:
+    case 9: case 10: case 11: case 12: case 13: case 14: case 15:
+        return QCursor(ui::StandardPointer(pointer));
+    case ui::CustomPointer:
         if (!icon.isNull())
             return QCursor(QPixmap::fromImage(icon));
         return std::nullopt;

@@ -1,13 +1,14 @@
 #include "controls/NewImage.h"
 
+
 #include "common/ProgramServices.h"
+#include "platform/ui/Pointers.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
 namespace {
-constexpr int customPointer = 99;
 
 // The cell's picture leaves the mouse to the cell, which raises its events.
 class CellPicture : public ui::ImageControl {
@@ -16,26 +17,6 @@ public:
     bool takesMouse() const override { return false; }
 };
 
-// The standard pointers by their stored codes.
-Qt::CursorShape standardPointer(int code)
-{
-    switch (code) {
-    case 2: return Qt::CrossCursor;
-    case 3: return Qt::IBeamCursor;
-    case 5: return Qt::SizeAllCursor;
-    case 6: return Qt::SizeBDiagCursor;
-    case 7: return Qt::SizeVerCursor;
-    case 8: return Qt::SizeFDiagCursor;
-    case 9: return Qt::SizeHorCursor;
-    case 10: return Qt::UpArrowCursor;
-    case 11: return Qt::WaitCursor;
-    case 12: return Qt::ForbiddenCursor;
-    case 13: return Qt::BusyCursor;
-    case 14: return Qt::WhatsThisCursor;
-    case 15: return Qt::SizeAllCursor;
-    default: return Qt::ArrowCursor;
-    }
-}
 } // namespace
 
 QCursor NewImage::CustomPointer()
@@ -90,15 +71,15 @@ void NewImage::applyPointer(int code)
     m_pointerCode = code;
     if (code == 0)
         unsetCursor();
-    else if (code == customPointer)
+    else if (code == ui::CustomPointer)
         setCursor(CustomPointer());
     else
-        setCursor(standardPointer(code));
+        setCursor(ui::StandardPointer(code));
 }
 
 void NewImage::setMousePointer(int mPointer)
 {
-    applyPointer(mPointer != 0 ? customPointer : 0);
+    applyPointer(mPointer != 0 ? ui::CustomPointer : 0);
     PropertyChanged(QStringLiteral("MousePointer"));
 }
 
