@@ -35,19 +35,7 @@ constexpr double ImageShrink = 105;
 constexpr double UpperLeftStart = 0.785;
 constexpr double UpperLeftEnd = 3.927;
 
-QImage pictureOf(const QVariant &stored)
-{
-    if (stored.metaType() == QMetaType::fromType<QImage>())
-        return stored.value<QImage>();
-    if (stored.metaType() == QMetaType::fromType<QPixmap>())
-        return stored.value<QPixmap>().toImage();
-    return {};
-}
 
-QVariant storedPicture(const QImage &picture)
-{
-    return picture.isNull() ? QVariant() : QVariant::fromValue(picture);
-}
 
 QFont fontOf(const QVariant &stored, const QFont &fallback)
 {
@@ -170,7 +158,7 @@ void Button::ReadProperties(const PropertyBag &bag)
     m_shape = bag.ReadProperty(kShape, RectangleShape).toInt();
     const QFont ambient = Ambient().Font;
     setSurfaceFont(fontOf(bag.ReadProperty(kFont, QVariant::fromValue(ambient)), ambient));
-    m_image1->setPicture(pictureOf(bag.ReadProperty(kPicture)));
+    m_image1->setPicture(PictureOf(bag.ReadProperty(kPicture)));
     invalidate();
 }
 
@@ -182,7 +170,7 @@ void Button::WriteProperties(PropertyBag &bag) const
     bag.WriteProperty(kBackColor, m_backColor, SystemColour::ButtonFace);
     bag.WriteProperty(kShape, m_shape, RectangleShape);
     bag.WriteProperty(kFont, QVariant::fromValue(surface().font()), QVariant::fromValue(Ambient().Font));
-    bag.WriteProperty(kPicture, storedPicture(m_image1->picture()));
+    bag.WriteProperty(kPicture, StoredPicture(m_image1->picture()));
 }
 
 // ---- Container notifications

@@ -13,19 +13,7 @@ public:
     bool takesMouse() const override { return false; }
 };
 
-QImage pictureOf(const QVariant &stored)
-{
-    if (stored.metaType() == QMetaType::fromType<QPixmap>())
-        return stored.value<QPixmap>().toImage();
-    if (stored.metaType() == QMetaType::fromType<QImage>())
-        return stored.value<QImage>();
-    return {};
-}
 
-QVariant storedPicture(const QImage &picture)
-{
-    return picture.isNull() ? QVariant() : QVariant::fromValue(picture);
-}
 } // namespace
 
 QPoint ScreenCursor::globalPosition() const
@@ -184,15 +172,15 @@ void ButtonFlat::ReadProperties(const PropertyBag &bag)
 {
     m_enabled = bag.ReadProperty(QStringLiteral("Enabled"), true).toBool();
     setWindowEnabled(m_enabled);
-    m_image1->setPicture(pictureOf(bag.ReadProperty(QStringLiteral("Picture"))));
-    m_image2->setPicture(pictureOf(bag.ReadProperty(QStringLiteral("HoverPicture"))));
-    m_image3->setPicture(pictureOf(bag.ReadProperty(QStringLiteral("ClickPicture"))));
+    m_image1->setPicture(PictureOf(bag.ReadProperty(QStringLiteral("Picture"))));
+    m_image2->setPicture(PictureOf(bag.ReadProperty(QStringLiteral("HoverPicture"))));
+    m_image3->setPicture(PictureOf(bag.ReadProperty(QStringLiteral("ClickPicture"))));
 }
 
 void ButtonFlat::WriteProperties(PropertyBag &bag) const
 {
     bag.WriteProperty(QStringLiteral("Enabled"), m_enabled, true);
-    bag.WriteProperty(QStringLiteral("Picture"), storedPicture(m_image1->picture()));
-    bag.WriteProperty(QStringLiteral("HoverPicture"), storedPicture(m_image2->picture()));
-    bag.WriteProperty(QStringLiteral("ClickPicture"), storedPicture(m_image3->picture()));
+    bag.WriteProperty(QStringLiteral("Picture"), StoredPicture(m_image1->picture()));
+    bag.WriteProperty(QStringLiteral("HoverPicture"), StoredPicture(m_image2->picture()));
+    bag.WriteProperty(QStringLiteral("ClickPicture"), StoredPicture(m_image3->picture()));
 }

@@ -45,19 +45,7 @@ QFont fontOf(const QVariant &stored, const QFont &fallback)
     return stored.metaType() == QMetaType::fromType<QFont>() ? stored.value<QFont>() : fallback;
 }
 
-QImage pictureOf(const QVariant &stored)
-{
-    if (stored.metaType() == QMetaType::fromType<QImage>())
-        return stored.value<QImage>();
-    if (stored.metaType() == QMetaType::fromType<QPixmap>())
-        return stored.value<QPixmap>().toImage();
-    return {};
-}
 
-QVariant storedPicture(const QImage &picture)
-{
-    return picture.isNull() ? QVariant() : QVariant::fromValue(picture);
-}
 
 // The cursor of a pointer code; none means the default pointer of the place.
 std::optional<QCursor> cursorOfPointer(int pointer, const QImage &icon)
@@ -278,7 +266,7 @@ void Label3D::ReadProperties(const PropertyBag &bag)
     m_shadowTop = bag.ReadProperty(kShadowTop, DesignShadow).toInt();
     m_autoSize = bag.ReadProperty(kAutoSize, 1).toInt();
     // As MouseIcon set does, without telling the host of a change while it loads.
-    m_mouseIcon = pictureOf(bag.ReadProperty(kMouseIcon));
+    m_mouseIcon = PictureOf(bag.ReadProperty(kMouseIcon));
     m_labelIcon = m_mouseIcon;
     m_mousePointer = bag.ReadProperty(kMousePointer, 0).toInt();
     showPointer(false);
@@ -301,7 +289,7 @@ void Label3D::WriteProperties(PropertyBag &bag) const
     bag.WriteProperty(kShadowLeft, m_shadowLeft, DesignShadow);
     bag.WriteProperty(kShadowTop, m_shadowTop, DesignShadow);
     bag.WriteProperty(kAutoSize, m_autoSize, 1);
-    bag.WriteProperty(kMouseIcon, storedPicture(m_mouseIcon));
+    bag.WriteProperty(kMouseIcon, StoredPicture(m_mouseIcon));
     bag.WriteProperty(kMousePointer, m_mousePointer, 0);
 }
 

@@ -1,5 +1,8 @@
 #include "platform/core/PropertyBag.h"
 
+#include <QImage>
+#include <QPixmap>
+
 namespace {
 // Two values are equal when they are, or when both read as the same text
 // (a default given as int and a value stored as a string of digits, say).
@@ -33,4 +36,18 @@ void PropertyBag::PropertyChanged(const QString &key) const
 {
     if (m_notice)
         m_notice(key);
+}
+
+QImage PictureOf(const QVariant &stored)
+{
+    if (stored.metaType() == QMetaType::fromType<QImage>())
+        return stored.value<QImage>();
+    if (stored.metaType() == QMetaType::fromType<QPixmap>())
+        return stored.value<QPixmap>().toImage();
+    return {};
+}
+
+QVariant StoredPicture(const QImage &picture)
+{
+    return picture.isNull() ? QVariant() : QVariant::fromValue(picture);
 }

@@ -9,6 +9,14 @@
 #include <QVariant>
 #include <functional>
 
+class QImage;
+
+// Pictures kept as stored properties: a null picture is stored as nothing
+// (so that it equals the default), and a stored QImage or QPixmap reads back
+// as an image.
+QImage PictureOf(const QVariant &stored);
+QVariant StoredPicture(const QImage &picture);
+
 class PropertyBag {
 public:
     using ChangeNotice = std::function<void(const QString &key)>;
