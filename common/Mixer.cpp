@@ -1,13 +1,12 @@
 #include "common/Mixer.h"
 
 #include "common/MessageSink.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/media/PulseAudio.h"
 #include "platform/settings/Settings.h"
 
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <algorithm>
 #include <memory>
 
@@ -126,12 +125,6 @@ private:
 std::unique_ptr<ServerMixer> serverMixer;
 
 // The program of a command line: as given when it holds a folder, else looked up on the path.
-QString programOf(const QString &name)
-{
-    if (name.contains(QLatin1Char('/')))
-        return QFileInfo(name).isExecutable() ? name : QString();
-    return QStandardPaths::findExecutable(name);
-}
 } // namespace
 
 bool OpenMixer(int device)
@@ -169,8 +162,8 @@ bool OpenVolumeControl()
         candidates << configured;
     candidates << QStringList{QStringLiteral("pavucontrol")} << QStringList{QStringLiteral("pavucontrol-qt")};
     for (const QStringList &command : candidates) {
-        const QString program = programOf(command.first());
-        if (!program.isEmpty() && QProcess::startDetached(program, command.mid(1)))
+        const QStringList found = desktop::ResolveCommand(command);
+        if (!found.isEmpty() && QProcess::startDetached(found.first(), found.mid(1)))
             return true;
     }
     ShowMessage(QStringLiteral("The volume control program 'pavucontrol' is missing."), 48);

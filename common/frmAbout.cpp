@@ -11,11 +11,9 @@
 #include "platform/ui/GraphicControls.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QVersionNumber>
 
 namespace {
@@ -186,23 +184,11 @@ QStringList frmAbout::SystemInfoProgram()
 {
     const QString command = GetSetting(QLatin1String(aboutsettings::SystemInfoCommand)).trimmed();
     if (!command.isEmpty()) {
-        QStringList words = QProcess::splitCommand(command);
-        if (words.isEmpty())
-            return {};
-        const QString program = QFileInfo(words.first()).isAbsolute()
-                                    ? (QFileInfo(words.first()).isExecutable() ? words.first() : QString())
-                                    : QStandardPaths::findExecutable(words.first());
-        if (program.isEmpty())
-            return {};
-        words.first() = program;
-        return words;
+        return desktop::ResolveCommand(QProcess::splitCommand(command));
     }
-    for (QStringList candidate : KnownSystemInfoPrograms()) {
-        const QString program = QStandardPaths::findExecutable(candidate.first());
-        if (!program.isEmpty()) {
-            candidate.first() = program;
-            return candidate;
-        }
+    for (const QStringList &candidate : KnownSystemInfoPrograms()) {
+        if (const QStringList found = desktop::ResolveCommand(candidate); !found.isEmpty())
+            return found;
     }
     return {};
 }
