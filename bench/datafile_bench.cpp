@@ -45,7 +45,10 @@ QByteArray cliScript()
         QString path = entryPath(i);
         path.replace(QLatin1Char('\''), QStringLiteral("''"));
         script += QStringLiteral("INSERT INTO PlaylistFiles (PlaylistID, PlaylistRow, PlaylistFile, PlaylistSelected) "
-                                 "VALUES (1, %1, '%2', 0);\n").arg(i + 1).arg(path).toUtf8();
+                                 "VALUES (1, %1, '%2', 0);\n")
+                      .arg(i + 1)
+                      .arg(path)
+                      .toUtf8();
     }
     script += "COMMIT;\nSELECT PlaylistSelected, PlaylistFile, PlaylistRow FROM PlaylistFiles "
               "WHERE PlaylistID = 1 ORDER BY PlaylistRow, rowid;\n";
@@ -112,8 +115,9 @@ int main(int argc, char **argv)
     QFile schema(QStringLiteral(QUORVANE_SCHEMA));
     if (!schema.open(QIODevice::ReadOnly))
         return 1;
-    const QByteArray setup = schema.readAll() + "PRAGMA journal_mode=WAL;\n"
-                             "INSERT INTO PlaylistHeader (PlaylistName, PlaylistType) VALUES ('bench', 'A');\n";
+    const QByteArray setup = schema.readAll()
+                             + "PRAGMA journal_mode=WAL;\n"
+                               "INSERT INTO PlaylistHeader (PlaylistName, PlaylistType) VALUES ('bench', 'A');\n";
     if (runCli(plain, setup) < 0)
         return 1;
     const QByteArray script = cliScript();

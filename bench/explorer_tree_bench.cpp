@@ -177,8 +177,8 @@ int main(int argc, char **argv)
         modelDeep.push_back(modelWalk(top));
     }
 
-    std::printf("\n%d rounds, medians; the tree held %d nodes after expanding wide (%d sub-folders)\n\n", rounds,
-                nodes, wideRows);
+    std::printf("\n%d rounds, medians; the tree held %d nodes after expanding wide (%d sub-folders)\n\n", rounds, nodes,
+                wideRows);
     std::printf("| step | ms |\n|---|---|\n");
     std::printf("| ExplorerTreeView: open the root (lists wide: 5,000 nodes) | %.1f |\n", median(openRoot));
     std::printf("| ExplorerTreeView: expand wide (5,000 folders listed, 15,000 nodes) | %.1f |\n", median(expandWide));

@@ -47,7 +47,8 @@ QByteArray makeAnimation(int width, int height, int frames)
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
                 seed = seed * 1103515245u + 12345u;
-                const int wave = static_cast<int>(64 * std::sin((x + 3 * f) / 23.0) + 64 * std::cos((y - 2 * f) / 31.0));
+                const int wave =
+                    static_cast<int>(64 * std::sin((x + 3 * f) / 23.0) + 64 * std::cos((y - 2 * f) / 31.0));
                 const int noise = (seed >> 16) % 4 == 0 ? static_cast<int>((seed >> 8) % 7) : 0;
                 frame.pixels[static_cast<std::size_t>(y) * width + x] =
                     static_cast<std::uint8_t>((128 + wave + noise + f) & 0xFF);

@@ -241,9 +241,8 @@ int main(int argc, char **argv)
     }
     cvlc.env = server.clientEnvironment();
     QTemporaryDir dir;
-    const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                          | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
-                          | QFile::ExeOther;
+    const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup
+                          | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     QFile::setPermissions(dir.path(), everyone);
     const QString home = dir.filePath(QStringLiteral("home"));
     QDir().mkpath(home);
@@ -271,11 +270,32 @@ int main(int argc, char **argv)
     const QString movie = dir.filePath(QStringLiteral("movie.mp4"));
     QString error;
     if (!support::MakeTone(song, 300, &error)
-        || !runTool(QStringLiteral("ffmpeg"),
-                    {"-hide_banner", "-loglevel", "error", "-nostdin", "-y", "-f", "lavfi", "-i",
-                     "testsrc2=size=1280x720:rate=30", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000",
-                     "-t", "60", "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-c:a", "aac",
-                     "-b:a", "128k", movie})) {
+        || !runTool(QStringLiteral("ffmpeg"), {"-hide_banner",
+                                               "-loglevel",
+                                               "error",
+                                               "-nostdin",
+                                               "-y",
+                                               "-f",
+                                               "lavfi",
+                                               "-i",
+                                               "testsrc2=size=1280x720:rate=30",
+                                               "-f",
+                                               "lavfi",
+                                               "-i",
+                                               "sine=frequency=440:sample_rate=48000",
+                                               "-t",
+                                               "60",
+                                               "-c:v",
+                                               "libx264",
+                                               "-preset",
+                                               "veryfast",
+                                               "-pix_fmt",
+                                               "yuv420p",
+                                               "-c:a",
+                                               "aac",
+                                               "-b:a",
+                                               "128k",
+                                               movie})) {
         std::fprintf(stderr, "cannot make the media: %s\n", qPrintable(error));
         return 1;
     }

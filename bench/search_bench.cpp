@@ -22,8 +22,8 @@
 
 namespace {
 
-const char *const PicturePatternExtensions[] = {"bmp", "dib", "rle", "xbm", "gif", "jpeg", "jpe", "jpg", "wmf", "emf",
-                                         "png", "mng", "tif", "tiff", "jfx", "pcx", "xif", "ico", "cur"};
+const char *const PicturePatternExtensions[] = {"bmp", "dib", "rle", "xbm",  "gif", "jpeg", "jpe", "jpg", "wmf", "emf",
+                                                "png", "mng", "tif", "tiff", "jfx", "pcx",  "xif", "ico", "cur"};
 // What lies in the folders: about half of it pictures, some in upper case.
 const char *const FileKinds[] = {"jpg", "JPG", "png", "gif", "txt", "mp3", "avi", "bmp", "doc", "tiff"};
 
@@ -35,7 +35,10 @@ bool buildTree(const QString &root)
             if (!QDir().mkpath(folder))
                 return false;
             for (int f = 0; f < 10; ++f) {
-                QFile file(QStringLiteral("%1/image_%2.%3").arg(folder).arg(f).arg(QLatin1String(FileKinds[(a + b + f) % 10])));
+                QFile file(QStringLiteral("%1/image_%2.%3")
+                               .arg(folder)
+                               .arg(f)
+                               .arg(QLatin1String(FileKinds[(a + b + f) % 10])));
                 if (!file.open(QIODevice::WriteOnly))
                     return false;
             }

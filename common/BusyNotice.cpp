@@ -25,8 +25,8 @@ void BusyNotice::Form_Load()
 {
     setAutoRedraw(true);
     PaintGradient(this, 255, 255, 255, 1);
-    const QSize reference = m_design.reference == Reference::Thumbnails ? Services().ThumbnailsSize()
-                                                                           : Services().MainFormSize();
+    const QSize reference =
+        m_design.reference == Reference::Thumbnails ? Services().ThumbnailsSize() : Services().MainFormSize();
     if (reference.isEmpty()) {
         // No such window to place it against: the middle of the screen.
         centreOnScreen();

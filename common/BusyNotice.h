@@ -20,12 +20,12 @@ public:
     enum class Reference { MainForm, Thumbnails };
 
     struct Design {
-        int innerWidth;      // twips
+        int innerWidth; // twips
         const char *text;
         int labelLeft;
         int labelWidth;
         Reference reference;
-        int raise;           // twips above the centre
+        int raise; // twips above the centre
     };
 
     explicit BusyNotice(const Design &design);

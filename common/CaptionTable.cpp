@@ -21,8 +21,8 @@ QString captionKeyOf(const QString &path)
 
 QString readCaption(const QString &key, Database &db)
 {
-    Statement query = db.prepare(QStringLiteral(
-        "SELECT FileCaption FROM FileCaptions WHERE FileName = ? ORDER BY rowid LIMIT 1"));
+    Statement query =
+        db.prepare(QStringLiteral("SELECT FileCaption FROM FileCaptions WHERE FileName = ? ORDER BY rowid LIMIT 1"));
     return query.bind(1, keyRule(key)).next() ? query.columnText(0) : QString();
 }
 

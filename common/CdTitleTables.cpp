@@ -31,8 +31,8 @@ CdSongRow songFrom(const Statement &query)
 
 std::optional<CdTitleRow> oneTitle(const QString &where, const auto &value, Database &db)
 {
-    Statement query = db.prepare(QStringLiteral("SELECT %1 FROM CD_Titles WHERE %2 ORDER BY MediaID LIMIT 1")
-                                     .arg(TitleColumns, where));
+    Statement query = db.prepare(
+        QStringLiteral("SELECT %1 FROM CD_Titles WHERE %2 ORDER BY MediaID LIMIT 1").arg(TitleColumns, where));
     if (!query.bind(1, value).next())
         return std::nullopt;
     return titleFrom(query);
@@ -44,7 +44,10 @@ bool insertSongs(int mediaId, const QList<CdSongRow> &songs, Database &db)
         "INSERT INTO CD_Songs (MediaID, SongTrack, SongNumber, SongTitle, SongSelected) VALUES (?, ?, ?, ?, ?)"));
     for (const CdSongRow &song : songs) {
         insert.reset();
-        insert.bind(1, mediaId).bind(2, song.SongTrack).bind(3, song.SongNumber).bind(4, song.SongTitle)
+        insert.bind(1, mediaId)
+            .bind(2, song.SongTrack)
+            .bind(3, song.SongNumber)
+            .bind(4, song.SongTitle)
             .bind(5, song.SongSelected);
         if (!insert.run())
             return false;
@@ -108,8 +111,14 @@ bool updateCdTitle(const CdTitleRow &row, Database &db)
     Statement update = db.prepare(QStringLiteral(
         "UPDATE CD_Titles SET MediaNumber = ?, MediaDownloaded = ?, MediaTitle = ?, MediaArtist = ?, MediaStyle = ?, "
         "MediaYear = ?, MediaTracks = ?, MediaSequence = ? WHERE MediaID = ?"));
-    update.bind(1, row.MediaNumber).bind(2, row.MediaDownloaded).bind(3, row.MediaTitle).bind(4, row.MediaArtist)
-        .bind(5, row.MediaStyle).bind(6, row.MediaYear).bind(7, row.MediaTracks).bind(8, row.MediaSequence)
+    update.bind(1, row.MediaNumber)
+        .bind(2, row.MediaDownloaded)
+        .bind(3, row.MediaTitle)
+        .bind(4, row.MediaArtist)
+        .bind(5, row.MediaStyle)
+        .bind(6, row.MediaYear)
+        .bind(7, row.MediaTracks)
+        .bind(8, row.MediaSequence)
         .bind(9, row.MediaID);
     return update.run();
 }
@@ -128,8 +137,8 @@ bool setCdSequence(const QString &identity, int sequence, Database &db)
 
 QList<CdSongRow> cdSongs(int mediaId, Database &db)
 {
-    Statement query = db.prepare(QStringLiteral("SELECT %1 FROM CD_Songs WHERE MediaID = ? ORDER BY SongTrack, rowid")
-                                     .arg(SongColumns));
+    Statement query = db.prepare(
+        QStringLiteral("SELECT %1 FROM CD_Songs WHERE MediaID = ? ORDER BY SongTrack, rowid").arg(SongColumns));
     query.bind(1, mediaId);
     QList<CdSongRow> songs;
     while (query.next())
@@ -155,8 +164,9 @@ QList<bool> cdSongSelections(int mediaId, Database &db)
 
 std::optional<CdSongRow> findCdSong(int mediaId, int track, Database &db)
 {
-    Statement query = db.prepare(QStringLiteral(
-        "SELECT %1 FROM CD_Songs WHERE (MediaID = ?) AND (SongTrack = ?) ORDER BY rowid LIMIT 1").arg(SongColumns));
+    Statement query = db.prepare(
+        QStringLiteral("SELECT %1 FROM CD_Songs WHERE (MediaID = ?) AND (SongTrack = ?) ORDER BY rowid LIMIT 1")
+            .arg(SongColumns));
     if (!query.bind(1, mediaId).bind(2, track).next())
         return std::nullopt;
     return songFrom(query);
@@ -169,7 +179,10 @@ bool saveCdSong(const CdSongRow &song, Database &db)
         return false;
     Statement update = db.prepare(QStringLiteral(
         "UPDATE CD_Songs SET SongNumber = ?, SongTitle = ?, SongSelected = ? WHERE (MediaID = ?) AND (SongTrack = ?)"));
-    update.bind(1, song.SongNumber).bind(2, song.SongTitle).bind(3, song.SongSelected).bind(4, song.MediaID)
+    update.bind(1, song.SongNumber)
+        .bind(2, song.SongTitle)
+        .bind(3, song.SongSelected)
+        .bind(4, song.MediaID)
         .bind(5, song.SongTrack);
     if (!update.run())
         return false;
@@ -205,8 +218,8 @@ bool saveFetchedCdTitles(int mediaId, const FetchedCdTitles &fetched, Database &
     QList<CdSongRow> songs;
     for (qsizetype i = 0; i < fetched.trackTitles.size(); ++i) {
         const int track = static_cast<int>(i + 1);
-        songs.append({mediaId, track, QString(), fetched.trackTitles[i].left(50),
-                      anyTicked && kept.value(track, false)});
+        songs.append(
+            {mediaId, track, QString(), fetched.trackTitles[i].left(50), anyTicked && kept.value(track, false)});
     }
     if (!deleteSongs(mediaId, db) || !insertSongs(mediaId, songs, db))
         return false;

@@ -17,8 +17,8 @@ const QString DataFileName = QStringLiteral("Quorvane.QVD");
 
 // A file without these is not our data file, however well it decrypts.
 const char *const RequiredTables[] = {
-    "PlaylistHeader", "PlaylistFiles", "FileCaptions", "CD_Titles", "CD_Songs",
-    "MediaTitles", "WebBrowser", "HelpFile", "ColorSwatches",
+    "PlaylistHeader", "PlaylistFiles", "FileCaptions", "CD_Titles",     "CD_Songs",
+    "MediaTitles",    "WebBrowser",    "HelpFile",     "ColorSwatches",
 };
 
 // Another program may hold the file for a moment (its compaction, a large

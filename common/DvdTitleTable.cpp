@@ -31,14 +31,17 @@ bool addMediaTitle(const MediaTitleRow &row, Database &db)
 {
     Statement insert = db.prepare(QStringLiteral(
         "INSERT INTO MediaTitles (MediaType, MediaNumber, MediaTitle, MediaDownloaded) VALUES (?, ?, ?, ?)"));
-    return insert.bind(1, row.MediaType).bind(2, row.MediaNumber).bind(3, row.MediaTitle).bind(4, row.MediaDownloaded)
+    return insert.bind(1, row.MediaType)
+        .bind(2, row.MediaNumber)
+        .bind(3, row.MediaTitle)
+        .bind(4, row.MediaDownloaded)
         .run();
 }
 
 QList<MediaTitleRow> mediaTitles(Database &db)
 {
-    Statement query = db.prepare(QStringLiteral(
-        "SELECT MediaType, MediaNumber, MediaTitle, MediaDownloaded FROM MediaTitles ORDER BY rowid"));
+    Statement query = db.prepare(
+        QStringLiteral("SELECT MediaType, MediaNumber, MediaTitle, MediaDownloaded FROM MediaTitles ORDER BY rowid"));
     QList<MediaTitleRow> rows;
     while (query.next())
         rows.append({query.columnText(0), query.columnText(1), query.columnText(2), query.columnBool(3)});

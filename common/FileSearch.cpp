@@ -44,7 +44,7 @@ qint64 monotonicNs()
 }
 
 struct SearchWindows {
-    qint64 lastEvents = -1;  // -1: run them at the next chance
+    qint64 lastEvents = -1;   // -1: run them at the next chance
     QStringList pendingItems; // found, not yet in the list
     int shownCount = -1;      // the count the label shows
     QString pendingFolder;    // to print on the progress picture
@@ -255,7 +255,8 @@ bool addMatches(const QString &folder, const Listing &listing, const WildcardSet
                 return false;
             const Listing::Item &item = listing.items[i];
             if (listed)
-                windows.pendingItems.append(folder + QFile::decodeName(QByteArray::fromRawData(listing.name(item), item.length)));
+                windows.pendingItems.append(
+                    folder + QFile::decodeName(QByteArray::fromRawData(listing.name(item), item.length)));
             ++SearchFoundCount;
         }
     }
@@ -410,8 +411,8 @@ void SearchFiles(const QString &folder, const QString &patterns, bool subfolders
     runSearch(folder, patterns, subfolders, list, progressPicture);
 }
 
-void SearchFiles(const QString &folder, const QString &patterns, bool subfolders, QLabel *countLabel,
-                 QListWidget *list, ui::PictureBox *progressPicture)
+void SearchFiles(const QString &folder, const QString &patterns, bool subfolders, QLabel *countLabel, QListWidget *list,
+                 ui::PictureBox *progressPicture)
 {
     SearchCountLabel = SearchLabelRef();
     SearchCountLabel.widget = countLabel;

@@ -26,8 +26,8 @@ class PictureBox;
 // is switched off and stays off: the callers collect in a hidden list.
 void SearchFiles(const QString &folder, const QString &patterns, bool subfolders, ui::LabelControl *countLabel,
                  QListWidget *list, ui::PictureBox *progressPicture);
-void SearchFiles(const QString &folder, const QString &patterns, bool subfolders, QLabel *countLabel,
-                 QListWidget *list, ui::PictureBox *progressPicture);
+void SearchFiles(const QString &folder, const QString &patterns, bool subfolders, QLabel *countLabel, QListWidget *list,
+                 ui::PictureBox *progressPicture);
 
 // One folder (ending in "/") and every folder below it, with SearchPatterns.
 void SearchFolderTree(const QString &folder);

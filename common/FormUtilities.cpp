@@ -117,8 +117,8 @@ std::optional<QList<int>> ShuffledOrder(int low, int high)
         return std::nullopt;
     QList<int> order(n);
     std::iota(order.begin(), order.end(), low);
-    static std::mt19937 generator(static_cast<unsigned>(
-        std::chrono::steady_clock::now().time_since_epoch().count() ^ std::random_device{}()));
+    static std::mt19937 generator(
+        static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count() ^ std::random_device{}()));
     std::shuffle(order.begin(), order.end(), generator);
     return order;
 }

@@ -79,8 +79,7 @@ bool PaintStyledGradient(ui::SurfaceWidget *surface, Colour &colour, int &style)
 
     ui::Surface &s = surface->surface();
     const ui::ScaleMode oldMode = s.scaleMode();
-    const double oldLeft = s.scaleLeft(), oldTop = s.scaleTop(), oldWidth = s.scaleWidth(),
-                 oldHeight = s.scaleHeight();
+    const double oldLeft = s.scaleLeft(), oldTop = s.scaleTop(), oldWidth = s.scaleWidth(), oldHeight = s.scaleHeight();
     s.setDrawMode(ui::DrawMode::CopyPen);
     s.setDrawWidth(12);
     s.setScaleMode(ui::ScaleMode::Pixels);
@@ -93,13 +92,25 @@ bool PaintStyledGradient(ui::SurfaceWidget *surface, Colour &colour, int &style)
     double cx = midX, cy = midY;
     switch (style) {
     case 9:
-    case 10: cx = 0; cy = 0; break;
+    case 10:
+        cx = 0;
+        cy = 0;
+        break;
     case 11:
-    case 12: cx = 256; cy = 0; break;
+    case 12:
+        cx = 256;
+        cy = 0;
+        break;
     case 13:
-    case 14: cx = 0; cy = 256; break;
+    case 14:
+        cx = 0;
+        cy = 256;
+        break;
     case 15:
-    case 16: cx = 256; cy = 256; break;
+    case 16:
+        cx = 256;
+        cy = 256;
+        break;
     default: break;
     }
     s.setBackColor(rising ? RGB(red, green, blue) : RGB(0, 0, 0));
@@ -126,8 +137,7 @@ bool PaintStyledGradient(ui::SurfaceWidget *surface, Colour &colour, int &style)
 
 bool IsNumericText(const QString &text)
 {
-    static const QRegularExpression decimal(
-        QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eEdD][+-]?\\d+)?\\s*$"));
+    static const QRegularExpression decimal(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eEdD][+-]?\\d+)?\\s*$"));
     static const QRegularExpression hex(QStringLiteral("^\\s*&[hH][0-9A-Fa-f]{1,16}\\s*$"));
     static const QRegularExpression octal(QStringLiteral("^\\s*&[oO]?[0-7]{1,22}\\s*$"));
     return decimal.match(text).hasMatch() || hex.match(text).hasMatch() || octal.match(text).hasMatch();

@@ -2,8 +2,8 @@
 
 QList<HelpLineRow> helpLines(Database &db)
 {
-    Statement query = db.prepare(QStringLiteral(
-        "SELECT HelpLine, HelpText FROM HelpFile WHERE HelpID = ? ORDER BY HelpID, HelpLine"));
+    Statement query = db.prepare(
+        QStringLiteral("SELECT HelpLine, HelpText FROM HelpFile WHERE HelpID = ? ORDER BY HelpID, HelpLine"));
     query.bind(1, QStringLiteral("Main"));
     QList<HelpLineRow> lines;
     while (query.next())

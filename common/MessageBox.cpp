@@ -251,9 +251,8 @@ MessageBox::MessageBox()
     ControlBoxDn->setVisible(false);
     ControlBoxDn->setPicture(CloseBoxPicture(true));
 
-    ControlBoxUp->MouseDown.connect([this](int &, int &, double &, double &) {
-        ControlBoxUp->setPicture(ControlBoxDn->picture());
-    });
+    ControlBoxUp->MouseDown.connect(
+        [this](int &, int &, double &, double &) { ControlBoxUp->setPicture(ControlBoxDn->picture()); });
     ControlBoxUp->MouseUp.connect([this](int &, int &, double &, double &) { Answer(answer::Cancel); });
     TopCaption->MouseDown.connect([this](int &, int &, double &, double &) { StartDrag(); });
     MsgText->MouseDown.connect([this](int &, int &, double &, double &) { StartDrag(); });
@@ -302,8 +301,8 @@ MessageLayout MessageBox::LayOut(const QString &title, const QString &message, M
     MsgText->setCaption(message);
 
     in.titleWidth = TopCaption->width();
-    in.buttonCount = static_cast<int>(std::count_if(MsgButton.begin(), MsgButton.end(),
-                                                    [](const QPushButton *b) { return b->isEnabled(); }));
+    in.buttonCount = static_cast<int>(
+        std::count_if(MsgButton.begin(), MsgButton.end(), [](const QPushButton *b) { return b->isEnabled(); }));
     in.textWidth = MsgText->width();
     in.textHeight = MsgText->height();
     in.icon = m_look.iconKind >= 0;

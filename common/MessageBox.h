@@ -45,28 +45,28 @@ MessageLook CurrentMessageLook();
 
 // The measures the layout starts from, in twips.
 struct MessageLayoutInput {
-    double titleWidth = 0;  // width of the title label
+    double titleWidth = 0; // width of the title label
     bool controlBox = true;
     int buttonCount = 1;
-    double textWidth = 0;   // the message label's size
+    double textWidth = 0; // the message label's size
     double textHeight = 0;
     bool icon = false;
     int iconWidth = 0;
     int iconHeight = 0;
-    int textAlignment = 0;  // 0 left, 1 right, 2 centred
+    int textAlignment = 0; // 0 left, 1 right, 2 centred
     int startUpPosition = 2;
-    int top = 0, left = 0;  // for position 0
-    QRect activeWindow;     // for position 1
-    QRect screen;           // the screen
-    QRect available;        // the part of it free of panels
+    int top = 0, left = 0; // for position 0
+    QRect activeWindow;    // for position 1
+    QRect screen;          // the screen
+    QRect available;       // the part of it free of panels
 };
 
 // Where everything goes, in twips; the body's positions inside the body.
 struct MessageLayout {
     int minimumWidth = 0;
-    int buttonWidth = 0;  // of the whole row, margins included
+    int buttonWidth = 0; // of the whole row, margins included
     int textLeft = 0, textTop = 0;
-    int textHeight = 0;   // shown height of the text (less than its own when cut)
+    int textHeight = 0; // shown height of the text (less than its own when cut)
     bool textCut = false;
     int windowWidth = 0, windowHeight = 0;
     int buttonTop = 0;

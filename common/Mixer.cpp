@@ -14,8 +14,14 @@ namespace {
 MixerBackend *backend = nullptr;
 } // namespace
 
-void SetMixerBackend(MixerBackend *b) { backend = b; }
-MixerBackend *CurrentMixerBackend() { return backend; }
+void SetMixerBackend(MixerBackend *b)
+{
+    backend = b;
+}
+MixerBackend *CurrentMixerBackend()
+{
+    return backend;
+}
 
 int GetMixerVolume(int entry)
 {

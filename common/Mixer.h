@@ -30,7 +30,7 @@ constexpr int Slots = 21;
 class MixerBackend {
 public:
     virtual ~MixerBackend() = default;
-    virtual int volume(int entry) = 0;              // 0 to 100
+    virtual int volume(int entry) = 0;                // 0 to 100
     virtual void setVolume(int entry, int value) = 0; // 0 to 100
     virtual bool mute(int entry) = 0;
     virtual void setMute(int entry, bool on) = 0;

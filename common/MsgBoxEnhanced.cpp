@@ -73,10 +73,13 @@ void scheduleShowFront()
     if (showQueued)
         return;
     showQueued = true;
-    QMetaObject::invokeMethod(qApp, [] {
-        showQueued = false;
-        showFront();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            showQueued = false;
+            showFront();
+        },
+        Qt::QueuedConnection);
 }
 
 void finish(const std::shared_ptr<Request> &request, int answerCode)
@@ -157,8 +160,8 @@ ButtonsCode DecodeButtons(int Buttons)
 
 int AnswerOfCaption(const QString &caption)
 {
-    static const QStringList captions = {QStringLiteral("&OK"),     QStringLiteral("Cancel"), QStringLiteral("&Abort"),
-                                         QStringLiteral("&Retry"),  QStringLiteral("&Ignore"), QStringLiteral("&Yes"),
+    static const QStringList captions = {QStringLiteral("&OK"),    QStringLiteral("Cancel"),  QStringLiteral("&Abort"),
+                                         QStringLiteral("&Retry"), QStringLiteral("&Ignore"), QStringLiteral("&Yes"),
                                          QStringLiteral("&No")};
     const qsizetype i = captions.indexOf(caption);
     return i < 0 ? -1 : static_cast<int>(i) + 1;

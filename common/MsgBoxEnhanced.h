@@ -22,11 +22,11 @@ constexpr int OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No 
 
 // The buttons-and-icon code taken apart.
 struct ButtonsCode {
-    int defaultButton = 0;   // the default button's position (0 first)
-    int iconGroup = 0;       // 1 hand, 2 question mark, 3 exclamation mark, 4 asterisk
-    int buttonSet = 0;       // 0 to 5
-    QStringList captions;    // the set's buttons from left to right
-    int defaultIndex = -1;   // the button marked as default, -1 none
+    int defaultButton = 0; // the default button's position (0 first)
+    int iconGroup = 0;     // 1 hand, 2 question mark, 3 exclamation mark, 4 asterisk
+    int buttonSet = 0;     // 0 to 5
+    QStringList captions;  // the set's buttons from left to right
+    int defaultIndex = -1; // the button marked as default, -1 none
 };
 ButtonsCode DecodeButtons(int Buttons);
 
@@ -43,9 +43,9 @@ extern bool MsgGradientPaint;
 extern bool MsgModal;
 extern Colour MsgBackColorBody;
 extern Colour MsgBackColorHeading;
-extern QImage MsgIconHandle;     // the standard icon of the message on show
+extern QImage MsgIconHandle; // the standard icon of the message on show
 extern int MsgHeadingType;
-extern int MsgIconKind;          // icon group - 1; negative: no icon
+extern int MsgIconKind; // icon group - 1; negative: no icon
 extern bool MsgSolidColorHeading;
 
 class MsgBoxEnhanced {

@@ -80,8 +80,7 @@ bool JpegComplete(const QString &path)
         const QString ext = FileExtension(path);
         if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg") || ext == QLatin1String("jpe")) {
             unsigned char tail[2] = {0, 0};
-            answer = st.st_size >= 2 && ::pread(fd, tail, 2, st.st_size - 2) == 2 && tail[0] == 0xFF &&
-                     tail[1] == 0xD9;
+            answer = st.st_size >= 2 && ::pread(fd, tail, 2, st.st_size - 2) == 2 && tail[0] == 0xFF && tail[1] == 0xD9;
         } else {
             answer = true;
         }
@@ -159,16 +158,16 @@ void LoadExtensionLists()
     VideoExtensionCount = 9;
     AudioExtensionCount = 11;
     WebExtensionCount = 5;
-    PictureExtensions = {QStringLiteral("bmp"), QStringLiteral("dib"), QStringLiteral("rle"), QStringLiteral("xbm"),
+    PictureExtensions = {QStringLiteral("bmp"), QStringLiteral("dib"),  QStringLiteral("rle"), QStringLiteral("xbm"),
                          QStringLiteral("gif"), QStringLiteral("jpeg"), QStringLiteral("jpe"), QStringLiteral("jpg"),
-                         QStringLiteral("wmf"), QStringLiteral("emf"), QStringLiteral("png"), QStringLiteral("mng"),
+                         QStringLiteral("wmf"), QStringLiteral("emf"),  QStringLiteral("png"), QStringLiteral("mng"),
                          QStringLiteral("tif"), QStringLiteral("tiff"), QStringLiteral("jfx"), QStringLiteral("pcx"),
-                         QStringLiteral("xif"), QStringLiteral("ico"), QStringLiteral("cur")};
-    VideoExtensions = {QStringLiteral("avi"), QStringLiteral("ivf"), QStringLiteral("mpg"),
-                       QStringLiteral("mpe"), QStringLiteral("mpeg"), QStringLiteral("m1v"),
-                       QStringLiteral("mpv2"), QStringLiteral("wmv"), QStringLiteral("mps")};
-    AudioExtensions = {QStringLiteral("mp3"), QStringLiteral("mp2"), QStringLiteral("mp1"), QStringLiteral("mpa"),
-                       QStringLiteral("wav"), QStringLiteral("wma"), QStringLiteral("asf"), QStringLiteral("mid"),
+                         QStringLiteral("xif"), QStringLiteral("ico"),  QStringLiteral("cur")};
+    VideoExtensions = {QStringLiteral("avi"),  QStringLiteral("ivf"),  QStringLiteral("mpg"),
+                       QStringLiteral("mpe"),  QStringLiteral("mpeg"), QStringLiteral("m1v"),
+                       QStringLiteral("mpv2"), QStringLiteral("wmv"),  QStringLiteral("mps")};
+    AudioExtensions = {QStringLiteral("mp3"),  QStringLiteral("mp2"), QStringLiteral("mp1"), QStringLiteral("mpa"),
+                       QStringLiteral("wav"),  QStringLiteral("wma"), QStringLiteral("asf"), QStringLiteral("mid"),
                        QStringLiteral("midi"), QStringLiteral("rmi"), QStringLiteral("cda")};
     WebExtensions = {QStringLiteral("htm"), QStringLiteral("html"), QStringLiteral("asp"), QStringLiteral("xml"),
                      QStringLiteral("com")};
@@ -177,22 +176,22 @@ void LoadExtensionLists()
 void LoadGenreList()
 {
     static const char *const names[GenreCount] = {
-        "Blues", "Classic Rock", "Country", "Dance", "Disco", "Funk", "Grunge", "Hip-Hop", "Jazz", "Metal",
-        "New Age", "Oldies", "Other", "Pop", "Rhythm and Blues", "Rap", "Reggae", "Rock", "Techno", "Industrial",
-        "Alternative", "Ska", "Death Metal", "Pranks", "Soundtrack", "Euro-Techno", "Ambient", "Trip-Hop", "Vocal",
-        "Jazz+Funk", "Fusion", "Trance", "Classical", "Instrumental", "Acid", "House", "Game", "Sound Clip",
-        "Gospel", "Noise", "AlternRock", "Bass", "Soul", "Punk", "Space", "Meditative", "Instrumental Pop",
-        "Instrumental Rock", "Ethnic", "Gothic", "Darkwave", "Techno-Industrial", "Electronic", "Pop-Folk",
-        "Eurodance", "Dream", "Southern Rock", "Comedy", "Cult", "Gangsta", "Top 40", "Christian Rap", "Pop/Funk",
-        "Jungle", "Native American", "Cabaret", "New Wave", "Psychadelic", "Rave", "Showtunes", "Trailer", "Lo-Fi",
-        "Tribal", "Acid Punk", "Acid Jazz", "Polka", "Retro", "Musical", "Rock and Roll", "Hard Rock",
+        "Blues", "Classic Rock", "Country", "Dance", "Disco", "Funk", "Grunge", "Hip-Hop", "Jazz", "Metal", "New Age",
+        "Oldies", "Other", "Pop", "Rhythm and Blues", "Rap", "Reggae", "Rock", "Techno", "Industrial", "Alternative",
+        "Ska", "Death Metal", "Pranks", "Soundtrack", "Euro-Techno", "Ambient", "Trip-Hop", "Vocal", "Jazz+Funk",
+        "Fusion", "Trance", "Classical", "Instrumental", "Acid", "House", "Game", "Sound Clip", "Gospel", "Noise",
+        "AlternRock", "Bass", "Soul", "Punk", "Space", "Meditative", "Instrumental Pop", "Instrumental Rock", "Ethnic",
+        "Gothic", "Darkwave", "Techno-Industrial", "Electronic", "Pop-Folk", "Eurodance", "Dream", "Southern Rock",
+        "Comedy", "Cult", "Gangsta", "Top 40", "Christian Rap", "Pop/Funk", "Jungle", "Native American", "Cabaret",
+        "New Wave", "Psychadelic", "Rave", "Showtunes", "Trailer", "Lo-Fi", "Tribal", "Acid Punk", "Acid Jazz", "Polka",
+        "Retro", "Musical", "Rock and Roll", "Hard Rock",
         // the common extension of the standard list
         "Folk", "Folk-Rock", "National Folk", "Swing", "Fast Fusion", "Bebob", "Latin", "Revival", "Celtic",
-        "Bluegrass", "Avantgarde", "Gothic Rock", "Progressive Rock", "Psychedelic Rock", "Symphonic Rock",
-        "Slow Rock", "Big Band", "Chorus", "Easy Listening", "Acoustic", "Humour", "Speech", "Chanson", "Opera",
-        "Chamber Music", "Sonata", "Symphony", "Booty Brass", "Primus", "Porn Groove", "Satire", "Slow Jam", "Club",
-        "Tango", "Samba", "Folklore", "Ballad", "Poweer Ballad", "Rhytmic Soul", "Freestyle", "Duet", "Punk Rock",
-        "Drum Solo", "A Capela", "Euro-House", "Dance Hall"};
+        "Bluegrass", "Avantgarde", "Gothic Rock", "Progressive Rock", "Psychedelic Rock", "Symphonic Rock", "Slow Rock",
+        "Big Band", "Chorus", "Easy Listening", "Acoustic", "Humour", "Speech", "Chanson", "Opera", "Chamber Music",
+        "Sonata", "Symphony", "Booty Brass", "Primus", "Porn Groove", "Satire", "Slow Jam", "Club", "Tango", "Samba",
+        "Folklore", "Ballad", "Poweer Ballad", "Rhytmic Soul", "Freestyle", "Duet", "Punk Rock", "Drum Solo",
+        "A Capela", "Euro-House", "Dance Hall"};
     for (int i = 0; i < GenreCount; ++i)
         GenreNames[static_cast<size_t>(i)] = QString::fromLatin1(names[i]);
 }

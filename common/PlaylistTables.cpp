@@ -34,7 +34,10 @@ bool replaceEntries(int playlistId, qsizetype count, RowOf rowOf, Database &db)
     for (qsizetype i = 0; i < count; ++i) {
         const PlaylistEntry entry = rowOf(i);
         insert.reset();
-        insert.bind(1, playlistId).bind(2, entry.PlaylistRow).bind(3, entry.PlaylistFile).bind(4, entry.PlaylistSelected);
+        insert.bind(1, playlistId)
+            .bind(2, entry.PlaylistRow)
+            .bind(3, entry.PlaylistFile)
+            .bind(4, entry.PlaylistSelected);
         if (!insert.run())
             return false;
     }
@@ -45,23 +48,24 @@ bool replaceEntries(int playlistId, qsizetype count, RowOf rowOf, Database &db)
 
 QList<PlaylistChoice> playlistsByName(const QString &type, Database &db)
 {
-    return choices(QStringLiteral(
-        "SELECT PlaylistID, PlaylistName FROM PlaylistHeader WHERE PlaylistType = ? ORDER BY PlaylistName, PlaylistID"),
-        type, db);
+    return choices(QStringLiteral("SELECT PlaylistID, PlaylistName FROM PlaylistHeader WHERE PlaylistType = ? ORDER BY "
+                                  "PlaylistName, PlaylistID"),
+                   type, db);
 }
 
 QList<PlaylistChoice> playlistsByKey(const QString &type, Database &db)
 {
-    return choices(QStringLiteral(
-        "SELECT PlaylistID, PlaylistName FROM PlaylistHeader WHERE PlaylistType = ? ORDER BY PlaylistID"),
+    return choices(
+        QStringLiteral(
+            "SELECT PlaylistID, PlaylistName FROM PlaylistHeader WHERE PlaylistType = ? ORDER BY PlaylistID"),
         type, db);
 }
 
 std::optional<PlaylistHeaderRow> readPlaylistHeader(int playlistId, Database &db)
 {
-    Statement query = db.prepare(QStringLiteral(
-        "SELECT PlaylistID, PlaylistName, PlaylistType, PlaylistSequence, PlaylistPreventDuplicates, "
-        "PlaylistSortAlphabetically FROM PlaylistHeader WHERE PlaylistID = ?"));
+    Statement query = db.prepare(
+        QStringLiteral("SELECT PlaylistID, PlaylistName, PlaylistType, PlaylistSequence, PlaylistPreventDuplicates, "
+                       "PlaylistSortAlphabetically FROM PlaylistHeader WHERE PlaylistID = ?"));
     if (!query.bind(1, playlistId).next())
         return std::nullopt;
     PlaylistHeaderRow row;
@@ -83,13 +87,14 @@ std::optional<int> addPlaylist(const QString &name, const QString &type, bool pr
     Transaction transaction(db);
     if (!transaction.isActive())
         return std::nullopt;
-    Statement insert = sortAlphabetically
-        ? db.prepare(QStringLiteral(
-              "INSERT INTO PlaylistHeader (PlaylistName, PlaylistType, PlaylistSequence, PlaylistPreventDuplicates, "
-              "PlaylistSortAlphabetically) VALUES (?, ?, 0, ?, ?)"))
-        : db.prepare(QStringLiteral(
-              "INSERT INTO PlaylistHeader (PlaylistName, PlaylistType, PlaylistSequence, PlaylistPreventDuplicates) "
-              "VALUES (?, ?, 0, ?)"));
+    Statement insert =
+        sortAlphabetically
+            ? db.prepare(QStringLiteral(
+                "INSERT INTO PlaylistHeader (PlaylistName, PlaylistType, PlaylistSequence, PlaylistPreventDuplicates, "
+                "PlaylistSortAlphabetically) VALUES (?, ?, 0, ?, ?)"))
+            : db.prepare(QStringLiteral(
+                "INSERT INTO PlaylistHeader (PlaylistName, PlaylistType, PlaylistSequence, PlaylistPreventDuplicates) "
+                "VALUES (?, ?, 0, ?)"));
     insert.bind(1, name).bind(2, type).bind(3, preventDuplicates);
     if (sortAlphabetically)
         insert.bind(4, *sortAlphabetically);
@@ -104,12 +109,12 @@ std::optional<int> addPlaylist(const QString &name, const QString &type, bool pr
 bool updatePlaylistHeader(int playlistId, const QString &name, bool preventDuplicates,
                           std::optional<bool> sortAlphabetically, Database &db)
 {
-    Statement update = sortAlphabetically
-        ? db.prepare(QStringLiteral(
-              "UPDATE PlaylistHeader SET PlaylistName = ?, PlaylistPreventDuplicates = ?, "
-              "PlaylistSortAlphabetically = ? WHERE PlaylistID = ?"))
-        : db.prepare(QStringLiteral(
-              "UPDATE PlaylistHeader SET PlaylistName = ?, PlaylistPreventDuplicates = ? WHERE PlaylistID = ?"));
+    Statement update =
+        sortAlphabetically
+            ? db.prepare(QStringLiteral("UPDATE PlaylistHeader SET PlaylistName = ?, PlaylistPreventDuplicates = ?, "
+                                        "PlaylistSortAlphabetically = ? WHERE PlaylistID = ?"))
+            : db.prepare(QStringLiteral(
+                "UPDATE PlaylistHeader SET PlaylistName = ?, PlaylistPreventDuplicates = ? WHERE PlaylistID = ?"));
     update.bind(1, name).bind(2, preventDuplicates);
     if (sortAlphabetically)
         update.bind(3, *sortAlphabetically).bind(4, playlistId);
@@ -120,7 +125,8 @@ bool updatePlaylistHeader(int playlistId, const QString &name, bool preventDupli
 
 bool setPlaylistSequence(int playlistId, int sequence, Database &db)
 {
-    Statement update = db.prepare(QStringLiteral("UPDATE PlaylistHeader SET PlaylistSequence = ? WHERE PlaylistID = ?"));
+    Statement update =
+        db.prepare(QStringLiteral("UPDATE PlaylistHeader SET PlaylistSequence = ? WHERE PlaylistID = ?"));
     return update.bind(1, sequence).bind(2, playlistId).run();
 }
 
@@ -138,8 +144,8 @@ bool deletePlaylist(int playlistId, Database &db)
 
 QStringList playlistFiles(int playlistId, Database &db)
 {
-    Statement query = db.prepare(QStringLiteral(
-        "SELECT PlaylistFile FROM PlaylistFiles WHERE PlaylistID = ? ORDER BY rowid"));
+    Statement query =
+        db.prepare(QStringLiteral("SELECT PlaylistFile FROM PlaylistFiles WHERE PlaylistID = ? ORDER BY rowid"));
     query.bind(1, playlistId);
     QStringList files;
     while (query.next())
@@ -149,9 +155,9 @@ QStringList playlistFiles(int playlistId, Database &db)
 
 QList<PlaylistEntry> playlistEntries(int playlistId, Database &db)
 {
-    Statement query = db.prepare(QStringLiteral(
-        "SELECT PlaylistSelected, PlaylistFile, PlaylistRow FROM PlaylistFiles WHERE PlaylistID = ? "
-        "ORDER BY PlaylistRow, rowid"));
+    Statement query = db.prepare(
+        QStringLiteral("SELECT PlaylistSelected, PlaylistFile, PlaylistRow FROM PlaylistFiles WHERE PlaylistID = ? "
+                       "ORDER BY PlaylistRow, rowid"));
     query.bind(1, playlistId);
     QList<PlaylistEntry> entries;
     while (query.next())
@@ -167,20 +173,27 @@ bool playlistHasEntries(int playlistId, Database &db)
 
 bool setPlaylistEntrySelected(int playlistId, int row, bool selected, Database &db)
 {
-    Statement update = db.prepare(QStringLiteral(
-        "UPDATE PlaylistFiles SET PlaylistSelected = ? WHERE (PlaylistID = ?) AND (PlaylistRow = ?)"));
+    Statement update = db.prepare(
+        QStringLiteral("UPDATE PlaylistFiles SET PlaylistSelected = ? WHERE (PlaylistID = ?) AND (PlaylistRow = ?)"));
     return update.bind(1, selected).bind(2, playlistId).bind(3, row).run();
 }
 
 bool saveAlbumEntries(int playlistId, const QStringList &files, Database &db)
 {
-    return replaceEntries(playlistId, files.size(),
-                          [&](qsizetype i) { return PlaylistEntry{files[i], false, 0}; }, db);
+    return replaceEntries(
+        playlistId, files.size(),
+        [&](qsizetype i) {
+            return PlaylistEntry{files[i], false, 0};
+        },
+        db);
 }
 
 bool savePlaylistEntries(int playlistId, const QList<PlaylistEntry> &entries, Database &db)
 {
-    return replaceEntries(playlistId, entries.size(), [&](qsizetype i) {
-        return PlaylistEntry{entries[i].PlaylistFile, entries[i].PlaylistSelected, static_cast<int>(i + 1)};
-    }, db);
+    return replaceEntries(
+        playlistId, entries.size(),
+        [&](qsizetype i) {
+            return PlaylistEntry{entries[i].PlaylistFile, entries[i].PlaylistSelected, static_cast<int>(i + 1)};
+        },
+        db);
 }

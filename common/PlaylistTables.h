@@ -40,12 +40,10 @@ std::optional<PlaylistHeaderRow> readPlaylistHeader(int playlistId, Database &db
 // Adds a header row with play order 0 and answers its key. Albums leave
 // PlaylistSortAlphabetically at its default (pass nothing).
 std::optional<int> addPlaylist(const QString &name, const QString &type, bool preventDuplicates,
-                               std::optional<bool> sortAlphabetically = std::nullopt,
-                               Database &db = DataConnection);
+                               std::optional<bool> sortAlphabetically = std::nullopt, Database &db = DataConnection);
 // Changes an existing header in place.
 bool updatePlaylistHeader(int playlistId, const QString &name, bool preventDuplicates,
-                          std::optional<bool> sortAlphabetically = std::nullopt,
-                          Database &db = DataConnection);
+                          std::optional<bool> sortAlphabetically = std::nullopt, Database &db = DataConnection);
 bool setPlaylistSequence(int playlistId, int sequence, Database &db = DataConnection);
 // Removes the entries and then the header, together.
 bool deletePlaylist(int playlistId, Database &db = DataConnection);

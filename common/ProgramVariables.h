@@ -24,8 +24,8 @@ extern std::shared_ptr<FileSystemObject> FileSystem; // drives, folders and file
 extern std::shared_ptr<Drive> DriveEntry;            // the drive an enumeration is looking at
 
 // Shared colours and measures.
-extern Colour MediumGrey; // RGB(150,150,150)
-extern Colour LightGrey;  // RGB(192,192,192)
+extern Colour MediumGrey;   // RGB(150,150,150)
+extern Colour LightGrey;    // RGB(192,192,192)
 extern int FormTitleHeight; // caption bar plus border, twips
 
 // The message box's question and answer.

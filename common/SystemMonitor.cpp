@@ -83,8 +83,8 @@ bool HookWindow(QWidget *window)
         QObject::connect(window, &QObject::destroyed, hook, [window] { delete hooks().take(window); });
         return true;
     }
-    ShowMessage(QStringLiteral("Unable to successfully subclass &H") +
-                    QString::number(WindowHandle(window), 16).toUpper(),
+    ShowMessage(QStringLiteral("Unable to successfully subclass &H")
+                    + QString::number(WindowHandle(window), 16).toUpper(),
                 16);
     return false;
 }
@@ -132,33 +132,25 @@ FolderWatch *ShellNotifyWatch()
 qintptr MonitorWindowProc(QWidget *window, unsigned message, quintptr wParam, qintptr lParam)
 {
     switch (message) {
-    case wm::SysCommand:
-        Services().HandleSystemCommand(std::uint32_t(wParam));
-        break;
+    case wm::SysCommand: Services().HandleSystemCommand(std::uint32_t(wParam)); break;
     case wm::ActivateApp:
         if (wParam != 0)
             Services().HandleAppActivate();
         else
             Services().HandleAppDeactivate();
         break;
-    case wm::NcDestroy:
-        UnhookWindow(window);
-        break;
+    case wm::NcDestroy: UnhookWindow(window); break;
     case wm::ShellNotify:
         switch (lParam) {
         case shellevent::MkDir:
         case shellevent::RmDir:
         case shellevent::DriveRemoved:
         case shellevent::DriveAdd:
-        case shellevent::RenameFolder:
-            Services().HandleFolderChange();
-            break;
-        default:
-            break;
+        case shellevent::RenameFolder: Services().HandleFolderChange(); break;
+        default: break;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return 0;
 }

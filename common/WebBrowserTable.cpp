@@ -6,8 +6,8 @@ constexpr int SavedLinkLength = 200;
 
 QStringList listOf(const QString &type, Database &db)
 {
-    Statement query = db.prepare(QStringLiteral(
-        "SELECT WebString FROM WebBrowser WHERE WebType = ? ORDER BY WebString, rowid"));
+    Statement query =
+        db.prepare(QStringLiteral("SELECT WebString FROM WebBrowser WHERE WebType = ? ORDER BY WebString, rowid"));
     query.bind(1, type);
     QStringList list;
     while (query.next())

@@ -153,8 +153,8 @@ QUrl frmAbout::EmailAddress() const
     // Both parts percent-encoded, so that no character of the address or the
     // subject can add fields of its own to the message.
     const QString subject = ProgramTitle() + QStringLiteral(", ") + lblVersion->caption();
-    const QByteArray encoded = QByteArrayLiteral("mailto:") + QUrl::toPercentEncoding(EmailLink->caption(), "@") +
-                               QByteArrayLiteral("?subject=") + QUrl::toPercentEncoding(subject);
+    const QByteArray encoded = QByteArrayLiteral("mailto:") + QUrl::toPercentEncoding(EmailLink->caption(), "@")
+                               + QByteArrayLiteral("?subject=") + QUrl::toPercentEncoding(subject);
     return QUrl::fromEncoded(encoded, QUrl::StrictMode);
 }
 

@@ -349,9 +349,8 @@ void AudioVideoPlayer::drawInfo()
     const QString title = m_title.isEmpty() && !m_fileName.isEmpty() && m_state != State::Closed
                               ? QFileInfo(m_fileName).fileName()
                               : m_title;
-    const QString time = m_state == State::Closed
-                             ? QString()
-                             : FormatPlayerLength(CurrentPosition()) + QStringLiteral(" / ") + Length();
+    const QString time =
+        m_state == State::Closed ? QString() : FormatPlayerLength(CurrentPosition()) + QStringLiteral(" / ") + Length();
     const QString lines[] = {
         QStringLiteral("Title: ") + title,
         QStringLiteral("Artist: ") + m_artist,

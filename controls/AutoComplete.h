@@ -109,9 +109,9 @@ private:
     void showEntries(const std::vector<std::pair<QString, int>> &entries);
     bool matches(const QString &entry, const QString &typed) const;
 
-    QLineEdit *m_text;      // txtAutoComplete
-    QListWidget *m_list;    // lstItems
-    QPushButton *m_arrow;   // ArrowButton
+    QLineEdit *m_text;    // txtAutoComplete
+    QListWidget *m_list;  // lstItems
+    QPushButton *m_arrow; // ArrowButton
     QStringList m_masterTexts{QString()};
     std::vector<int> m_masterData{0};
     int m_chosenPosition = 0;

@@ -22,10 +22,8 @@ QPoint ScreenCursor::globalPosition() const
 }
 
 ButtonFlat::ButtonFlat(QWidget *parent)
-    : ui::UserControl(parent),
-      m_image1(std::make_unique<ButtonPicture>(this)),
-      m_image2(std::make_unique<ButtonPicture>(this)),
-      m_image3(std::make_unique<ButtonPicture>(this)),
+    : ui::UserControl(parent), m_image1(std::make_unique<ButtonPicture>(this)),
+      m_image2(std::make_unique<ButtonPicture>(this)), m_image3(std::make_unique<ButtonPicture>(this)),
       m_cursor(std::make_shared<ScreenCursor>())
 {
     m_image1->setStretch(true);

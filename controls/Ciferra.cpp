@@ -45,14 +45,8 @@ Colour ColourFromText(const QString &text)
 }
 
 Ciferra::Ciferra(QWidget *parent)
-    : ui::UserControl(parent),
-      m_txtNumber(new QLineEdit(this)),
-      m_storedValue(QString()),
-      m_maxValue(defaultMaxValue),
-      m_minValue(0),
-      m_format(defaultFormat),
-      m_backColorText(defaultBackColor),
-      m_foreColorText(defaultForeColor)
+    : ui::UserControl(parent), m_txtNumber(new QLineEdit(this)), m_storedValue(QString()), m_maxValue(defaultMaxValue),
+      m_minValue(0), m_format(defaultFormat), m_backColorText(defaultBackColor), m_foreColorText(defaultForeColor)
 {
     m_txtNumber->setObjectName(initialText);
     m_txtNumber->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -288,8 +282,8 @@ bool Ciferra::characterAllowed(int keyAscii) const
     if (keyAscii == '.' || keyAscii == 14)
         return !full && m_format.contains(u'.') && !(partSelected && text.contains(u'.'));
     if (keyAscii == '-') {
-        const int start = m_txtNumber->hasSelectedText() ? m_txtNumber->selectionStart()
-                                                         : m_txtNumber->cursorPosition();
+        const int start =
+            m_txtNumber->hasSelectedText() ? m_txtNumber->selectionStart() : m_txtNumber->cursorPosition();
         return !full && !m_positiveOnly && start == 0;
     }
     return false;
@@ -337,8 +331,7 @@ bool Ciferra::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return false;
 }

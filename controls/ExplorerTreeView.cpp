@@ -185,8 +185,8 @@ protected:
         // A click on the selected node opens the editor later, through this
         // same call with every trigger: ask then, once.
         const bool opens = index.isValid() && state() != EditingState && trigger != SelectedClicked
-            && (trigger == AllEditTriggers || (editTriggers() & trigger))
-            && (model()->flags(index) & Qt::ItemIsEditable);
+                           && (trigger == AllEditTriggers || (editTriggers() & trigger))
+                           && (model()->flags(index) & Qt::ItemIsEditable);
         if (opens) {
             int cancel = 0;
             m_owner->BeforeLabelEdit(cancel);
@@ -634,9 +634,8 @@ void ExplorerTreeView::applyPointer()
 
 void ExplorerTreeView::applyEditTriggers()
 {
-    m_tree->setEditTriggers(m_labelEdit == 0
-                                ? QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
-                                : QAbstractItemView::NoEditTriggers);
+    m_tree->setEditTriggers(m_labelEdit == 0 ? QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
+                                             : QAbstractItemView::NoEditTriggers);
 }
 
 void ExplorerTreeView::repaintNodes()

@@ -3,7 +3,6 @@
 #include "common/ProgramVariables.h"
 #include "controls/ExplorerTreeView.h"
 
-#include "platform/files/FolderWatch.h"
 #include "controls/FolderListing.h"
 #include "controls/FolderTreePictures.h"
 #include "platform/files/FileSystemObject.h"

@@ -187,8 +187,8 @@ std::vector<std::uint8_t> GifFrameFile(std::span<const std::uint8_t> bytes, cons
 {
     std::vector<std::uint8_t> out;
     const Reader in(bytes);
-    if (split.status != GifSplitStatus::Gif || !in.has(0, split.headerLength) || frame.begin > frame.end ||
-        !in.has(frame.begin, frame.end - frame.begin) || split.headerLength < ScreenDescriptorEnd)
+    if (split.status != GifSplitStatus::Gif || !in.has(0, split.headerLength) || frame.begin > frame.end
+        || !in.has(frame.begin, frame.end - frame.begin) || split.headerLength < ScreenDescriptorEnd)
         return out;
     out.reserve(split.headerLength + (frame.end - frame.begin) + 1);
     out.insert(out.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(split.headerLength));

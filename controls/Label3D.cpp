@@ -51,9 +51,21 @@ QFont fontOf(const QVariant &stored, const QFont &fallback)
 std::optional<QCursor> cursorOfPointer(int pointer, const QImage &icon)
 {
     switch (pointer) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8:
-    case 9: case 10: case 11: case 12: case 13: case 14: case 15:
-        return QCursor(ui::StandardPointer(pointer));
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15: return QCursor(ui::StandardPointer(pointer));
     case ui::CustomPointer:
         if (!icon.isNull())
             return QCursor(QPixmap::fromImage(icon));

@@ -212,8 +212,8 @@ bool callHook(int hookType, QObject *receiver, QEvent *event)
             result = HookProcedure(hookType, 0, m.wParam, m.lParam);
         } else {
             const auto *input = static_cast<const QInputEvent *>(event);
-            HookMessage record{windowIdOf(receiver), quint32(m.message), m.wParam, m.lParam,
-                               quint32(input->timestamp()), 0, 0};
+            HookMessage record{
+                windowIdOf(receiver), quint32(m.message), m.wParam, m.lParam, quint32(input->timestamp()), 0, 0};
             if (!key) {
                 record.x = m.mouse.x;
                 record.y = m.mouse.y;
@@ -270,8 +270,7 @@ bool IsSupportedHookType(int hookType)
 
 bool ConsumeEndsCall(int hookType)
 {
-    return hookType == WH_MSGFILTER || hookType == WH_KEYBOARD || hookType == WH_CALLWNDPROC ||
-           hookType == WH_MOUSE;
+    return hookType == WH_MSGFILTER || hookType == WH_KEYBOARD || hookType == WH_CALLWNDPROC || hookType == WH_MOUSE;
 }
 
 bool AttachHook(IWindowsHook *client, int hookType, HookError *error)
@@ -316,8 +315,8 @@ bool AttachHook(IWindowsHook *client, int hookType, HookError *error)
             ++hookClientCount;
         }
     }
-    qCDebug(hookTrace).noquote() << QStringLiteral("mWindowsHook: Number of attached: ") +
-                                         QString::number(hookClientCount);
+    qCDebug(hookTrace).noquote() << QStringLiteral("mWindowsHook: Number of attached: ")
+                                        + QString::number(hookClientCount);
     return true;
 }
 

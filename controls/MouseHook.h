@@ -61,12 +61,12 @@ constexpr int WM_MOUSEHWHEEL = 526;
 
 // What lParam of a mouse call points at (24 bytes).
 struct MouseHookStruct {
-    qint32 x = 0, y = 0;     // the cursor on the screen, pixels
-    qint32 hwnd = 0;         // the window id of the widget the message is for, 0 for other widgets
-    qint32 hitTestCode = 1;  // always the client area
+    qint32 x = 0, y = 0;    // the cursor on the screen, pixels
+    qint32 hwnd = 0;        // the window id of the widget the message is for, 0 for other widgets
+    qint32 hitTestCode = 1; // always the client area
     qint32 extraInfo = 0;
-    qint32 mouseData = 0;    // the wheel delta in the high 16 bits (positive away from the user),
-                             // or the extra button (1 or 2)
+    qint32 mouseData = 0; // the wheel delta in the high 16 bits (positive away from the user),
+                          // or the extra button (1 or 2)
 };
 static_assert(sizeof(MouseHookStruct) == 24);
 
@@ -78,8 +78,8 @@ struct HookMessage {
     std::intptr_t wParam = 0;
     // Mouse: x and y in the widget, the wheel's on the screen (low and high word); keys: the keystroke flags.
     std::intptr_t lParam = 0;
-    quint32 time = 0;         // milliseconds
-    qint32 x = 0, y = 0;      // the cursor on the screen
+    quint32 time = 0;    // milliseconds
+    qint32 x = 0, y = 0; // the cursor on the screen
 };
 
 // An error raised to the caller: number, source and description.

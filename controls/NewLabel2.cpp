@@ -9,13 +9,10 @@ const QString kBackColor = QStringLiteral("BackColor");
 } // namespace
 
 NewLabel2::NewLabel2(QWidget *parent)
-    : ui::UserControl(parent),
-      m_label1(std::make_unique<ui::LabelControl>(this)),
+    : ui::UserControl(parent), m_label1(std::make_unique<ui::LabelControl>(this)),
       // The frame lies above the label.
-      m_lineTop(std::make_unique<ui::LineControl>(this)),
-      m_lineBottom(std::make_unique<ui::LineControl>(this)),
-      m_lineLeft(std::make_unique<ui::LineControl>(this)),
-      m_lineRight(std::make_unique<ui::LineControl>(this))
+      m_lineTop(std::make_unique<ui::LineControl>(this)), m_lineBottom(std::make_unique<ui::LineControl>(this)),
+      m_lineLeft(std::make_unique<ui::LineControl>(this)), m_lineRight(std::make_unique<ui::LineControl>(this))
 {
     surface().setBackColor(SystemColour::ButtonFace);
     m_label1->setForeColor(SystemColour::WindowText);

@@ -20,7 +20,7 @@ struct GrooveLine {
     Colour colour;
 };
 constexpr GrooveLine grooveLines[] = {
-    {3, 105, RGB(128, 128, 128)},  {1, 120, RGB(64, 64, 64)},     {0, 135, SystemColour::WindowText},
+    {3, 105, RGB(128, 128, 128)}, {1, 120, RGB(64, 64, 64)},    {0, 135, SystemColour::WindowText},
     {2, 150, RGB(192, 192, 192)}, {4, 165, RGB(224, 224, 224)},
 };
 

@@ -60,7 +60,11 @@ protected:
     void onDblClick() override {}
     int onKeyDown(int keyCode, int shift) override;
     int onKeyPress(int keyAscii) override { return keyAscii; }
-    int onKeyUp(int keyCode, int shift) override { Q_UNUSED(shift); return keyCode; }
+    int onKeyUp(int keyCode, int shift) override
+    {
+        Q_UNUSED(shift);
+        return keyCode;
+    }
     void onGotFocus() override;
     void onLostFocus() override;
 

@@ -31,11 +31,26 @@ constexpr Colour Dark = NewTabControl::EdgeDark;
 constexpr Colour Mid = NewTabControl::EdgeMid;
 constexpr Colour Pale = RGB(200, 200, 200);
 
-constexpr Coord z(int o = 0) { return {Base::Zero, o}; }
-constexpr Coord w(int o = 0) { return {Base::W, o}; }
-constexpr Coord h(int o = 0) { return {Base::H, o}; }
-constexpr Coord t(int o = 0) { return {Base::T, o}; }
-constexpr Coord t2(int o = 0) { return {Base::T2, o}; }
+constexpr Coord z(int o = 0)
+{
+    return {Base::Zero, o};
+}
+constexpr Coord w(int o = 0)
+{
+    return {Base::W, o};
+}
+constexpr Coord h(int o = 0)
+{
+    return {Base::H, o};
+}
+constexpr Coord t(int o = 0)
+{
+    return {Base::T, o};
+}
+constexpr Coord t2(int o = 0)
+{
+    return {Base::T2, o};
+}
 
 constexpr Group All = Group::Always;
 

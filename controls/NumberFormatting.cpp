@@ -123,10 +123,8 @@ QString NumberTextOf(const QVariant &value)
         return {};
     switch (value.metaType().id()) {
     case QMetaType::Double:
-    case QMetaType::Float:
-        return QLocale::c().toString(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    default:
-        return value.toString();
+    case QMetaType::Float: return QLocale::c().toString(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    default: return value.toString();
     }
 }
 
@@ -218,8 +216,7 @@ QString ApplyFormatMask(const QString &bare, const QString &format, bool isPosit
     // Empty places, and separators with no digit before them, become blanks.
     for (qsizetype i = 0; i < w.size(); ++i) {
         const QChar c = w[i];
-        const bool loneSeparator =
-            c == u',' && (i == 0 || w[i - 1] == u'-' || w[i - 1] == u'(' || w[i - 1] == u' ');
+        const bool loneSeparator = c == u',' && (i == 0 || w[i - 1] == u'-' || w[i - 1] == u'(' || w[i - 1] == u' ');
         if (c == u'#' || loneSeparator)
             w[i] = u' ';
     }

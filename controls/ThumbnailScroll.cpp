@@ -21,16 +21,16 @@ struct ArrowLineDesign {
     int x1, dy1, x2, dy2;
 };
 constexpr ArrowLineDesign arrowLines[10] = {
-    {0xE0E0E0, 0x808080, 0, 0, 300, 0},       // Top1
-    {0xFFFFFF, 0x404040, 0, 15, 270, 15},     // Top2
-    {0xE0E0E0, 0x808080, 0, 0, 0, 210},       // Left1
-    {0xFFFFFF, 0x404040, 15, 0, 15, 195},     // Left2
-    {0x404040, 0xFFFFFF, 0, 210, 300, 210},   // Bottom1
-    {0x808080, 0xE0E0E0, 15, 195, 285, 195},  // Bottom2
-    {0x808080, Hidden, 30, 180, 270, 180},    // Bottom3
-    {0x404040, 0xFFFFFF, 285, 0, 285, 210},   // Right1
-    {0x808080, 0xE0E0E0, 270, 15, 270, 195},  // Right2
-    {0x808080, Hidden, 255, 30, 255, 180},    // Right3
+    {0xE0E0E0, 0x808080, 0, 0, 300, 0},      // Top1
+    {0xFFFFFF, 0x404040, 0, 15, 270, 15},    // Top2
+    {0xE0E0E0, 0x808080, 0, 0, 0, 210},      // Left1
+    {0xFFFFFF, 0x404040, 15, 0, 15, 195},    // Left2
+    {0x404040, 0xFFFFFF, 0, 210, 300, 210},  // Bottom1
+    {0x808080, 0xE0E0E0, 15, 195, 285, 195}, // Bottom2
+    {0x808080, Hidden, 30, 180, 270, 180},   // Bottom3
+    {0x404040, 0xFFFFFF, 285, 0, 285, 210},  // Right1
+    {0x808080, 0xE0E0E0, 270, 15, 270, 195}, // Right2
+    {0x808080, Hidden, 255, 30, 255, 180},   // Right3
 };
 
 // The thumb's frame: each end is the thumb's top (S) or bottom (B) plus an offset.
@@ -43,16 +43,16 @@ struct ThumbLineDesign {
     int dy2;
 };
 constexpr ThumbLineDesign thumbLines[10] = {
-    {0xE0E0E0, 0, false, 0, 300, false, 0},      // Top1
-    {0xFFFFFF, 0, false, 15, 285, false, 15},    // Top2
-    {0xE0E0E0, 0, false, 0, 0, true, 0},         // Left1
-    {0xFFFFFF, 15, false, 0, 15, true, -15},     // Left2
-    {0x404040, 0, true, 0, 300, true, 0},        // Bottom1
-    {0x808080, 15, true, -15, 285, true, -15},   // Bottom2
-    {0x808080, 30, true, -30, 270, true, -30},   // Bottom3
-    {0x404040, 285, false, 0, 285, true, 0},     // Right1
-    {0x808080, 270, false, 15, 270, true, -15},  // Right2
-    {0x808080, 255, false, 30, 255, true, -30},  // Right3
+    {0xE0E0E0, 0, false, 0, 300, false, 0},     // Top1
+    {0xFFFFFF, 0, false, 15, 285, false, 15},   // Top2
+    {0xE0E0E0, 0, false, 0, 0, true, 0},        // Left1
+    {0xFFFFFF, 15, false, 0, 15, true, -15},    // Left2
+    {0x404040, 0, true, 0, 300, true, 0},       // Bottom1
+    {0x808080, 15, true, -15, 285, true, -15},  // Bottom2
+    {0x808080, 30, true, -30, 270, true, -30},  // Bottom3
+    {0x404040, 285, false, 0, 285, true, 0},    // Right1
+    {0x808080, 270, false, 15, 270, true, -15}, // Right2
+    {0x808080, 255, false, 30, 255, true, -30}, // Right3
 };
 
 // A black triangle, 6 rows with a base of 11 pixels, on a grey 16 x 12 picture.

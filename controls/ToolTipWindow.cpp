@@ -18,8 +18,8 @@ constexpr int BalloonTextMargin = 10; // between the balloon's edge and its text
 constexpr int BalloonRounding = 20;   // diameter of the balloon's corners
 constexpr int StemHeight = 13;
 constexpr int StemWidth = 10;
-constexpr int CursorDrop = 20;        // a plain tip sits this far below the mouse pointer
-constexpr int CentreGap = 2;          // between a tool and its centred tip
+constexpr int CursorDrop = 20; // a plain tip sits this far below the mouse pointer
+constexpr int CentreGap = 2;   // between a tool and its centred tip
 
 int doubleClickTime()
 {
@@ -34,8 +34,8 @@ QString beforeNul(const QString &text)
 } // namespace
 
 ToolTipWindow::ToolTipWindow(QWidget *owner)
-    : ui::SurfaceWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
-                                   Qt::WindowTransparentForInput),
+    : ui::SurfaceWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
+                                   | Qt::WindowTransparentForInput),
       m_initial(doubleClickTime()), m_autoPop(doubleClickTime() * 10), m_reshow(doubleClickTime() / 5),
       m_backColor(ResolveColour(SystemColour::InfoBackground)), m_textColor(ResolveColour(SystemColour::InfoText))
 {
@@ -319,8 +319,9 @@ void ToolTipWindow::layoutAndPaint(const Tool &tool)
     QPolygon stem;
     bool stemOnTop = true;
     if (!m_balloon) {
-        QPoint at = centred ? QPoint(toolRect.left() + (toolRect.width() - body.width()) / 2, toolRect.bottom() + 1 + CentreGap)
-                            : m_mouse + QPoint(0, CursorDrop);
+        QPoint at =
+            centred ? QPoint(toolRect.left() + (toolRect.width() - body.width()) / 2, toolRect.bottom() + 1 + CentreGap)
+                    : m_mouse + QPoint(0, CursorDrop);
         if (at.y() + body.height() > area.bottom() + 1)
             at.setY(centred ? toolRect.top() - CentreGap - body.height() : m_mouse.y() - body.height());
         at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - body.width())));
@@ -332,7 +333,8 @@ void ToolTipWindow::layoutAndPaint(const Tool &tool)
         const int height = body.height() + StemHeight;
         const bool below = point.y() + height <= area.bottom() + 1;
         stemOnTop = below;
-        int left = std::clamp(point.x() - BalloonRounding, area.left(), std::max(area.left(), area.right() + 1 - width));
+        int left =
+            std::clamp(point.x() - BalloonRounding, area.left(), std::max(area.left(), area.right() + 1 - width));
         frame = QRect(left, below ? point.y() : point.y() - height, width, height);
         const int tipX = std::clamp(point.x() - left, 0, width - 1);
         const int baseX = std::clamp(tipX, BalloonRounding / 2, width - BalloonRounding / 2 - StemWidth);

@@ -89,7 +89,7 @@ private:
     QPointer<QWidget> m_hover; // the tool the mouse is over
     QPointer<QWidget> m_shown; // the tool whose tip is up
     QString m_shownText;
-    QPoint m_mouse;            // last mouse position over the tool, global
+    QPoint m_mouse;              // last mouse position over the tool, global
     bool m_doneForVisit = false; // shown or dismissed: no tip again until the mouse leaves
     QElapsedTimer m_sinceHidden; // a tip that just went lets the next one come sooner
 

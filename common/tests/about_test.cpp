@@ -152,8 +152,10 @@ TEST_F(AboutTest, TheLinksInviteWhileTheMouseIsOverThem)
 
 TEST_F(AboutTest, VersionReadsMajorAndMinor)
 {
-    const std::pair<const char *, const char *> cases[] = {
-        {"3.2", "Version 3.2"}, {"10.05.7", "Version 10.5"}, {"4", "Version 4.0"}, {"", "Version 1.0"}};
+    const std::pair<const char *, const char *> cases[] = {{"3.2", "Version 3.2"},
+                                                           {"10.05.7", "Version 10.5"},
+                                                           {"4", "Version 4.0"},
+                                                           {"", "Version 1.0"}};
     for (const auto &[version, text] : cases) {
         SCOPED_TRACE(version);
         QCoreApplication::setApplicationVersion(QString::fromLatin1(version));

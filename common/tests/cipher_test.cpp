@@ -5,8 +5,14 @@
 #include <gtest/gtest.h>
 
 namespace {
-QString encode(QString text, QString key = QStringLiteral("tilvardo318")) { return EncodeSetting(text, key); }
-QString decode(QString text, QString key = QStringLiteral("tilvardo318")) { return DecodeSetting(text, key); }
+QString encode(QString text, QString key = QStringLiteral("tilvardo318"))
+{
+    return EncodeSetting(text, key);
+}
+QString decode(QString text, QString key = QStringLiteral("tilvardo318"))
+{
+    return DecodeSetting(text, key);
+}
 } // namespace
 
 TEST(SettingsCipher, MatchesFixedVectors)
@@ -34,7 +40,8 @@ TEST(SettingsCipher, ReusesTheKeyDigitsCyclically)
     ASSERT_EQ(cipher.size(), 60);
     EXPECT_EQ(cipher.mid(58, 2), cipher.mid(0, 2));
     EXPECT_EQ(decode(cipher), text);
-    const QString longText = QStringLiteral("a much longer password than the key digits, with ~!@#$%^&*() and \u00e9\u00ff");
+    const QString longText =
+        QStringLiteral("a much longer password than the key digits, with ~!@#$%^&*() and \u00e9\u00ff");
     EXPECT_EQ(decode(encode(longText)), longText);
 }
 

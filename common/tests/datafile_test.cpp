@@ -14,8 +14,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
-#include <gtest/gtest.h>
 #include <csignal>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -106,22 +106,26 @@ TEST(DataFile, RefusesWhatItCannotUseOnceAndTouchesNothing)
         {"garbage bytes", [](const QString &path) { writeFile(path, garbage(20000)); }},
         {"empty file", [](const QString &path) { writeFile(path, QByteArray()); }},
         {"a folder of that name", [](const QString &path) { QDir().mkpath(path); }},
-        {"a plain database", [](const QString &path) {
+        {"a plain database",
+         [](const QString &path) {
              Database db;
              ASSERT_EQ(db.create(path, QByteArray()), Database::Status::Ok);
              db.execute(QStringLiteral("CREATE TABLE PlaylistHeader (PlaylistID INTEGER)"));
          }},
-        {"another password", [](const QString &path) {
+        {"another password",
+         [](const QString &path) {
              Database db;
              ASSERT_EQ(db.create(path, QByteArrayLiteral("other password")), Database::Status::Ok);
              ASSERT_TRUE(db.execute(QStringLiteral("CREATE TABLE PlaylistHeader (PlaylistID INTEGER)")));
          }},
-        {"our password but not our tables", [](const QString &path) {
+        {"our password but not our tables",
+         [](const QString &path) {
              Database db;
              ASSERT_EQ(db.create(path, QByteArray(DefaultDataPassword)), Database::Status::Ok);
              db.execute(QStringLiteral("CREATE TABLE PlaylistHeader (PlaylistID INTEGER)"));
          }},
-        {"a damaged page", [](const QString &path) {
+        {"a damaged page",
+         [](const QString &path) {
              ASSERT_TRUE(QFile::copy(support::TempProgramFolder::deliveredDataFile(), path));
              QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
              QFile file(path);
@@ -181,12 +185,14 @@ TEST(DataFile, PathsHaveOneSlashAtTheRoot)
 TEST(DataFile, TheDeliveredFileHoldsTheNineTablesEmpty)
 {
     const std::pair<const char *, QStringList> tables[] = {
-        {"PlaylistHeader", {"PlaylistID", "PlaylistName", "PlaylistType", "PlaylistSequence",
-                            "PlaylistPreventDuplicates", "PlaylistSortAlphabetically"}},
+        {"PlaylistHeader",
+         {"PlaylistID", "PlaylistName", "PlaylistType", "PlaylistSequence", "PlaylistPreventDuplicates",
+          "PlaylistSortAlphabetically"}},
         {"PlaylistFiles", {"PlaylistID", "PlaylistRow", "PlaylistFile", "PlaylistSelected"}},
         {"FileCaptions", {"FileName", "FileCaption"}},
-        {"CD_Titles", {"MediaID", "MediaNumber", "MediaDownloaded", "MediaTitle", "MediaArtist", "MediaStyle",
-                       "MediaYear", "MediaTracks", "MediaSequence"}},
+        {"CD_Titles",
+         {"MediaID", "MediaNumber", "MediaDownloaded", "MediaTitle", "MediaArtist", "MediaStyle", "MediaYear",
+          "MediaTracks", "MediaSequence"}},
         {"CD_Songs", {"MediaID", "SongTrack", "SongNumber", "SongTitle", "SongSelected"}},
         {"MediaTitles", {"MediaType", "MediaNumber", "MediaTitle", "MediaDownloaded"}},
         {"WebBrowser", {"WebType", "WebString"}},
@@ -324,7 +330,8 @@ TEST(DataFile, AKilledSaveLeavesTheOldListOrTheNewOne)
     for (int delayMs : {0, 7, 23, 61, 150}) {
         QProcess p;
         p.setWorkingDirectory(folder.path());
-        p.start(QStringLiteral(DATAFILE_WORKER), {QStringLiteral("churn"), QString::number(*id), QString::number(entries)});
+        p.start(QStringLiteral(DATAFILE_WORKER),
+                {QStringLiteral("churn"), QString::number(*id), QString::number(entries)});
         ASSERT_TRUE(p.waitForStarted());
         // Wait for the second save to start, so that an earlier one is complete.
         QByteArray out;

@@ -76,7 +76,7 @@ TEST_F(SearchTree, ListsEachFolderPatternByPatternBeforeItsSubFolders)
     SearchFiles(root, QStringLiteral("*.jpg;*.png;"), true, &count, &list, nullptr);
 
     const QStringList expected{
-        p(".dot.jpg"), p("a.jpg"), p("B.JPG"), p("holiday.jpg"), p("link.jpg"), p("c.png"),
+        p(".dot.jpg"),          p("a.jpg"),         p("B.JPG"),     p("holiday.jpg"),      p("link.jpg"),  p("c.png"),
         p("holiday.jpg/x.png"), p("loop/back.jpg"), p("sub/d.jpg"), p("sub/deeper/e.png"), p("Zed/f.jpg"),
     };
     EXPECT_EQ(items(list), expected);
@@ -94,13 +94,21 @@ TEST_F(SearchTree, PatternListsAndFoldersAreReadAsGiven)
         bool subfolders;
         QStringList expected;
     } cases[] = {
-        {"", "*.jpg;;*.png;", true, {p(".dot.jpg"), p("a.jpg"), p("B.JPG"), p("holiday.jpg"), p("link.jpg"), p("loop/back.jpg"), p("sub/d.jpg"), p("Zed/f.jpg")}},
+        {"",
+         "*.jpg;;*.png;",
+         true,
+         {p(".dot.jpg"), p("a.jpg"), p("B.JPG"), p("holiday.jpg"), p("link.jpg"), p("loop/back.jpg"), p("sub/d.jpg"),
+          p("Zed/f.jpg")}},
         {"/", "*.png", true, {p("c.png"), p("holiday.jpg/x.png"), p("sub/deeper/e.png")}},
         {"//", "*.png;*.txt;", false, {p("c.png"), p("notes.txt")}},
         {"", ";*.jpg;", true, {}},
         {"", "", true, {}},
         {"", "HOLIDAY.*;", false, {p("holiday.jpg")}},
-        {"", "*.*;", false, {p(".dot.jpg"), p(".hidden"), p("a.jpg"), p("B.JPG"), p("c.png"), p("holiday.jpg"), p("link-to-sub"), p("link.jpg"), p("loop"), p("notes.txt"), p("sub"), p("Zed")}},
+        {"",
+         "*.*;",
+         false,
+         {p(".dot.jpg"), p(".hidden"), p("a.jpg"), p("B.JPG"), p("c.png"), p("holiday.jpg"), p("link-to-sub"),
+          p("link.jpg"), p("loop"), p("notes.txt"), p("sub"), p("Zed")}},
         {"/sub", "*.jpg;*.jpg;", true, {p("sub/d.jpg"), p("sub/d.jpg")}},
         {"/missing", "*.jpg;", true, {}},
         {"/notes.txt", "*.*;", true, {}},
@@ -112,7 +120,8 @@ TEST_F(SearchTree, PatternListsAndFoldersAreReadAsGiven)
                     nullptr);
         EXPECT_EQ(items(list), c.expected) << c.folderSuffix << " " << c.patterns;
         EXPECT_EQ(SearchFoundCount, c.expected.size()) << c.patterns;
-        EXPECT_EQ(label.text(), c.expected.isEmpty() ? QString() : QString::number(c.expected.size()) + QLatin1Char(' '))
+        EXPECT_EQ(label.text(),
+                  c.expected.isEmpty() ? QString() : QString::number(c.expected.size()) + QLatin1Char(' '))
             << c.patterns;
     }
 }
@@ -177,7 +186,8 @@ TEST(FileSearch, StopFromATimerEndsTheWalkAndKeepsTheCount)
     QTemporaryDir dir;
     for (int f = 0; f < 60; ++f) {
         for (int g = 0; g < 60; ++g) {
-            const QString folder = dir.path() + QStringLiteral("/f%1/g%2").arg(f, 2, 10, QLatin1Char('0')).arg(g, 2, 10, QLatin1Char('0'));
+            const QString folder =
+                dir.path() + QStringLiteral("/f%1/g%2").arg(f, 2, 10, QLatin1Char('0')).arg(g, 2, 10, QLatin1Char('0'));
             touch(folder + QStringLiteral("/a.jpg"));
             touch(folder + QStringLiteral("/b.jpg"));
         }
@@ -247,10 +257,28 @@ TEST(FileSearch, CdDriveListsComeFromTheDrives)
     using F = FakeDriveSource;
     const DriveCase cases[] = {
         {"no drive", {F::drive(QStringLiteral("/"), drivetype::Fixed)}, {}, {}, {}},
-        {"a data disc", {F::drive(QStringLiteral("/"), drivetype::Fixed), F::drive(QStringLiteral("/media/cdrom"), drivetype::CdRom)}, {}, {QStringLiteral("/media/cdrom/")}, {}},
-        {"an audio disc", {F::drive(QStringLiteral("/"), drivetype::Fixed), F::drive(QStringLiteral("/dev/sr0"), drivetype::CdRom)}, {QStringLiteral("/dev/sr0")}, {QStringLiteral("/dev/sr0/")}, {QStringLiteral("/dev/sr0/")}},
-        {"an empty drive", {F::drive(QStringLiteral("/dev/sr0"), drivetype::CdRom, false)}, {QStringLiteral("/dev/sr0")}, {QStringLiteral("/dev/sr0/")}, {}},
-        {"two drives, one audio", {F::drive(QStringLiteral("/dev/sr0"), drivetype::CdRom), F::drive(QStringLiteral("/media/stick"), drivetype::Removable), F::drive(QStringLiteral("/dev/sr1"), drivetype::CdRom)}, {QStringLiteral("/dev/sr1")}, {QStringLiteral("/dev/sr0/"), QStringLiteral("/dev/sr1/")}, {QStringLiteral("/dev/sr1/")}},
+        {"a data disc",
+         {F::drive(QStringLiteral("/"), drivetype::Fixed), F::drive(QStringLiteral("/media/cdrom"), drivetype::CdRom)},
+         {},
+         {QStringLiteral("/media/cdrom/")},
+         {}},
+        {"an audio disc",
+         {F::drive(QStringLiteral("/"), drivetype::Fixed), F::drive(QStringLiteral("/dev/sr0"), drivetype::CdRom)},
+         {QStringLiteral("/dev/sr0")},
+         {QStringLiteral("/dev/sr0/")},
+         {QStringLiteral("/dev/sr0/")}},
+        {"an empty drive",
+         {F::drive(QStringLiteral("/dev/sr0"), drivetype::CdRom, false)},
+         {QStringLiteral("/dev/sr0")},
+         {QStringLiteral("/dev/sr0/")},
+         {}},
+        {"two drives, one audio",
+         {F::drive(QStringLiteral("/dev/sr0"), drivetype::CdRom),
+          F::drive(QStringLiteral("/media/stick"), drivetype::Removable),
+          F::drive(QStringLiteral("/dev/sr1"), drivetype::CdRom)},
+         {QStringLiteral("/dev/sr1")},
+         {QStringLiteral("/dev/sr0/"), QStringLiteral("/dev/sr1/")},
+         {QStringLiteral("/dev/sr1/")}},
     };
     for (const DriveCase &c : cases) {
         auto source = std::make_shared<FakeDriveSource>();

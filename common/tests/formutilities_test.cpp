@@ -6,8 +6,8 @@
 
 #include <QLineEdit>
 #include <QListWidget>
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace {
 QRgb row(const ui::PictureBox &box, int y)

@@ -3,8 +3,8 @@
 #include "platform/ui/PictureBox.h"
 #include "tests/support/Snapshot.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 QRgb rgb(int r, int g, int b)
@@ -28,7 +28,7 @@ TEST(PaintLinearGradient, BandsFromTheColourDownward)
     EXPECT_TRUE(box.autoRedraw());
     EXPECT_EQ(pixel(box, 5, 1), rgb(255, 255, 255)); // the first band is the colour itself
     EXPECT_EQ(pixel(box, 5, 3), rgb(252, 252, 252));
-    EXPECT_EQ(pixel(box, 5, 169), rgb(3, 3, 3));     // the 85th band
+    EXPECT_EQ(pixel(box, 5, 169), rgb(3, 3, 3)); // the 85th band
 
     // 1000 twips high: bands of 12 reach 1020, past the bottom; upward the last band reaches the top.
     ui::PictureBox odd(&form);
@@ -58,7 +58,7 @@ TEST(PaintLinearGradient, LightensQuickOrSlow)
     EXPECT_EQ(band(2), rgb(0, 0, 100));
     EXPECT_EQ(band(3), rgb(3, 3, 103)); // after band 2 (even)
     EXPECT_EQ(band(30), rgb(42, 42, 142));
-    EXPECT_EQ(band(31), rgb(45, 45, 145)); // every band from the 30th
+    EXPECT_EQ(band(31), rgb(45, 45, 145));   // every band from the 30th
     EXPECT_EQ(band(85), rgb(207, 207, 255)); // capped at 255
 
     // From the right: the first band at the far edge.
@@ -131,9 +131,10 @@ TEST(PaintStyledGradient, ReplacesASystemColourAndRefusesNoColour)
 TEST(ColourText, DigitsOfColours)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"16777215", "255255255"}, {"&H0000FF", "255000000"}, {"255", "255000000"}, {"0", "000000000"},
-        {"&HFF", "255000000"},     {"xyz", ""},               {"abc", "188010000"}, {"-5", "255000000"},
-        {"65280", "000255000"},    {"&h00FF0000", "000000255"},
+        {"16777215", "255255255"},   {"&H0000FF", "255000000"}, {"255", "255000000"},
+        {"0", "000000000"},          {"&HFF", "255000000"},     {"xyz", ""},
+        {"abc", "188010000"},        {"-5", "255000000"},       {"65280", "000255000"},
+        {"&h00FF0000", "000000255"},
     };
     for (const auto &[input, expected] : cases) {
         QString text = QString::fromLatin1(input);
@@ -143,7 +144,7 @@ TEST(ColourText, DigitsOfColours)
     ColourToRgbDigits(text);
     EXPECT_EQ(text, QStringLiteral("FFFFFF"));
 
-    const std::pair<double, const char *> hex[] = {{0, "0"}, {255, "FF"}, {4096, "1000"}, {16777215, "FFFFFF"},
+    const std::pair<double, const char *> hex[] = {{0, "0"},  {255, "FF"}, {4096, "1000"}, {16777215, "FFFFFF"},
                                                    {10, "A"}, {-1, ""}};
     for (const auto &[value, expected] : hex)
         EXPECT_EQ(HexDigits(value), QString::fromLatin1(expected)) << value;

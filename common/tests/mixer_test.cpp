@@ -106,8 +106,9 @@ protected:
             const QJsonObject properties = s[QStringLiteral("properties")].toObject();
             if (properties[QStringLiteral("application.process.id")].toString() != QString::number(pid))
                 continue;
-            found[properties[QStringLiteral("media.name")].toString()] = {
-                support::PercentOfVolume(s[QStringLiteral("volume")]), s[QStringLiteral("mute")].toBool()};
+            found[properties[QStringLiteral("media.name")].toString()] = {support::PercentOfVolume(
+                                                                              s[QStringLiteral("volume")]),
+                                                                          s[QStringLiteral("mute")].toBool()};
         }
         return found;
     }
@@ -172,8 +173,8 @@ TEST_F(MixerTest, WaveAndCdSlotsActOnThisProgramsOwnStreamsOnly)
     OwnStream cd(true);
     ForeignStream other(*server, wav);
     ASSERT_TRUE(wave.ok() && cd.ok());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return streamsOf(other.pid()).size() == 1 && ownStreams().size() == 2; },
-                                waitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return streamsOf(other.pid()).size() == 1 && ownStreams().size() == 2; }, waitMs));
 
     SetMixerVolume(mixer::WaveOut, 30);
     SetMixerVolume(mixer::CdAudio, 45);
@@ -311,7 +312,6 @@ TEST(VolumeControl, WithoutAProgramToStartSaysSo)
         ASSERT_TRUE(SaveSetting(VolumeControlCommandKey, QString::fromLatin1(setting)));
         MessageRecorder recorder;
         EXPECT_FALSE(OpenVolumeControl()) << setting;
-        EXPECT_EQ(recorder.messages, QStringList{"48|The volume control program 'pavucontrol' is missing."})
-            << setting;
+        EXPECT_EQ(recorder.messages, QStringList{"48|The volume control program 'pavucontrol' is missing."}) << setting;
     }
 }

@@ -123,8 +123,8 @@ TEST(DecodeButtons, TakesTheCodeApart)
         {292, {yes, no}, 2, 1},
         {48, {ok}, 3, 0},
         {16 + 5, {"&Retry", cancel}, 1, 0},
-        {64 + 7, {ok}, 4, 0},    // sets 6 to 15 are one OK button
-        {4144, {ok}, 3, -1},     // 4096 only pushes the default out of range
+        {64 + 7, {ok}, 4, 0}, // sets 6 to 15 are one OK button
+        {4144, {ok}, 3, -1},  // 4096 only pushes the default out of range
         {1 + 768, {ok, cancel}, 0, -1},
         {80, {ok}, 5, 0},
         {-1, {ok}, 0, 0},
@@ -265,11 +265,13 @@ TEST_F(MsgBoxTest, EachWayOfAnsweringGivesItsAnswer)
         {"Enter on the default button", 292, key(Qt::Key_Return), 7},
         {"Space on the default button", 36, key(Qt::Key_Space), 6},
         {"the marked letter", 4, key(Qt::Key_N), 7},
-        {"a letter no button marks", 0, [](MessageBox *box) {
+        {"a letter no button marks", 0,
+         [](MessageBox *box) {
              QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Z);
              EXPECT_TRUE(box->isVisible());
              box->Answer(1);
-         }, 1},
+         },
+         1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -326,24 +328,26 @@ TEST_F(MsgBoxTest, NotModalAnswersZeroAtOnceAndTheWindowWaits)
 TEST_F(MsgBoxTest, QuestionsAskedWhileOneIsOpenEachGetTheirOwnAnswer)
 {
     int second = -1, third = -1;
-    whenShown([&](MessageBox *a) {
-        // Two more questions while the first is open, as from timers or other windows.
-        QTimer::singleShot(0, [&] { second = GlobalMsgBox().MsgBox("Second?", 3, "Two"); });
-        QTimer::singleShot(20, [&] {
-            GlobalMsgBox().setModal(false);
-            third = GlobalMsgBox().MsgBox("Third?", 1, "Three");
-            GlobalMsgBox().setModal(true);
-        });
-        QTimer::singleShot(150, [&, a] {
-            // The open window is still the first question's, and the only one shown.
-            EXPECT_EQ(a->MsgText->caption(), "First?");
-            EXPECT_EQ(a->TopCaption->caption(), "One");
-            EXPECT_EQ(shownBoxes(), QList<MessageBox *>{a});
-            EXPECT_EQ(third, 0); // not modal: answered at once, shown later
-            whenShown([](MessageBox *b) { QTest::mouseClick(buttonNamed(b, "&No"), Qt::LeftButton); }, "Second?");
-            QTest::mouseClick(buttonNamed(a, "&Yes"), Qt::LeftButton);
-        });
-    }, "First?");
+    whenShown(
+        [&](MessageBox *a) {
+            // Two more questions while the first is open, as from timers or other windows.
+            QTimer::singleShot(0, [&] { second = GlobalMsgBox().MsgBox("Second?", 3, "Two"); });
+            QTimer::singleShot(20, [&] {
+                GlobalMsgBox().setModal(false);
+                third = GlobalMsgBox().MsgBox("Third?", 1, "Three");
+                GlobalMsgBox().setModal(true);
+            });
+            QTimer::singleShot(150, [&, a] {
+                // The open window is still the first question's, and the only one shown.
+                EXPECT_EQ(a->MsgText->caption(), "First?");
+                EXPECT_EQ(a->TopCaption->caption(), "One");
+                EXPECT_EQ(shownBoxes(), QList<MessageBox *>{a});
+                EXPECT_EQ(third, 0); // not modal: answered at once, shown later
+                whenShown([](MessageBox *b) { QTest::mouseClick(buttonNamed(b, "&No"), Qt::LeftButton); }, "Second?");
+                QTest::mouseClick(buttonNamed(a, "&Yes"), Qt::LeftButton);
+            });
+        },
+        "First?");
     EXPECT_EQ(GlobalMsgBox().MsgBox("First?", 4, "One"), 6);
     EXPECT_EQ(second, 7);
     EXPECT_EQ(third, 0);
@@ -670,9 +674,8 @@ TEST_F(MsgBoxTest, EachIconStyleDrawsItsIconAndOthersNone)
         bool icon;
     };
     const Case cases[] = {
-        {0, "none", false},        {16, "critical", true},     {32 + 4, "question", true},
-        {48, "exclamation", true}, {64, "information", true}, {80, "group5", false},
-        {-16, "negative", false},
+        {0, "none", false},        {16, "critical", true}, {32 + 4, "question", true}, {48, "exclamation", true},
+        {64, "information", true}, {80, "group5", false},  {-16, "negative", false},
     };
     const int iconLeft = 120 / 15, iconTop = 180 / 15;
     const int iconSize = GlobalMsgBox().IconWidth() / 15;
@@ -700,9 +703,9 @@ TEST_F(MsgBoxTest, EachIconStyleDrawsItsIconAndOthersNone)
 
         // The programs' own look, for the record.
         StyleMessageBox();
-        GlobalMsgBox().MsgBox(QStringLiteral("Style %1: the message box with this icon\nand a second line.")
-                                  .arg(c.buttons),
-                              c.buttons, "Quorvane");
+        GlobalMsgBox().MsgBox(
+            QStringLiteral("Style %1: the message box with this icon\nand a second line.").arg(c.buttons), c.buttons,
+            "Quorvane");
         box = shownBoxes().value(0);
         ASSERT_NE(box, nullptr);
         ASSERT_TRUE(waitFor([&] { return box->headingActive(); }));
@@ -724,7 +727,7 @@ TEST_F(MsgBoxTest, GradientBodyIsPaintedOnActivation)
     ASSERT_NE(shown, nullptr);
     ASSERT_TRUE(waitFor([&] { return shown->headingActive(); }));
     const QImage body = shown->Background->surface().image();
-    EXPECT_EQ(body.pixel(body.width() - 2, 0) & 0xFFFFFF, 0xFFFFFFu); // the first band is the colour
+    EXPECT_EQ(body.pixel(body.width() - 2, 0) & 0xFFFFFF, 0xFFFFFFu);      // the first band is the colour
     EXPECT_LT(qRed(body.pixel(body.width() - 2, body.height() - 1)), 128); // growing darker
     shown->Answer(0);
 

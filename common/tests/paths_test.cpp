@@ -1,10 +1,10 @@
 #include "common/Paths.h"
 #include "common/ProgramVariables.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-#include <QFontMetrics>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFontMetrics>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -63,9 +63,9 @@ TEST_F(PathsTest, FillsTheTablesInTheirOrder)
     EXPECT_EQ(WebExtensions.join(','), QStringLiteral("htm,html,asp,xml,com"));
 
     const std::pair<int, const char *> genres[] = {
-        {0, "Blues"},          {14, "Rhythm and Blues"}, {67, "Psychadelic"},  {78, "Rock and Roll"},
-        {79, "Hard Rock"},     {80, "Folk"},             {107, "Booty Brass"}, {117, "Poweer Ballad"},
-        {118, "Rhytmic Soul"}, {123, "A Capela"},        {125, "Dance Hall"},
+        {0, "Blues"},        {14, "Rhythm and Blues"}, {67, "Psychadelic"},    {78, "Rock and Roll"}, {79, "Hard Rock"},
+        {80, "Folk"},        {107, "Booty Brass"},     {117, "Poweer Ballad"}, {118, "Rhytmic Soul"}, {123, "A Capela"},
+        {125, "Dance Hall"},
     };
     for (const auto &[index, name] : genres)
         EXPECT_EQ(GenreNames[static_cast<size_t>(index)], QString::fromLatin1(name)) << index;
@@ -76,14 +76,34 @@ TEST_F(PathsTest, FillsTheTablesInTheirOrder)
 TEST_F(PathsTest, MediaKindFollowsItsTablesAndOrder)
 {
     const std::pair<const char *, char> cases[] = {
-        {"/pics/Beach.JPG", 'P'},      {"a.jpeg", 'P'},        {"a.tiff", 'P'},       {"a.PCX", 'P'},
-        {"icon.ico", 'I'},             {"ICON.ICO", 'I'},      {"arrow.cur", 'C'},    {"movie.avi", 'V'},
-        {"movie.MPG", 'V'},            {"clip.wmv", 'V'},      {"song.mp3", 'A'},     {"Track01.cda", 'A'},
-        {"tune.MIDI", 'A'},            {"page.html", 'W'},     {"www.example.com", 'W'},
-        {"stream.rm", 'R'},            {"stream.RAM", 'R'},    {"radio.ra", 'R'},     {"doc.txt", 'U'},
-        {"readme", 'U'},               {"", 'U'},              {"http://example.invalid/watch", 'W'},
-        {"HTTP://example.invalid/x", 'W'}, {"ftp.example.invalid", 'W'}, {"ftpfile", 'W'},
-        {"/ftp/readme", 'U'},          {"movie.mp4", 'U'},     {"/my.folder/readme", 'U'},
+        {"/pics/Beach.JPG", 'P'},
+        {"a.jpeg", 'P'},
+        {"a.tiff", 'P'},
+        {"a.PCX", 'P'},
+        {"icon.ico", 'I'},
+        {"ICON.ICO", 'I'},
+        {"arrow.cur", 'C'},
+        {"movie.avi", 'V'},
+        {"movie.MPG", 'V'},
+        {"clip.wmv", 'V'},
+        {"song.mp3", 'A'},
+        {"Track01.cda", 'A'},
+        {"tune.MIDI", 'A'},
+        {"page.html", 'W'},
+        {"www.example.com", 'W'},
+        {"stream.rm", 'R'},
+        {"stream.RAM", 'R'},
+        {"radio.ra", 'R'},
+        {"doc.txt", 'U'},
+        {"readme", 'U'},
+        {"", 'U'},
+        {"http://example.invalid/watch", 'W'},
+        {"HTTP://example.invalid/x", 'W'},
+        {"ftp.example.invalid", 'W'},
+        {"ftpfile", 'W'},
+        {"/ftp/readme", 'U'},
+        {"movie.mp4", 'U'},
+        {"/my.folder/readme", 'U'},
         {"http://example.invalid/song.mp3", 'A'},
     };
     for (const auto &[name, kind] : cases)
@@ -101,8 +121,8 @@ TEST_F(PathsTest, JpegCompleteReadsTheEndMarkerAndNeverBlocks)
 {
     QTemporaryDir dir;
     const QString d = dir.path() + QLatin1Char('/');
-    const QByteArray complete = QByteArray::fromHex("FFD8FFE000104A464946") + QByteArray(100, 'x') +
-                                QByteArray::fromHex("FFD9");
+    const QByteArray complete =
+        QByteArray::fromHex("FFD8FFE000104A464946") + QByteArray(100, 'x') + QByteArray::fromHex("FFD9");
     writeFile(d + "empty.jpg", {});
     writeFile(d + "one.jpg", QByteArray::fromHex("FF"));
     writeFile(d + "marker.jpg", QByteArray::fromHex("FFD9"));
@@ -122,12 +142,11 @@ TEST_F(PathsTest, JpegCompleteReadsTheEndMarkerAndNeverBlocks)
 
     const bool root = ::geteuid() == 0; // root reads a file without read permission
     const std::pair<const char *, bool> cases[] = {
-        {"empty.jpg", false},     {"one.jpg", false},         {"marker.jpg", true},
-        {"truncated.jpg", false}, {"complete.jpg", true},     {"complete.JPEG", true},
-        {"complete.jpe", true},   {"half.jpe", false},        {"picture.bmp", true},
-        {"empty.png", true},      {"missing.jpg", false},     {"missing.bmp", false},
-        {"x.jpg", false},         {"y.bmp", false},           {"pipe.jpg", false},
-        {"pipe.bmp", false},      {"unreadable.jpg", root},
+        {"empty.jpg", false},     {"one.jpg", false},      {"marker.jpg", true},   {"truncated.jpg", false},
+        {"complete.jpg", true},   {"complete.JPEG", true}, {"complete.jpe", true}, {"half.jpe", false},
+        {"picture.bmp", true},    {"empty.png", true},     {"missing.jpg", false}, {"missing.bmp", false},
+        {"x.jpg", false},         {"y.bmp", false},        {"pipe.jpg", false},    {"pipe.bmp", false},
+        {"unreadable.jpg", root},
     };
     QElapsedTimer timer;
     timer.start();

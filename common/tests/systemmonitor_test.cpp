@@ -114,8 +114,8 @@ TEST_F(Monitor, HookingTwiceShowsTheMessageAndKeepsOneHook)
     EXPECT_TRUE(sink.shown.empty());
     EXPECT_FALSE(HookWindow(&form));
     ASSERT_EQ(sink.shown.size(), 1u);
-    EXPECT_EQ(sink.shown[0].first, QStringLiteral("Unable to successfully subclass &H") +
-                                       QString::number(form.windowId(), 16).toUpper());
+    EXPECT_EQ(sink.shown[0].first,
+              QStringLiteral("Unable to successfully subclass &H") + QString::number(form.windowId(), 16).toUpper());
     EXPECT_EQ(sink.shown[0].second, 16);
 
     SendWindowMessage(&form, wm::SysCommand, 1010, 0);
@@ -222,9 +222,8 @@ TEST_F(Monitor, FoldersMadeInAShownFolderReachTheFolderServiceAndFilesDoNot)
     ASSERT_NE(ShellNotifyWatch(), nullptr);
 
     std::vector<long> notices;
-    QObject::connect(ShellNotifyWatch(), &FolderWatch::changed, [&](long e, const QString &, const QString &) {
-        notices.push_back(e);
-    });
+    QObject::connect(ShellNotifyWatch(), &FolderWatch::changed,
+                     [&](long e, const QString &, const QString &) { notices.push_back(e); });
 
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("new folder")));
     EXPECT_TRUE(waitUntil([&] { return services.folderChanges == 1; })) << "folder made";

@@ -31,8 +31,9 @@ protected:
         Statement refuse = DataConnection.prepare(QStringLiteral("INSERT INTO temp.Refused (Value) VALUES (?)"));
         ASSERT_TRUE(refuse.bind(1, value).run());
         ASSERT_TRUE(DataConnection.execute(
-            QStringLiteral("CREATE TEMP TRIGGER Refuse%1 BEFORE INSERT ON %1 WHEN NEW.%2 IN (SELECT Value FROM temp.Refused) "
-                           "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+            QStringLiteral(
+                "CREATE TEMP TRIGGER Refuse%1 BEFORE INSERT ON %1 WHEN NEW.%2 IN (SELECT Value FROM temp.Refused) "
+                "BEGIN SELECT RAISE(ABORT, 'refused'); END")
                 .arg(QLatin1String(table), QLatin1String(column))));
     }
 
@@ -152,8 +153,9 @@ TEST_F(Tables, PlaylistEntriesAreNumberedAndTicked)
 {
     const auto id = addPlaylist(QStringLiteral("run"), QStringLiteral("A"), false, false);
     ASSERT_TRUE(id);
-    const QList<PlaylistEntry> entries = {
-        {QStringLiteral("/m/b.mp3"), true, 99}, {QStringLiteral("/m/a.mp3"), false, 5}, {QStringLiteral("/m/c.mp3"), true, 0}};
+    const QList<PlaylistEntry> entries = {{QStringLiteral("/m/b.mp3"), true, 99},
+                                          {QStringLiteral("/m/a.mp3"), false, 5},
+                                          {QStringLiteral("/m/c.mp3"), true, 0}};
     ASSERT_TRUE(savePlaylistEntries(*id, entries));
     QList<PlaylistEntry> got = playlistEntries(*id);
     ASSERT_EQ(got.size(), 3);
@@ -177,8 +179,9 @@ TEST_F(Tables, AFailedSaveKeepsTheWholeOldList)
     ASSERT_TRUE(savePlaylistEntries(*id, old));
     failInsertsOf("PlaylistFiles", "PlaylistFile", QStringLiteral("/new/3.mp3"));
 
-    const QList<PlaylistEntry> fresh = {
-        {QStringLiteral("/new/1.mp3")}, {QStringLiteral("/new/2.mp3")}, {QStringLiteral("/new/3.mp3")}};
+    const QList<PlaylistEntry> fresh = {{QStringLiteral("/new/1.mp3")},
+                                        {QStringLiteral("/new/2.mp3")},
+                                        {QStringLiteral("/new/3.mp3")}};
     EXPECT_FALSE(savePlaylistEntries(*id, fresh));
     EXPECT_EQ(filesOf(playlistEntries(*id)), filesOf(old));
     EXPECT_FALSE(saveAlbumEntries(*id, filesOf(fresh)));
@@ -295,8 +298,8 @@ TEST_F(Tables, FetchedTitlesReplaceTheSongsButKeepTheTicks)
     fetched.artist = QStringLiteral("The O'Jays");
     fetched.style = QStringLiteral("soul and a style name longer than thirty");
     fetched.year = 1972;
-    fetched.trackTitles = {QStringLiteral("Love Train"), QString(70, QLatin1Char('x')), QStringLiteral("Time to Get Down"),
-                           QStringLiteral("Bonus")};
+    fetched.trackTitles = {QStringLiteral("Love Train"), QString(70, QLatin1Char('x')),
+                           QStringLiteral("Time to Get Down"), QStringLiteral("Bonus")};
     ASSERT_TRUE(saveFetchedCdTitles(*id, fetched));
 
     const auto disc = readCdTitle(*id);
@@ -342,7 +345,8 @@ TEST_F(Tables, BrowserListsKeepTheirKindsApart)
 {
     ASSERT_TRUE(addSavedLink(QStringLiteral("News"), QStringLiteral("HTTP://news.example/")));
     ASSERT_TRUE(saveBlockedSites({QStringLiteral("popups"), QStringLiteral("Ads."), QStringLiteral("banner")}));
-    EXPECT_EQ(blockedSites(), (QStringList{QStringLiteral("Ads."), QStringLiteral("banner"), QStringLiteral("popups")}));
+    EXPECT_EQ(blockedSites(),
+              (QStringList{QStringLiteral("Ads."), QStringLiteral("banner"), QStringLiteral("popups")}));
     ASSERT_TRUE(saveBlockedSites({QStringLiteral("tracker")}));
     EXPECT_EQ(blockedSites(), QStringList{QStringLiteral("tracker")});
     EXPECT_EQ(savedLinks(), QStringList{QStringLiteral("News||news.example")});
@@ -367,17 +371,22 @@ TEST(SavedLinks, TakeTheirStoredForm)
     };
     for (const auto &c : cases)
         EXPECT_EQ(savedLinkText(QString::fromUtf8(c.description), QString::fromUtf8(c.address)),
-                  QString::fromUtf8(c.stored)) << c.address;
-    const QString longLink = savedLinkText(QStringLiteral("d"), QStringLiteral("http://") + QString(300, QLatin1Char('a')));
+                  QString::fromUtf8(c.stored))
+            << c.address;
+    const QString longLink =
+        savedLinkText(QStringLiteral("d"), QStringLiteral("http://") + QString(300, QLatin1Char('a')));
     EXPECT_EQ(longLink.size(), 200);
     EXPECT_TRUE(longLink.startsWith(QStringLiteral("d||aaa")));
 }
 
 TEST_F(Tables, TheTourTextComesInLineOrder)
 {
-    Statement insert = DataConnection.prepare(QStringLiteral("INSERT INTO HelpFile (HelpID, HelpLine, HelpText) VALUES (?, ?, ?)"));
-    const std::tuple<const char *, int, const char *> rows[] = {
-        {"Main", 10, "ten"}, {"Other", 1, "elsewhere"}, {"Main", 2, "two"}, {"main", 9, "nine"}};
+    Statement insert =
+        DataConnection.prepare(QStringLiteral("INSERT INTO HelpFile (HelpID, HelpLine, HelpText) VALUES (?, ?, ?)"));
+    const std::tuple<const char *, int, const char *> rows[] = {{"Main", 10, "ten"},
+                                                                {"Other", 1, "elsewhere"},
+                                                                {"Main", 2, "two"},
+                                                                {"main", 9, "nine"}};
     for (const auto &[helpId, line, text] : rows) {
         insert.reset();
         ASSERT_TRUE(insert.bind(1, QString::fromLatin1(helpId)).bind(2, line).bind(3, QString::fromLatin1(text)).run());

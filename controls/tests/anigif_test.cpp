@@ -268,8 +268,10 @@ TEST_F(AniGifTest, RaisesTheMouseEventsOfItsPicture)
     gif.LoadFile(write(recipe), true);
     gif.show();
     QStringList seen;
-    gif.MouseMove.connect([&](int &, int &, double &x, double &y) { seen << QStringLiteral("move %1 %2").arg(x).arg(y); });
-    gif.MouseUp.connect([&](int &b, int &, double &x, double &y) { seen << QStringLiteral("up %1 %2 %3").arg(b).arg(x).arg(y); });
+    gif.MouseMove.connect(
+        [&](int &, int &, double &x, double &y) { seen << QStringLiteral("move %1 %2").arg(x).arg(y); });
+    gif.MouseUp.connect(
+        [&](int &b, int &, double &x, double &y) { seen << QStringLiteral("up %1 %2 %3").arg(b).arg(x).arg(y); });
     QTest::mouseMove(&gif, QPoint(10, 4));
     QTest::mousePress(&gif, Qt::RightButton, {}, QPoint(10, 4));
     QTest::mouseRelease(&gif, Qt::RightButton, {}, QPoint(10, 4));
@@ -294,8 +296,8 @@ TEST_F(AniGifTest, FilesWithoutFramesAndEmptyNames)
     // Bytes that are no picture, a missing file, a folder and blank names show nothing.
     const QString text = dir.filePath(QStringLiteral("text.gif"));
     ASSERT_TRUE(support::WriteFileBytes(text, "GIF? no, just text"));
-    for (const QString &name : {text, dir.filePath(QStringLiteral("missing.gif")), dir.path(), QString(),
-                                QStringLiteral("   ")}) {
+    for (const QString &name :
+         {text, dir.filePath(QStringLiteral("missing.gif")), dir.path(), QString(), QStringLiteral("   ")}) {
         gif.LoadFile(png, false);
         gif.LoadFile(name, false);
         EXPECT_EQ(gif.frameCount(), 0) << name.toStdString();

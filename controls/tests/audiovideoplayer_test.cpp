@@ -1,5 +1,5 @@
-#include "controls/AudioVideoPlayer.h"
 #include "common/Mixer.h"
+#include "controls/AudioVideoPlayer.h"
 #include "platform/ui/Form.h"
 #include "tests/support/MediaFiles.h"
 #include "tests/support/Snapshot.h"
@@ -142,8 +142,8 @@ TEST(PlayerLength, IsMinutesAndSecondsWithoutALeadingZero)
     const struct {
         int seconds;
         const char *text;
-    } cases[] = {{0, "0:00"}, {5, "0:05"}, {59, "0:59"}, {60, "1:00"}, {205, "3:25"},
-                 {600, "10:00"}, {3725, "62:05"}, {-4, "0:00"}};
+    } cases[] = {{0, "0:00"},   {5, "0:05"},    {59, "0:59"},    {60, "1:00"},
+                 {205, "3:25"}, {600, "10:00"}, {3725, "62:05"}, {-4, "0:00"}};
     for (const auto &c : cases)
         EXPECT_EQ(FormatPlayerLength(c.seconds), QString::fromLatin1(c.text)) << c.seconds;
 }
@@ -182,9 +182,9 @@ TEST(PlayerSize, VidSizeKeepsTheSmallestSize)
         QSize pixels;
     } cases[] = {
         {3000, 6000, 3000, {400, 200}},
-        {3000, 1000, 500, {200, 100}},   // at least 3000 by 1500
-        {5235, 4500, 1500, {349, 100}},  // at least MinimumWidth
-        {0, 2000, 2000, {200, 133}},     // never below 3000 wide
+        {3000, 1000, 500, {200, 100}},  // at least 3000 by 1500
+        {5235, 4500, 1500, {349, 100}}, // at least MinimumWidth
+        {0, 2000, 2000, {200, 133}},    // never below 3000 wide
     };
     for (const auto &c : cases) {
         AudioVideoPlayer player;
@@ -566,9 +566,9 @@ TEST_F(PlayerTest, AHostCanStartTheNextFileOnTheStop)
     ASSERT_TRUE(player->setFileName(media->path(QStringLiteral("tone1.wav"))));
     player->Play();
     ASSERT_TRUE(QTest::qWaitFor([&] { return log.count(QStringLiteral("finish")) == 3; }, 3 * waitMs));
-    EXPECT_EQ(log.mid(2), (QStringList{"state 2", "state 0", "state 3", "resize 4095 1410", "state 2", "finish",
-                                       "state 0", "state 3", "resize 4095 1410", "state 2", "finish", "state 0",
-                                       "finish"}));
+    EXPECT_EQ(log.mid(2),
+              (QStringList{"state 2", "state 0", "state 3", "resize 4095 1410", "state 2", "finish", "state 0",
+                           "state 3", "resize 4095 1410", "state 2", "finish", "state 0", "finish"}));
     EXPECT_EQ(player->Duration(), 2);
     EXPECT_EQ(player->PlayState(), 0);
 }

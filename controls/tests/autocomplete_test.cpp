@@ -74,8 +74,8 @@ TEST_F(AutoCompleteTest, TheListFollowsTheTyping)
 
 TEST_F(AutoCompleteTest, TypedCharactersActAsPatterns)
 {
-    fill({QStringLiteral("apple pie"), QStringLiteral("route 66"), QStringLiteral("banana"),
-          QStringLiteral("a[b]c"), QStringLiteral("Bandana 7")});
+    fill({QStringLiteral("apple pie"), QStringLiteral("route 66"), QStringLiteral("banana"), QStringLiteral("a[b]c"),
+          QStringLiteral("Bandana 7")});
     struct Case {
         const char *typed;
         QStringList want;
@@ -108,12 +108,29 @@ TEST(LikeMatch, PatternCharacters)
         std::optional<bool> want;
     };
     const Case cases[] = {
-        {"abc", "abc", true},     {"ABC", "abc", true},      {"abc", "a?c", true},   {"ac", "a?c", false},
-        {"abc", "a*", true},      {"a", "a*", true},         {"xaybz", "*a*b*", true}, {"ab", "*b*a*", false},
-        {"a1", "a#", true},       {"ab", "a#", false},       {"b", "[abc]", true},   {"d", "[abc]", false},
-        {"d", "[!abc]", true},    {"m", "[a-z]", true},      {"M", "[a-z]", true},   {"-", "[a-]", true},
-        {"ab", "a[]b", true},     {"a[", "a[", std::nullopt}, {"a", "[z-a]", std::nullopt},
-        {"*", "[*]", true},       {"x", "[*]", false},       {"", "*", true},        {"", "?", false},
+        {"abc", "abc", true},
+        {"ABC", "abc", true},
+        {"abc", "a?c", true},
+        {"ac", "a?c", false},
+        {"abc", "a*", true},
+        {"a", "a*", true},
+        {"xaybz", "*a*b*", true},
+        {"ab", "*b*a*", false},
+        {"a1", "a#", true},
+        {"ab", "a#", false},
+        {"b", "[abc]", true},
+        {"d", "[abc]", false},
+        {"d", "[!abc]", true},
+        {"m", "[a-z]", true},
+        {"M", "[a-z]", true},
+        {"-", "[a-]", true},
+        {"ab", "a[]b", true},
+        {"a[", "a[", std::nullopt},
+        {"a", "[z-a]", std::nullopt},
+        {"*", "[*]", true},
+        {"x", "[*]", false},
+        {"", "*", true},
+        {"", "?", false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(LikeMatch(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern)), c.want)
@@ -260,11 +277,10 @@ TEST_F(AutoCompleteTest, HostsSeeAndChangeTheKeys)
     QTest::keyClick(ac->textBox(), Qt::Key_Return);
     EXPECT_EQ(ac->Text(), QStringLiteral("a"));
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(events, (QStringList{QStringLiteral("down 65"), QStringLiteral("press 97"),
-                                   QStringLiteral("up 65 shown 2"), QStringLiteral("down 88"),
-                                   QStringLiteral("press 120"), QStringLiteral("up 88 shown 2"),
-                                   QStringLiteral("down 13"), QStringLiteral("press 13"),
-                                   QStringLiteral("up 13 shown 0")}));
+    EXPECT_EQ(events,
+              (QStringList{QStringLiteral("down 65"), QStringLiteral("press 97"), QStringLiteral("up 65 shown 2"),
+                           QStringLiteral("down 88"), QStringLiteral("press 120"), QStringLiteral("up 88 shown 2"),
+                           QStringLiteral("down 13"), QStringLiteral("press 13"), QStringLiteral("up 13 shown 0")}));
     ac->setText(QStringLiteral("b"));
     EXPECT_EQ(changes, 2);
 }
@@ -406,8 +422,8 @@ TEST(AutoCompleteProperties, StoredPropertiesAndTheirNotices)
 
     PropertyBag fresh;
     ac.save(fresh);
-    EXPECT_EQ(fresh.keys(), (QStringList{QStringLiteral("BackColor"), QStringLiteral("ForeColor"),
-                                         QStringLiteral("Text")}));
+    EXPECT_EQ(fresh.keys(),
+              (QStringList{QStringLiteral("BackColor"), QStringLiteral("ForeColor"), QStringLiteral("Text")}));
     EXPECT_EQ(fresh.ReadProperty(QStringLiteral("BackColor")).toUInt(), SystemColour::Window);
 
     ac.setBackColor(RGB(1, 2, 3));

@@ -83,11 +83,22 @@ TEST_F(ButtonTest, RaisedFaceHasLightTopLeftAndDarkBottomRightEdges)
     EXPECT_EQ(host.button->FaceHeight(), 350);
     expectProbes(image,
                  {
-                     {0, 0, White},    {22, 0, White},   {0, 22, White},   // twips 0: white
-                     {1, 1, Light3D},  {21, 1, Light3D}, {1, 21, Light3D}, // twips 15: 3-D light
-                     {23, 0, Grey50},  {23, 22, Grey50}, {0, 23, Grey50},  {23, 23, Grey50}, // twips 350
-                     {22, 1, Grey120}, {22, 22, Grey120}, {1, 22, Grey120}, // twips 335
-                     {2, 2, Face},     {12, 12, Face},   {21, 21, Face},
+                     {0, 0, White},
+                     {22, 0, White},
+                     {0, 22, White}, // twips 0: white
+                     {1, 1, Light3D},
+                     {21, 1, Light3D},
+                     {1, 21, Light3D}, // twips 15: 3-D light
+                     {23, 0, Grey50},
+                     {23, 22, Grey50},
+                     {0, 23, Grey50},
+                     {23, 23, Grey50}, // twips 350
+                     {22, 1, Grey120},
+                     {22, 22, Grey120},
+                     {1, 22, Grey120}, // twips 335
+                     {2, 2, Face},
+                     {12, 12, Face},
+                     {21, 21, Face},
                  },
                  "raised");
 }
@@ -102,12 +113,11 @@ TEST_F(ButtonTest, SunkenFaceHasDarkTopLeftAndWhiteBottomRightEdges)
     // The press also draws the dashes of the focus mark (on even pixels); the gaps show the face.
     expectProbes(image,
                  {
-                     {0, 0, Grey64},   {22, 0, Grey64},  {0, 22, Grey64},
-                     {1, 1, Grey128},  {21, 1, Grey128}, {1, 21, Grey128},
-                     {3, 2, Grey128},  {19, 2, Grey128}, {2, 3, Grey128}, {2, 19, Grey128}, // the third dark line
-                     {23, 0, White},   {23, 23, White},  {0, 23, White},
-                     {22, 1, White},   {1, 22, White},
-                     {21, 3, White},   {3, 21, White},   {21, 21, White},
+                     {0, 0, Grey64},   {22, 0, Grey64},  {0, 22, Grey64}, {1, 1, Grey128},
+                     {21, 1, Grey128}, {1, 21, Grey128}, {3, 2, Grey128}, {19, 2, Grey128},
+                     {2, 3, Grey128},  {2, 19, Grey128}, // the third dark line
+                     {23, 0, White},   {23, 23, White},  {0, 23, White},  {22, 1, White},
+                     {1, 22, White},   {21, 3, White},   {3, 21, White},  {21, 21, White},
                      {3, 3, Face},     {20, 20, Face},   {2, 2, Black},
                  },
                  "sunken");
@@ -143,9 +153,17 @@ TEST_F(ButtonTest, FocusMarkHasDashesAndABlackFrameThatPressingRemoves)
     // so the top and left keep one pixel inside and the bottom and right two.
     expectProbes(image,
                  {
-                     {0, 0, Black},  {23, 0, Black},  {0, 23, Black},  {12, 0, Black}, {0, 12, Black},
-                     {12, 22, Black}, {12, 23, Black}, {22, 12, Black}, {23, 12, Black},
-                     {1, 1, Light3D}, {23, 23, Grey50},
+                     {0, 0, Black},
+                     {23, 0, Black},
+                     {0, 23, Black},
+                     {12, 0, Black},
+                     {0, 12, Black},
+                     {12, 22, Black},
+                     {12, 23, Black},
+                     {22, 12, Black},
+                     {23, 12, Black},
+                     {1, 1, Light3D},
+                     {23, 23, Grey50},
                  },
                  "focused frame");
 
@@ -154,8 +172,14 @@ TEST_F(ButtonTest, FocusMarkHasDashesAndABlackFrameThatPressingRemoves)
     support::SaveSnapshot(image, QStringLiteral("button_focused_pressed"));
     expectProbes(image,
                  {
-                     {0, 0, Grey64}, {12, 0, Grey64}, {23, 12, White}, {12, 23, White}, // no frame
-                     {4, 2, Black},  {2, 4, Black},   {4, 21, Black},  {21, 22, Black}, // the dashes stay
+                     {0, 0, Grey64},
+                     {12, 0, Grey64},
+                     {23, 12, White},
+                     {12, 23, White}, // no frame
+                     {4, 2, Black},
+                     {2, 4, Black},
+                     {4, 21, Black},
+                     {21, 22, Black}, // the dashes stay
                  },
                  "focused pressed");
     QTest::mouseRelease(host.button, Qt::LeftButton, {}, QPoint(12, 12));
@@ -356,9 +380,8 @@ TEST_F(ButtonTest, MouseRaisesDownUpAndClickOnlyForTheLeftButton)
         heard << QStringLiteral("Down %1 %2 %3 %4").arg(b).arg(s).arg(x).arg(y);
     });
     host.button->MouseUp.connect([&](int &b, int &, double &, double &) { heard << QStringLiteral("Up %1").arg(b); });
-    host.button->MouseMove.connect([&](int &, int &, double &x, double &y) {
-        heard << QStringLiteral("Move %1 %2").arg(x).arg(y);
-    });
+    host.button->MouseMove.connect(
+        [&](int &, int &, double &x, double &y) { heard << QStringLiteral("Move %1 %2").arg(x).arg(y); });
 
     struct Case {
         Qt::MouseButton button;
@@ -453,9 +476,8 @@ TEST_F(ButtonTest, EnterClicksOnceAndArrowsMoveTheFocus)
         Button *expected;
     };
     const Case cases[] = {
-        {Qt::Key_Right, &third}, {Qt::Key_Down, &third}, {Qt::Key_Left, &first},
-        {Qt::Key_Up, &first},    {Qt::Key_Space, &second}, {Qt::Key_Return, &second},
-        {Qt::Key_Enter, &second},
+        {Qt::Key_Right, &third},  {Qt::Key_Down, &third},    {Qt::Key_Left, &first},   {Qt::Key_Up, &first},
+        {Qt::Key_Space, &second}, {Qt::Key_Return, &second}, {Qt::Key_Enter, &second},
     };
     for (const Case &c : cases) {
         second.setFocus();

@@ -47,8 +47,10 @@ struct Host {
         button->MouseDown.connect([this](int &b, int &, double &x, double &y) {
             heard << QStringLiteral("MouseDown %1 %2 %3").arg(b).arg(x).arg(y);
         });
-        button->MouseMove.connect([this](int &b, int &, double &, double &) { heard << QStringLiteral("MouseMove %1").arg(b); });
-        button->MouseUp.connect([this](int &b, int &, double &, double &) { heard << QStringLiteral("MouseUp %1").arg(b); });
+        button->MouseMove.connect(
+            [this](int &b, int &, double &, double &) { heard << QStringLiteral("MouseMove %1").arg(b); });
+        button->MouseUp.connect(
+            [this](int &b, int &, double &, double &) { heard << QStringLiteral("MouseUp %1").arg(b); });
         form.show();
         pointAt(QPoint(7, 7));
     }

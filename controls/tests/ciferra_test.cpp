@@ -118,10 +118,8 @@ TEST(Ciferra, TurningTheBoundsOnBringsTheStoredValueInside)
     };
     const Case cases[] = {
         {QVariant(), 1, 10, QStringLiteral("1.00"), 1}, // no value counts as 0
-        {2, 5, 900, QStringLiteral("5.00"), 1},
-        {1000, 5, 900, QStringLiteral("900.00"), 1},
-        {5000, 5, 1200.5, QStringLiteral("1,200.50"), 2},
-        {7, 5, 900, QStringLiteral("7.00"), 0},
+        {2, 5, 900, QStringLiteral("5.00"), 1},           {1000, 5, 900, QStringLiteral("900.00"), 1},
+        {5000, 5, 1200.5, QStringLiteral("1,200.50"), 2}, {7, 5, 900, QStringLiteral("7.00"), 0},
     };
     for (const Case &c : cases) {
         Host h;
@@ -194,7 +192,7 @@ TEST(Ciferra, ColourTextsAreReadAsTheyAreWritten)
     const std::pair<QString, Colour> cases[] = {
         {QStringLiteral("&H00FFFFFF&"), 0x00FFFFFF}, {QStringLiteral("&H00FF0000"), 0x00FF0000},
         {QStringLiteral("&H8000000F&"), 0x8000000F}, {QStringLiteral("&hff"), 0xFF},
-        {QStringLiteral("65280"), 0xFF00},          {QStringLiteral("rubbish"), 0},
+        {QStringLiteral("65280"), 0xFF00},           {QStringLiteral("rubbish"), 0},
     };
     for (const auto &[text, colour] : cases)
         EXPECT_EQ(ColourFromText(text), colour) << text.toStdString();
@@ -227,8 +225,7 @@ TEST(Ciferra, TheKeyFilterLetsThroughWhatANumberNeeds)
         {"point", mask, false, false, QStringLiteral("12"), 2, 0, '.', true},
         {"second point", mask, false, false, QStringLiteral("1.2"), 3, 0, '.', false},
         {"point over all", mask, false, false, QStringLiteral("1.2"), 0, 3, '.', true},
-        {"point without one in the mask", QStringLiteral("##0"), false, false, QStringLiteral("12"), 2, 0, '.',
-         false},
+        {"point without one in the mask", QStringLiteral("##0"), false, false, QStringLiteral("12"), 2, 0, '.', false},
         {"point in a full box", mask, false, false, ten, 10, 0, '.', false},
         {"minus at the start", mask, false, false, QStringLiteral("12"), 0, 0, '-', true},
         {"minus after the start", mask, false, false, QStringLiteral("12"), 1, 0, '-', false},
@@ -307,8 +304,7 @@ TEST(Ciferra, ControlCXAndVActOnTheWholeText)
         {"copy when locked", true, Qt::Key_C, Qt::ControlModifier, QStringLiteral("12.5"), QStringLiteral("12.5")},
         // A locked box keeps its text.
         {"cut when locked", true, Qt::Key_X, Qt::ControlModifier, QStringLiteral("12.5"), QStringLiteral("12.5")},
-        {"paste when locked", true, Qt::Key_V, Qt::ControlModifier, QStringLiteral("-1234.5"),
-         QStringLiteral("12.5")},
+        {"paste when locked", true, Qt::Key_V, Qt::ControlModifier, QStringLiteral("-1234.5"), QStringLiteral("12.5")},
     };
     for (const Case &c : cases) {
         Host h;
@@ -321,7 +317,7 @@ TEST(Ciferra, ControlCXAndVActOnTheWholeText)
         QTest::keyClick(h.text(), c.key, c.modifiers);
         EXPECT_EQ(clipboard->text(), c.clipboardAfter) << c.name;
         EXPECT_EQ(h.text()->text(), c.textAfter) << c.name;
-        EXPECT_TRUE(h.pressed.isEmpty()) << c.name; // the control character itself is refused
+        EXPECT_TRUE(h.pressed.isEmpty()) << c.name;        // the control character itself is refused
         EXPECT_EQ(h.downs.count(int(c.key)), 1) << c.name; // Qt::Key_C is the virtual key C
         if (c.key == Qt::Key_V && !c.locked)
             EXPECT_EQ(h.text()->selectedText(), c.textAfter) << c.name;

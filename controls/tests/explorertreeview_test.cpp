@@ -37,10 +37,20 @@ protected:
     {
         ASSERT_TRUE(top.isValid());
         for (const char *folder : {
-                 "home/Desktop/Photos  (2003)/Holiday", "home/Desktop/Trips/Spain", "home/Desktop/empty",
-                 "home/Desktop/.hidden/inside", "home/Desktop2/inner", "home/Documents/Letters/2024",
-                 "disk/apps/bin", "disk/Photos/a", "disk/photos/b", "disk/deep/a/b/c/d", "disk/plain",
-                 "disk/mnt/usb/music/rock", "cd/DATA/x", "net/share/y",
+                 "home/Desktop/Photos  (2003)/Holiday",
+                 "home/Desktop/Trips/Spain",
+                 "home/Desktop/empty",
+                 "home/Desktop/.hidden/inside",
+                 "home/Desktop2/inner",
+                 "home/Documents/Letters/2024",
+                 "disk/apps/bin",
+                 "disk/Photos/a",
+                 "disk/photos/b",
+                 "disk/deep/a/b/c/d",
+                 "disk/plain",
+                 "disk/mnt/usb/music/rock",
+                 "cd/DATA/x",
+                 "net/share/y",
              })
             ASSERT_TRUE(QDir().mkpath(at(QString::fromLatin1(folder))));
         QFile file(at(QStringLiteral("disk/notes.txt")));
@@ -143,8 +153,8 @@ TEST_F(FolderTreeTest, RootsComeInOrderWithTheirTextsAndPictures)
         {top.path() + QLatin1Char('/'), top.path() + QStringLiteral("  (Fixed Disk)"), 7, 8},
         {key(QStringLiteral("disk")), at(QStringLiteral("disk")) + QStringLiteral("  (Data Disk)"), 7, 8},
         {key(QStringLiteral("cd")), at(QStringLiteral("cd")) + QStringLiteral("  (Compact Disc)"), 10, 11},
-        {key(QStringLiteral("disk/mnt/usb")), at(QStringLiteral("disk/mnt/usb")) + QStringLiteral("  (Removable Drive)"),
-         4, 5},
+        {key(QStringLiteral("disk/mnt/usb")),
+         at(QStringLiteral("disk/mnt/usb")) + QStringLiteral("  (Removable Drive)"), 4, 5},
         {key(QStringLiteral("net")), at(QStringLiteral("net")) + QStringLiteral("  (Removable Drive)"), 4, 5},
     };
     ASSERT_EQ(tree->RootCount(), int(expected.size()));
@@ -193,7 +203,7 @@ TEST(FolderTreeDrives, LabelsAndPicturesByDriveType)
 
     const std::pair<const char *, const char *> titles[] = {
         {"SYSTEM DISK", "System Disk"}, {"a", "A"}, {"mY  dISK", "My  Disk"}, {"x y z", "X Y Z"},
-        {"ÉTÉ 2003", "Été 2003"}, {"", ""},
+        {"ÉTÉ 2003", "Été 2003"},       {"", ""},
     };
     for (const auto &[in, out] : titles)
         EXPECT_EQ(ExplorerTreeView::TitleCase(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
@@ -221,9 +231,9 @@ TEST_F(FolderTreeTest, FoldersAreReadOneLevelAheadAndOnlyFoldersWithSubfoldersEx
     FolderNode *disk = rootNamed(at(QStringLiteral("disk")));
     ASSERT_TRUE(disk);
     // Files are no folders; names differing in case are two folders.
-    EXPECT_EQ(childTexts(disk), (QStringList{QStringLiteral("apps"), QStringLiteral("deep"), QStringLiteral("mnt"),
-                                             QStringLiteral("Photos"), QStringLiteral("photos"),
-                                             QStringLiteral("plain")}));
+    EXPECT_EQ(childTexts(disk),
+              (QStringList{QStringLiteral("apps"), QStringLiteral("deep"), QStringLiteral("mnt"),
+                           QStringLiteral("Photos"), QStringLiteral("photos"), QStringLiteral("plain")}));
 
     tree->TV()->expandItem(desktop);
     EXPECT_EQ(desktop->Tag(), QStringLiteral("E"));
@@ -596,7 +606,8 @@ TEST_F(FolderTreeTest, TheMousePicksNodesAndRaisesItsEvents)
     // The expander opens the node without picking it.
     FolderNode *deep = find(key(QStringLiteral("disk/deep")));
     const QRect deepRect = tv->visualItemRect(deep);
-    QTest::mouseClick(tv->viewport(), Qt::LeftButton, {}, QPoint(deepRect.left() - tv->indentation() / 2, deepRect.center().y()));
+    QTest::mouseClick(tv->viewport(), Qt::LeftButton, {},
+                      QPoint(deepRect.left() - tv->indentation() / 2, deepRect.center().y()));
     EXPECT_TRUE(deep->Expanded());
     EXPECT_EQ(clicked.size(), 2);
     EXPECT_EQ(tree->Path(), at(QStringLiteral("disk/apps")));
@@ -649,12 +660,11 @@ TEST_F(FolderTreeTest, StoredPropertiesSurviveSavingAndLoading)
     EXPECT_TRUE(tree->setMousePointer(99));
     tree->setImageList(FolderTreePictures());
     tree->setPath(at(QStringLiteral("disk")));
-    EXPECT_EQ(notices, (QStringList{QStringLiteral("Appearance"), QStringLiteral("BorderStyle"),
-                                    QStringLiteral("Checkboxes"), QStringLiteral("Enabled"), QStringLiteral("Font"),
-                                    QStringLiteral("FullRowSelect"), QStringLiteral("HideSelection"),
-                                    QStringLiteral("HotTracking"), QStringLiteral("LabelEdit"),
-                                    QStringLiteral("LineStyle"), QStringLiteral("MouseIcon"),
-                                    QStringLiteral("MousePointer")}));
+    EXPECT_EQ(notices,
+              (QStringList{QStringLiteral("Appearance"), QStringLiteral("BorderStyle"), QStringLiteral("Checkboxes"),
+                           QStringLiteral("Enabled"), QStringLiteral("Font"), QStringLiteral("FullRowSelect"),
+                           QStringLiteral("HideSelection"), QStringLiteral("HotTracking"), QStringLiteral("LabelEdit"),
+                           QStringLiteral("LineStyle"), QStringLiteral("MouseIcon"), QStringLiteral("MousePointer")}));
     // Numbers that are no choice are refused.
     EXPECT_FALSE(tree->setAppearance(2));
     EXPECT_FALSE(tree->setLabelEdit(-1));
@@ -829,8 +839,7 @@ TEST_F(FolderTreeTest, DrawsTheTreeWithTheSelectionAndThePathMarked)
     tree->setHideSelection(false);
     tree->setPath(at(QStringLiteral("home/Desktop/Trips/Spain")));
     // Long texts widen the column (a horizontal scroll bar) rather than being cut short.
-    QTRY_VERIFY(tree->TV()->columnWidth(0)
-                >= tree->TV()->fontMetrics().horizontalAdvance(tree->Root(5)->Text()) + 16);
+    QTRY_VERIFY(tree->TV()->columnWidth(0) >= tree->TV()->fontMetrics().horizontalAdvance(tree->Root(5)->Text()) + 16);
     QApplication::processEvents();
     const QImage shot = tree->grab().toImage();
     support::SaveSnapshot(shot, QStringLiteral("explorertreeview_path"));
@@ -905,7 +914,8 @@ TEST_F(FolderTreeTest, FoldersOnShowAreWatchedForChanges)
     FolderWatch watch(drives);
     watch.followShownFolders();
     QList<long> events;
-    QObject::connect(&watch, &FolderWatch::changed, [&](long event, const QString &, const QString &) { events << event; });
+    QObject::connect(&watch, &FolderWatch::changed,
+                     [&](long event, const QString &, const QString &) { events << event; });
 
     FolderNode *apps = find(key(QStringLiteral("disk/apps")));
     ASSERT_NE(apps, nullptr);

@@ -25,9 +25,8 @@ TEST(FolderListing, ListsTheSubfoldersByName)
     const std::optional<QStringList> names = ListSubfolders(top);
     ASSERT_TRUE(names);
     EXPECT_EQ(*names, (QStringList{QStringLiteral("Apple"), QStringLiteral("apple"), QStringLiteral("Banana"),
-                                   QStringLiteral("banana"), QStringLiteral("cherry"),
-                                   QStringLiteral("link to cherry"), QStringLiteral("zeta  (2003)"),
-                                   QString::fromUtf8("Été")}));
+                                   QStringLiteral("banana"), QStringLiteral("cherry"), QStringLiteral("link to cherry"),
+                                   QStringLiteral("zeta  (2003)"), QString::fromUtf8("Été")}));
     EXPECT_EQ(ListSubfolders(top + QStringLiteral("/cherry/pit")), QStringList());
 }
 
@@ -36,7 +35,8 @@ TEST(FolderListing, AFolderThatCannotBeReadListsNothing)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(QDir().mkpath(dir.path() + QStringLiteral("/locked/inner")));
-    for (const QString &missing : {QString(), dir.path() + QStringLiteral("/missing"), dir.path() + QStringLiteral("/x\n")})
+    for (const QString &missing :
+         {QString(), dir.path() + QStringLiteral("/missing"), dir.path() + QStringLiteral("/x\n")})
         EXPECT_FALSE(ListSubfolders(missing)) << missing.toStdString();
     QFile file(dir.path() + QStringLiteral("/plain"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

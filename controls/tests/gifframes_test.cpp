@@ -95,12 +95,9 @@ TEST(SplitFrames, DelayAndDisposalFieldsAreBounded)
         int wantDelay, wantDisposal;
     };
     const Case cases[] = {
-        {0, 0, 1, 0},        // no delay still waits 1 ms
-        {1, 1, 10, 1},
-        {6553, 2, 65530, 2},
-        {6554, 3, 65535, 3}, // above 65535 ms is held at 65535
-        {7000, 6, 65535, 6},
-        {65535, 7, 65535, 0}, // the reserved disposal 7 reads as 0
+        {0, 0, 1, 0},                                                   // no delay still waits 1 ms
+        {1, 1, 10, 1},       {6553, 2, 65530, 2},  {6554, 3, 65535, 3}, // above 65535 ms is held at 65535
+        {7000, 6, 65535, 6}, {65535, 7, 65535, 0},                      // the reserved disposal 7 reads as 0
     };
     for (const Case &c : cases) {
         support::GifRecipe recipe;
@@ -206,12 +203,9 @@ TEST(SplitFrames, ScreensAndFramesBeyondTheLimitsAreRefused)
     };
     const Case cases[] = {
         {16384, 4096, true, GifSplitStatus::Gif}, // exactly 64 megapixels
-        {16385, 1, true, GifSplitStatus::TooLarge},
-        {1, 16385, true, GifSplitStatus::TooLarge},
-        {8193, 8193, true, GifSplitStatus::TooLarge},
-        {16384, 4096, false, GifSplitStatus::Gif},
-        {65535, 2, false, GifSplitStatus::TooLarge},
-        {8200, 8200, false, GifSplitStatus::TooLarge},
+        {16385, 1, true, GifSplitStatus::TooLarge},   {1, 16385, true, GifSplitStatus::TooLarge},
+        {8193, 8193, true, GifSplitStatus::TooLarge}, {16384, 4096, false, GifSplitStatus::Gif},
+        {65535, 2, false, GifSplitStatus::TooLarge},  {8200, 8200, false, GifSplitStatus::TooLarge},
     };
     for (const Case &c : cases) {
         QByteArray file = support::MakeGif(tenFrames(true));

@@ -76,16 +76,36 @@ TEST_F(HeadingsTest, BarHasRaisedEdgesWithTheTopAndLeftWinningTheCorners)
     };
     const Probe probes[] = {
         // Outer bottom line y = 290 from x = 0 to 1505 (end left out), outer right x = 1490.
-        {0, 19, Black},     {50, 19, Black},    {99, 19, Black},    {99, 0, Black},      {99, 10, Black},
+        {0, 19, Black},
+        {50, 19, Black},
+        {99, 19, Black},
+        {99, 0, Black},
+        {99, 10, Black},
         // Second line in grey at 275 and 1475.
-        {1, 18, Grey128},   {50, 18, Grey128},  {98, 18, Grey128},  {98, 1, Grey128},    {98, 10, Grey128},
+        {1, 18, Grey128},
+        {50, 18, Grey128},
+        {98, 18, Grey128},
+        {98, 1, Grey128},
+        {98, 10, Grey128},
         // Third line in the light grey at 260 and 1460.
-        {2, 17, LightGrey}, {50, 17, LightGrey}, {97, 17, LightGrey}, {97, 2, LightGrey}, {97, 10, LightGrey},
+        {2, 17, LightGrey},
+        {50, 17, LightGrey},
+        {97, 17, LightGrey},
+        {97, 2, LightGrey},
+        {97, 10, LightGrey},
         // White at 0 and the 3-D light at 15, drawn last.
-        {0, 0, White},      {98, 0, White},     {0, 18, White},     {0, 10, White},
-        {1, 1, Light3D},    {97, 1, Light3D},   {1, 17, Light3D},   {1, 10, Light3D},
+        {0, 0, White},
+        {98, 0, White},
+        {0, 18, White},
+        {0, 10, White},
+        {1, 1, Light3D},
+        {97, 1, Light3D},
+        {1, 17, Light3D},
+        {1, 10, Light3D},
         // The face.
-        {2, 2, Face},       {96, 16, Face},     {3, 10, Face},
+        {2, 2, Face},
+        {96, 16, Face},
+        {3, 10, Face},
     };
     for (const Probe &p : probes)
         EXPECT_EQ(pixelAt(image, p.x, p.y), p.colour) << p.x << "," << p.y;
@@ -103,7 +123,8 @@ TEST_F(HeadingsTest, EverySetterRepaintsAtOnce)
         {"Caption", [&] { heading->setCaption(QStringLiteral("Album")); }},
         {"ForeColor", [&] { heading->setForeColor(Red); }},
         {"BackColor", [&] { heading->setBackColor(RGB(0, 0, 128)); }},
-        {"Font", [&] {
+        {"Font",
+         [&] {
              QFont f = heading->Font();
              f.setPointSizeF(14);
              heading->setFont(f);

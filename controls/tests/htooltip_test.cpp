@@ -339,7 +339,8 @@ TEST(hTooltip, LongTextsWrapAtTheMaximumWidth)
     TipHost host;
     ASSERT_TRUE(host.tips.Create(&host.form, false));
     host.tips.setDelayTime(10);
-    const QString text = QStringLiteral("Folder: /home/user/Pictures\nSize: 1,234 KB\nTaken on a long summer holiday by the sea");
+    const QString text =
+        QStringLiteral("Folder: /home/user/Pictures\nSize: 1,234 KB\nTaken on a long summer holiday by the sea");
     host.tips.AddTool(host.left, text);
     host.moveTo(QPoint(30, 30));
     ASSERT_TRUE(waitFor([&] { return host.up(); }, 5000));

@@ -198,9 +198,8 @@ TEST_F(Label3DTest, RelaysClicksKeysAndMouseOfItsSurfaceAndLabels)
     label->DblClick.connect([&] { heard << QStringLiteral("DblClick"); });
     label->MouseDown.connect([&](int &b, int &, double &, double &) { heard << QStringLiteral("Down %1").arg(b); });
     label->MouseUp.connect([&](int &b, int &, double &, double &) { heard << QStringLiteral("Up %1").arg(b); });
-    label->MouseMove.connect([&](int &, int &, double &x, double &y) {
-        heard << QStringLiteral("Move %1 %2").arg(x).arg(y);
-    });
+    label->MouseMove.connect(
+        [&](int &, int &, double &x, double &y) { heard << QStringLiteral("Move %1 %2").arg(x).arg(y); });
     label->KeyDown.connect([&](int &code, int &) { heard << QStringLiteral("KeyDown %1").arg(code); });
     label->KeyPress.connect([&](int &ascii) { heard << QStringLiteral("KeyPress %1").arg(ascii); });
     label->KeyUp.connect([&](int &code, int &) { heard << QStringLiteral("KeyUp %1").arg(code); });

@@ -54,11 +54,11 @@ void expectRelayedEvents(Control &control, const ui::LabelControl &label)
     control.MouseDown.connect([&](int &b, int &s, double &x, double &y) {
         heard << QStringLiteral("Down %1 %2 %3 %4").arg(b).arg(s).arg(x).arg(y);
     });
-    control.MouseMove.connect([&](int &, int &, double &x, double &y) {
-        heard << QStringLiteral("Move %1 %2").arg(x).arg(y);
-    });
+    control.MouseMove.connect(
+        [&](int &, int &, double &x, double &y) { heard << QStringLiteral("Move %1 %2").arg(x).arg(y); });
     control.MouseUp.connect([&](int &b, int &, double &, double &) { heard << QStringLiteral("Up %1").arg(b); });
-    control.KeyDown.connect([&](int &code, int &shift) { heard << QStringLiteral("KeyDown %1 %2").arg(code).arg(shift); });
+    control.KeyDown.connect(
+        [&](int &code, int &shift) { heard << QStringLiteral("KeyDown %1 %2").arg(code).arg(shift); });
     control.KeyPress.connect([&](int &ascii) { heard << QStringLiteral("KeyPress %1").arg(ascii); });
     control.KeyUp.connect([&](int &code, int &) { heard << QStringLiteral("KeyUp %1").arg(code); });
 

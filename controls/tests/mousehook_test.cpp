@@ -173,8 +173,8 @@ TEST_F(Registry, AConsumingClientStopsTheLaterClientsAndForSomeTypesTheNextHook)
         int type;
         bool endsCall;
     };
-    const Case cases[] = {{WH_MSGFILTER, true},  {WH_KEYBOARD, true}, {WH_GETMESSAGE, false},
-                          {WH_CALLWNDPROC, true}, {WH_MOUSE, true},    {WH_SHELL, false},
+    const Case cases[] = {{WH_MSGFILTER, true},       {WH_KEYBOARD, true},       {WH_GETMESSAGE, false},
+                          {WH_CALLWNDPROC, true},     {WH_MOUSE, true},          {WH_SHELL, false},
                           {WH_FOREGROUNDIDLE, false}, {WH_CALLWNDPROCRET, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.type);

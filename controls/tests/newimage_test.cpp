@@ -150,7 +150,8 @@ TEST(NewImage, PassesClicksKeysAndTheMouseToItsHost)
     h.cell->MouseDown.connect([&](int &b, int &s, double &x, double &y) {
         heard << QStringLiteral("MouseDown %1 %2 %3 %4").arg(b).arg(s).arg(x).arg(y);
     });
-    h.cell->MouseMove.connect([&](int &b, int &, double &x, double &) { heard << QStringLiteral("MouseMove %1 %2").arg(b).arg(x); });
+    h.cell->MouseMove.connect(
+        [&](int &b, int &, double &x, double &) { heard << QStringLiteral("MouseMove %1 %2").arg(b).arg(x); });
     h.cell->MouseUp.connect([&](int &b, int &, double &, double &) { heard << QStringLiteral("MouseUp %1").arg(b); });
     h.cell->KeyDown.connect([&](int &code, int &) { heard << QStringLiteral("KeyDown %1").arg(code); });
     h.cell->KeyPress.connect([&](int &ascii) { heard << QStringLiteral("KeyPress %1").arg(ascii); });

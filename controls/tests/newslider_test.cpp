@@ -56,8 +56,8 @@ TEST(NewSlider, LaysTheGrooveOutForItsWidth)
         double end;
     };
     const Case cases[] = {
-        {1680, 100, 15, 1590}, {150, 100, 1, 60},    {2505, 100, 23.25f, 2415},
-        {2535, 100, 23.55f, 2444}, {1080, 255, 3.5294118f, 990}, {3600, 100, 34.2f, 3510},
+        {1680, 100, 15, 1590},        {150, 100, 1, 60},        {2505, 100, 23.25f, 2415}, {2535, 100, 23.55f, 2444},
+        {1080, 255, 3.5294118f, 990}, {3600, 100, 34.2f, 3510},
     };
     for (const Case &c : cases) {
         Host h(c.width);
@@ -140,15 +140,15 @@ TEST(NewSlider, PressDragAndReleaseFollowTheMouse)
 
     h.press(750);
     h.drag(900);
-    h.drag(900); // every move is told, also without a change
+    h.drag(900);  // every move is told, also without a change
     h.drag(2000); // outside the control: ignored
     h.drag(900, 400);
     EXPECT_EQ(h.slider->ThumbLeft(), 855);
     h.release(2000); // released outside: still told
     EXPECT_FALSE(h.slider->Scrolling());
     h.drag(300);
-    EXPECT_EQ(h.heard, (QStringList{QStringLiteral("Scroll 54"), QStringLiteral("Scroll 54"),
-                                    QStringLiteral("Changed 54")}));
+    EXPECT_EQ(h.heard,
+              (QStringList{QStringLiteral("Scroll 54"), QStringLiteral("Scroll 54"), QStringLiteral("Changed 54")}));
 
     // Only the left button drags.
     h.heard.clear();
@@ -174,8 +174,8 @@ TEST(NewSlider, ArrowKeysStepWithinTheRange)
     QTest::keyClick(h.slider, Qt::Key_Right);
     QTest::keyClick(h.slider, Qt::Key_Up);
     EXPECT_EQ(h.slider->value(), 1);
-    EXPECT_EQ(h.heard, (QStringList{QStringLiteral("Scroll 99"), QStringLiteral("ValueSet 0"),
-                                    QStringLiteral("Scroll 1")}));
+    EXPECT_EQ(h.heard,
+              (QStringList{QStringLiteral("Scroll 99"), QStringLiteral("ValueSet 0"), QStringLiteral("Scroll 1")}));
 }
 
 TEST(NewSlider, DrawsItsGrooveThumbBorderAndFocus)
@@ -192,8 +192,8 @@ TEST(NewSlider, DrawsItsGrooveThumbBorderAndFocus)
     EXPECT_EQ(h.pixel(105, 9), 0x000000u); // the groove ends before 1590 twips (pixel 106)
     EXPECT_NE(h.pixel(106, 9), 0x000000u);
     EXPECT_EQ(h.pixel(5, 5), orange);
-    EXPECT_EQ(h.pixel(20, 0), 0x808080u);   // the border
-    EXPECT_EQ(h.pixel(20, 2), 0xC0C0C0u);   // the button face inside: no focus yet
+    EXPECT_EQ(h.pixel(20, 0), 0x808080u); // the border
+    EXPECT_EQ(h.pixel(20, 2), 0xC0C0C0u); // the button face inside: no focus yet
     support::SaveSnapshot(&h.form, QStringLiteral("newslider"));
 
     h.slider->setFocus();

@@ -117,12 +117,8 @@ TEST(NewTabControl, BandTopIsOpenAboveTheCurrentTab)
         bool closed[3]; // tabs 1, 2, 3
     };
     const Case cases[] = {
-        {1, {false, true, true}},
-        {2, {true, false, true}},
-        {3, {true, true, false}},
-        {0, {false, false, false}},
-        {4, {false, false, false}},
-        {-1, {false, false, false}},
+        {1, {false, true, true}},   {2, {true, false, true}},   {3, {true, true, false}},
+        {0, {false, false, false}}, {4, {false, false, false}}, {-1, {false, false, false}},
     };
     const int middle[3] = {50, 150, 250};
     for (const Case &c : cases) {
@@ -262,8 +258,8 @@ TEST(NewTabControl, PressOnTheBandSelectsTheTabUnderIt)
         qint16 tab; // 0: no tab selected
     };
     const Case cases[] = {
-        {{99, 80}, 1},  {{100, 80}, 2}, // X = TabWidth belongs to tab 2
-        {{200, 80}, 2},                 // X = DoubleTabWidth too
+        {{99, 80}, 1},  {{100, 80}, 2},                // X = TabWidth belongs to tab 2
+        {{200, 80}, 2},                                // X = DoubleTabWidth too
         {{201, 80}, 3}, {{299, 90}, 3}, {{50, 79}, 0}, // above the band
         {{6, 99}, 1},
     };
@@ -271,9 +267,8 @@ TEST(NewTabControl, PressOnTheBandSelectsTheTabUnderIt)
         SCOPED_TRACE(QStringLiteral("%1,%2").arg(c.at.x()).arg(c.at.y()).toStdString());
         TabHost host;
         QStringList downs;
-        host.tabs->MouseDown.connect([&](int &b, int &, double &x, double &y) {
-            downs << QStringLiteral("%1 %2 %3").arg(b).arg(x).arg(y);
-        });
+        host.tabs->MouseDown.connect(
+            [&](int &b, int &, double &x, double &y) { downs << QStringLiteral("%1 %2 %3").arg(b).arg(x).arg(y); });
         QTest::mousePress(host.tabs, Qt::LeftButton, {}, c.at);
         EXPECT_EQ(host.tabs->CurrentTab(), c.tab);
         EXPECT_EQ(host.clicks.size(), c.tab ? 1 : 0);
@@ -293,11 +288,13 @@ TEST(NewTabControl, CaptionLabelsSelectTheirTabEvenWhenCurrent)
     EXPECT_EQ(host.tabs->CaptionLabel(3).left(), 3075);
 
     QStringList downs;
-    host.tabs->MouseDown.connect([&](int &, int &, double &x, double &y) { downs << QStringLiteral("%1 %2").arg(x).arg(y); });
+    host.tabs->MouseDown.connect(
+        [&](int &, int &, double &x, double &y) { downs << QStringLiteral("%1 %2").arg(x).arg(y); });
     const QPoint onLabel2(150, 90);
     QTest::mousePress(host.tabs, Qt::LeftButton, {}, onLabel2);
     EXPECT_TRUE(host.clicks.isEmpty()); // the press alone selects nothing
-    EXPECT_EQ(downs, QStringList{QStringLiteral("%1 %2").arg(150 * 15 - 1575).arg(90 * 15 - 1215)}); // label coordinates
+    EXPECT_EQ(downs,
+              QStringList{QStringLiteral("%1 %2").arg(150 * 15 - 1575).arg(90 * 15 - 1215)}); // label coordinates
     QTest::mouseRelease(host.tabs, Qt::LeftButton, {}, onLabel2);
     QTest::mouseClick(host.tabs, Qt::LeftButton, {}, onLabel2);
     EXPECT_EQ(host.clicks, (QStringList{"0>2", "2>2"}));
@@ -311,9 +308,8 @@ TEST(NewTabControl, HoverMovesAreRelayedWhileEnabled)
 {
     TabHost host;
     QStringList moves;
-    host.tabs->MouseMove.connect([&](int &b, int &, double &x, double &y) {
-        moves << QStringLiteral("%1 %2 %3").arg(b).arg(x).arg(y);
-    });
+    host.tabs->MouseMove.connect(
+        [&](int &b, int &, double &x, double &y) { moves << QStringLiteral("%1 %2 %3").arg(b).arg(x).arg(y); });
     QWindow *window = host.form.windowHandle();
     QTest::mouseMove(window, QPoint(10 + 40, 10 + 20));
     QTest::mouseMove(window, QPoint(10 + 150, 10 + 90)); // over caption label 2
@@ -433,7 +429,7 @@ TEST(NewTabControl, LoadingAppliesStoredValuesInOrder)
         const char *name;
         QVariantMap stored;
         bool enabled;
-        Colour backColor;  // the field, as written back
+        Colour backColor; // the field, as written back
         Colour foreColor;
         qint16 tabs;
     };

@@ -112,9 +112,15 @@ TEST(NumberFormatting, UnformatKeepsDigitsTheFirstPointAndALeadingSign)
 TEST(NumberFormatting, NumericPrefixValueReadsTheLeadingNumber)
 {
     const std::pair<QString, double> cases[] = {
-        {QStringLiteral("1,234.50"), 1},   {QStringLiteral("(12.00)"), 0},     {QStringLiteral("5 pixel(s)"), 5},
-        {QStringLiteral(" - 1 2.5x"), -12.5}, {QString(), 0},                  {QStringLiteral("-"), 0},
-        {QStringLiteral(".5"), 0.5},       {QStringLiteral("1.2.3"), 1.2},     {QStringLiteral("+3"), 3},
+        {QStringLiteral("1,234.50"), 1},
+        {QStringLiteral("(12.00)"), 0},
+        {QStringLiteral("5 pixel(s)"), 5},
+        {QStringLiteral(" - 1 2.5x"), -12.5},
+        {QString(), 0},
+        {QStringLiteral("-"), 0},
+        {QStringLiteral(".5"), 0.5},
+        {QStringLiteral("1.2.3"), 1.2},
+        {QStringLiteral("+3"), 3},
         {QStringLiteral("999999.99"), 999999.99},
     };
     for (const auto &[text, number] : cases)

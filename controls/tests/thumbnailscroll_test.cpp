@@ -336,8 +336,8 @@ TEST_F(Scroll, AThumbDrawnTallerThanItsSlotCanSendAClickToTheNeighbour)
         QList<int> reported;
     };
     const Case cases[] = {
-        {555, 9, 9, {9}},   // slot 9 (450..570) is the first to hold the point
-        {570, 11, 10, {}},  // the press skips the current slot, the release does not
+        {555, 9, 9, {9}},  // slot 9 (450..570) is the first to hold the point
+        {570, 11, 10, {}}, // the press skips the current slot, the release does not
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.y);

@@ -8,15 +8,27 @@ using Colour = std::uint32_t;
 
 constexpr Colour RGB(int red, int green, int blue)
 {
-    return static_cast<Colour>(red & 0xFF) | (static_cast<Colour>(green & 0xFF) << 8) |
-           (static_cast<Colour>(blue & 0xFF) << 16);
+    return static_cast<Colour>(red & 0xFF) | (static_cast<Colour>(green & 0xFF) << 8)
+           | (static_cast<Colour>(blue & 0xFF) << 16);
 }
 
-constexpr int RedOf(Colour c) { return static_cast<int>(c & 0xFF); }
-constexpr int GreenOf(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int BlueOf(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int RedOf(Colour c)
+{
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int GreenOf(Colour c)
+{
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int BlueOf(Colour c)
+{
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
-constexpr bool IsSystemColour(Colour c) { return (c & 0xFF000000u) == 0x80000000u; }
+constexpr bool IsSystemColour(Colour c)
+{
+    return (c & 0xFF000000u) == 0x80000000u;
+}
 
 // The system colours the programs name.
 namespace SystemColour {

@@ -4,18 +4,17 @@
 #include <Qt>
 
 namespace vk {
-constexpr int Back = 8, Tab = 9, Clear = 12, Return = 13, Shift = 16, Control = 17, Menu = 18, Pause = 19,
-              Capital = 20, Escape = 27, Space = 32, Prior = 33, Next = 34, End = 35, Home = 36, Left = 37,
-              Up = 38, Right = 39, Down = 40, Snapshot = 44, Insert = 45, Delete = 46, Help = 47;
+constexpr int Back = 8, Tab = 9, Clear = 12, Return = 13, Shift = 16, Control = 17, Menu = 18, Pause = 19, Capital = 20,
+              Escape = 27, Space = 32, Prior = 33, Next = 34, End = 35, Home = 36, Left = 37, Up = 38, Right = 39,
+              Down = 40, Snapshot = 44, Insert = 45, Delete = 46, Help = 47;
 constexpr int Key0 = 48, KeyA = 65, LWin = 91, Apps = 93;
-constexpr int Numpad0 = 96, Multiply = 106, Add = 107, Separator = 108, Subtract = 109, Decimal = 110,
-              Divide = 111;
+constexpr int Numpad0 = 96, Multiply = 106, Add = 107, Separator = 108, Subtract = 109, Decimal = 110, Divide = 111;
 constexpr int F1 = 112; // F1 + n - 1 up to F24 = 135
 constexpr int NumLock = 144, Scroll = 145;
-constexpr int VolumeMute = 173, VolumeDown = 174, VolumeUp = 175, MediaNextTrack = 176,
-              MediaPrevTrack = 177, MediaStop = 178, MediaPlayPause = 179;
-constexpr int Oem1 = 186, OemPlus = 187, OemComma = 188, OemMinus = 189, OemPeriod = 190, Oem2 = 191,
-              Oem3 = 192, Oem4 = 219, Oem5 = 220, Oem6 = 221, Oem7 = 222;
+constexpr int VolumeMute = 173, VolumeDown = 174, VolumeUp = 175, MediaNextTrack = 176, MediaPrevTrack = 177,
+              MediaStop = 178, MediaPlayPause = 179;
+constexpr int Oem1 = 186, OemPlus = 187, OemComma = 188, OemMinus = 189, OemPeriod = 190, Oem2 = 191, Oem3 = 192,
+              Oem4 = 219, Oem5 = 220, Oem6 = 221, Oem7 = 222;
 
 // The Shift argument of key and mouse events.
 constexpr int ShiftMask = 1, CtrlMask = 2, AltMask = 4;

@@ -19,8 +19,7 @@ int fromDpi(double dpi)
 
 QScreen *screen()
 {
-    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen()
-                                                                           : nullptr;
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
 }
 } // namespace
 
@@ -58,9 +57,21 @@ void setTwipsPerPixel(int x, int y)
     fixedY = y > 0 ? y : 0;
 }
 
-int toPixelsX(double value) { return roundHalfEven(value / perPixelX()); }
-int toPixelsY(double value) { return roundHalfEven(value / perPixelY()); }
-int fromPixelsX(double pixels) { return roundHalfEven(pixels * perPixelX()); }
-int fromPixelsY(double pixels) { return roundHalfEven(pixels * perPixelY()); }
+int toPixelsX(double value)
+{
+    return roundHalfEven(value / perPixelX());
+}
+int toPixelsY(double value)
+{
+    return roundHalfEven(value / perPixelY());
+}
+int fromPixelsX(double pixels)
+{
+    return roundHalfEven(pixels * perPixelX());
+}
+int fromPixelsY(double pixels)
+{
+    return roundHalfEven(pixels * perPixelY());
+}
 
 } // namespace twips

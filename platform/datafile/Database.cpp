@@ -12,16 +12,12 @@ namespace {
 Database::Status statusOf(int code)
 {
     switch (code & 0xff) {
-    case SQLITE_OK:
-        return Database::Status::Ok;
+    case SQLITE_OK: return Database::Status::Ok;
     case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-        return Database::Status::NotADatabase;
+    case SQLITE_CORRUPT: return Database::Status::NotADatabase;
     case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        return Database::Status::Busy;
-    default:
-        return Database::Status::Failed;
+    case SQLITE_LOCKED: return Database::Status::Busy;
+    default: return Database::Status::Failed;
     }
 }
 
@@ -40,9 +36,7 @@ Statement::~Statement()
 }
 
 Statement::Statement(Statement &&other) noexcept
-    : m_stmt(std::exchange(other.m_stmt, nullptr)),
-      m_failed(other.m_failed),
-      m_errorCode(other.m_errorCode),
+    : m_stmt(std::exchange(other.m_stmt, nullptr)), m_failed(other.m_failed), m_errorCode(other.m_errorCode),
       m_done(other.m_done)
 {
 }
@@ -228,8 +222,8 @@ Database::Status Database::create(const QString &path, const QByteArray &key)
     if (QFileInfo::exists(path))
         return Status::Failed;
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc =
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db);
         return Status::Failed;
@@ -368,8 +362,8 @@ QStringList Database::tableNames()
 
 QStringList Database::schema()
 {
-    Statement query = prepare(QStringLiteral(
-        "SELECT type, name, sql FROM sqlite_master WHERE name NOT LIKE 'sqlite%' ORDER BY type, name"));
+    Statement query = prepare(
+        QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE name NOT LIKE 'sqlite%' ORDER BY type, name"));
     QStringList lines;
     while (query.next())
         lines << query.columnText(0) + QLatin1Char(' ') + query.columnText(1) + QLatin1Char(' ') + query.columnText(2);

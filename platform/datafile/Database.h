@@ -54,7 +54,9 @@ public:
 private:
     friend class Database;
     explicit Statement(sqlite3_stmt *stmt, bool failed, int errorCode)
-        : m_stmt(stmt), m_failed(failed), m_errorCode(errorCode) {}
+        : m_stmt(stmt), m_failed(failed), m_errorCode(errorCode)
+    {
+    }
     void fail(int code);
 
     sqlite3_stmt *m_stmt = nullptr;
@@ -75,7 +77,7 @@ public:
 
     enum class CompactResult {
         Compacted,
-        Busy,   // another program was writing: left as it was
+        Busy, // another program was writing: left as it was
         Failed,
     };
 

@@ -19,9 +19,8 @@ QStringList ResolveCommand(QStringList command)
     if (command.isEmpty())
         return {};
     const QString &name = command.first();
-    const QString program = name.contains(QLatin1Char('/'))
-                                ? (QFileInfo(name).isExecutable() ? name : QString())
-                                : QStandardPaths::findExecutable(name);
+    const QString program = name.contains(QLatin1Char('/')) ? (QFileInfo(name).isExecutable() ? name : QString())
+                                                            : QStandardPaths::findExecutable(name);
     if (program.isEmpty())
         return {};
     command.first() = program;

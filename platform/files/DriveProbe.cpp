@@ -14,10 +14,10 @@ namespace {
 const QSet<QString> &remoteFileSystems()
 {
     static const QSet<QString> set{
-        QStringLiteral("nfs"),        QStringLiteral("nfs4"),     QStringLiteral("cifs"),
-        QStringLiteral("smb3"),       QStringLiteral("smbfs"),    QStringLiteral("ncpfs"),
-        QStringLiteral("afs"),        QStringLiteral("9p"),       QStringLiteral("fuse.sshfs"),
-        QStringLiteral("fuse.rclone"), QStringLiteral("davfs"),   QStringLiteral("glusterfs"),
+        QStringLiteral("nfs"),         QStringLiteral("nfs4"),  QStringLiteral("cifs"),
+        QStringLiteral("smb3"),        QStringLiteral("smbfs"), QStringLiteral("ncpfs"),
+        QStringLiteral("afs"),         QStringLiteral("9p"),    QStringLiteral("fuse.sshfs"),
+        QStringLiteral("fuse.rclone"), QStringLiteral("davfs"), QStringLiteral("glusterfs"),
         QStringLiteral("ceph"),
     };
     return set;
@@ -26,14 +26,14 @@ const QSet<QString> &remoteFileSystems()
 const QSet<QString> &systemFileSystems()
 {
     static const QSet<QString> set{
-        QStringLiteral("proc"),       QStringLiteral("sysfs"),      QStringLiteral("devtmpfs"),
-        QStringLiteral("devpts"),     QStringLiteral("tmpfs"),      QStringLiteral("ramfs"),
-        QStringLiteral("cgroup"),     QStringLiteral("cgroup2"),    QStringLiteral("securityfs"),
-        QStringLiteral("debugfs"),    QStringLiteral("tracefs"),    QStringLiteral("configfs"),
-        QStringLiteral("fusectl"),    QStringLiteral("mqueue"),     QStringLiteral("hugetlbfs"),
-        QStringLiteral("pstore"),     QStringLiteral("bpf"),        QStringLiteral("binfmt_misc"),
-        QStringLiteral("autofs"),     QStringLiteral("rpc_pipefs"), QStringLiteral("efivarfs"),
-        QStringLiteral("nsfs"),       QStringLiteral("squashfs"),   QStringLiteral("overlay_internal"),
+        QStringLiteral("proc"),    QStringLiteral("sysfs"),      QStringLiteral("devtmpfs"),
+        QStringLiteral("devpts"),  QStringLiteral("tmpfs"),      QStringLiteral("ramfs"),
+        QStringLiteral("cgroup"),  QStringLiteral("cgroup2"),    QStringLiteral("securityfs"),
+        QStringLiteral("debugfs"), QStringLiteral("tracefs"),    QStringLiteral("configfs"),
+        QStringLiteral("fusectl"), QStringLiteral("mqueue"),     QStringLiteral("hugetlbfs"),
+        QStringLiteral("pstore"),  QStringLiteral("bpf"),        QStringLiteral("binfmt_misc"),
+        QStringLiteral("autofs"),  QStringLiteral("rpc_pipefs"), QStringLiteral("efivarfs"),
+        QStringLiteral("nsfs"),    QStringLiteral("squashfs"),   QStringLiteral("overlay_internal"),
     };
     return set;
 }
@@ -103,10 +103,12 @@ int ClassifyVolume(const QString &device, const QString &fileSystem, const QStri
 QStringList OpticalDevices(const QString &sysRoot, const QString &devRoot)
 {
     QStringList out;
-    const QStringList names = QDir(sysRoot + QStringLiteral("/block")).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+    const QStringList names = QDir(sysRoot + QStringLiteral("/block"))
+                                  .entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
     for (const QString &name : names) {
         const bool optical = name.startsWith(QLatin1String("sr"))
-            || readLine(sysRoot + QStringLiteral("/block/") + name + QStringLiteral("/device/type")) == QLatin1String("5");
+                             || readLine(sysRoot + QStringLiteral("/block/") + name + QStringLiteral("/device/type"))
+                                    == QLatin1String("5");
         if (optical)
             out << devRoot + QLatin1Char('/') + name;
     }

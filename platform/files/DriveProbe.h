@@ -16,6 +16,7 @@ bool IsDriveMount(const QString &mountPoint, const QString &device, const QStrin
 int ClassifyVolume(const QString &device, const QString &fileSystem, const QString &sysRoot = QStringLiteral("/sys"));
 
 // The device nodes of the optical drives (/dev/sr0 ...), in name order.
-QStringList OpticalDevices(const QString &sysRoot = QStringLiteral("/sys"), const QString &devRoot = QStringLiteral("/dev"));
+QStringList OpticalDevices(const QString &sysRoot = QStringLiteral("/sys"),
+                           const QString &devRoot = QStringLiteral("/dev"));
 
 } // namespace driveprobe

@@ -195,7 +195,8 @@ void FolderWatch::rescan()
             const Entry e = now.value(name);
             auto was = gone.find(e.inode);
             if (was != gone.end()) {
-                emit changed(e.folder ? shellevent::RenameFolder : shellevent::RenameItem, full(was.value()), full(name));
+                emit changed(e.folder ? shellevent::RenameFolder : shellevent::RenameItem, full(was.value()),
+                             full(name));
                 gone.erase(was);
             } else {
                 emit changed(e.folder ? shellevent::MkDir : shellevent::Create, full(name), QString());

@@ -116,14 +116,10 @@ bool WildcardPattern::matchLowered(const Alternative &alt, const char *lowered, 
     const char *p = alt.ascii.constData();
     const qsizetype pn = alt.ascii.size();
     switch (alt.form) {
-    case Form::Everything:
-        return length > 0;
-    case Form::Literal:
-        return pn == length && sameBytes(lowered, p, pn);
-    case Form::Suffix:
-        return length >= pn && sameBytes(lowered + (length - pn), p, pn);
-    case Form::General:
-        break;
+    case Form::Everything: return length > 0;
+    case Form::Literal: return pn == length && sameBytes(lowered, p, pn);
+    case Form::Suffix: return length >= pn && sameBytes(lowered + (length - pn), p, pn);
+    case Form::General: break;
     }
     return globMatch(p, pn, lowered, length, [](char c) { return c; });
 }
@@ -131,8 +127,8 @@ bool WildcardPattern::matchLowered(const Alternative &alt, const char *lowered, 
 bool WildcardPattern::matchesLowered(const char *lowered, qsizetype length, const char *name) const
 {
     for (const Alternative &alt : m_alternatives) {
-        const bool hit = alt.plainAscii ? matchLowered(alt, lowered, length)
-                                        : matchWide(alt, QString::fromUtf8(name, length));
+        const bool hit =
+            alt.plainAscii ? matchLowered(alt, lowered, length) : matchWide(alt, QString::fromUtf8(name, length));
         if (hit)
             return true;
     }

@@ -163,8 +163,7 @@ void MediaPlayer::onEvent(const libvlc_event_t *event, void *opaque)
     const qint64 value =
         type == libvlc_MediaPlayerLengthChanged ? qint64(event->u.media_player_length_changed.new_length) : 0;
     QMetaObject::invokeMethod(
-        self, [self, generation, type, value] { self->handleEvent(generation, type, value); },
-        Qt::QueuedConnection);
+        self, [self, generation, type, value] { self->handleEvent(generation, type, value); }, Qt::QueuedConnection);
 }
 
 void MediaPlayer::handleEvent(int generation, int type, qint64 value)

@@ -22,14 +22,14 @@ struct libvlc_event_t;
 namespace media {
 
 struct MediaInfo {
-    bool ok = false;       // the file holds sound or pictures that can be played
-    QString error;         // why not, when !ok
-    qint64 lengthMs = 0;   // 0 when the file does not say
+    bool ok = false;     // the file holds sound or pictures that can be played
+    QString error;       // why not, when !ok
+    qint64 lengthMs = 0; // 0 when the file does not say
     bool hasAudio = false;
     bool hasVideo = false;
-    QSize videoSize;       // the movie's own size in pixels (sample aspect applied)
+    QSize videoSize; // the movie's own size in pixels (sample aspect applied)
     double frameRate = 0;
-    QString title;         // from the file's tags; empty without one
+    QString title; // from the file's tags; empty without one
     QString artist;
 };
 

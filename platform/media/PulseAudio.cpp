@@ -224,8 +224,7 @@ bool PulseConnection::open(int timeoutMs)
     pa_threaded_mainloop_lock(d->loop);
     pa_context_set_state_callback(
         d->context,
-        [](pa_context *, void *self) { pa_threaded_mainloop_signal(static_cast<Private *>(self)->loop, 0); },
-        d.get());
+        [](pa_context *, void *self) { pa_threaded_mainloop_signal(static_cast<Private *>(self)->loop, 0); }, d.get());
     // Never start a server: none running means no sound device.
     bool ok = pa_context_connect(d->context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0
               && d->waitFor(
@@ -309,12 +308,11 @@ bool PulseConnection::setVolume(Device device, int percent)
             return false;
         // Scaled, so that the balance between the channels stays.
         pa_cvolume_scale(&state.volume, toVolume(percent));
-        pa_operation *op =
-            device == Device::Output
-                ? pa_context_set_sink_volume_by_name(d->context, defaultName(device), &state.volume,
-                                                     &Private::signalDone, d.get())
-                : pa_context_set_source_volume_by_name(d->context, defaultName(device), &state.volume,
-                                                       &Private::signalDone, d.get());
+        pa_operation *op = device == Device::Output
+                               ? pa_context_set_sink_volume_by_name(d->context, defaultName(device), &state.volume,
+                                                                    &Private::signalDone, d.get())
+                               : pa_context_set_source_volume_by_name(d->context, defaultName(device), &state.volume,
+                                                                      &Private::signalDone, d.get());
         return d->run(op);
     });
 }
@@ -359,8 +357,7 @@ bool PulseConnection::setStreamVolume(StreamGroup group, int percent)
         bool ok = true;
         for (StreamState &s : d->streams(group)) {
             pa_cvolume_scale(&s.volume, toVolume(percent));
-            ok = d->run(pa_context_set_sink_input_volume(d->context, s.index, &s.volume, &Private::signalDone,
-                                                         d.get()))
+            ok = d->run(pa_context_set_sink_input_volume(d->context, s.index, &s.volume, &Private::signalDone, d.get()))
                  && ok;
         }
         return ok && !d->broken;

@@ -72,21 +72,20 @@ bool PlayTone(int frequencyHz, int durationMs, int timeoutMs)
             wake(self);
         },
         &p);
-    pa_context_set_state_callback(p.context, [](pa_context *, void *self) { wake(self); }, &p);
-    bool ok = pa_context_connect(p.context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0 &&
-              p.waitFor(
-                  [&] {
-                      const pa_context_state_t s = pa_context_get_state(p.context);
-                      return s == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(s);
-                  }) &&
-              pa_context_get_state(p.context) == PA_CONTEXT_READY;
+    pa_context_set_state_callback(
+        p.context, [](pa_context *, void *self) { wake(self); }, &p);
+    bool ok = pa_context_connect(p.context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0 && p.waitFor([&] {
+        const pa_context_state_t s = pa_context_get_state(p.context);
+        return s == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(s);
+    }) && pa_context_get_state(p.context) == PA_CONTEXT_READY;
     const pa_sample_spec spec{PA_SAMPLE_S16LE, SampleRate, 1};
     if (ok) {
         p.stream = pa_stream_new(p.context, "beep", &spec, nullptr);
         ok = p.stream != nullptr;
     }
     if (ok) {
-        pa_stream_set_state_callback(p.stream, [](pa_stream *, void *self) { wake(self); }, &p);
+        pa_stream_set_state_callback(
+            p.stream, [](pa_stream *, void *self) { wake(self); }, &p);
         // A short, latency-adjusted buffer: with the server's default one, far
         // longer than the tone, the tone would wait for the buffer to fill.
         pa_buffer_attr attr;
@@ -95,15 +94,12 @@ bool PlayTone(int frequencyHz, int durationMs, int timeoutMs)
         attr.prebuf = static_cast<uint32_t>(-1);
         attr.minreq = static_cast<uint32_t>(-1);
         attr.fragsize = static_cast<uint32_t>(-1);
-        const auto flags = pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_ADJUST_LATENCY |
-                                             PA_STREAM_AUTO_TIMING_UPDATE);
-        ok = pa_stream_connect_playback(p.stream, nullptr, &attr, flags, nullptr, nullptr) >= 0 &&
-             p.waitFor(
-                 [&] {
-                     const pa_stream_state_t s = pa_stream_get_state(p.stream);
-                     return s == PA_STREAM_READY || !PA_STREAM_IS_GOOD(s);
-                 }) &&
-             pa_stream_get_state(p.stream) == PA_STREAM_READY;
+        const auto flags =
+            pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE);
+        ok = pa_stream_connect_playback(p.stream, nullptr, &attr, flags, nullptr, nullptr) >= 0 && p.waitFor([&] {
+            const pa_stream_state_t s = pa_stream_get_state(p.stream);
+            return s == PA_STREAM_READY || !PA_STREAM_IS_GOOD(s);
+        }) && pa_stream_get_state(p.stream) == PA_STREAM_READY;
     }
     if (ok) {
         // A sine with short fades, so that it does not click.
@@ -119,8 +115,8 @@ bool PlayTone(int frequencyHz, int durationMs, int timeoutMs)
             samples[static_cast<size_t>(i)] = static_cast<int16_t>(
                 level * 32767 * std::sin(2 * std::numbers::pi * frequencyHz * i / double(SampleRate)));
         }
-        ok = pa_stream_write(p.stream, samples.data(), samples.size() * sizeof(int16_t), nullptr, 0,
-                             PA_SEEK_RELATIVE) >= 0;
+        ok = pa_stream_write(p.stream, samples.data(), samples.size() * sizeof(int16_t), nullptr, 0, PA_SEEK_RELATIVE)
+             >= 0;
     }
     if (ok) {
         pa_operation *op = pa_stream_drain(

@@ -13,7 +13,10 @@
 
 namespace {
 // Keys compare without regard to case, as the original store did.
-bool sameKey(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool sameKey(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 const QString sectionHeader = QStringLiteral("[Settings]");
 

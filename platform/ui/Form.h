@@ -27,8 +27,7 @@ constexpr int Normal = 0, Minimized = 1, Maximized = 2;
 
 // Border styles.
 namespace border {
-constexpr int None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3, FixedToolWindow = 4,
-              SizableToolWindow = 5;
+constexpr int None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3, FixedToolWindow = 4, SizableToolWindow = 5;
 }
 
 class Form : public SurfaceWidget {

@@ -8,10 +8,10 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QStringList>
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 

@@ -16,13 +16,13 @@ struct NamedKey {
 };
 
 constexpr NamedKey namedKeys[] = {
-    {"TAB", Qt::Key_Tab},         {"ENTER", Qt::Key_Return},   {"~", Qt::Key_Return},
-    {"ESC", Qt::Key_Escape},      {"ESCAPE", Qt::Key_Escape},  {"BACKSPACE", Qt::Key_Backspace},
-    {"BS", Qt::Key_Backspace},    {"BKSP", Qt::Key_Backspace}, {"DELETE", Qt::Key_Delete},
-    {"DEL", Qt::Key_Delete},      {"INSERT", Qt::Key_Insert},  {"INS", Qt::Key_Insert},
-    {"HOME", Qt::Key_Home},       {"END", Qt::Key_End},        {"PGUP", Qt::Key_PageUp},
-    {"PGDN", Qt::Key_PageDown},   {"UP", Qt::Key_Up},          {"DOWN", Qt::Key_Down},
-    {"LEFT", Qt::Key_Left},       {"RIGHT", Qt::Key_Right},    {"SPACE", Qt::Key_Space},
+    {"TAB", Qt::Key_Tab},       {"ENTER", Qt::Key_Return},   {"~", Qt::Key_Return},
+    {"ESC", Qt::Key_Escape},    {"ESCAPE", Qt::Key_Escape},  {"BACKSPACE", Qt::Key_Backspace},
+    {"BS", Qt::Key_Backspace},  {"BKSP", Qt::Key_Backspace}, {"DELETE", Qt::Key_Delete},
+    {"DEL", Qt::Key_Delete},    {"INSERT", Qt::Key_Insert},  {"INS", Qt::Key_Insert},
+    {"HOME", Qt::Key_Home},     {"END", Qt::Key_End},        {"PGUP", Qt::Key_PageUp},
+    {"PGDN", Qt::Key_PageDown}, {"UP", Qt::Key_Up},          {"DOWN", Qt::Key_Down},
+    {"LEFT", Qt::Key_Left},     {"RIGHT", Qt::Key_Right},    {"SPACE", Qt::Key_Space},
 };
 
 QWidget *keyTarget()
@@ -148,10 +148,8 @@ bool InputHook::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseMove:
     case QEvent::Wheel:
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        break;
-    default:
-        return false;
+    case QEvent::KeyRelease: break;
+    default: return false;
     }
     // Only the widgets' own deliveries: the window-level copy of the same event is skipped.
     if (!watched->isWidgetType())
@@ -191,11 +189,11 @@ bool InputHook::handedOn(QObject *watched, QEvent *event)
     }
 
     bool copy = false;
-    if (!event->spontaneous() && m_last.receiver && m_last.type == now.type && m_last.timestamp == now.timestamp &&
-        m_last.detail == now.detail && m_last.angleDelta == now.angleDelta) {
+    if (!event->spontaneous() && m_last.receiver && m_last.type == now.type && m_last.timestamp == now.timestamp
+        && m_last.detail == now.detail && m_last.angleDelta == now.angleDelta) {
         const bool samePointer = m_last.event == now.event;
-        const bool sameSpot = now.type != QEvent::KeyPress && now.type != QEvent::KeyRelease &&
-                              m_last.globalPosition == now.globalPosition;
+        const bool sameSpot = now.type != QEvent::KeyPress && now.type != QEvent::KeyRelease
+                              && m_last.globalPosition == now.globalPosition;
         if (samePointer || sameSpot) {
             const auto *child = qobject_cast<const QWidget *>(m_last.receiver.data());
             for (const QWidget *w = child ? child->parentWidget() : nullptr; w && !copy; w = w->parentWidget())

@@ -206,12 +206,30 @@ double Surface::unitsPerPixelY() const
     return m_scaleHeight / m_image.height();
 }
 
-double Surface::toPixelX(double x) const { return (x - m_scaleLeft) / unitsPerPixelX(); }
-double Surface::toPixelY(double y) const { return (y - m_scaleTop) / unitsPerPixelY(); }
-int Surface::pixelX(double x) const { return twips::roundHalfEven(toPixelX(x)); }
-int Surface::pixelY(double y) const { return twips::roundHalfEven(toPixelY(y)); }
-double Surface::fromPixelX(double px) const { return px * unitsPerPixelX() + m_scaleLeft; }
-double Surface::fromPixelY(double py) const { return py * unitsPerPixelY() + m_scaleTop; }
+double Surface::toPixelX(double x) const
+{
+    return (x - m_scaleLeft) / unitsPerPixelX();
+}
+double Surface::toPixelY(double y) const
+{
+    return (y - m_scaleTop) / unitsPerPixelY();
+}
+int Surface::pixelX(double x) const
+{
+    return twips::roundHalfEven(toPixelX(x));
+}
+int Surface::pixelY(double y) const
+{
+    return twips::roundHalfEven(toPixelY(y));
+}
+double Surface::fromPixelX(double px) const
+{
+    return px * unitsPerPixelX() + m_scaleLeft;
+}
+double Surface::fromPixelY(double py) const
+{
+    return py * unitsPerPixelY() + m_scaleTop;
+}
 
 void Surface::setBackColor(Colour c)
 {
@@ -322,8 +340,8 @@ void Surface::box(double x1, double y1, double x2, double y2, std::optional<Colo
     if (m_fillStyle != FillStyle::Transparent && m_drawMode != DrawMode::Nop && !m_image.isNull()) {
         QPainter p(&m_image);
         setupPainter(p, m_fillColor);
-        static const Qt::BrushStyle patterns[] = {Qt::SolidPattern, Qt::NoBrush,    Qt::HorPattern,
-                                                  Qt::VerPattern,   Qt::BDiagPattern, Qt::FDiagPattern,
+        static const Qt::BrushStyle patterns[] = {Qt::SolidPattern, Qt::NoBrush,         Qt::HorPattern,
+                                                  Qt::VerPattern,   Qt::BDiagPattern,    Qt::FDiagPattern,
                                                   Qt::CrossPattern, Qt::DiagCrossPattern};
         p.fillRect(rect, QBrush(penColour(m_fillColor), patterns[static_cast<int>(m_fillStyle) & 7]));
         p.end();
@@ -354,8 +372,8 @@ void Surface::circle(double x, double y, double radius, std::optional<Colour> co
     auto fillBrush = [&]() -> QBrush {
         if (m_fillStyle == FillStyle::Transparent)
             return Qt::NoBrush;
-        static const Qt::BrushStyle patterns[] = {Qt::SolidPattern, Qt::NoBrush,    Qt::HorPattern,
-                                                  Qt::VerPattern,   Qt::BDiagPattern, Qt::FDiagPattern,
+        static const Qt::BrushStyle patterns[] = {Qt::SolidPattern, Qt::NoBrush,         Qt::HorPattern,
+                                                  Qt::VerPattern,   Qt::BDiagPattern,    Qt::FDiagPattern,
                                                   Qt::CrossPattern, Qt::DiagCrossPattern};
         return QBrush(penColour(m_fillColor), patterns[static_cast<int>(m_fillStyle) & 7]);
     };
@@ -427,8 +445,7 @@ void Surface::print(const QString &text, bool newline)
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const int px = pixelX(m_currentX), py = pixelY(m_currentY + i * lineHeight);
             if (!m_fontTransparent)
-                p.fillRect(QRect(px, py, metrics.horizontalAdvance(lines[i]), metrics.height()),
-                           ToQColor(m_backColor));
+                p.fillRect(QRect(px, py, metrics.horizontalAdvance(lines[i]), metrics.height()), ToQColor(m_backColor));
             p.drawText(px, py + metrics.ascent(), lines[i]);
         }
         p.end();

@@ -407,8 +407,8 @@ void SurfaceWidget::mouseReleaseEvent(QMouseEvent *event)
         int b = button, s = shift;
         QPointer<SurfaceWidget> alive(this);
         g->MouseUp(b, s, x, y);
-        if (alive && click && g->pixelBounds().contains(contentPixel) &&
-            std::find(m_graphics.begin(), m_graphics.end(), g) != m_graphics.end())
+        if (alive && click && g->pixelBounds().contains(contentPixel)
+            && std::find(m_graphics.begin(), m_graphics.end(), g) != m_graphics.end())
             g->Click();
     } else if (m_pressInside) {
         m_pressInside = false;

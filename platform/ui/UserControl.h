@@ -29,9 +29,9 @@ public:
     explicit UserControl(QWidget *parent = nullptr);
 
     // Driven by the host.
-    void initNew();                     // a newly placed control
-    void load(const PropertyBag &bag);  // a control placed with stored settings
-    void save(PropertyBag &bag) const;  // writes the settings that differ from their defaults
+    void initNew();                    // a newly placed control
+    void load(const PropertyBag &bag); // a control placed with stored settings
+    void save(PropertyBag &bag) const; // writes the settings that differ from their defaults
 
     // The host hears here which stored property changed.
     Event<const QString &> PropertyChangedNotice;

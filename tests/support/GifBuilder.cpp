@@ -39,10 +39,11 @@ QByteArray MakeGif(const GifRecipe &recipe)
         EGifPutComment(gif, "made for a test");
     for (const GifFrameRecipe &f : recipe.frames) {
         if (f.control) {
-            const unsigned char gce[4] = {
-                static_cast<unsigned char>(((f.disposal & 7) << 2) | (f.transparent >= 0 ? 1 : 0)),
-                static_cast<unsigned char>(f.delay & 0xFF), static_cast<unsigned char>((f.delay >> 8) & 0xFF),
-                static_cast<unsigned char>(f.transparent >= 0 ? f.transparent : 0)};
+            const unsigned char gce[4] = {static_cast<unsigned char>(((f.disposal & 7) << 2)
+                                                                     | (f.transparent >= 0 ? 1 : 0)),
+                                          static_cast<unsigned char>(f.delay & 0xFF),
+                                          static_cast<unsigned char>((f.delay >> 8) & 0xFF),
+                                          static_cast<unsigned char>(f.transparent >= 0 ? f.transparent : 0)};
             EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, gce);
         }
         EGifPutImageDesc(gif, f.left, f.top, f.width, f.height, false, nullptr);

@@ -12,10 +12,10 @@ namespace support {
 
 struct GifFrameRecipe {
     int left = 0, top = 0, width = 1, height = 1;
-    bool control = true;    // write a Graphic Control Extension before the image
-    int delay = 10;         // hundredths of a second, as stored
-    int disposal = 0;       // 0 to 7, as stored
-    int transparent = -1;   // transparent colour index, -1 for none
+    bool control = true;              // write a Graphic Control Extension before the image
+    int delay = 10;                   // hundredths of a second, as stored
+    int disposal = 0;                 // 0 to 7, as stored
+    int transparent = -1;             // transparent colour index, -1 for none
     std::vector<std::uint8_t> pixels; // width x height colour indexes; empty: all index `fill`
     int fill = 0;
     QByteArray commentAfter; // a comment extension after the image, when not empty
@@ -24,8 +24,8 @@ struct GifFrameRecipe {
 struct GifRecipe {
     int width = 1, height = 1;
     std::vector<QColor> palette = {Qt::black, Qt::white}; // 2, 4, ... 256 colours
-    bool loop = true;       // an application extension (looping for ever) after the header
-    bool comment = false;   // a comment extension after the header instead
+    bool loop = true;     // an application extension (looping for ever) after the header
+    bool comment = false; // a comment extension after the header instead
     std::vector<GifFrameRecipe> frames;
 };
 

@@ -57,16 +57,20 @@ bool MakeTone(const QString &path, double seconds, QString *error, int frequency
     return runTool(QStringLiteral("sox"),
                    {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"), QStringLiteral("-c"),
                     QStringLiteral("2"), path, QStringLiteral("synth"), QString::number(seconds),
-                    QStringLiteral("sine"), QString::number(frequency), QStringLiteral("vol"),
-                    QStringLiteral("0.5")},
+                    QStringLiteral("sine"), QString::number(frequency), QStringLiteral("vol"), QStringLiteral("0.5")},
                    error);
 }
 
 bool MakeMovie(const QString &path, double seconds, QSize size, bool withSound, QString *error)
 {
-    QStringList args = {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
-                        QStringLiteral("-nostdin"),     QStringLiteral("-y"),        QStringLiteral("-f"),
-                        QStringLiteral("lavfi"),        QStringLiteral("-i"),
+    QStringList args = {QStringLiteral("-hide_banner"),
+                        QStringLiteral("-loglevel"),
+                        QStringLiteral("error"),
+                        QStringLiteral("-nostdin"),
+                        QStringLiteral("-y"),
+                        QStringLiteral("-f"),
+                        QStringLiteral("lavfi"),
+                        QStringLiteral("-i"),
                         QStringLiteral("testsrc=size=%1x%2:rate=25").arg(size.width()).arg(size.height())};
     if (withSound)
         args << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")

@@ -6,8 +6,14 @@
 #include <QVariant>
 #include <ostream>
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QByteArray &b, std::ostream *os) { *os << "bytes(" << b.toHex().toStdString() << ')'; }
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QByteArray &b, std::ostream *os)
+{
+    *os << "bytes(" << b.toHex().toStdString() << ')';
+}
 inline void PrintTo(const QStringList &l, std::ostream *os)
 {
     *os << '[' << l.join(QStringLiteral("|")).toStdString() << ']';
@@ -16,4 +22,7 @@ inline void PrintTo(const QVariant &v, std::ostream *os)
 {
     *os << v.typeName() << '(' << v.toString().toStdString() << ')';
 }
-inline void PrintTo(QChar c, std::ostream *os) { *os << '\'' << QString(c).toStdString() << '\''; }
+inline void PrintTo(QChar c, std::ostream *os)
+{
+    *os << '\'' << QString(c).toStdString() << '\'';
+}

@@ -9,7 +9,7 @@
 
 TEST(Twips, RoundsHalvesToEven)
 {
-    const std::pair<double, int> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4},  {-0.5, 0},
+    const std::pair<double, int> cases[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},    {3.5, 4},    {-0.5, 0},
                                             {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {7.0, 7}};
     for (const auto &[value, expected] : cases)
         EXPECT_EQ(twips::roundHalfEven(value), expected) << value;
@@ -20,8 +20,8 @@ TEST(Twips, ConvertsAtFifteenPerPixel)
     EXPECT_EQ(twips::perPixelX(), 15);
     EXPECT_EQ(twips::toPixelsX(360), 24);
     EXPECT_EQ(twips::toPixelsY(1500), 100);
-    EXPECT_EQ(twips::toPixelsX(22.5), 2);   // 1.5 -> 2
-    EXPECT_EQ(twips::toPixelsX(37.5), 2);   // 2.5 -> 2
+    EXPECT_EQ(twips::toPixelsX(22.5), 2); // 1.5 -> 2
+    EXPECT_EQ(twips::toPixelsX(37.5), 2); // 2.5 -> 2
     EXPECT_EQ(twips::fromPixelsX(24), 360);
     twips::setTwipsPerPixel(12, 12);
     EXPECT_EQ(twips::toPixelsX(360), 30);
@@ -41,11 +41,16 @@ TEST(Colours, PacksRedInTheLowByte)
 TEST(Colours, ResolvesSystemColoursThroughTheClassicTable)
 {
     const std::pair<Colour, Colour> cases[] = {
-        {SystemColour::ButtonFace, RGB(192, 192, 192)},   {SystemColour::ButtonText, RGB(0, 0, 0)},
-        {SystemColour::ActiveCaption, RGB(0, 0, 128)},    {SystemColour::InactiveCaption, RGB(128, 128, 128)},
-        {SystemColour::HighlightText, RGB(255, 255, 255)}, {SystemColour::WindowText, RGB(0, 0, 0)},
-        {SystemColour::ButtonShadow, RGB(128, 128, 128)}, {SystemColour::ButtonHighlight, RGB(255, 255, 255)},
-        {RGB(12, 34, 56), RGB(12, 34, 56)},               {0x800000FF, RGB(0, 0, 0)},
+        {SystemColour::ButtonFace, RGB(192, 192, 192)},
+        {SystemColour::ButtonText, RGB(0, 0, 0)},
+        {SystemColour::ActiveCaption, RGB(0, 0, 128)},
+        {SystemColour::InactiveCaption, RGB(128, 128, 128)},
+        {SystemColour::HighlightText, RGB(255, 255, 255)},
+        {SystemColour::WindowText, RGB(0, 0, 0)},
+        {SystemColour::ButtonShadow, RGB(128, 128, 128)},
+        {SystemColour::ButtonHighlight, RGB(255, 255, 255)},
+        {RGB(12, 34, 56), RGB(12, 34, 56)},
+        {0x800000FF, RGB(0, 0, 0)},
     };
     for (const auto &[colour, expected] : cases)
         EXPECT_EQ(ResolveColour(colour), expected) << std::hex << colour;
@@ -61,12 +66,24 @@ TEST(KeyCodes, MapsQtKeysToVirtualKeys)
         Qt::KeyboardModifiers mods;
         int vk;
     } cases[] = {
-        {Qt::Key_Return, {}, 13},        {Qt::Key_Enter, Qt::KeypadModifier, 13}, {Qt::Key_Escape, {}, 27},
-        {Qt::Key_F1, {}, 112},           {Qt::Key_F16, {}, 127},                  {Qt::Key_A, {}, 65},
-        {Qt::Key_Z, {}, 90},             {Qt::Key_0, {}, 48},                     {Qt::Key_5, Qt::KeypadModifier, 101},
-        {Qt::Key_Left, {}, 37},          {Qt::Key_Down, {}, 40},                  {Qt::Key_Delete, {}, 46},
-        {Qt::Key_Space, {}, 32},         {Qt::Key_Tab, {}, 9},                    {Qt::Key_Backtab, {}, 9},
-        {Qt::Key_Plus, Qt::KeypadModifier, 107}, {Qt::Key_Minus, {}, 189},        {Qt::Key_unknown, {}, 0},
+        {Qt::Key_Return, {}, 13},
+        {Qt::Key_Enter, Qt::KeypadModifier, 13},
+        {Qt::Key_Escape, {}, 27},
+        {Qt::Key_F1, {}, 112},
+        {Qt::Key_F16, {}, 127},
+        {Qt::Key_A, {}, 65},
+        {Qt::Key_Z, {}, 90},
+        {Qt::Key_0, {}, 48},
+        {Qt::Key_5, Qt::KeypadModifier, 101},
+        {Qt::Key_Left, {}, 37},
+        {Qt::Key_Down, {}, 40},
+        {Qt::Key_Delete, {}, 46},
+        {Qt::Key_Space, {}, 32},
+        {Qt::Key_Tab, {}, 9},
+        {Qt::Key_Backtab, {}, 9},
+        {Qt::Key_Plus, Qt::KeypadModifier, 107},
+        {Qt::Key_Minus, {}, 189},
+        {Qt::Key_unknown, {}, 0},
     };
     for (const auto &c : cases)
         EXPECT_EQ(VirtualKeyFromQt(c.qt, c.mods), c.vk) << c.qt;

@@ -30,7 +30,8 @@ public:
     }
     void partition(const QString &diskName, const QString &devicePath, const QString &name)
     {
-        const QString real = root() + QStringLiteral("/devices/") + devicePath + QStringLiteral("/block/") + diskName + QLatin1Char('/') + name;
+        const QString real = root() + QStringLiteral("/devices/") + devicePath + QStringLiteral("/block/") + diskName
+                             + QLatin1Char('/') + name;
         QDir().mkpath(real);
         write(real + QStringLiteral("/partition"), "1\n");
         link(real, name);
@@ -57,13 +58,19 @@ TEST(Drives, VolumeTypesComeFromTheFileSystemAndTheBlockDevice)
 {
     FakeSys sys;
     sys.disk(QStringLiteral("sda"), QStringLiteral("pci0000:00/0000:00:17.0/ata1/host0/target0:0:0/0:0:0:0"), false);
-    sys.partition(QStringLiteral("sda"), QStringLiteral("pci0000:00/0000:00:17.0/ata1/host0/target0:0:0/0:0:0:0"), QStringLiteral("sda1"));
-    sys.disk(QStringLiteral("sdb"), QStringLiteral("pci0000:00/0000:00:14.0/usb2/2-1/2-1:1.0/host6/target6:0:0/6:0:0:0"), false);
-    sys.partition(QStringLiteral("sdb"), QStringLiteral("pci0000:00/0000:00:14.0/usb2/2-1/2-1:1.0/host6/target6:0:0/6:0:0:0"), QStringLiteral("sdb1"));
+    sys.partition(QStringLiteral("sda"), QStringLiteral("pci0000:00/0000:00:17.0/ata1/host0/target0:0:0/0:0:0:0"),
+                  QStringLiteral("sda1"));
+    sys.disk(QStringLiteral("sdb"),
+             QStringLiteral("pci0000:00/0000:00:14.0/usb2/2-1/2-1:1.0/host6/target6:0:0/6:0:0:0"), false);
+    sys.partition(QStringLiteral("sdb"),
+                  QStringLiteral("pci0000:00/0000:00:14.0/usb2/2-1/2-1:1.0/host6/target6:0:0/6:0:0:0"),
+                  QStringLiteral("sdb1"));
     sys.disk(QStringLiteral("mmcblk0"), QStringLiteral("platform/mmc0/mmc0:0001"), true);
     sys.partition(QStringLiteral("mmcblk0"), QStringLiteral("platform/mmc0/mmc0:0001"), QStringLiteral("mmcblk0p1"));
-    sys.disk(QStringLiteral("sr0"), QStringLiteral("pci0000:00/ata2/host1/target1:0:0/1:0:0:0"), true, QStringLiteral("5"));
-    sys.disk(QStringLiteral("sdc"), QStringLiteral("pci0000:00/ata3/host2/target2:0:0/2:0:0:0"), false, QStringLiteral("5"));
+    sys.disk(QStringLiteral("sr0"), QStringLiteral("pci0000:00/ata2/host1/target1:0:0/1:0:0:0"), true,
+             QStringLiteral("5"));
+    sys.disk(QStringLiteral("sdc"), QStringLiteral("pci0000:00/ata3/host2/target2:0:0/2:0:0:0"), false,
+             QStringLiteral("5"));
 
     const struct {
         const char *device;
@@ -72,11 +79,11 @@ TEST(Drives, VolumeTypesComeFromTheFileSystemAndTheBlockDevice)
     } cases[] = {
         {"/dev/sda1", "ext4", drivetype::Fixed},
         {"/dev/sda", "ext4", drivetype::Fixed},
-        {"/dev/sdb1", "vfat", drivetype::Removable},     // on USB
+        {"/dev/sdb1", "vfat", drivetype::Removable},       // on USB
         {"/dev/mmcblk0p1", "exfat", drivetype::Removable}, // flagged removable
         {"/dev/sr0", "iso9660", drivetype::CdRom},
         {"/dev/sdc", "udf", drivetype::CdRom},
-        {"/dev/sdc", "ext2", drivetype::CdRom}, // an optical device, whatever is on it
+        {"/dev/sdc", "ext2", drivetype::CdRom},      // an optical device, whatever is on it
         {"/dev/loop3", "iso9660", drivetype::CdRom}, // a disc image is a CD
         {"server:/export", "nfs4", drivetype::Remote},
         {"//nas/share", "cifs", drivetype::Remote},
@@ -85,10 +92,13 @@ TEST(Drives, VolumeTypesComeFromTheFileSystemAndTheBlockDevice)
         {"/dev/nvme0n1p2", "btrfs", drivetype::Fixed}, // unknown to this /sys
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(driveprobe::ClassifyVolume(QString::fromLatin1(c.device), QString::fromLatin1(c.fileSystem), sys.root()), c.type)
+        EXPECT_EQ(driveprobe::ClassifyVolume(QString::fromLatin1(c.device), QString::fromLatin1(c.fileSystem),
+                                             sys.root()),
+                  c.type)
             << c.device << " " << c.fileSystem;
     }
-    EXPECT_EQ(driveprobe::OpticalDevices(sys.root()), (QStringList{QStringLiteral("/dev/sdc"), QStringLiteral("/dev/sr0")}));
+    EXPECT_EQ(driveprobe::OpticalDevices(sys.root()),
+              (QStringList{QStringLiteral("/dev/sdc"), QStringLiteral("/dev/sr0")}));
 }
 
 TEST(Drives, OnlyVolumesAUserWouldOpenAreDrives)
@@ -132,7 +142,8 @@ TEST(Drives, TheSystemListHasTheRootAsAFixedReadyDrive)
     FileSystemObject fso;
     const auto drives = fso.Drives();
     ASSERT_FALSE(drives.empty());
-    const auto root = std::find_if(drives.begin(), drives.end(), [](const auto &d) { return d->Path() == QLatin1String("/"); });
+    const auto root =
+        std::find_if(drives.begin(), drives.end(), [](const auto &d) { return d->Path() == QLatin1String("/"); });
     ASSERT_NE(root, drives.end());
     EXPECT_EQ((*root)->DriveType(), drivetype::Fixed);
     EXPECT_TRUE((*root)->IsReady());
@@ -153,7 +164,8 @@ TEST(Drives, WhatIsNotADiscDriveHasNoDisc)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(4096, '\0'));
     f.close();
-    for (const QString &device : {file, dir.path(), QStringLiteral("/dev/null"), dir.filePath(QStringLiteral("missing"))}) {
+    for (const QString &device :
+         {file, dir.path(), QStringLiteral("/dev/null"), dir.filePath(QStringLiteral("missing"))}) {
         EXPECT_FALSE(optical::DiscReady(device)) << device.toStdString();
         EXPECT_EQ(optical::AudioTrackCount(device), 0) << device.toStdString();
     }

@@ -81,15 +81,26 @@ TEST(FolderWatch, ReportsWhatChangedInAWatchedFolder)
         std::function<void()> act;
         Notice expected;
     } steps[] = {
-        {"mkdir", [&] { QDir().mkdir(root + QStringLiteral("/new")); }, {shellevent::MkDir, root + QStringLiteral("/new"), {}}},
-        {"file", [&] { touch(root + QStringLiteral("/a.jpg")); }, {shellevent::Create, root + QStringLiteral("/a.jpg"), {}}},
-        {"rename folder", [&] { QDir().rename(root + QStringLiteral("/old"), root + QStringLiteral("/renamed")); },
+        {"mkdir",
+         [&] { QDir().mkdir(root + QStringLiteral("/new")); },
+         {shellevent::MkDir, root + QStringLiteral("/new"), {}}},
+        {"file",
+         [&] { touch(root + QStringLiteral("/a.jpg")); },
+         {shellevent::Create, root + QStringLiteral("/a.jpg"), {}}},
+        {"rename folder",
+         [&] { QDir().rename(root + QStringLiteral("/old"), root + QStringLiteral("/renamed")); },
          {shellevent::RenameFolder, root + QStringLiteral("/old"), root + QStringLiteral("/renamed")}},
-        {"rename file", [&] { QFile::rename(root + QStringLiteral("/a.jpg"), root + QStringLiteral("/b.jpg")); },
+        {"rename file",
+         [&] { QFile::rename(root + QStringLiteral("/a.jpg"), root + QStringLiteral("/b.jpg")); },
          {shellevent::RenameItem, root + QStringLiteral("/a.jpg"), root + QStringLiteral("/b.jpg")}},
-        {"rmdir", [&] { QDir().rmdir(root + QStringLiteral("/new")); }, {shellevent::RmDir, root + QStringLiteral("/new"), {}}},
-        {"delete file", [&] { QFile::remove(root + QStringLiteral("/b.jpg")); }, {shellevent::Delete, root + QStringLiteral("/b.jpg"), {}}},
-        {"folder link", [&] { QFile::link(root + QStringLiteral("/renamed"), root + QStringLiteral("/link")); },
+        {"rmdir",
+         [&] { QDir().rmdir(root + QStringLiteral("/new")); },
+         {shellevent::RmDir, root + QStringLiteral("/new"), {}}},
+        {"delete file",
+         [&] { QFile::remove(root + QStringLiteral("/b.jpg")); },
+         {shellevent::Delete, root + QStringLiteral("/b.jpg"), {}}},
+        {"folder link",
+         [&] { QFile::link(root + QStringLiteral("/renamed"), root + QStringLiteral("/link")); },
          {shellevent::MkDir, root + QStringLiteral("/link"), {}}},
     };
     for (const Step &step : steps) {

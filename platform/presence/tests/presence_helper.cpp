@@ -72,9 +72,8 @@ int main(int argc, char **argv)
             window.show();
         presence::PresenceServer server(caption);
         server.setWindow(&window);
-        QObject::connect(&server, &presence::PresenceServer::forwardRequested, [&] {
-            say(window.isMinimized() ? "forwarded minimized" : "forwarded normal");
-        });
+        QObject::connect(&server, &presence::PresenceServer::forwardRequested,
+                         [&] { say(window.isMinimized() ? "forwarded minimized" : "forwarded normal"); });
         QObject::connect(&server, &presence::PresenceServer::activateRequested, [] { say("activated"); });
         if (!server.claim()) {
             say("lost");

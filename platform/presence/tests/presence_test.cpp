@@ -51,7 +51,8 @@ public:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             m_process.waitForReadyRead(20);
         }
-        return m_process.canReadLine() ? QString::fromUtf8(m_process.readLine()).trimmed() : QStringLiteral("<no answer>");
+        return m_process.canReadLine() ? QString::fromUtf8(m_process.readLine()).trimmed()
+                                       : QStringLiteral("<no answer>");
     }
     // Closes the helper's input (a serving helper ends) and waits for it.
     bool finish(int timeoutMs = 15000)

@@ -57,7 +57,10 @@ TEST(LinePixels, LeavesOutTheEndPoint)
         // Two pixels wide: the extra row above the line.
         {{0, 5}, {3, 5}, 2, {{-1, 4}, {0, 4}, {1, 4}, {2, 4}, {-1, 5}, {0, 5}, {1, 5}, {2, 5}}},
         // Three wide: centred.
-        {{1, 1}, {1, 3}, 3, {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}, {0, 3}, {1, 3}, {2, 3}}},
+        {{1, 1},
+         {1, 3},
+         3,
+         {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}, {0, 3}, {1, 3}, {2, 3}}},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(pixelsOf(ui::LinePixels(c.a, c.b, c.width)), c.expected)
@@ -258,7 +261,7 @@ TEST(Surface, ClearingAndGrowingKeepThePicture)
     s.line(0, 105, 150, 105, RGB(255, 0, 0));
     s.resize(QSize(20, 20));
     EXPECT_EQ(at(s, 5, 7), rgb(255, 0, 0)); // kept
-    EXPECT_EQ(at(s, 15, 15), 0xFFFFFFu);                 // new area in the back colour
+    EXPECT_EQ(at(s, 15, 15), 0xFFFFFFu);    // new area in the back colour
     s.cls();
     EXPECT_EQ(at(s, 5, 7), 0xFFFFFFu);
     EXPECT_EQ(at(s, 1, 1), rgb(0, 0, 255));

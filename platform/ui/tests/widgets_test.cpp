@@ -184,7 +184,8 @@ TEST(SurfaceWidget, ClickNeedsTheLeftButtonReleasedInside)
     int clicks = 0;
     QStringList mouse;
     form.Click.connect([&] { ++clicks; });
-    form.MouseDown.connect([&](int &b, int &, double &x, double &y) { mouse << QStringLiteral("down %1 %2 %3").arg(b).arg(x).arg(y); });
+    form.MouseDown.connect(
+        [&](int &b, int &, double &x, double &y) { mouse << QStringLiteral("down %1 %2 %3").arg(b).arg(x).arg(y); });
     form.MouseUp.connect([&](int &b, int &, double &, double &) { mouse << QStringLiteral("up %1").arg(b); });
     QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(10, 20));
     QTest::mouseClick(&form, Qt::RightButton, {}, QPoint(10, 20));
@@ -204,8 +205,10 @@ TEST(SurfaceWidget, MouseMoveIsRaisedWithoutAButtonHeld)
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QStringList moves;
-    form.MouseMove.connect([&](int &b, int &, double &x, double &y) { moves << QStringLiteral("form %1 %2 %3").arg(b).arg(x).arg(y); });
-    box.MouseMove.connect([&](int &b, int &, double &x, double &y) { moves << QStringLiteral("box %1 %2 %3").arg(b).arg(x).arg(y); });
+    form.MouseMove.connect(
+        [&](int &b, int &, double &x, double &y) { moves << QStringLiteral("form %1 %2 %3").arg(b).arg(x).arg(y); });
+    box.MouseMove.connect(
+        [&](int &b, int &, double &x, double &y) { moves << QStringLiteral("box %1 %2 %3").arg(b).arg(x).arg(y); });
     QTest::mouseMove(form.windowHandle(), QPoint(10, 20));
     QTest::mouseMove(form.windowHandle(), QPoint(50, 45));
     EXPECT_EQ(moves, (QStringList{"form 0 150 300", "box 0 150 75"}));
