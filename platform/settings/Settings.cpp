@@ -176,6 +176,21 @@ bool SaveSetting(const QString &key, const QString &value)
     });
 }
 
+QString GetSetting(const SettingKey &key)
+{
+    return GetSetting(key.Name(), key.Default());
+}
+
+bool SaveSetting(const SettingKey &key, const QString &value)
+{
+    return SaveSetting(key.Name(), value);
+}
+
+bool DeleteSetting(const SettingKey &key)
+{
+    return DeleteSetting(key.Name());
+}
+
 bool DeleteSetting(const QString &key)
 {
     return update([&](Entries &entries) {

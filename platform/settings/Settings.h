@@ -3,6 +3,8 @@
 // "Quorvane", section "Settings", string values. It lives in
 // $XDG_CONFIG_HOME/Quorvane/Quorvane.conf. Every read goes to the file, so a
 // value written by one program is seen by the next read in another.
+#include "platform/settings/SettingKeys.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +13,11 @@ QString GetSetting(const QString &key, const QString &defaultValue = QString());
 
 // Stores `value` under `key`. Answers false when the store cannot be written.
 bool SaveSetting(const QString &key, const QString &value);
+
+// The same through a declared key: a missing value reads as the key's default.
+QString GetSetting(const SettingKey &key);
+bool SaveSetting(const SettingKey &key, const QString &value);
+bool DeleteSetting(const SettingKey &key);
 
 // Removes `key`; a missing key is not an error.
 bool DeleteSetting(const QString &key);
