@@ -7,6 +7,7 @@
 //
 // Every measurement runs in a child process of its own, so that its peak
 // memory (the maximum resident set) is its own.
+#include "bench/ChildProcess.h"
 #include "controls/AniGif.h"
 #include "controls/GifFrames.h"
 #include "tests/support/GifBuilder.h"
@@ -20,10 +21,6 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
-#include <sys/resource.h>
-#include <sys/time.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -118,40 +115,12 @@ struct Result {
 // Runs argv as a child; answers its output, wall time and peak memory.
 Result run(const QStringList &args, bool printsTimes)
 {
+    const bench::ChildRun child = bench::RunChild(args);
     Result r;
-    int out[2];
-    if (pipe(out) != 0)
-        return r;
-    QElapsedTimer t;
-    t.start();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        std::vector<QByteArray> bytes;
-        for (const QString &a : args)
-            bytes.push_back(a.toLocal8Bit());
-        std::vector<char *> argv;
-        for (QByteArray &b : bytes)
-            argv.push_back(b.data());
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    close(out[1]);
-    QByteArray text;
-    char buffer[256];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, n);
-    close(out[0]);
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    const double wall = ms(t);
-    r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    r.peakKiB = usage.ru_maxrss;
+    r.ok = child.ok;
+    r.peakKiB = child.peakKiB;
     if (printsTimes) {
-        const QList<QByteArray> parts = text.trimmed().split(' ');
+        const QList<QByteArray> parts = child.output.trimmed().split(' ');
         if (parts.size() == 3) {
             r.first = QString::fromLatin1(parts[0]);
             r.total = QString::fromLatin1(parts[1]);
@@ -161,7 +130,7 @@ Result run(const QStringList &args, bool printsTimes)
         }
     } else {
         r.first = QStringLiteral("-");
-        r.total = QString::number(wall, 'f', 1);
+        r.total = QString::number(child.wallMs, 'f', 1);
     }
     return r;
 }

@@ -1,10 +1,11 @@
 #include "platform/imaging/Metafiles.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <mutex>
 
 extern "C" {
@@ -28,8 +29,61 @@ quint32 le32(const QByteArray &b, int at)
            | quint32(quint8(b[at + 3])) << 24;
 }
 
+quint16 le16(const QByteArray &b, qsizetype at)
+{
+    return quint16(quint8(b[at]) | quint8(b[at + 1]) << 8);
+}
+
+// The libraries walk the records as their sizes say. Before they see a file,
+// its records must lie one after the other inside the bytes up to an end
+// record; the answer is where that end record ends, or -1.
+qsizetype wmfRecordsEnd(const QByteArray &b)
+{
+    qsizetype at = b.size() >= 4 && le32(b, 0) == 0x9AC6CDD7u ? 22 : 0;
+    if (at + 18 > b.size() || le16(b, at + 2) != 9)
+        return -1;
+    at += 18;
+    while (at + 6 <= b.size()) {
+        const qint64 words = le32(b, at);
+        const int function = le16(b, at + 4);
+        if (words < 3 || words > (b.size() - at) / 2)
+            return -1;
+        at += qsizetype(words) * 2;
+        if (function == 0)
+            return at;
+    }
+    return -1;
+}
+
+qsizetype emfRecordsEnd(const QByteArray &b)
+{
+    qsizetype at = 0;
+    while (at + 8 <= b.size()) {
+        const quint32 type = le32(b, at);
+        const qint64 size = le32(b, at + 4);
+        if (size < 8 || size % 4 != 0 || size > b.size() - at || (at == 0 && (type != 1 || size < 88)))
+            return -1;
+        at += qsizetype(size);
+        if (type == 14)
+            return at;
+    }
+    return -1;
+}
+
+// The records up to their end, followed by zeros that a library reading a
+// field past a record's end meets instead of foreign memory.
+QByteArray paddedRecords(const QByteArray &bytes, qsizetype end)
+{
+    QByteArray copy(end + 4096, '\0');
+    std::copy(bytes.constBegin(), bytes.constBegin() + end, copy.begin());
+    return copy;
+}
+
 QByteArray wmfToSvg(const QByteArray &bytes)
 {
+    const qsizetype end = wmfRecordsEnd(bytes);
+    if (end < 0)
+        return {};
     std::lock_guard<std::mutex> lock(wmfMutex);
     wmfAPI_Options options{};
     options.function = wmf_svg_function;
@@ -40,11 +94,11 @@ QByteArray wmfToSvg(const QByteArray &bytes)
             wmf_api_destroy(api);
         return {};
     }
-    QByteArray input = bytes; // the library wants a writable buffer
+    QByteArray input = paddedRecords(bytes, end); // the library wants a writable buffer
     QByteArray svg;
     wmfD_Rect bbox{};
     unsigned int width = 0, height = 0;
-    if (wmf_mem_open(api, reinterpret_cast<unsigned char *>(input.data()), long(input.size())) == wmf_E_None
+    if (wmf_mem_open(api, reinterpret_cast<unsigned char *>(input.data()), long(end)) == wmf_E_None
         && wmf_scan(api, 0, &bbox) == wmf_E_None && wmf_display_size(api, &width, &height, 96, 96) == wmf_E_None
         && width > 0 && height > 0) {
         wmf_svg_t *svgData = WMF_SVG_GetData(api);
@@ -67,15 +121,18 @@ QByteArray wmfToSvg(const QByteArray &bytes)
 
 QByteArray emfToSvg(const QByteArray &bytes)
 {
+    const qsizetype end = emfRecordsEnd(bytes);
+    if (end < 0)
+        return {};
     std::lock_guard<std::mutex> lock(emfMutex);
     generatorOptions options{};
     options.nameSpace = const_cast<char *>("svg");
     options.svgDelimiter = true;
-    options.emfplus = true;
-    QByteArray input = bytes;
+    options.emfplus = false; // the plain records that every writer stores beside EMF+ ones
+    QByteArray input = paddedRecords(bytes, end);
     char *out = nullptr;
     size_t length = 0;
-    const int ok = emf2svg(input.data(), size_t(input.size()), &out, &length, &options);
+    const int ok = emf2svg(input.data(), size_t(end), &out, &length, &options);
     QByteArray svg;
     if (ok && out)
         svg = QByteArray(out, qsizetype(length));
@@ -122,6 +179,10 @@ MetafileKind SniffMetafile(const QByteArray &head)
 RenderedMetafile RenderMetafile(MetafileKind kind, const QByteArray &bytes, QSize fit, qint64 pixelLimit)
 {
     RenderedMetafile result;
+    // Text in a drawing needs the fonts of a GUI application; without one
+    // (a command-line tool) metafiles are not drawn rather than crash.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return result;
     const QByteArray svg = kind == MetafileKind::Wmf   ? wmfToSvg(bytes)
                            : kind == MetafileKind::Emf ? emfToSvg(bytes)
                                                        : QByteArray();

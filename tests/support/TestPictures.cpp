@@ -6,6 +6,7 @@
 #include <QImageWriter>
 #include <QtEndian>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -137,6 +138,27 @@ QImage QuadrantPicture(QSize size, const Quadrants &colours)
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x)
             image.setPixel(x, y, colourAt(colours, x, y, size).rgb());
+    return image;
+}
+
+QImage PhotoLikePicture(QSize size, unsigned seed)
+{
+    QImage image(size, QImage::Format_RGB32);
+    unsigned noise = seed * 2654435761u + 1;
+    const double phase = seed * 0.7;
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        const double sy = std::sin(y / 173.0 + phase), cy = std::cos(y / 61.0);
+        for (int x = 0; x < size.width(); ++x) {
+            noise = noise * 1103515245u + 12345u;
+            const int n = int((noise >> 16) % 17) - 8;
+            const double sx = std::sin(x / 211.0 - phase), cx = std::cos(x / 47.0 + sy);
+            const int r = int(128 + 90 * sx * sy) + n;
+            const int g = int(128 + 70 * cx * cy + 30 * sy) + n;
+            const int b = int(110 + 100 * std::sin((x + y) / 301.0 + phase)) + n;
+            line[x] = qRgb(qBound(0, r, 255), qBound(0, g, 255), qBound(0, b, 255));
+        }
+    }
     return image;
 }
 

@@ -24,6 +24,10 @@ Quadrants BlackWhiteQuadrants();
 // A picture of four solid quadrants (the left and top halves take the odd pixel).
 QImage QuadrantPicture(QSize size, const Quadrants &colours = DefaultQuadrants());
 
+// A picture that compresses like a photograph: smooth gradients and shapes
+// with a little noise, different for each seed.
+QImage PhotoLikePicture(QSize size, unsigned seed = 1);
+
 // Checks the picture's size and the colour at the middle of each quadrant,
 // each channel within `tolerance`.
 ::testing::AssertionResult HasQuadrants(const QImage &image, QSize size, const Quadrants &colours = DefaultQuadrants(),
