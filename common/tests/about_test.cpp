@@ -112,8 +112,8 @@ TEST_F(AboutTest, ShowsTheProgramOnAGradient)
     EXPECT_TRUE(about.lblDescription->caption().endsWith("such as thumbnails."));
     EXPECT_EQ(about.lblDisclaimer->caption(), "Please send any comments or suggestions to:");
     EXPECT_EQ(about.Label1->caption(), "Web site:");
-    EXPECT_EQ(about.EmailLink->caption(), QString::fromLatin1(aboutsettings::DefaultContactEmail));
-    EXPECT_EQ(about.WebLink->caption(), QString::fromLatin1(aboutsettings::DefaultWebSite));
+    EXPECT_EQ(about.EmailLink->caption(), keys::ContactEmailAddress.Default());
+    EXPECT_EQ(about.WebLink->caption(), keys::WebSiteAddress.Default());
     EXPECT_EQ(about.cmdOK->text(), "&OK");
     EXPECT_EQ(about.cmdSysInfo->text(), "&System Info...");
     EXPECT_EQ(about.cmdOK->palette().color(QPalette::Button), ToQColor(LightGrey));
@@ -167,7 +167,7 @@ TEST_F(AboutTest, TheEmailLinkOpensANewMessageWithProperEncoding)
     QCoreApplication::setApplicationName(QStringLiteral("Quor&vane #1?"));
     for (const QString &address : addresses) {
         SCOPED_TRACE(address.toStdString());
-        ASSERT_TRUE(SaveSetting(QLatin1String(aboutsettings::ContactEmailAddress), address));
+        ASSERT_TRUE(SaveSetting(keys::ContactEmailAddress, address));
         catcher.opened.clear();
         frmAbout &about = shown();
         click(about, *about.EmailLink);
@@ -194,7 +194,7 @@ TEST_F(AboutTest, TheWebLinkOpensOnlyWebAddresses)
     };
     for (const auto &[address, opens] : cases) {
         SCOPED_TRACE(address);
-        ASSERT_TRUE(SaveSetting(QLatin1String(aboutsettings::WebSiteAddress), QString::fromLatin1(address)));
+        ASSERT_TRUE(SaveSetting(keys::WebSiteAddress, QString::fromLatin1(address)));
         catcher.opened.clear();
         frmAbout &about = shown();
         click(about, *about.WebLink);
@@ -221,9 +221,9 @@ TEST_F(AboutTest, WithoutASystemInformationProgramItSaysSo)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         if (c.command.isEmpty())
-            DeleteSetting(QLatin1String(aboutsettings::SystemInfoCommand));
+            DeleteSetting(keys::SystemInfoCommand);
         else
-            SaveSetting(QLatin1String(aboutsettings::SystemInfoCommand), c.command);
+            SaveSetting(keys::SystemInfoCommand, c.command);
         EXPECT_TRUE(frmAbout::SystemInfoProgram().isEmpty());
         frmAbout &about = shown();
         QString said;
@@ -256,7 +256,7 @@ TEST_F(AboutTest, StartsTheSetOrAKnownSystemInformationProgram)
     // The setting wins, with its arguments kept apart and never given to a shell.
     QFile::remove(marker);
     const QString own = writeProgram(work.path(), "my info", marker);
-    SaveSetting(QLatin1String(aboutsettings::SystemInfoCommand),
+    SaveSetting(keys::SystemInfoCommand,
                 QStringLiteral("\"%1\" --all \"two words\" \";touch %2.shell\"").arg(own, marker));
     QTest::mouseClick(about.cmdSysInfo, Qt::LeftButton);
     ASSERT_TRUE(support::WaitFor([&] { return QFile::exists(marker) && QFile(marker).size() > 0; }, 2000));

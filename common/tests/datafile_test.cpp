@@ -109,7 +109,7 @@ TEST(DataFile, RefusesWhatItCannotUseOnceAndTouchesNothing)
         {"our password but not our tables",
          [](const QString &path) {
              Database db;
-             ASSERT_EQ(db.create(path, QByteArray(DefaultDataPassword)), Database::Status::Ok);
+             ASSERT_EQ(db.create(path, keys::DataPassword.Default().toUtf8()), Database::Status::Ok);
              db.execute(QStringLiteral("CREATE TABLE PlaylistHeader (PlaylistID INTEGER)"));
          }},
         {"a damaged page",
@@ -192,7 +192,7 @@ TEST(DataFile, TheDeliveredFileHoldsTheNineTablesEmpty)
     EXPECT_EQ(plain.open(path, QByteArray()), Database::Status::NotADatabase) << "readable without the password";
 
     Database db;
-    ASSERT_EQ(db.open(path, QByteArray(DefaultDataPassword)), Database::Status::Ok);
+    ASSERT_EQ(db.open(path, keys::DataPassword.Default().toUtf8()), Database::Status::Ok);
     QStringList names;
     for (const auto &[table, columns] : tables) {
         names << QString::fromLatin1(table);
@@ -233,7 +233,7 @@ TEST(DataFile, CloseCompactsInPlaceAndLeavesNoOtherFile)
 
     // Another program holds the file open all the while.
     Database other;
-    ASSERT_EQ(other.open(folder.dataFilePath(), QByteArray(DefaultDataPassword)), Database::Status::Ok);
+    ASSERT_EQ(other.open(folder.dataFilePath(), keys::DataPassword.Default().toUtf8()), Database::Status::Ok);
     CloseDataFile();
     EXPECT_LT(QFileInfo(folder.dataFilePath()).size(), before / 2);
     EXPECT_EQ(playlistFiles(*keep, other), files.mid(0, 10));

@@ -1,4 +1,4 @@
-#include "common/FileSearch.h"
+#include "common/FileSearchWindows.h"
 #include "common/ProgramVariables.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/GraphicControls.h"
