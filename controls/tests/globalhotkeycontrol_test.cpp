@@ -6,7 +6,8 @@
 #include "platform/desktop/AtomTable.h"
 #include "platform/ui/Form.h"
 
-#include <QTest>
+#include "tests/support/Waiting.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -204,7 +205,7 @@ TEST(GlobalHotkeyControl, OffscreenRegistrationIsUnsupportedAndQuiet)
     control.setAltKey(false);
     control.setEnabled(false);
     control.setEnabled(true);
-    QTest::qWait(20);
+    support::Settle(20);
     EXPECT_TRUE(placed->errors.isEmpty()) << placed->errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(placed->pressed, 0);
     EXPECT_EQ(control.hKey(), 0);

@@ -8,8 +8,8 @@
 #include "platform/desktop/KeyGrab.h"
 #include "platform/ui/Form.h"
 #include "tests/support/KeyHolder.h"
+#include "tests/support/Waiting.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -91,7 +91,7 @@ protected:
     {
         const int before = sentinel->pressed;
         ASSERT_TRUE(support::PressKeys(keys + QStringList{QStringLiteral("ctrl+alt+q")}));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return sentinel->pressed > before; }, waitMs));
+        ASSERT_TRUE(support::WaitFor([&] { return sentinel->pressed > before; }, waitMs));
     }
 
     ui::Form form;

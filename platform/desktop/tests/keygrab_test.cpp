@@ -4,9 +4,9 @@
 #include "platform/core/KeySyms.h"
 #include "platform/desktop/KeyGrab.h"
 #include "tests/support/KeyHolder.h"
+#include "tests/support/Waiting.h"
 
 #include <QSignalSpy>
-#include <QTest>
 #include <gtest/gtest.h>
 
 using desktop::HotkeyError;
@@ -42,7 +42,7 @@ protected:
         ASSERT_EQ(grab.registerHotKey(4, 1, CtrlAlt, KeyQ), HotkeyError::None);
         const int before = sentinels();
         ASSERT_TRUE(support::PressKeys(keys + QStringList{QStringLiteral("ctrl+alt+q")}));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return sentinels() > before; }, waitMs));
+        ASSERT_TRUE(support::WaitFor([&] { return sentinels() > before; }, waitMs));
     }
     int sentinels() const
     {
@@ -152,8 +152,8 @@ TEST_F(KeyGrabX11, KeysNotOnTheKeyboardAndWindowZeroAreRefused)
     const int keyF20 = vk::F1 + 19;
     for (int keycode : holder.keycodes(KeysymFromVirtualKey(keyF20)))
         ASSERT_TRUE(holder.remap(keycode, 0));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return holder.keycodes(KeysymFromVirtualKey(keyF20)).isEmpty(); }, waitMs));
-    QTest::qWait(50);
+    ASSERT_TRUE(support::WaitFor([&] { return holder.keycodes(KeysymFromVirtualKey(keyF20)).isEmpty(); }, waitMs));
+    support::Settle(50);
 
     for (int key : {0, 255, 5, keyF20}) {
         EXPECT_EQ(grab.registerHotKey(1, 0xC000, CtrlAlt, key), HotkeyError::NoSuchKey) << key;
@@ -181,14 +181,14 @@ TEST_F(KeyGrabX11, AKeyboardMappingChangeGrabsTheNewKeycodes)
 
     // A second key carries Y: both are grabbed.
     ASSERT_TRUE(holder.remap(spare, SymY));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return grabbed().size() == 2; }, waitMs)) << grabbed().size();
+    ASSERT_TRUE(support::WaitFor([&] { return grabbed().size() == 2; }, waitMs)) << grabbed().size();
     EXPECT_TRUE(grabbed().contains(spare));
     EXPECT_TRUE(holder.keycodeHeldElsewhere(CtrlAlt, spare));
     EXPECT_TRUE(holder.keycodeHeldElsewhere(CtrlAlt, usual));
 
     // Y leaves its usual key: that key is let go.
     ASSERT_TRUE(holder.remap(usual, 0));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return grabbed() == QList<int>{spare}; }, waitMs));
+    ASSERT_TRUE(support::WaitFor([&] { return grabbed() == QList<int>{spare}; }, waitMs));
     EXPECT_FALSE(holder.keycodeHeldElsewhere(CtrlAlt, usual));
 
     pressThenSentinel({QStringLiteral("ctrl+alt+y")});
