@@ -5,7 +5,6 @@
 #include "controls/HotkeyRegistration.h"
 #include "platform/desktop/AtomTable.h"
 #include "platform/ui/Form.h"
-
 #include "tests/support/Waiting.h"
 
 #include <gtest/gtest.h>

@@ -73,6 +73,18 @@ std::uint8_t xkbFirstEventOf(xcb_connection_t *connection)
 }
 } // namespace
 
+struct KeyGrab::KeySymbols {
+    explicit KeySymbols(xcb_connection_t *connection) : table(xcb_key_symbols_alloc(connection)) {}
+    ~KeySymbols()
+    {
+        if (table)
+            xcb_key_symbols_free(table);
+    }
+    KeySymbols(const KeySymbols &) = delete;
+    KeySymbols &operator=(const KeySymbols &) = delete;
+    xcb_key_symbols_t *table;
+};
+
 KeyGrab &KeyGrab::instance()
 {
     static QPointer<KeyGrab> grab;
@@ -102,11 +114,7 @@ KeyGrab::KeyGrab(QObject *parent) : QObject(parent)
 
 // The grabs are not taken back here: the application (and with it the
 // connection, whose grabs the server drops) is going away.
-KeyGrab::~KeyGrab()
-{
-    if (m_keySymbols)
-        xcb_key_symbols_free(m_keySymbols);
-}
+KeyGrab::~KeyGrab() = default;
 
 QString KeyGrab::errorText(HotkeyError error)
 {
@@ -131,11 +139,11 @@ HotkeyError KeyGrab::fail(HotkeyError error)
 QList<std::uint8_t> KeyGrab::keycodesOf(std::uint32_t keysym)
 {
     if (!m_keySymbols)
-        m_keySymbols = xcb_key_symbols_alloc(m_connection);
+        m_keySymbols = std::make_unique<KeySymbols>(m_connection);
     QList<std::uint8_t> keycodes;
-    if (!m_keySymbols)
+    if (!m_keySymbols->table)
         return keycodes;
-    xcb_keycode_t *found = xcb_key_symbols_get_keycode(m_keySymbols, keysym);
+    xcb_keycode_t *found = xcb_key_symbols_get_keycode(m_keySymbols->table, keysym);
     for (xcb_keycode_t *k = found; k && *k != XCB_NO_SYMBOL; ++k)
         if (!keycodes.contains(*k))
             keycodes.append(*k);
@@ -255,10 +263,7 @@ QList<std::uint8_t> KeyGrab::grabbedKeycodes(int modifiers, int virtualKey) cons
 
 void KeyGrab::grabAgain()
 {
-    if (m_keySymbols) {
-        xcb_key_symbols_free(m_keySymbols);
-        m_keySymbols = nullptr;
-    }
+    m_keySymbols.reset();
     for (Registration &r : m_registrations) {
         const QList<std::uint8_t> keycodes = keycodesOf(r.keysym);
         if (keycodes == r.keycodes)

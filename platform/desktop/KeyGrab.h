@@ -15,9 +15,9 @@
 #include <QString>
 #include <QTimer>
 #include <cstdint>
+#include <memory>
 
 struct xcb_connection_t;
-typedef struct _XCBKeySymbols xcb_key_symbols_t;
 
 namespace desktop {
 
@@ -94,7 +94,8 @@ private:
     xcb_connection_t *m_connection = nullptr;
     std::uint32_t m_root = 0;
     std::uint8_t m_xkbFirstEvent = 0; // 0: no keyboard extension
-    xcb_key_symbols_t *m_keySymbols = nullptr;
+    struct KeySymbols;                // the keyboard mapping as read last, dropped on a change
+    std::unique_ptr<KeySymbols> m_keySymbols;
     QList<Registration> m_registrations;
     HotkeyError m_lastError = HotkeyError::None;
     QTimer m_mappingChange;

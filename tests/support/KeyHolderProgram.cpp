@@ -141,7 +141,7 @@ std::string spare()
     for (int i = int(m.keysyms.size() / size_t(m.perKeycode)) - 1; i >= 0; --i) {
         bool empty = true;
         for (int j = 0; j < m.perKeycode; ++j)
-            empty = empty && m.keysyms[size_t(i * m.perKeycode + j)] == XCB_NO_SYMBOL;
+            empty = empty && m.keysyms[size_t(i) * size_t(m.perKeycode) + size_t(j)] == XCB_NO_SYMBOL;
         if (empty)
             return std::to_string(m.first + i);
     }
