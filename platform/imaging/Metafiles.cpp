@@ -191,9 +191,16 @@ RenderedMetafile RenderMetafile(MetafileKind kind, const QByteArray &bytes, QSiz
     QSvgRenderer renderer(svg);
     if (!renderer.isValid())
         return result;
-    QSize natural = kind == MetafileKind::Emf ? emfSize(bytes) : QSize();
-    if (!natural.isValid() || natural.isEmpty())
-        natural = renderer.defaultSize();
+    // The drawing's own size; for an EMF the header's frame where it agrees
+    // with the drawing (emf2svg's size leaves out the last pixel), so that a
+    // forged frame cannot stretch the drawing out of all proportion.
+    QSize natural = renderer.defaultSize();
+    if (kind == MetafileKind::Emf) {
+        const QSize frame = emfSize(bytes);
+        const auto close = [](int a, int b) { return std::abs(a - b) <= 2 + b / 50; };
+        if (frame.isValid() && close(frame.width(), natural.width()) && close(frame.height(), natural.height()))
+            natural = frame;
+    }
     if (natural.isEmpty() || qint64(natural.width()) * natural.height() > pixelLimit)
         return result;
     QSize size = natural;

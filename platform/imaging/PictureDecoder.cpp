@@ -368,7 +368,7 @@ int PictureDecoder::DecodePage(const QStringList &paths, QSize fit, QObject *con
     }
     const detail::FullSizeCounter counter{&m_fullSizeNow, &m_fullSizePeak};
     for (int i = 0; i < paths.size(); ++i) {
-        const QString path = paths[i];
+        const QString &path = paths[i];
         m_pool.start([this, self, receiver, page, i, path, fit, counter] {
             if (m_current.load() != page)
                 return;

@@ -368,7 +368,7 @@ QByteArray MakePcx(const QImage &image, int bits, int planes, int version)
             if (trueColour) {
                 const int channel[4] = {qRed(c), qGreen(c), qBlue(c), qAlpha(c)};
                 for (int p = 0; p < planes; ++p)
-                    line[std::size_t(p * bytesPerLine + x)] = std::uint8_t(channel[p]);
+                    line[std::size_t(p) * std::size_t(bytesPerLine) + std::size_t(x)] = std::uint8_t(channel[p]);
                 continue;
             }
             const unsigned index = unsigned(palette.indexOf(c | 0xFF000000u));
@@ -379,16 +379,18 @@ QByteArray MakePcx(const QImage &image, int bits, int planes, int version)
             } else {
                 for (int p = 0; p < planes; ++p)
                     if (index & (1u << p))
-                        line[std::size_t(p * bytesPerLine + x / 8)] |= std::uint8_t(0x80 >> (x % 8));
+                        line[std::size_t(p) * std::size_t(bytesPerLine) + std::size_t(x / 8)] |=
+                            std::uint8_t(0x80 >> (x % 8));
             }
         }
         // Runs of at most 63 within each plane's line.
         for (int p = 0; p < planes; ++p) {
             int x = 0;
             while (x < bytesPerLine) {
-                const std::uint8_t v = line[std::size_t(p * bytesPerLine + x)];
+                const std::size_t plane = std::size_t(p) * std::size_t(bytesPerLine);
+                const std::uint8_t v = line[plane + std::size_t(x)];
                 int run = 1;
-                while (x + run < bytesPerLine && run < 63 && line[std::size_t(p * bytesPerLine + x + run)] == v)
+                while (x + run < bytesPerLine && run < 63 && line[plane + std::size_t(x + run)] == v)
                     ++run;
                 if (run > 1 || (v & 0xC0) == 0xC0)
                     put8(out, 0xC0u | unsigned(run));
