@@ -1,5 +1,6 @@
 #include "controls/AudioVideoPlayer.h"
 
+#include "platform/core/Logging.h"
 #include "platform/core/Twips.h"
 
 #include <QFileInfo>
@@ -50,6 +51,7 @@ AudioVideoPlayer::AudioVideoPlayer(QWidget *parent) : ui::UserControl(parent)
     connect(&m_player, &media::MediaPlayer::errorOccurred, this, [this] {
         if (m_state != State::Playing && m_state != State::Paused)
             return;
+        qCWarning(lcMedia, "The playback of %s stopped on an error of the player", qPrintable(m_fileName));
         m_player.stop();
         setState(State::Stopped, QStringLiteral("Error"));
         const QPointer<AudioVideoPlayer> alive(this);
@@ -98,6 +100,7 @@ bool AudioVideoPlayer::setFileName(const QString &path)
 
     const media::MediaInfo info = m_player.open(path);
     if (!info.ok) {
+        qCWarning(lcMedia, "%s was not loaded: %s", qPrintable(path), qPrintable(info.error));
         failed(QStringLiteral("File not loaded"));
         return false;
     }
@@ -124,6 +127,7 @@ void AudioVideoPlayer::startPlaying(qint64 fromMs)
 {
     m_pausedAtEnd = false;
     if (!m_player.play()) {
+        qCWarning(lcMedia, "The playback of %s did not start", qPrintable(m_fileName));
         setState(State::Stopped, QStringLiteral("Error"));
         OnPlayerError();
         return;
