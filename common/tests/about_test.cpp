@@ -6,9 +6,9 @@
 #include "platform/ui/GraphicControls.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/Waiting.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QFile>
 #include <QPointer>
@@ -29,14 +29,6 @@ public slots:
 };
 
 namespace {
-
-bool waitFor(const std::function<bool()> &done, int ms = 2000)
-{
-    const QDeadlineTimer deadline(ms);
-    while (!done() && !deadline.hasExpired())
-        QTest::qWait(10);
-    return done();
-}
 
 MessageBox *shownBox()
 {
@@ -95,7 +87,7 @@ protected:
         frmAbout &about = AboutBox();
         about.Show();
         about.activateWindow();
-        waitFor([&] { return QApplication::activeWindow() == &about; });
+        support::WaitFor([&] { return QApplication::activeWindow() == &about; }, 2000);
         return about;
     }
 
@@ -236,7 +228,7 @@ TEST_F(AboutTest, WithoutASystemInformationProgramItSaysSo)
         frmAbout &about = shown();
         QString said;
         QTimer::singleShot(0, [&] {
-            waitFor([&] { return shownBox() != nullptr; });
+            support::WaitFor([&] { return shownBox() != nullptr; }, 2000);
             if (MessageBox *box = shownBox()) {
                 said = box->MsgText->caption();
                 EXPECT_EQ(box->MsgButton[1]->isVisible(), false);
@@ -258,7 +250,7 @@ TEST_F(AboutTest, StartsTheSetOrAKnownSystemInformationProgram)
     EXPECT_EQ(frmAbout::SystemInfoProgram(), QStringList{bin.filePath("kinfocenter")});
     frmAbout &about = shown();
     QTest::mouseClick(about.cmdSysInfo, Qt::LeftButton);
-    EXPECT_TRUE(waitFor([&] { return QFile::exists(marker); }));
+    EXPECT_TRUE(support::WaitFor([&] { return QFile::exists(marker); }, 2000));
     EXPECT_EQ(shownBox(), nullptr);
 
     // The setting wins, with its arguments kept apart and never given to a shell.
@@ -267,7 +259,7 @@ TEST_F(AboutTest, StartsTheSetOrAKnownSystemInformationProgram)
     SaveSetting(keys::SystemInfoCommand,
                 QStringLiteral("\"%1\" --all \"two words\" \";touch %2.shell\"").arg(own, marker));
     QTest::mouseClick(about.cmdSysInfo, Qt::LeftButton);
-    ASSERT_TRUE(waitFor([&] { return QFile::exists(marker) && QFile(marker).size() > 0; }));
+    ASSERT_TRUE(support::WaitFor([&] { return QFile::exists(marker) && QFile(marker).size() > 0; }, 2000));
     QFile noted(marker);
     ASSERT_TRUE(noted.open(QIODevice::ReadOnly));
     EXPECT_EQ(noted.readAll(), QByteArray("--all two words ;touch " + marker.toUtf8() + ".shell\n"));
@@ -286,7 +278,7 @@ TEST_F(AboutTest, EscOkAndLeavingForAnotherWindowCloseIt)
     other.Move(0, 0, 1500, 1500);
     other.Show();
     other.activateWindow();
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &other; }));
+    ASSERT_TRUE(support::WaitFor([&] { return QApplication::activeWindow() == &other; }, 2000));
     EXPECT_FALSE(about->isLoaded());
 
     // OK closes it and drops it: the next use makes a new window.
@@ -294,7 +286,7 @@ TEST_F(AboutTest, EscOkAndLeavingForAnotherWindowCloseIt)
     QPointer<frmAbout> old(about);
     QTest::mouseClick(about->cmdOK, Qt::LeftButton);
     EXPECT_FALSE(about->isVisible());
-    ASSERT_TRUE(waitFor([&] { return old.isNull(); }));
+    ASSERT_TRUE(support::WaitFor([&] { return old.isNull(); }, 2000));
     EXPECT_TRUE(AboutBox().caption().isEmpty()); // not loaded yet
 }
 

@@ -6,6 +6,7 @@
 #include "common/ProgramServices.h"
 #include "common/ProgramVariables.h"
 #include "platform/settings/Settings.h"
+#include "tests/support/Files.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/TestEnvironment.h"
@@ -45,19 +46,6 @@ struct RecordingServices : ProgramServices {
 QStringList folderEntries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 QByteArray garbage(int size)
@@ -104,8 +92,8 @@ TEST(DataFile, RefusesWhatItCannotUseOnceAndTouchesNothing)
     };
     const Case cases[] = {
         {"missing", [](const QString &) {}},
-        {"garbage bytes", [](const QString &path) { writeFile(path, garbage(20000)); }},
-        {"empty file", [](const QString &path) { writeFile(path, QByteArray()); }},
+        {"garbage bytes", [](const QString &path) { support::WriteFile(path, garbage(20000)); }},
+        {"empty file", [](const QString &path) { support::WriteFile(path, QByteArray()); }},
         {"a folder of that name", [](const QString &path) { QDir().mkpath(path); }},
         {"a plain database",
          [](const QString &path) {
@@ -140,7 +128,7 @@ TEST(DataFile, RefusesWhatItCannotUseOnceAndTouchesNothing)
         support::TempProgramFolder folder(false);
         c.make(folder.dataFilePath());
         const QStringList before = folderEntries(folder.path());
-        const QByteArray bytes = contentsOf(folder.dataFilePath());
+        const QByteArray bytes = support::ContentsOf(folder.dataFilePath());
         RecordingSink sink;
 
         EXPECT_FALSE(OpenDataFile()) << c.what;
@@ -148,7 +136,7 @@ TEST(DataFile, RefusesWhatItCannotUseOnceAndTouchesNothing)
         EXPECT_EQ(sink.messages, QStringList{MissingOrCorrupted}) << c.what;
         EXPECT_EQ(sink.styles, QList<int>{16}) << c.what;
         EXPECT_EQ(folderEntries(folder.path()), before) << c.what << ": something was created";
-        EXPECT_EQ(contentsOf(folder.dataFilePath()), bytes) << c.what << ": the file was changed";
+        EXPECT_EQ(support::ContentsOf(folder.dataFilePath()), bytes) << c.what << ": the file was changed";
         CloseDataFile(); // harmless after a failed open
     }
 }

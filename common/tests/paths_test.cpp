@@ -1,5 +1,6 @@
 #include "common/Paths.h"
 #include "common/ProgramVariables.h"
+#include "tests/support/Files.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,12 +18,6 @@ protected:
     }
 };
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 } // namespace
 
 TEST_F(PathsTest, TakesPathsApart)
@@ -122,17 +117,17 @@ TEST_F(PathsTest, JpegCompleteReadsTheEndMarkerAndNeverBlocks)
     const QString d = dir.path() + QLatin1Char('/');
     const QByteArray complete =
         QByteArray::fromHex("FFD8FFE000104A464946") + QByteArray(100, 'x') + QByteArray::fromHex("FFD9");
-    writeFile(d + "empty.jpg", {});
-    writeFile(d + "one.jpg", QByteArray::fromHex("FF"));
-    writeFile(d + "marker.jpg", QByteArray::fromHex("FFD9"));
-    writeFile(d + "truncated.jpg", complete.left(complete.size() - 1));
-    writeFile(d + "complete.jpg", complete);
-    writeFile(d + "complete.JPEG", complete);
-    writeFile(d + "complete.jpe", complete);
-    writeFile(d + "half.jpe", complete.left(50));
-    writeFile(d + "picture.bmp", QByteArray("BM"));
-    writeFile(d + "empty.png", {});
-    writeFile(d + "unreadable.jpg", complete);
+    support::WriteFile(d + "empty.jpg", {});
+    support::WriteFile(d + "one.jpg", QByteArray::fromHex("FF"));
+    support::WriteFile(d + "marker.jpg", QByteArray::fromHex("FFD9"));
+    support::WriteFile(d + "truncated.jpg", complete.left(complete.size() - 1));
+    support::WriteFile(d + "complete.jpg", complete);
+    support::WriteFile(d + "complete.JPEG", complete);
+    support::WriteFile(d + "complete.jpe", complete);
+    support::WriteFile(d + "half.jpe", complete.left(50));
+    support::WriteFile(d + "picture.bmp", QByteArray("BM"));
+    support::WriteFile(d + "empty.png", {});
+    support::WriteFile(d + "unreadable.jpg", complete);
     QFile::setPermissions(d + "unreadable.jpg", QFileDevice::WriteOwner);
     QDir().mkdir(d + "x.jpg");
     QDir().mkdir(d + "y.bmp");
