@@ -7,6 +7,7 @@
 #include "common/ProgramVariables.h"
 #include "tests/support/CdImages.h"
 #include "tests/support/SoundServer.h"
+#include "tests/support/Statistics.h"
 #include "tests/support/StreamWatcher.h"
 
 #include <QCoreApplication>
@@ -26,15 +27,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int Tracks = 10;
 constexpr int PlaySeconds = 30;
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return -1;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 qint64 nowNs()
 {
@@ -185,8 +177,8 @@ int main(int argc, char **argv)
                 list->push_back(value);
         }
     }
-    const double start = median(ourStart), startPipe = median(pipeStart);
-    const double cpu = median(ourCpu), cpuPipe = median(pipeCpu);
+    const double start = support::Median(ourStart), startPipe = support::Median(pipeStart);
+    const double cpu = support::Median(ourCpu), cpuPipe = support::Median(pipeCpu);
     std::printf("\nmedians of %d rounds        ours      pipe     ratio\n", rounds);
     std::printf("play to stream (ms)   %9.1f %9.1f %9.2f\n", start, startPipe, start / startPipe);
     std::printf("CPU over %d s (ms)    %9.0f %9.0f %9.2f\n", PlaySeconds, cpu, cpuPipe, cpu / cpuPipe);

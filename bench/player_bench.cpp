@@ -8,6 +8,7 @@
 #include "platform/core/Twips.h"
 #include "tests/support/MediaFiles.h"
 #include "tests/support/SoundServer.h"
+#include "tests/support/Statistics.h"
 #include "tests/support/StreamWatcher.h"
 
 #include <QApplication>
@@ -36,15 +37,6 @@ using support::StreamWatcher;
 double msBetween(Clock::time_point a, Clock::time_point b)
 {
     return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return -1;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 bool runTool(const QString &program, const QStringList &args)
@@ -228,7 +220,7 @@ int main(int argc, char **argv)
             if (auto t = timeCvlc(cvlc, watcher, file))
                 theirs.push_back(*t);
         }
-        const double a = median(ours), b = median(theirs);
+        const double a = support::Median(ours), b = support::Median(theirs);
         std::printf("%-28s %10.1f %10.1f %10.2f   (first load %.1f ms; %zu / %zu rounds)\n", name, a, b,
                     b > 0 ? a / b : 0.0, first.value_or(-1), ours.size(), theirs.size());
         std::fflush(stdout);
@@ -237,6 +229,6 @@ int main(int argc, char **argv)
     for (int i = 0; i < rounds; ++i)
         if (auto t = timeCvlcStartUp(cvlc))
             startUps.push_back(*t);
-    std::printf("%-28s %10s %10.1f\n", "cvlc start-up alone", "", median(startUps));
+    std::printf("%-28s %10s %10.1f\n", "cvlc start-up alone", "", support::Median(startUps));
     return 0;
 }
