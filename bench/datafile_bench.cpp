@@ -4,6 +4,7 @@
 //   build/bench/datafile_bench [rounds]
 #include "common/DataFile.h"
 #include "common/PlaylistTables.h"
+#include "platform/settings/SettingKeys.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -88,7 +89,7 @@ int main(int argc, char **argv)
     // Ours: the encrypted file through the playlist writer and reader.
     Database db;
     auto start = Clock::now();
-    if (db.open(ours, QByteArray(DefaultDataPassword)) != Database::Status::Ok)
+    if (db.open(ours, keys::DataPassword.Default().toUtf8()) != Database::Status::Ok)
         return 1;
     const double openMs = millisecondsSince(start);
     const std::optional<int> id = addPlaylist(QStringLiteral("bench"), QStringLiteral("A"), false, false, db);

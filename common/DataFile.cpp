@@ -52,7 +52,7 @@ bool OpenDataFile()
     const QString folder = QDir::currentPath();
     DataFilePath = folder + (folder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + DataFileName;
 
-    DataPassword = GetSetting(QStringLiteral("DataPassword"), QString::fromLatin1(DefaultDataPassword));
+    DataPassword = GetSetting(keys::DataPassword);
     Database::Status status = Database::Status::Busy;
     for (int attempt = 0; attempt < OpenAttempts && status == Database::Status::Busy; ++attempt)
         status = DataConnection.open(DataFilePath, DataPassword.toUtf8());

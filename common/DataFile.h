@@ -6,9 +6,6 @@
 
 #include <QString>
 
-// Default of the setting "DataPassword", the data file's password.
-inline constexpr char DefaultDataPassword[] = "tandrel48215";
-
 // The program's one connection; every table reader and writer uses it.
 extern Database DataConnection;
 // The current folder and "Quorvane.QVD".

@@ -163,7 +163,7 @@ int DetectSoundDevices()
 bool OpenVolumeControl()
 {
     QList<QStringList> candidates;
-    const QStringList configured = QProcess::splitCommand(GetSetting(VolumeControlCommandKey));
+    const QStringList configured = QProcess::splitCommand(GetSetting(keys::VolumeControlCommand));
     if (!configured.isEmpty())
         candidates << configured;
     candidates << QStringList{QStringLiteral("pavucontrol")} << QStringList{QStringLiteral("pavucontrol-qt")};

@@ -54,9 +54,6 @@ QPointer<QWidget> ActiveForm;
 bool StopSearch = false;
 QString SearchPatterns;
 int SearchFoundCount = 0;
-QPointer<QListWidget> SearchListHwnd;
-SearchLabelRef SearchCountLabel;
-QPointer<ui::PictureBox> SearchProgressPicture;
 
 void InitProgramVariables()
 {
@@ -66,7 +63,7 @@ void InitProgramVariables()
     MainWindowShown = false;
     FindFilesLoaded = false;
     WindowsNT = IsWindowsNT();
-    ActiveForm = nullptr;
+    ActiveForm.clear();
 }
 
 namespace {

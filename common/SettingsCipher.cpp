@@ -87,5 +87,5 @@ QString DecodeSetting(QString &text, QString &key)
 
 QString CddbPasswordKey()
 {
-    return GetSetting(QStringLiteral("CddbPasswordKey"), QStringLiteral("tilvardo318"));
+    return GetSetting(keys::CddbPasswordKey);
 }

@@ -123,10 +123,9 @@ void frmAbout::Form_Load()
         "presentations and playlists.  In addition, media files can be accessed in easy-to-use formats, such as "
         "thumbnails."));
     lblTitle->setCaption(QStringLiteral("Quorvane"));
-    EmailLink->setCaption(GetSetting(QLatin1String(aboutsettings::ContactEmailAddress),
-                                     QLatin1String(aboutsettings::DefaultContactEmail)));
-    WebLink->setCaption(
-        GetSetting(QLatin1String(aboutsettings::WebSiteAddress), QLatin1String(aboutsettings::DefaultWebSite)));
+    // The addresses are placeholders until the maker's own are stored.
+    EmailLink->setCaption(GetSetting(keys::ContactEmailAddress));
+    WebLink->setCaption(GetSetting(keys::WebSiteAddress));
     WebLink->move(Label1->left() + Label1->width() + 90, WebLink->top());
     setAutoRedraw(true);
     PaintGradient(this, 255, 255, 255, 1);
@@ -182,7 +181,7 @@ void frmAbout::WebLink_Click()
 
 QStringList frmAbout::SystemInfoProgram()
 {
-    const QString command = GetSetting(QLatin1String(aboutsettings::SystemInfoCommand)).trimmed();
+    const QString command = GetSetting(keys::SystemInfoCommand).trimmed();
     if (!command.isEmpty()) {
         return desktop::ResolveCommand(QProcess::splitCommand(command));
     }
