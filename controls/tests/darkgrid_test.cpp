@@ -1,6 +1,7 @@
 #include "controls/DarkGrid.h"
 #include "platform/core/KeyCodes.h"
 #include "platform/ui/Form.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/Snapshot.h"
 
 #include <QApplication>
@@ -13,11 +14,6 @@
 namespace {
 
 constexpr int Tpp = 15;
-
-Colour pixelAt(const QImage &image, int x, int y)
-{
-    return FromQColor(QColor(image.pixel(x, y)));
-}
 
 // A window that places its list as the hosts do: loaded with the window's bag.
 class Grid : public ::testing::Test {
@@ -787,7 +783,7 @@ TEST_F(Grid, SnapshotOfTwelveRowsWithACurrentAndTwoSelectedRows)
         const QPoint origin = cell.topLeft() + QPoint(2, 2);
         for (int y = 0; y < 10; ++y)
             for (int x = 0; x < 6; ++x)
-                EXPECT_EQ(pixelAt(image, origin.x() + x, origin.y() + y),
+                EXPECT_EQ(support::PixelAt(image, origin.x() + x, origin.y() + y),
                           x <= std::min(y, 9 - y) ? RGB(0, 0, 0) : RGB(192, 192, 192))
                     << slot << ": " << x << "," << y;
     }
@@ -798,7 +794,7 @@ TEST_F(Grid, SnapshotOfTwelveRowsWithACurrentAndTwoSelectedRows)
         double strongest = 0;
         for (int y = r.top(); y <= r.bottom(); ++y) {
             for (int x = r.left(); x <= r.right(); ++x) {
-                const Colour c = pixelAt(image, x, y);
+                const Colour c = support::PixelAt(image, x, y);
                 for (int channel = 0; channel < 24; channel += 8) {
                     const int v = (c >> channel) & 0xFF, a = (back >> channel) & 0xFF, b = (fore >> channel) & 0xFF;
                     ASSERT_GE(v, std::min(a, b) - 2) << column << "," << slot << " at " << x << "," << y;
@@ -809,7 +805,7 @@ TEST_F(Grid, SnapshotOfTwelveRowsWithACurrentAndTwoSelectedRows)
             }
         }
         EXPECT_GT(strongest, 0.8) << column << "," << slot;
-        EXPECT_EQ(pixelAt(image, r.right(), r.bottom()), back);
+        EXPECT_EQ(support::PixelAt(image, r.right(), r.bottom()), back);
     };
     for (int c = 0; c < 3; ++c) {
         expectCellColours(c, 3, RGB(192, 192, 192), RGB(255, 128, 0));
@@ -819,13 +815,13 @@ TEST_F(Grid, SnapshotOfTwelveRowsWithACurrentAndTwoSelectedRows)
     // The rows are 15 twips apart: one black pixel line between two slots.
     const QRect first = grid->Cell(0, 0)->pixelBounds();
     EXPECT_EQ(grid->Cell(0, 1)->pixelBounds().top() - first.bottom(), 2);
-    EXPECT_EQ(pixelAt(image, first.left() + 3, first.bottom() + 1), RGB(0, 0, 0));
+    EXPECT_EQ(support::PixelAt(image, first.left() + 3, first.bottom() + 1), RGB(0, 0, 0));
     // The footer: its text in black on light grey inside the sunken frame.
     EXPECT_EQ(grid->SelectionCount().caption(), QStringLiteral("12 total items / 2 items selected"));
     const QRect footer = grid->SelectionCount().pixelBounds();
     EXPECT_EQ(footer, QRect(1, 182 - 23, 257, 17));
-    EXPECT_EQ(pixelAt(image, footer.left(), footer.top()), RGB(128, 128, 128));
-    EXPECT_EQ(pixelAt(image, footer.right(), footer.bottom()), RGB(255, 255, 255));
+    EXPECT_EQ(support::PixelAt(image, footer.left(), footer.top()), RGB(128, 128, 128));
+    EXPECT_EQ(support::PixelAt(image, footer.right(), footer.bottom()), RGB(255, 255, 255));
     int dark = 0;
     for (int y = footer.top() + 2; y < footer.bottom() - 1; ++y)
         for (int x = footer.left() + 2; x < footer.right() - 1; ++x)
