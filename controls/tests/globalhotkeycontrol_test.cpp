@@ -99,6 +99,24 @@ TEST(HotkeyRegistration, AtomNamesFollowTheModifiersAndReadBack)
     }
 }
 
+TEST(HotkeyRegistration, RegisteringAgainLeavesNoAtomBehind)
+{
+    desktop::AtomTable &atoms = desktop::AtomTable::global();
+    const int before = atoms.size();
+    HotkeyRegistration hotkey;
+    hotkey.setModifier(CtrlAlt);
+    hotkey.setVKey(89);
+    hotkey.setHwnd(42);
+    hotkey.registerKey();
+    const int atom = hotkey.hAtom();
+    hotkey.registerKey();
+    EXPECT_EQ(hotkey.hAtom(), atom);
+    EXPECT_EQ(atoms.count(std::uint16_t(atom)), 1);
+    hotkey.unregisterKey();
+    EXPECT_EQ(atoms.size(), before);
+    EXPECT_EQ(hotkey.hAtom(), atom) << "kept after unregisterKey";
+}
+
 TEST(HotkeyRegistration, ReadFromAtomAddsModifiersAndKeepsTheKeyOfANameWithoutDigits)
 {
     desktop::AtomTable &atoms = desktop::AtomTable::global();
@@ -208,6 +226,8 @@ TEST(GlobalHotkeyControl, OffscreenRegistrationIsUnsupportedAndQuiet)
     EXPECT_TRUE(placed->errors.isEmpty()) << placed->errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(placed->pressed, 0);
     EXPECT_EQ(control.hKey(), 0);
+    // Each registration deleted the atom it held before taking its new one.
+    EXPECT_EQ(desktop::AtomTable::global().count(std::uint16_t(control.hAtom())), 1);
     control.StopHotkey();
 }
 

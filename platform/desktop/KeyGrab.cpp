@@ -181,7 +181,7 @@ HotkeyError KeyGrab::grab(const QList<std::uint8_t> &keycodes, std::uint16_t mas
     if (result != HotkeyError::None) {
         for (const Request &r : made)
             xcb_ungrab_key(m_connection, r.keycode, m_root, r.modifiers);
-        xcb_flush(m_connection);
+        waitForServer();
     }
     return result;
 }
@@ -191,7 +191,14 @@ void KeyGrab::ungrab(const QList<std::uint8_t> &keycodes, std::uint16_t mask)
     for (std::uint8_t keycode : keycodes)
         for (std::uint16_t lock : lockVariants)
             xcb_ungrab_key(m_connection, keycode, m_root, mask | lock);
-    xcb_flush(m_connection);
+    waitForServer();
+}
+
+// A round trip: the requests sent before it are done when it returns, so a
+// combination let go is free for another program at once.
+void KeyGrab::waitForServer()
+{
+    std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
 }
 
 HotkeyError KeyGrab::registerHotKey(std::uint64_t window, int id, int modifiers, int virtualKey)
@@ -222,13 +229,18 @@ HotkeyError KeyGrab::registerHotKey(std::uint64_t window, int id, int modifiers,
     return HotkeyError::None;
 }
 
+void KeyGrab::drop(qsizetype index)
+{
+    const Registration &r = m_registrations.at(index);
+    ungrab(r.keycodes, maskOf(r.modifiers));
+    m_registrations.removeAt(index);
+}
+
 bool KeyGrab::unregisterHotKey(std::uint64_t window, int id)
 {
     for (qsizetype i = 0; i < m_registrations.size(); ++i) {
-        const Registration &r = m_registrations.at(i);
-        if (r.window == window && r.id == id) {
-            ungrab(r.keycodes, maskOf(r.modifiers));
-            m_registrations.removeAt(i);
+        if (m_registrations.at(i).window == window && m_registrations.at(i).id == id) {
+            drop(i);
             return true;
         }
     }
@@ -237,13 +249,9 @@ bool KeyGrab::unregisterHotKey(std::uint64_t window, int id)
 
 void KeyGrab::releaseWindow(std::uint64_t window)
 {
-    for (qsizetype i = m_registrations.size() - 1; i >= 0; --i) {
-        const Registration &r = m_registrations.at(i);
-        if (r.window == window) {
-            ungrab(r.keycodes, maskOf(r.modifiers));
-            m_registrations.removeAt(i);
-        }
-    }
+    for (qsizetype i = m_registrations.size() - 1; i >= 0; --i)
+        if (m_registrations.at(i).window == window)
+            drop(i);
 }
 
 bool KeyGrab::holds(int modifiers, int virtualKey) const

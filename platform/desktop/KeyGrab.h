@@ -88,6 +88,8 @@ private:
     QList<std::uint8_t> keycodesOf(std::uint32_t keysym);
     HotkeyError grab(const QList<std::uint8_t> &keycodes, std::uint16_t mask);
     void ungrab(const QList<std::uint8_t> &keycodes, std::uint16_t mask);
+    void drop(qsizetype index); // takes the registration's grabs back and forgets it
+    void waitForServer();
     void grabAgain();
     HotkeyError fail(HotkeyError error);
 
