@@ -1,6 +1,7 @@
 #include "controls/AudioVideoPlayer.h"
 
 #include "platform/core/Twips.h"
+#include "platform/media/MciStrings.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -33,6 +34,8 @@ AudioVideoPlayer::AudioVideoPlayer(QWidget *parent) : ui::UserControl(parent)
 {
     setBackColor(RGB(0, 0, 0));
     setForeColor(RGB(0, 224, 0));
+    // "close all" closes every player of the program, as it closes the CD.
+    m_closeAllId = mci::AddCloseAllListener([this] { ClosePlayer(); });
     m_positionTimer.setInterval(250);
     connect(&m_positionTimer, &QTimer::timeout, this, [this] {
         // The times of the display move on; a movie repaints with its frames.
@@ -66,6 +69,7 @@ AudioVideoPlayer::AudioVideoPlayer(QWidget *parent) : ui::UserControl(parent)
 
 AudioVideoPlayer::~AudioVideoPlayer()
 {
+    mci::RemoveCloseAllListener(m_closeAllId);
     m_positionTimer.stop();
     m_player.close();
 }
