@@ -1,6 +1,8 @@
 #include "controls/AudioVideoPlayer.h"
 
+#include "platform/core/Logging.h"
 #include "platform/core/Twips.h"
+#include "platform/media/MciStrings.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -33,6 +35,8 @@ AudioVideoPlayer::AudioVideoPlayer(QWidget *parent) : ui::UserControl(parent)
 {
     setBackColor(RGB(0, 0, 0));
     setForeColor(RGB(0, 224, 0));
+    // "close all" closes every player of the program, as it closes the CD.
+    m_closeAllId = mci::AddCloseAllListener([this] { ClosePlayer(); });
     m_positionTimer.setInterval(250);
     connect(&m_positionTimer, &QTimer::timeout, this, [this] {
         // The times of the display move on; a movie repaints with its frames.
@@ -50,6 +54,7 @@ AudioVideoPlayer::AudioVideoPlayer(QWidget *parent) : ui::UserControl(parent)
     connect(&m_player, &media::MediaPlayer::errorOccurred, this, [this] {
         if (m_state != State::Playing && m_state != State::Paused)
             return;
+        qCWarning(lcMedia, "The playback of %s stopped on an error of the player", qPrintable(m_fileName));
         m_player.stop();
         setState(State::Stopped, QStringLiteral("Error"));
         const QPointer<AudioVideoPlayer> alive(this);
@@ -66,6 +71,7 @@ AudioVideoPlayer::AudioVideoPlayer(QWidget *parent) : ui::UserControl(parent)
 
 AudioVideoPlayer::~AudioVideoPlayer()
 {
+    mci::RemoveCloseAllListener(m_closeAllId);
     m_positionTimer.stop();
     m_player.close();
 }
@@ -103,6 +109,7 @@ bool AudioVideoPlayer::setFileName(const QString &path)
 
     const media::MediaInfo info = m_player.open(path);
     if (!info.ok) {
+        qCWarning(lcMedia, "%s was not loaded: %s", qPrintable(path), qPrintable(info.error));
         failed(QStringLiteral("File not loaded"));
         return false;
     }
@@ -129,6 +136,7 @@ void AudioVideoPlayer::startPlaying(qint64 fromMs)
 {
     m_pausedAtEnd = false;
     if (!m_player.play()) {
+        qCWarning(lcMedia, "The playback of %s did not start", qPrintable(m_fileName));
         setState(State::Stopped, QStringLiteral("Error"));
         OnPlayerError();
         return;

@@ -111,4 +111,5 @@ private:
     int m_minimumWidth = 3000;
     int m_fastForward = 10;
     int m_fastRewind = 10;
+    int m_closeAllId = 0;
 };
