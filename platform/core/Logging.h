@@ -5,8 +5,9 @@
 // may hold one: a stored setting's value, a bound SQL value, user info in
 // an address).
 //
-// Messages can be switched per category with QT_LOGGING_RULES, for example
-// QT_LOGGING_RULES="quorvane.media.warning=false".
+// Warnings are shown by default; the quieter levels (the mouse hook's trace,
+// for one) are switched on per category with QT_LOGGING_RULES, for example
+// QT_LOGGING_RULES="quorvane.controls.debug=true".
 #include <QLoggingCategory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcControls) // quorvane.controls: the custom controls
