@@ -1,20 +1,18 @@
 #include "platform/imaging/PictureDecoder.h"
 
+#include "platform/core/Logging.h"
 #include "platform/imaging/Metafiles.h"
 #include "platform/imaging/PcxDecoder.h"
 #include "platform/imaging/RegularFile.h"
 
 #include <QFile>
 #include <QImageReader>
-#include <QLoggingCategory>
 #include <QMetaObject>
 #include <QThread>
 #include <QtEndian>
 
 #include <mutex>
 #include <unistd.h>
-
-Q_LOGGING_CATEGORY(imagingLog, "quorvane.imaging", QtWarningMsg)
 
 namespace imaging {
 
@@ -213,7 +211,7 @@ Picture decodePcx(const QByteArray &bytes, QSize fit, detail::FullSizeCounter co
     const PcxHeader header = ReadPcxHeader(data);
     if (header.status != PcxStatus::Ok) {
         if (header.status == PcxStatus::TooLarge)
-            qCWarning(imagingLog) << "PCX picture over the allocation limit refused";
+            qCWarning(lcImaging) << "PCX picture over the allocation limit refused";
         return picture;
     }
     const FullSizeHold hold(counter);
@@ -240,7 +238,7 @@ Picture decodeWithQt(QFile &file, const QByteArray &format, qint64 size, const Q
     reader.setAutoTransform(false);
     const QSize natural = reader.size();
     if (natural.isValid() && tooLarge(natural)) {
-        qCWarning(imagingLog) << "picture of" << natural << "over the allocation limit refused";
+        qCWarning(lcImaging) << "picture of" << natural << "over the allocation limit refused";
         return picture;
     }
     if (cutShort(format, file.handle(), size, head))
