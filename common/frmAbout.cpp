@@ -5,6 +5,7 @@
 #include "common/ProgramVariables.h"
 #include "platform/core/FontMap.h"
 #include "platform/core/KeyCodes.h"
+#include "platform/core/Logging.h"
 #include "platform/core/Twips.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/settings/Settings.h"
@@ -196,9 +197,13 @@ void frmAbout::StartSysInfo()
 {
     QStringList words = SystemInfoProgram();
     bool started = false;
-    if (!words.isEmpty()) {
+    if (words.isEmpty()) {
+        qCWarning(lcDesktop, "No system-information program was found");
+    } else {
         const QString program = words.takeFirst();
         started = QProcess::startDetached(program, words);
+        if (!started)
+            qCWarning(lcDesktop, "The system-information program %s did not start", qPrintable(program));
     }
     if (!started)
         GlobalMsgBox().MsgBox(QStringLiteral("System Information Is Unavailable At This Time"), 0);

@@ -483,7 +483,9 @@ TEST(PictureBox, ShowsItsPictureBehindTheDrawing)
     box.surface().line(0, 0, 150, 0, RGB(255, 0, 0));
     const QImage image = box.grab().toImage();
     support::SaveSnapshot(image, QStringLiteral("picture_box"));
-    EXPECT_EQ(image.pixel(0, 0) & 0xFFFFFF, 0x808080u); // the sunken frame
+    EXPECT_EQ(image.pixel(0, 0) & 0xFFFFFF, 0x808080u); // the sunken frame, on the outermost pixels
+    EXPECT_EQ(image.pixel(33, 23) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(image.pixel(32, 22) & 0xFFFFFF, 0xC0C0C0u);
     EXPECT_EQ(image.pixel(2, 2) & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(image.pixel(5, 10) & 0xFFFFFF, 0x008000u);
 }
