@@ -6,13 +6,11 @@
 #include "common/ProgramVariables.h"
 #include "common/SettingsCipher.h"
 #include "platform/cdtitles/CdTitleLookup.h"
+#include "platform/core/Logging.h"
 #include "platform/media/CdDevice.h"
 #include "platform/media/MciStrings.h"
 #include "platform/settings/Settings.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(cdTitleLog, "quorvane.common")
 
 int CurrentCdId = 0;
 QString CurrentCdNumber;
@@ -102,7 +100,7 @@ bool LoadCDDiscInfo()
         CurrentCdId = *added;
         needsDownload = true;
     } else {
-        qCWarning(cdTitleLog) << "the disc could not be added to the data file";
+        qCWarning(lcCdTitles) << "the disc could not be added to the data file";
     }
     if (CurrentCdId == 0)
         return false;
@@ -156,5 +154,5 @@ void DownloadCDDBTitles()
     for (const cdtitles::CdTrack &track : match.TrackList)
         fetched.trackTitles << track.Title;
     if (!saveFetchedCdTitles(CurrentCdId, fetched))
-        qCWarning(cdTitleLog) << "the disc's titles could not be stored; they are fetched again at the next load";
+        qCWarning(lcCdTitles) << "the disc's titles could not be stored; they are fetched again at the next load";
 }

@@ -1,8 +1,9 @@
 #include "platform/cdtitles/CdTitleLookup.h"
 
+#include "platform/core/Logging.h"
+
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -13,8 +14,6 @@
 
 #include <pwd.h>
 #include <unistd.h>
-
-Q_LOGGING_CATEGORY(cdTitlesLog, "quorvane.cdtitles")
 
 namespace cdtitles {
 
@@ -91,7 +90,7 @@ std::optional<QByteArray> CddbLookup::ask(const QString &command, qint64 deadlin
                                      + QByteArrayLiteral("&proto=6")),
                  QUrl::StrictMode);
     if (!url.isValid() || m_host.isEmpty() || m_port <= 0 || m_port > 65535) {
-        qCWarning(cdTitlesLog) << "the CD-title server's address is not usable:" << m_host << m_port;
+        qCWarning(lcCdTitles) << "the CD-title server's address is not usable:" << m_host << m_port;
         return std::nullopt;
     }
     QNetworkRequest request(url);
@@ -126,15 +125,15 @@ std::optional<QByteArray> CddbLookup::ask(const QString &command, qint64 deadlin
     const QNetworkReply::NetworkError error = reply->error();
     reply->deleteLater();
     if (tooLarge) {
-        qCWarning(cdTitlesLog) << "the CD-title server's answer is too large";
+        qCWarning(lcCdTitles) << "the CD-title server's answer is too large";
         return std::nullopt;
     }
     if (timedOut) {
-        qCWarning(cdTitlesLog) << "the CD-title server did not answer in time";
+        qCWarning(lcCdTitles) << "the CD-title server did not answer in time";
         return std::nullopt;
     }
     if (error != QNetworkReply::NoError || status != 200) {
-        qCWarning(cdTitlesLog) << "the CD-title server answered" << status << error;
+        qCWarning(lcCdTitles) << "the CD-title server answered" << status << error;
         return std::nullopt;
     }
     return body;
@@ -162,7 +161,7 @@ bool CddbLookup::LookUpDisc(const cd::TableOfContents &toc)
             }
         }
         if (!asked && query.kind != QueryAnswer::Kind::NoMatch)
-            qCWarning(cdTitlesLog) << "the CD-title server's answer could not be read";
+            qCWarning(lcCdTitles) << "the CD-title server's answer could not be read";
     }
     m_busy = false;
     return asked;
