@@ -39,6 +39,8 @@ inline constexpr SettingKey CddbUserName{"CddbUserName", ""};
 inline constexpr SettingKey ContactEmailAddress{"ContactEmailAddress", "comments@example.invalid"};
 // The data file's password.
 inline constexpr SettingKey DataPassword{"DataPassword", "tandrel48215"};
+// The paint program's JPEG compression, 20 (best quality) to 130 (smallest file).
+inline constexpr SettingKey JPEGCompression{"JPEGCompression", "65"};
 // The system-information program: an argument list, empty for the first installed one.
 inline constexpr SettingKey SystemInfoCommand{"SystemInfoCommand", ""};
 // The volume-control program: an argument list, empty for the first installed one.

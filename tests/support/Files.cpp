@@ -26,4 +26,16 @@ QByteArray ContentsOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QString ScratchFolder::write(const QString &name, const QByteArray &bytes) const
+{
+    const QString file = path(name);
+    WriteFile(file, bytes);
+    return file;
+}
+
+QStringList ScratchFolder::entries() const
+{
+    return QDir(root()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
 } // namespace support
