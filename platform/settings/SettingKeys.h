@@ -16,12 +16,30 @@ struct SettingKey {
 };
 
 namespace keys {
+// Anything but exactly "Off" means an alarm is set.
+inline constexpr SettingKey AlarmStatus{"AlarmStatus", "Off"};
 // The key of the settings cipher (the CD-title server's stored password).
 inline constexpr SettingKey CddbPasswordKey{"CddbPasswordKey", "tilvardo318"};
 // The address the about box's e-mail link writes to.
 inline constexpr SettingKey ContactEmailAddress{"ContactEmailAddress", "comments@example.invalid"};
 // The data file's password.
 inline constexpr SettingKey DataPassword{"DataPassword", "tandrel48215"};
+// "Yes" once the options have been saved.
+inline constexpr SettingKey Defined{"Defined", "No"};
+// The album program's main window: outer size and position in twips (no
+// stored position: centred in the work area), maximised when exactly "Yes".
+inline constexpr SettingKey MainHeight{"MainHeight", "6780"};
+inline constexpr SettingKey MainLeft{"MainLeft", ""};
+inline constexpr SettingKey MainMaximized{"MainMaximized", "Yes"};
+inline constexpr SettingKey MainTop{"MainTop", ""};
+inline constexpr SettingKey MainWidth{"MainWidth", "9600"};
+// "Yes" once the guided tour has run.
+inline constexpr SettingKey MerlinShown{"MerlinShown", ""};
+// Pop-up file data on the thumbnails and balloon help (Booleans).
+inline constexpr SettingKey ShowPopupData{"ShowPopupData", "1"};
+inline constexpr SettingKey ShowPopupHelp{"ShowPopupHelp", "1"};
+// The splash window shows only when this reads as the number 1.
+inline constexpr SettingKey ShowSplashScreen{"ShowSplashScreen", "1"};
 // The system-information program: an argument list, empty for the first installed one.
 inline constexpr SettingKey SystemInfoCommand{"SystemInfoCommand", ""};
 // The volume-control program: an argument list, empty for the first installed one.
