@@ -8,6 +8,8 @@
 #include "platform/core/Twips.h"
 #include "tests/support/MediaFiles.h"
 #include "tests/support/SoundServer.h"
+#include "tests/support/Statistics.h"
+#include "tests/support/StreamWatcher.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -30,120 +32,11 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Notes when a playback stream of a process first reaches the server.
-class StreamWatcher {
-public:
-    bool open()
-    {
-        m_loop = pa_threaded_mainloop_new();
-        m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "player bench");
-        pa_context_set_state_callback(m_context, &StreamWatcher::onState, this);
-        pa_context_set_subscribe_callback(m_context, &StreamWatcher::onEvent, this);
-        if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-            return false;
-        pa_threaded_mainloop_start(m_loop);
-        std::unique_lock lock(m_mutex);
-        m_changed.wait_for(lock, std::chrono::seconds(5), [&] { return m_ready || m_failed; });
-        if (!m_ready)
-            return false;
-        lock.unlock();
-        pa_threaded_mainloop_lock(m_loop);
-        pa_operation_unref(pa_context_subscribe(m_context, PA_SUBSCRIPTION_MASK_SINK_INPUT, nullptr, nullptr));
-        pa_threaded_mainloop_unlock(m_loop);
-        return true;
-    }
-    ~StreamWatcher()
-    {
-        if (!m_loop)
-            return;
-        pa_threaded_mainloop_stop(m_loop);
-        pa_context_disconnect(m_context);
-        pa_context_unref(m_context);
-        pa_threaded_mainloop_free(m_loop);
-    }
-
-    void forget()
-    {
-        std::lock_guard lock(m_mutex);
-        m_firstStream.clear();
-    }
-
-    // When the first stream of `pid` arrived; waits (running the window
-    // events) at most `ms`.
-    std::optional<Clock::time_point> streamOf(qint64 pid, int ms)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < ms) {
-            {
-                std::lock_guard lock(m_mutex);
-                if (auto it = m_firstStream.find(pid); it != m_firstStream.end())
-                    return it->second;
-            }
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        }
-        return std::nullopt;
-    }
-
-private:
-    struct Arrival {
-        StreamWatcher *self;
-        Clock::time_point at;
-    };
-
-    static void onState(pa_context *c, void *self)
-    {
-        auto *w = static_cast<StreamWatcher *>(self);
-        std::lock_guard lock(w->m_mutex);
-        const pa_context_state_t s = pa_context_get_state(c);
-        w->m_ready = s == PA_CONTEXT_READY;
-        w->m_failed = !PA_CONTEXT_IS_GOOD(s);
-        w->m_changed.notify_all();
-    }
-
-    static void onEvent(pa_context *c, pa_subscription_event_type_t type, uint32_t index, void *self)
-    {
-        if ((type & PA_SUBSCRIPTION_EVENT_TYPE_MASK) != PA_SUBSCRIPTION_EVENT_NEW)
-            return;
-        auto *arrival = new Arrival{static_cast<StreamWatcher *>(self), Clock::now()};
-        pa_operation_unref(pa_context_get_sink_input_info(c, index, &StreamWatcher::onInfo, arrival));
-    }
-
-    static void onInfo(pa_context *, const pa_sink_input_info *info, int eol, void *data)
-    {
-        auto *arrival = static_cast<Arrival *>(data);
-        if (eol) {
-            delete arrival;
-            return;
-        }
-        const char *pid = info ? pa_proplist_gets(info->proplist, PA_PROP_APPLICATION_PROCESS_ID) : nullptr;
-        if (!pid)
-            return;
-        std::lock_guard lock(arrival->self->m_mutex);
-        arrival->self->m_firstStream.try_emplace(QByteArray(pid).toLongLong(), arrival->at);
-    }
-
-    pa_threaded_mainloop *m_loop = nullptr;
-    pa_context *m_context = nullptr;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_ready = false, m_failed = false;
-    std::map<qint64, Clock::time_point> m_firstStream;
-};
+using support::StreamWatcher;
 
 double msBetween(Clock::time_point a, Clock::time_point b)
 {
     return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return -1;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 bool runTool(const QString &program, const QStringList &args)
@@ -327,7 +220,7 @@ int main(int argc, char **argv)
             if (auto t = timeCvlc(cvlc, watcher, file))
                 theirs.push_back(*t);
         }
-        const double a = median(ours), b = median(theirs);
+        const double a = support::Median(ours), b = support::Median(theirs);
         std::printf("%-28s %10.1f %10.1f %10.2f   (first load %.1f ms; %zu / %zu rounds)\n", name, a, b,
                     b > 0 ? a / b : 0.0, first.value_or(-1), ours.size(), theirs.size());
         std::fflush(stdout);
@@ -336,6 +229,6 @@ int main(int argc, char **argv)
     for (int i = 0; i < rounds; ++i)
         if (auto t = timeCvlcStartUp(cvlc))
             startUps.push_back(*t);
-    std::printf("%-28s %10s %10.1f\n", "cvlc start-up alone", "", median(startUps));
+    std::printf("%-28s %10s %10.1f\n", "cvlc start-up alone", "", support::Median(startUps));
     return 0;
 }

@@ -2,7 +2,7 @@
 // 100,000 files in 10,000 folders, searched for the picture patterns.
 //   search_bench [folder]   builds the tree under the folder (default: a temporary folder)
 // Prints the median of several runs of each, after one warming run.
-#include "common/FileSearch.h"
+#include "common/FileSearchWindows.h"
 #include "common/ProgramVariables.h"
 #include "platform/ui/PictureBox.h"
 

@@ -6,9 +6,6 @@
 
 #include <QString>
 
-// Default of the setting "DataPassword", the data file's password.
-inline constexpr char DefaultDataPassword[] = "tandrel48215";
-
 // The program's one connection; every table reader and writer uses it.
 extern Database DataConnection;
 // The current folder and "Quorvane.QVD".
@@ -22,5 +19,5 @@ extern QString DataPassword;
 bool OpenDataFile();
 
 // Compacts the file in place when no other program is writing to it, then
-// closes DataConnection. Errors are ignored.
+// closes DataConnection. A failure is logged and otherwise ignored.
 void CloseDataFile();

@@ -3,12 +3,11 @@
 #include "common/ProgramVariables.h"
 #include "platform/files/FileSystemObject.h"
 #include "platform/files/Wildcard.h"
-#include "platform/ui/Input.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QLocale>
 #include <QTimer>
 
 #include <algorithm>
@@ -22,6 +21,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -30,10 +30,10 @@ namespace {
 //
 // The windows get their events before every folder and every match, but
 // running the event loop costs far more than matching a name; so the events
-// run when a few milliseconds have passed since they last ran. What the
-// windows show is brought up to date just before (the new list entries, the
-// count, the folder), so at every moment the user can see anything it is
-// what the search has done so far, and a Stop is seen within that time.
+// run when a few milliseconds have passed since they last ran. The sink is
+// brought up to date just before (the new matches, the count, the folder),
+// so at every moment the user can see anything it is what the search has
+// done so far, and a Stop is seen within that time.
 constexpr qint64 EventIntervalNs = 15'000'000;
 
 qint64 monotonicNs()
@@ -43,66 +43,46 @@ qint64 monotonicNs()
     return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
 
-struct SearchWindows {
-    qint64 lastEvents = -1;   // -1: run them at the next chance
-    QStringList pendingItems; // found, not yet in the list
-    int shownCount = -1;      // the count the label shows
-    QString pendingFolder;    // to print on the progress picture
+struct SearchReports {
+    SearchSink *sink = nullptr;
+    qint64 lastEvents = -1;     // -1: run them at the next chance
+    QStringList pendingMatches; // found, not yet reported
+    int shownCount = -1;        // the count reported last
+    QString pendingFolder;      // to report as the folder being searched
     bool folderPending = false;
 };
-SearchWindows windows;
+SearchReports reports;
 
-void setCountCaption(const QString &text)
-{
-    SearchLabelRef &label = SearchCountLabel;
-    if (label.control && label.host)
-        label.control->setCaption(text);
-    if (label.widget)
-        label.widget->setText(text);
-}
+// The sink of one public routine, for the time it runs.
+class UsingSink {
+public:
+    explicit UsingSink(SearchSink &sink) : m_previous(std::exchange(reports.sink, &sink)) {}
+    ~UsingSink() { reports.sink = m_previous; }
+    UsingSink(const UsingSink &) = delete;
+    UsingSink &operator=(const UsingSink &) = delete;
 
-void repaintCountLabel()
-{
-    SearchLabelRef &label = SearchCountLabel;
-    if (label.control && label.host)
-        label.control->refresh();
-    if (label.widget)
-        label.widget->repaint();
-}
+private:
+    SearchSink *m_previous;
+};
 
-// The count as the format "###,### " gives it: digits in groups of three, a blank after.
-QString formatCount(int count)
+void bringSinkUpToDate()
 {
-    QString digits = count > 0 ? QString::number(count) : QString();
-    const QString separator = QLocale().groupSeparator();
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, separator);
-    return digits + QLatin1Char(' ');
-}
-
-void showProgress()
-{
-    if (!windows.folderPending)
-        return;
-    windows.folderPending = false;
-    if (ui::PictureBox *picture = SearchProgressPicture) {
-        picture->surface().cls();
-        picture->surface().print(QStringLiteral(" ") + windows.pendingFolder);
+    SearchSink *sink = reports.sink;
+    if (!reports.pendingMatches.isEmpty()) {
+        if (sink)
+            sink->addMatches(reports.pendingMatches);
+        reports.pendingMatches.clear();
     }
-}
-
-void bringWindowsUpToDate()
-{
-    if (!windows.pendingItems.isEmpty()) {
-        if (SearchListHwnd)
-            SearchListHwnd->addItems(windows.pendingItems);
-        windows.pendingItems.clear();
+    if (reports.shownCount != SearchFoundCount) {
+        reports.shownCount = SearchFoundCount;
+        if (sink)
+            sink->showCount(SearchFoundCount);
     }
-    if (windows.shownCount != SearchFoundCount) {
-        windows.shownCount = SearchFoundCount;
-        setCountCaption(formatCount(SearchFoundCount));
+    if (reports.folderPending) {
+        reports.folderPending = false;
+        if (sink)
+            sink->showFolder(reports.pendingFolder);
     }
-    showProgress();
 }
 
 // Lets waiting window events run (when they are due); answers whether the
@@ -110,10 +90,10 @@ void bringWindowsUpToDate()
 bool letEventsRun()
 {
     const qint64 now = monotonicNs();
-    if (windows.lastEvents < 0 || now - windows.lastEvents >= EventIntervalNs) {
-        bringWindowsUpToDate();
-        ui::DoEvents();
-        windows.lastEvents = monotonicNs();
+    if (reports.lastEvents < 0 || now - reports.lastEvents >= EventIntervalNs) {
+        bringSinkUpToDate();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        reports.lastEvents = monotonicNs();
     }
     return !StopSearch;
 }
@@ -244,7 +224,7 @@ bool addMatches(const QString &folder, const Listing &listing, const WildcardSet
     }
     if (!any)
         return true;
-    const bool listed = !SearchListHwnd.isNull();
+    const bool listed = reports.sink && reports.sink->wantsMatches();
     for (std::size_t p = 0; p < patterns.size(); ++p) {
         const std::size_t word = p / 64;
         const std::uint64_t bit = std::uint64_t(1) << (p % 64);
@@ -255,7 +235,7 @@ bool addMatches(const QString &folder, const Listing &listing, const WildcardSet
                 return false;
             const Listing::Item &item = listing.items[i];
             if (listed)
-                windows.pendingItems.append(
+                reports.pendingMatches.append(
                     folder + QFile::decodeName(QByteArray::fromRawData(listing.name(item), item.length)));
             ++SearchFoundCount;
         }
@@ -296,7 +276,9 @@ int openFolder(const QString &path, const std::shared_ptr<OpenFolder> &parent, c
 // folders can exhaust the thread's stack.
 void walkTree(const QString &top)
 {
-    const WildcardSet patterns = compiledPatterns();
+    // A copy: the events that run during the walk may start another search,
+    // which compiles other patterns in the cached set.
+    const WildcardSet patterns = compiledPatterns(); // NOLINT(performance-unnecessary-copy-initialization)
     struct Pending {
         QString path; // ends in "/"
         std::shared_ptr<OpenFolder> parent;
@@ -322,8 +304,8 @@ void walkTree(const QString &top)
         stack.pop_back();
         if (!letEventsRun())
             return;
-        windows.pendingFolder = here.path;
-        windows.folderPending = true;
+        reports.pendingFolder = here.path;
+        reports.folderPending = true;
 
         const int fd = openFolder(here.path, here.parent, here.name.c_str(), std::exchange(first, false));
         here.parent.reset();
@@ -362,8 +344,9 @@ void searchOneFolder(const QString &folder, const WildcardSet &patterns)
     addMatches(folder, listing, patterns);
 }
 
-void runSearch(const QString &folder, const QString &patterns, bool subfolders, QListWidget *list,
-               ui::PictureBox *progressPicture)
+} // namespace
+
+void SearchFiles(const QString &folder, const QString &patterns, bool subfolders, SearchSink &sink)
 {
     StopSearch = false;
     SearchFoundCount = 0;
@@ -374,61 +357,35 @@ void runSearch(const QString &folder, const QString &patterns, bool subfolders, 
         start += QLatin1Char('/');
 
     SearchPatterns = patterns;
-    SearchListHwnd = list;
-    if (list)
-        list->setUpdatesEnabled(false);
-    SearchProgressPicture = progressPicture;
-    windows = SearchWindows();
-    windows.shownCount = 0;
+    reports = SearchReports();
+    reports.shownCount = 0;
+    UsingSink using_(sink);
 
     if (subfolders) {
-        SearchFolderTree(start);
+        walkTree(start);
     } else {
+        // A copy, as in walkTree.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         const WildcardSet compiled = compiledPatterns();
         searchOneFolder(start, compiled);
     }
 
-    bringWindowsUpToDate();
-    repaintCountLabel();
-    if (ui::PictureBox *picture = SearchProgressPicture) {
-        picture->surface().cls();
-        picture->refresh();
-    }
-    SearchCountLabel = SearchLabelRef();
-    SearchProgressPicture = nullptr;
+    bringSinkUpToDate();
+    sink.searchEnded();
 }
 
-} // namespace
-
-void SearchFiles(const QString &folder, const QString &patterns, bool subfolders, ui::LabelControl *countLabel,
-                 QListWidget *list, ui::PictureBox *progressPicture)
+void SearchFolderTree(const QString &folder, SearchSink &sink)
 {
-    SearchCountLabel = SearchLabelRef();
-    if (countLabel) {
-        SearchCountLabel.control = countLabel;
-        SearchCountLabel.host = countLabel->container();
-    }
-    runSearch(folder, patterns, subfolders, list, progressPicture);
-}
-
-void SearchFiles(const QString &folder, const QString &patterns, bool subfolders, QLabel *countLabel, QListWidget *list,
-                 ui::PictureBox *progressPicture)
-{
-    SearchCountLabel = SearchLabelRef();
-    SearchCountLabel.widget = countLabel;
-    runSearch(folder, patterns, subfolders, list, progressPicture);
-}
-
-void SearchFolderTree(const QString &folder)
-{
+    UsingSink using_(sink);
     walkTree(folder);
-    bringWindowsUpToDate();
+    bringSinkUpToDate();
 }
 
-void SearchFolder(const QString &folder, const QString &pattern)
+void SearchFolder(const QString &folder, const QString &pattern, SearchSink &sink)
 {
+    UsingSink using_(sink);
     searchOneFolder(folder, WildcardSet({pattern}));
-    bringWindowsUpToDate();
+    bringSinkUpToDate();
 }
 
 namespace {

@@ -1,15 +1,12 @@
 #pragma once
-// The message box's gradients and the colour-to-text routines they use.
+// The message box's gradients. The colour-to-text routines they use are
+// common/NumericText.h (no window needed).
+#include "common/NumericText.h"
 #include "platform/core/Colours.h"
-
-#include <QString>
 
 namespace ui {
 class SurfaceWidget;
 }
-
-// The colour -1 (no colour) of the gradient routines.
-constexpr Colour NoColour = 0xFFFFFFFFu;
 
 // 85 bands from the colour toward black (lighten false) or white; quick
 // lightens on every other band and then every band from the 30th, slow on
@@ -21,19 +18,3 @@ void PaintLinearGradient(ui::SurfaceWidget *surface, Colour colour, int directio
 // system colour in `colour` is replaced by its RGB value. Answers whether
 // the pattern was drawn.
 bool PaintStyledGradient(ui::SurfaceWidget *surface, Colour &colour, int &style);
-
-// A colour as decimal text, or hexadecimal after "&H", to nine digits
-// RRRGGGBBB; empty when the text is no colour. The caller's text becomes
-// the hexadecimal digits when it was a decimal number.
-QString ColourToRgbDigits(QString &text);
-
-// Upper-case hexadecimal digits of a whole number not below 0 ("0" for 0);
-// empty for anything else.
-QString HexDigits(double number);
-QString HexDigits(const QString &numericText);
-
-// Whether the text is a number as the original run-time read numbers:
-// decimal with sign, point and exponent, or &H / &O literals, blanks around.
-bool IsNumericText(const QString &text);
-// The value of such a text (0 when it is none).
-double NumericValue(const QString &text);

@@ -2,7 +2,7 @@
 
 #include "common/FormUtilities.h"
 #include "common/GradientRoutines.h"
-#include "common/MsgBoxEnhanced.h"
+#include "common/MessageAnswers.h"
 #include "platform/core/FontMap.h"
 #include "platform/core/KeyCodes.h"
 #include "platform/core/Twips.h"
@@ -56,23 +56,6 @@ QChar MnemonicOf(const QString &caption)
 }
 
 } // namespace
-
-MessageLook CurrentMessageLook()
-{
-    MessageLook look;
-    look.gradientPaint = MsgGradientPaint;
-    look.gradientDirection = MsgGradientDirection;
-    look.backColorBody = MsgBackColorBody;
-    look.backColorHeading = MsgBackColorHeading;
-    look.solidColorHeading = MsgSolidColorHeading;
-    look.headingType = MsgHeadingType;
-    look.moveable = MsgMoveable;
-    look.keepOnTop = MsgKeepOnTop;
-    look.timerSeconds = MsgTimerSeconds;
-    look.iconKind = MsgIconKind;
-    look.icon = MsgIconKind >= 0 ? MsgIconHandle : QImage();
-    return look;
-}
 
 MessageLayout LayOutMessage(const MessageLayoutInput &in)
 {
@@ -266,14 +249,15 @@ void MessageBox::Form_Load()
     FocusButton = 0;
 }
 
-void MessageBox::setColours(Colour foreHeading, Colour backBody, Colour foreBody, Colour backButtons)
+void MessageBox::setLook(const MessageLook &look)
 {
-    TopCaption->setForeColor(foreHeading);
-    Background->setBackColor(backBody);
-    MsgText->setForeColor(foreBody);
+    m_look = look;
+    TopCaption->setForeColor(look.foreColorHeading);
+    Background->setBackColor(look.backColorBody);
+    MsgText->setForeColor(look.foreColorBody);
     for (QPushButton *button : MsgButton) {
         QPalette palette = button->palette();
-        palette.setColor(QPalette::Button, ToQColor(backButtons));
+        palette.setColor(QPalette::Button, ToQColor(look.backColorButtons));
         button->setPalette(palette);
     }
 }
@@ -336,12 +320,8 @@ void MessageBox::PaintBody()
 {
     if (m_look.gradientPaint) {
         if (m_look.gradientDirection > 4) {
-            const Colour before = m_look.backColorBody;
+            // The routine replaces a system colour by its RGB value (bodyColour()).
             PaintStyledGradient(Background, m_look.backColorBody, m_look.gradientDirection);
-            // The shared body colour takes the resolved colour, as the routine
-            // replaces a system colour in the variable it is given.
-            if (MsgBackColorBody == before)
-                MsgBackColorBody = m_look.backColorBody;
         } else {
             PaintLinearGradient(Background, m_look.backColorBody, m_look.gradientDirection, false, true);
         }
@@ -415,7 +395,7 @@ void MessageBox::Answer(int code)
     if (!isLoaded())
         return;
     m_answer = code;
-    MsgResult = code;
+    m_answered = true;
     Unload();
 }
 

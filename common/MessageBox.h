@@ -5,6 +5,10 @@
 // separator lines, a count-down and a watch that paints the heading in its
 // active or inactive look. It is loaded for one message and unloads itself
 // as soon as it has an answer.
+//
+// It takes its look, buttons and texts as input and reports its answer and
+// the body colour it painted; it reads and writes no variable of the
+// message-box module (common/MsgBoxEnhanced.h), which owns them.
 #include "platform/core/Colours.h"
 #include "platform/ui/Form.h"
 
@@ -24,10 +28,13 @@ class LineControl;
 class ImageControl;
 } // namespace ui
 
-// What the window is to look like; taken from the shared settings when the
-// message is asked for, so that settings changed while it waits to be shown
-// do not change it.
+// What the window is to look like; the module takes it from its settings
+// when the message is asked for, so that settings changed while it waits to
+// be shown do not change it.
 struct MessageLook {
+    Colour foreColorHeading = SystemColour::HighlightText; // the title
+    Colour foreColorBody = SystemColour::ButtonText;       // the message text
+    Colour backColorButtons = SystemColour::ButtonFace;
     bool gradientPaint = false;
     int gradientDirection = 1;
     Colour backColorBody = SystemColour::ButtonFace;
@@ -40,8 +47,6 @@ struct MessageLook {
     int iconKind = -1; // negative: no icon
     QImage icon;
 };
-// The look from the module's shared settings and the message's icon.
-MessageLook CurrentMessageLook();
 
 // The measures the layout starts from, in twips.
 struct MessageLayoutInput {
@@ -107,11 +112,9 @@ public:
     int FocusButton = 0;
     int ElapsedSeconds = 0;
 
-    void setLook(const MessageLook &look) { m_look = look; }
+    // Takes the look and gives the title, body, message text and buttons their colours.
+    void setLook(const MessageLook &look);
     const MessageLook &look() const { return m_look; }
-
-    // Title text, body, message text and button faces.
-    void setColours(Colour foreHeading, Colour backBody, Colour foreBody, Colour backButtons);
     // Gives the buttons their captions (at most four) and marks the default one (-1 none).
     void setButtons(const QStringList &captions, int defaultIndex);
     // Sets title and message and lays the window out around them.
@@ -121,10 +124,16 @@ public:
     bool headingActive() const { return m_headingActive; }
     int defaultButton() const { return m_defaultIndex; }
 
-    // The answer the window left (0 until it has one).
+    // The answer the window left (0 until it has one); whether it has one
+    // (it may also be closed without).
     int answer() const { return m_answer; }
+    bool answered() const { return m_answered; }
     // Answers and unloads.
     void Answer(int code);
+
+    // The body colour as painted: a patterned gradient replaces a system
+    // colour by its RGB value.
+    Colour bodyColour() const { return m_look.backColorBody; }
 
     // The pictures of the close box, raised and pressed.
     static QImage CloseBoxPicture(bool pressed);
@@ -144,6 +153,7 @@ private:
 
     MessageLook m_look;
     int m_answer = 0;
+    bool m_answered = false;
     // The default button (-1 none); buttons mark themselves default while
     // they have the focus, so the mark itself cannot tell.
     int m_defaultIndex = -1;

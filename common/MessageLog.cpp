@@ -1,11 +1,8 @@
 #include "common/MessageLog.h"
 
-#include <QFile>
-#include <QLoggingCategory>
+#include "platform/core/Logging.h"
 
-namespace {
-Q_LOGGING_CATEGORY(lcMessageLog, "quorvane.messages", QtWarningMsg)
-}
+#include <QFile>
 
 QString MessageLogPath()
 {
@@ -21,7 +18,7 @@ bool AppendToMessageLog(const QString &title, const QString &text)
 {
     QFile file(MessageLogPath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        qCWarning(lcMessageLog) << "cannot write the message log" << file.fileName() << file.errorString();
+        qCWarning(lcDesktop) << "cannot write the message log" << file.fileName() << file.errorString();
         return false;
     }
     const QByteArray line = (title + QLatin1Char('\t') + text + QLatin1Char('\n')).toUtf8();

@@ -56,10 +56,7 @@ void CloseMixer();
 // server answers (there are no MIDI outputs here).
 int DetectSoundDevices();
 
-// The setting holding the command line of the user's volume control program,
-// tried before pavucontrol and pavucontrol-qt.
-inline const QString VolumeControlCommandKey = QStringLiteral("VolumeControlCommand");
-
-// Starts the volume control program; when none can be started, says so
+// Starts the volume control program: the setting "VolumeControlCommand"
+// (keys::VolumeControlCommand) when set, else pavucontrol or pavucontrol-qt; when none can be started, says so
 // through ShowMessage and answers false.
 bool OpenVolumeControl();

@@ -41,6 +41,27 @@ Colour orDefault(Colour c, Colour fallback)
     return c == 0xFFFFFFFFu ? fallback : c;
 }
 
+// The look of a message from the shared settings and the message's icon.
+MessageLook currentLook(Colour foreHeading, Colour foreBody, Colour backButtons)
+{
+    MessageLook look;
+    look.foreColorHeading = foreHeading;
+    look.foreColorBody = foreBody;
+    look.backColorButtons = backButtons;
+    look.gradientPaint = MsgGradientPaint;
+    look.gradientDirection = MsgGradientDirection;
+    look.backColorBody = MsgBackColorBody;
+    look.backColorHeading = MsgBackColorHeading;
+    look.solidColorHeading = MsgSolidColorHeading;
+    look.headingType = MsgHeadingType;
+    look.moveable = MsgMoveable;
+    look.keepOnTop = MsgKeepOnTop;
+    look.timerSeconds = MsgTimerSeconds;
+    look.iconKind = MsgIconKind;
+    look.icon = MsgIconKind >= 0 ? MsgIconHandle : QImage();
+    return look;
+}
+
 QRect twipsRect(const QRect &pixels)
 {
     return QRect(twips::fromPixelsX(pixels.x()), twips::fromPixelsY(pixels.y()), twips::fromPixelsX(pixels.width()),
@@ -134,39 +155,6 @@ GlobalSink globalSink;
 std::unique_ptr<MsgBoxEnhanced> globalBox;
 
 } // namespace
-
-ButtonsCode DecodeButtons(int Buttons)
-{
-    ButtonsCode code;
-    code.defaultButton = Buttons / 256; // C++ truncates toward zero
-    if (code.defaultButton < 0)
-        code.defaultButton = 0;
-    const int rest = Buttons - 256 * code.defaultButton;
-    code.iconGroup = rest / 16;
-    code.buttonSet = rest - 16 * code.iconGroup;
-    if (code.buttonSet < 0)
-        code.buttonSet = 0;
-    switch (code.buttonSet) {
-    case 1: code.captions = {QStringLiteral("&OK"), QStringLiteral("Cancel")}; break;
-    case 2: code.captions = {QStringLiteral("&Abort"), QStringLiteral("&Retry"), QStringLiteral("&Ignore")}; break;
-    case 3: code.captions = {QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("Cancel")}; break;
-    case 4: code.captions = {QStringLiteral("&Yes"), QStringLiteral("&No")}; break;
-    case 5: code.captions = {QStringLiteral("&Retry"), QStringLiteral("Cancel")}; break;
-    default: code.captions = {QStringLiteral("&OK")}; break;
-    }
-    if (code.defaultButton + 1 <= code.captions.size())
-        code.defaultIndex = code.defaultButton;
-    return code;
-}
-
-int AnswerOfCaption(const QString &caption)
-{
-    static const QStringList captions = {QStringLiteral("&OK"),    QStringLiteral("Cancel"),  QStringLiteral("&Abort"),
-                                         QStringLiteral("&Retry"), QStringLiteral("&Ignore"), QStringLiteral("&Yes"),
-                                         QStringLiteral("&No")};
-    const qsizetype i = captions.indexOf(caption);
-    return i < 0 ? -1 : static_cast<int>(i) + 1;
-}
 
 QImage StandardIcon(int id)
 {
@@ -307,9 +295,9 @@ int MsgBoxEnhanced::MsgBox(const QString &Message, int Buttons, const QString &T
     // Only the four standard icons exist; any other group shows none.
     MsgIconKind = (code.iconGroup >= 1 && code.iconGroup <= m_IconIds.size()) ? code.iconGroup - 1 : -1;
     MsgIconHandle = MsgIconKind >= 0 ? StandardIcon(m_IconIds.at(MsgIconKind)) : QImage();
-    box->setLook(CurrentMessageLook());
+    const MessageLook look = currentLook(m_ForeColorHeading, m_ForeColorBody, m_BackColorButtons);
+    box->setLook(look);
 
-    box->setColours(m_ForeColorHeading, MsgBackColorBody, m_ForeColorBody, m_BackColorButtons);
     const QString title = ChooseTitle(Title);
     box->setButtons(code.captions, code.defaultIndex);
 
@@ -328,13 +316,22 @@ int MsgBoxEnhanced::MsgBox(const QString &Message, int Buttons, const QString &T
         in.available = twipsRect(screen->availableGeometry());
     }
     box->LayOut(title, Message, in);
+    // The shared body colour takes the colour the window resolved, as the
+    // gradient routine replaces a system colour in the variable it is given.
+    if (MsgBackColorBody == look.backColorBody)
+        MsgBackColorBody = box->bodyColour();
 
     MsgResult = 0;
     auto request = std::make_shared<Request>();
     request->window = box;
     request->modal = MsgModal;
     request->beep = m_SoundBeep;
-    box->Unloaded.connect([request] { finish(request, request->window ? request->window->answer() : 0); });
+    box->Unloaded.connect([request] {
+        const MessageBox *window = request->window;
+        if (window && window->answered())
+            MsgResult = window->answer();
+        finish(request, window ? window->answer() : 0);
+    });
     QObject::connect(box, &QObject::destroyed, [request] { finish(request, 0); });
     requests.push_back(request);
     showFront();

@@ -6,32 +6,16 @@
 //
 // Each program holds one object, GlobalMsgBox(), created on first use. The
 // look settings the window reads live beside it, shared by all objects;
-// creating an object puts every setting back to its default.
+// creating an object puts every setting back to its default. Only this
+// module writes the Msg* variables: the window takes its look and texts as
+// input and reports its answer and the body colour it painted.
+#include "common/MessageAnswers.h"
 #include "platform/core/Colours.h"
 
 #include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-// Answers of MsgBox.
-namespace answer {
-constexpr int TimedOut = 0; // count-down ran out, not modal, or closed another way
-constexpr int OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7;
-} // namespace answer
-
-// The buttons-and-icon code taken apart.
-struct ButtonsCode {
-    int defaultButton = 0; // the default button's position (0 first)
-    int iconGroup = 0;     // 1 hand, 2 question mark, 3 exclamation mark, 4 asterisk
-    int buttonSet = 0;     // 0 to 5
-    QStringList captions;  // the set's buttons from left to right
-    int defaultIndex = -1; // the button marked as default, -1 none
-};
-ButtonsCode DecodeButtons(int Buttons);
-
-// The answer of a button by its caption; -1 for a caption that is none of them.
-int AnswerOfCaption(const QString &caption);
 
 // The message-box module's shared state (what the window reads).
 extern int MsgResult;            // answer of the message on show

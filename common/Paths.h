@@ -1,10 +1,8 @@
 #pragma once
-// Taking paths apart, the media kind of a file name, the JPEG completeness
-// test and the shortening of paths for labels. Paths use "/" as separator.
-#include <QFont>
+// Taking paths apart, the media kind of a file name and the JPEG
+// completeness test. Paths use "/" as separator. (The shortening of paths
+// for labels, which measures text in a font, is common/PathShortening.h.)
 #include <QString>
-
-class QWidget;
 
 // The file name without folder and without its last extension.
 QString FileTitle(const QString &path);
@@ -23,15 +21,6 @@ QChar MediaKind(const QString &name);
 // False for a JPEG file whose last two bytes are not FF D9, and for any file
 // that cannot be opened or read (a folder, a device, a pipe); True otherwise.
 bool JpegComplete(const QString &path);
-
-// The path shortened with "/ .../" markers, keeping the first `keep`
-// characters, to fit `width` twips in the window's font; as a last step
-// characters are dropped from the end.
-QString ShortenPathForForm(const QWidget *window, const QString &path, int width, int keep);
-QString ShortenPathForForm(const QFont &font, const QString &path, int width, int keep);
-// The same without the last step: the result may still be too wide.
-QString ShortenPathForPicture(const QWidget *window, const QString &path, int width, int keep);
-QString ShortenPathForPicture(const QFont &font, const QString &path, int width, int keep);
 
 // Fill the program-wide extension tables and the genre names.
 void LoadExtensionLists();

@@ -55,9 +55,6 @@ QPointer<QWidget> ActiveForm;
 bool StopSearch = false;
 QString SearchPatterns;
 int SearchFoundCount = 0;
-QPointer<QListWidget> SearchListHwnd;
-SearchLabelRef SearchCountLabel;
-QPointer<ui::PictureBox> SearchProgressPicture;
 
 void InitProgramVariables()
 {
@@ -68,7 +65,7 @@ void InitProgramVariables()
     MainWindowActivated = false;
     FindFilesLoaded = false;
     WindowsNT = IsWindowsNT();
-    ActiveForm = nullptr;
+    ActiveForm.clear();
 }
 
 namespace {

@@ -3,21 +3,21 @@
 // running program, read and written directly by every window on the
 // program's one thread. The paint program uses only FileSystem, DriveEntry
 // and WindowsNT of them.
+//
+// Qt Core only: the windows the running file search reports to are held in
+// common/FileSearchWindows.h. The active window is kept here as an opaque
+// pointer that this library only clears.
 #include "platform/core/Colours.h"
-#include "platform/ui/GraphicControls.h"
-#include "platform/ui/PictureBox.h"
 
-#include <QLabel>
-#include <QListWidget>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 #include <array>
 #include <memory>
 
 class FileSystemObject;
 class Drive;
+class QWidget;
 
 // Shared objects.
 extern std::shared_ptr<FileSystemObject> FileSystem; // drives, folders and files
@@ -87,17 +87,6 @@ inline QPointer<QWidget> &HelpForm = ActiveForm;
 extern bool StopSearch;
 extern QString SearchPatterns;
 extern int SearchFoundCount;
-
-// The count label of the running search: a windowless label (alive as long
-// as the window it lies on) or a QLabel.
-struct SearchLabelRef {
-    ui::LabelControl *control = nullptr;
-    QPointer<QWidget> host;
-    QPointer<QLabel> widget;
-};
-extern QPointer<QListWidget> SearchListHwnd; // the result list
-extern SearchLabelRef SearchCountLabel;
-extern QPointer<ui::PictureBox> SearchProgressPicture; // shows the folder being searched
 
 // Start-up, before any window loads: the greys, the cleared flags, the NT
 // flag and no active window.

@@ -1,13 +1,10 @@
 #include "common/SuitePrograms.h"
 
+#include "platform/core/Logging.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QProcess>
-
-namespace {
-Q_LOGGING_CATEGORY(lcSuite, "quorvane.programs", QtWarningMsg)
-}
 
 QString SuiteProgramPath(const QString &name)
 {
@@ -21,16 +18,16 @@ bool StartSuiteProgram(const QString &name, const QStringList &arguments)
 {
     const QString path = SuiteProgramPath(name);
     if (path.isEmpty()) {
-        qCWarning(lcSuite) << "not a program of the suite:" << name;
+        qCWarning(lcDesktop) << "not a program of the suite:" << name;
         return false;
     }
     const QFileInfo file(path);
     if (!file.isFile() || !file.isExecutable()) {
-        qCWarning(lcSuite) << "no program to start at" << path;
+        qCWarning(lcDesktop) << "no program to start at" << path;
         return false;
     }
     if (!QProcess::startDetached(path, arguments, QDir::currentPath())) {
-        qCWarning(lcSuite) << "could not start" << path;
+        qCWarning(lcDesktop) << "could not start" << path;
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include "common/ProgramVersion.h"
 #include "platform/core/FontMap.h"
 #include "platform/core/KeyCodes.h"
+#include "platform/core/Logging.h"
 #include "platform/core/Twips.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/settings/Settings.h"
@@ -115,10 +116,9 @@ void frmAbout::Form_Load()
         "presentations and playlists.  In addition, media files can be accessed in easy-to-use formats, such as "
         "thumbnails."));
     lblTitle->setCaption(QStringLiteral("Quorvane"));
-    EmailLink->setCaption(GetSetting(QLatin1String(aboutsettings::ContactEmailAddress),
-                                     QLatin1String(aboutsettings::DefaultContactEmail)));
-    WebLink->setCaption(
-        GetSetting(QLatin1String(aboutsettings::WebSiteAddress), QLatin1String(aboutsettings::DefaultWebSite)));
+    // The addresses are placeholders until the maker's own are stored.
+    EmailLink->setCaption(GetSetting(keys::ContactEmailAddress));
+    WebLink->setCaption(GetSetting(keys::WebSiteAddress));
     WebLink->move(Label1->left() + Label1->width() + 90, WebLink->top());
     setAutoRedraw(true);
     PaintGradient(this, 255, 255, 255, 1);
@@ -174,7 +174,7 @@ void frmAbout::WebLink_Click()
 
 QStringList frmAbout::SystemInfoProgram()
 {
-    const QString command = GetSetting(QLatin1String(aboutsettings::SystemInfoCommand)).trimmed();
+    const QString command = GetSetting(keys::SystemInfoCommand).trimmed();
     if (!command.isEmpty()) {
         return desktop::ResolveCommand(QProcess::splitCommand(command));
     }
@@ -189,9 +189,13 @@ void frmAbout::StartSysInfo()
 {
     QStringList words = SystemInfoProgram();
     bool started = false;
-    if (!words.isEmpty()) {
+    if (words.isEmpty()) {
+        qCWarning(lcDesktop, "No system-information program was found");
+    } else {
         const QString program = words.takeFirst();
         started = QProcess::startDetached(program, words);
+        if (!started)
+            qCWarning(lcDesktop, "The system-information program %s did not start", qPrintable(program));
     }
     if (!started)
         GlobalMsgBox().MsgBox(QStringLiteral("System Information Is Unavailable At This Time"), 0);

@@ -15,17 +15,6 @@ namespace ui {
 class LabelControl;
 }
 
-// Settings behind the about box. The addresses are placeholders until the
-// maker's own are stored; the command, when set, is the system-information
-// program and its arguments.
-namespace aboutsettings {
-inline constexpr char WebSiteAddress[] = "WebSiteAddress";
-inline constexpr char ContactEmailAddress[] = "ContactEmailAddress";
-inline constexpr char SystemInfoCommand[] = "SystemInfoCommand";
-inline constexpr char DefaultWebSite[] = "https://www.example.invalid/";
-inline constexpr char DefaultContactEmail[] = "comments@example.invalid";
-} // namespace aboutsettings
-
 class frmAbout : public ui::Form {
     Q_OBJECT
 public:

@@ -3,8 +3,8 @@
 // The files run in order inside one transaction on a new file encrypted with
 // the default password. The result replaces OUTPUT in one rename, so an
 // interrupted build never leaves half a file.
-#include "common/DataFile.h"
 #include "platform/datafile/Database.h"
+#include "platform/settings/SettingKeys.h"
 
 #include <QFile>
 #include <cstdio>
@@ -34,7 +34,7 @@ int main(int argc, char **argv)
     removeWithCompanions(building);
     {
         Database db;
-        if (db.create(building, QByteArray(DefaultDataPassword)) != Database::Status::Ok)
+        if (db.create(building, keys::DataPassword.Default().toUtf8()) != Database::Status::Ok)
             return fail(QStringLiteral("cannot create %1").arg(building));
         Transaction transaction(db);
         for (int i = 2; i < argc; ++i) {

@@ -6,9 +6,9 @@
 #include "platform/ui/GraphicControls.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/Waiting.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QFile>
 #include <QPointer>
@@ -29,14 +29,6 @@ public slots:
 };
 
 namespace {
-
-bool waitFor(const std::function<bool()> &done, int ms = 2000)
-{
-    const QDeadlineTimer deadline(ms);
-    while (!done() && !deadline.hasExpired())
-        QTest::qWait(10);
-    return done();
-}
 
 MessageBox *shownBox()
 {
@@ -95,7 +87,7 @@ protected:
         frmAbout &about = AboutBox();
         about.Show();
         about.activateWindow();
-        waitFor([&] { return QApplication::activeWindow() == &about; });
+        support::WaitFor([&] { return QApplication::activeWindow() == &about; }, 2000);
         return about;
     }
 
@@ -120,8 +112,8 @@ TEST_F(AboutTest, ShowsTheProgramOnAGradient)
     EXPECT_TRUE(about.lblDescription->caption().endsWith("such as thumbnails."));
     EXPECT_EQ(about.lblDisclaimer->caption(), "Please send any comments or suggestions to:");
     EXPECT_EQ(about.Label1->caption(), "Web site:");
-    EXPECT_EQ(about.EmailLink->caption(), QString::fromLatin1(aboutsettings::DefaultContactEmail));
-    EXPECT_EQ(about.WebLink->caption(), QString::fromLatin1(aboutsettings::DefaultWebSite));
+    EXPECT_EQ(about.EmailLink->caption(), keys::ContactEmailAddress.Default());
+    EXPECT_EQ(about.WebLink->caption(), keys::WebSiteAddress.Default());
     EXPECT_EQ(about.cmdOK->text(), "&OK");
     EXPECT_EQ(about.cmdSysInfo->text(), "&System Info...");
     EXPECT_EQ(about.cmdOK->palette().color(QPalette::Button), ToQColor(LightGrey));
@@ -175,7 +167,7 @@ TEST_F(AboutTest, TheEmailLinkOpensANewMessageWithProperEncoding)
     QCoreApplication::setApplicationName(QStringLiteral("Quor&vane #1?"));
     for (const QString &address : addresses) {
         SCOPED_TRACE(address.toStdString());
-        ASSERT_TRUE(SaveSetting(QLatin1String(aboutsettings::ContactEmailAddress), address));
+        ASSERT_TRUE(SaveSetting(keys::ContactEmailAddress, address));
         catcher.opened.clear();
         frmAbout &about = shown();
         click(about, *about.EmailLink);
@@ -202,7 +194,7 @@ TEST_F(AboutTest, TheWebLinkOpensOnlyWebAddresses)
     };
     for (const auto &[address, opens] : cases) {
         SCOPED_TRACE(address);
-        ASSERT_TRUE(SaveSetting(QLatin1String(aboutsettings::WebSiteAddress), QString::fromLatin1(address)));
+        ASSERT_TRUE(SaveSetting(keys::WebSiteAddress, QString::fromLatin1(address)));
         catcher.opened.clear();
         frmAbout &about = shown();
         click(about, *about.WebLink);
@@ -229,14 +221,14 @@ TEST_F(AboutTest, WithoutASystemInformationProgramItSaysSo)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         if (c.command.isEmpty())
-            DeleteSetting(QLatin1String(aboutsettings::SystemInfoCommand));
+            DeleteSetting(keys::SystemInfoCommand);
         else
-            SaveSetting(QLatin1String(aboutsettings::SystemInfoCommand), c.command);
+            SaveSetting(keys::SystemInfoCommand, c.command);
         EXPECT_TRUE(frmAbout::SystemInfoProgram().isEmpty());
         frmAbout &about = shown();
         QString said;
         QTimer::singleShot(0, [&] {
-            waitFor([&] { return shownBox() != nullptr; });
+            support::WaitFor([&] { return shownBox() != nullptr; }, 2000);
             if (MessageBox *box = shownBox()) {
                 said = box->MsgText->caption();
                 EXPECT_EQ(box->MsgButton[1]->isVisible(), false);
@@ -258,16 +250,16 @@ TEST_F(AboutTest, StartsTheSetOrAKnownSystemInformationProgram)
     EXPECT_EQ(frmAbout::SystemInfoProgram(), QStringList{bin.filePath("kinfocenter")});
     frmAbout &about = shown();
     QTest::mouseClick(about.cmdSysInfo, Qt::LeftButton);
-    EXPECT_TRUE(waitFor([&] { return QFile::exists(marker); }));
+    EXPECT_TRUE(support::WaitFor([&] { return QFile::exists(marker); }, 2000));
     EXPECT_EQ(shownBox(), nullptr);
 
     // The setting wins, with its arguments kept apart and never given to a shell.
     QFile::remove(marker);
     const QString own = writeProgram(work.path(), "my info", marker);
-    SaveSetting(QLatin1String(aboutsettings::SystemInfoCommand),
+    SaveSetting(keys::SystemInfoCommand,
                 QStringLiteral("\"%1\" --all \"two words\" \";touch %2.shell\"").arg(own, marker));
     QTest::mouseClick(about.cmdSysInfo, Qt::LeftButton);
-    ASSERT_TRUE(waitFor([&] { return QFile::exists(marker) && QFile(marker).size() > 0; }));
+    ASSERT_TRUE(support::WaitFor([&] { return QFile::exists(marker) && QFile(marker).size() > 0; }, 2000));
     QFile noted(marker);
     ASSERT_TRUE(noted.open(QIODevice::ReadOnly));
     EXPECT_EQ(noted.readAll(), QByteArray("--all two words ;touch " + marker.toUtf8() + ".shell\n"));
@@ -286,7 +278,7 @@ TEST_F(AboutTest, EscOkAndLeavingForAnotherWindowCloseIt)
     other.Move(0, 0, 1500, 1500);
     other.Show();
     other.activateWindow();
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &other; }));
+    ASSERT_TRUE(support::WaitFor([&] { return QApplication::activeWindow() == &other; }, 2000));
     EXPECT_FALSE(about->isLoaded());
 
     // OK closes it and drops it: the next use makes a new window.
@@ -294,7 +286,7 @@ TEST_F(AboutTest, EscOkAndLeavingForAnotherWindowCloseIt)
     QPointer<frmAbout> old(about);
     QTest::mouseClick(about->cmdOK, Qt::LeftButton);
     EXPECT_FALSE(about->isVisible());
-    ASSERT_TRUE(waitFor([&] { return old.isNull(); }));
+    ASSERT_TRUE(support::WaitFor([&] { return old.isNull(); }, 2000));
     EXPECT_TRUE(AboutBox().caption().isEmpty()); // not loaded yet
 }
 

@@ -6,6 +6,8 @@
 #include "common/ProgramServices.h"
 #include "common/ProgramVariables.h"
 #include "platform/settings/Settings.h"
+#include "tests/support/Files.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -44,19 +46,6 @@ struct RecordingServices : ProgramServices {
 QStringList folderEntries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 QByteArray garbage(int size)
@@ -103,8 +92,8 @@ TEST(DataFile, RefusesWhatItCannotUseOnceAndTouchesNothing)
     };
     const Case cases[] = {
         {"missing", [](const QString &) {}},
-        {"garbage bytes", [](const QString &path) { writeFile(path, garbage(20000)); }},
-        {"empty file", [](const QString &path) { writeFile(path, QByteArray()); }},
+        {"garbage bytes", [](const QString &path) { support::WriteFile(path, garbage(20000)); }},
+        {"empty file", [](const QString &path) { support::WriteFile(path, QByteArray()); }},
         {"a folder of that name", [](const QString &path) { QDir().mkpath(path); }},
         {"a plain database",
          [](const QString &path) {
@@ -121,7 +110,7 @@ TEST(DataFile, RefusesWhatItCannotUseOnceAndTouchesNothing)
         {"our password but not our tables",
          [](const QString &path) {
              Database db;
-             ASSERT_EQ(db.create(path, QByteArray(DefaultDataPassword)), Database::Status::Ok);
+             ASSERT_EQ(db.create(path, keys::DataPassword.Default().toUtf8()), Database::Status::Ok);
              db.execute(QStringLiteral("CREATE TABLE PlaylistHeader (PlaylistID INTEGER)"));
          }},
         {"a damaged page",
@@ -139,7 +128,7 @@ TEST(DataFile, RefusesWhatItCannotUseOnceAndTouchesNothing)
         support::TempProgramFolder folder(false);
         c.make(folder.dataFilePath());
         const QStringList before = folderEntries(folder.path());
-        const QByteArray bytes = contentsOf(folder.dataFilePath());
+        const QByteArray bytes = support::ContentsOf(folder.dataFilePath());
         RecordingSink sink;
 
         EXPECT_FALSE(OpenDataFile()) << c.what;
@@ -147,7 +136,7 @@ TEST(DataFile, RefusesWhatItCannotUseOnceAndTouchesNothing)
         EXPECT_EQ(sink.messages, QStringList{MissingOrCorrupted}) << c.what;
         EXPECT_EQ(sink.styles, QList<int>{16}) << c.what;
         EXPECT_EQ(folderEntries(folder.path()), before) << c.what << ": something was created";
-        EXPECT_EQ(contentsOf(folder.dataFilePath()), bytes) << c.what << ": the file was changed";
+        EXPECT_EQ(support::ContentsOf(folder.dataFilePath()), bytes) << c.what << ": the file was changed";
         CloseDataFile(); // harmless after a failed open
     }
 }
@@ -169,6 +158,41 @@ TEST(DataFile, ThePasswordComesFromTheSetting)
     EXPECT_TRUE(OpenDataFile());
     EXPECT_EQ(sink.messages.size(), 1);
     CloseDataFile();
+}
+
+TEST(DataFile, FailuresSayWhyOnceAndNeverThePassword)
+{
+    support::ScopedConfigHome home;
+    const QString password = QStringLiteral("words for no log");
+    ASSERT_TRUE(SaveSetting(keys::DataPassword, password));
+    support::TempProgramFolder folder; // the delivered file, with the default password
+    ASSERT_TRUE(folder.isValid());
+    RecordingSink sink;
+    support::LogCapture log;
+
+    EXPECT_FALSE(OpenDataFile());
+    QStringList warnings = log.warnings(QStringLiteral("quorvane.datafile"));
+    ASSERT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
+    EXPECT_TRUE(warnings.first().contains(folder.dataFilePath()));
+    EXPECT_TRUE(warnings.first().contains(QStringLiteral("password"))) << "the cause is named";
+
+    // A reader answering "empty" on a failure tells the SQL and the engine's reason, not the values.
+    ASSERT_TRUE(DeleteSetting(keys::DataPassword));
+    ASSERT_TRUE(OpenDataFile());
+    ASSERT_TRUE(DataConnection.execute(QStringLiteral("DROP TABLE FileCaptions")));
+    log.clear();
+    EXPECT_EQ(readCaption(QStringLiteral("holiday-secret.jpg")), QString());
+    EXPECT_FALSE(saveCaption(QStringLiteral("holiday-secret.jpg"), QStringLiteral("caption")));
+    warnings = log.warnings(QStringLiteral("quorvane.datafile"));
+    ASSERT_EQ(warnings.size(), 2) << warnings.join('\n').toStdString();
+    for (const QString &w : warnings) {
+        EXPECT_TRUE(w.contains(QStringLiteral("no such table: FileCaptions"))) << w.toStdString();
+        EXPECT_TRUE(w.contains(QStringLiteral("FROM FileCaptions"))) << w.toStdString();
+    }
+    CloseDataFile();
+    EXPECT_FALSE(log.contains(QStringLiteral("holiday-secret")));
+    EXPECT_FALSE(log.contains(password));
+    EXPECT_FALSE(log.contains(keys::DataPassword.Default()));
 }
 
 TEST(DataFile, PathsHaveOneSlashAtTheRoot)
@@ -204,7 +228,7 @@ TEST(DataFile, TheDeliveredFileHoldsTheNineTablesEmpty)
     EXPECT_EQ(plain.open(path, QByteArray()), Database::Status::NotADatabase) << "readable without the password";
 
     Database db;
-    ASSERT_EQ(db.open(path, QByteArray(DefaultDataPassword)), Database::Status::Ok);
+    ASSERT_EQ(db.open(path, keys::DataPassword.Default().toUtf8()), Database::Status::Ok);
     QStringList names;
     for (const auto &[table, columns] : tables) {
         names << QString::fromLatin1(table);
@@ -245,7 +269,7 @@ TEST(DataFile, CloseCompactsInPlaceAndLeavesNoOtherFile)
 
     // Another program holds the file open all the while.
     Database other;
-    ASSERT_EQ(other.open(folder.dataFilePath(), QByteArray(DefaultDataPassword)), Database::Status::Ok);
+    ASSERT_EQ(other.open(folder.dataFilePath(), keys::DataPassword.Default().toUtf8()), Database::Status::Ok);
     CloseDataFile();
     EXPECT_LT(QFileInfo(folder.dataFilePath()).size(), before / 2);
     EXPECT_EQ(playlistFiles(*keep, other), files.mid(0, 10));

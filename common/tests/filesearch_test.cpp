@@ -1,9 +1,10 @@
-#include "common/FileSearch.h"
+#include "common/FileSearchWindows.h"
 #include "common/ProgramVariables.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/PictureBox.h"
 #include "tests/support/FakeDrives.h"
+#include "tests/support/Files.h"
 #include "tests/support/Snapshot.h"
 
 #include <QDir>
@@ -19,13 +20,6 @@
 using support::FakeDriveSource;
 
 namespace {
-
-void touch(const QString &path)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-}
 
 // The count as the label shows it in the C locale.
 QString grouped(int n)
@@ -54,7 +48,7 @@ protected:
         root = dir.path();
         for (const char *file : {"a.jpg", "B.JPG", "c.png", "notes.txt", ".dot.jpg", "holiday.jpg/x.png",
                                  ".hidden/in.jpg", "sub/d.jpg", "sub/deeper/e.png", "Zed/f.jpg", "loop/g.txt"})
-            touch(root + QLatin1Char('/') + QLatin1String(file));
+            support::Touch(root + QLatin1Char('/') + QLatin1String(file));
         QFile::link(root + QStringLiteral("/sub"), root + QStringLiteral("/link-to-sub"));
         QFile::link(root + QStringLiteral("/a.jpg"), root + QStringLiteral("/link.jpg"));
         QFile::link(QStringLiteral(".."), root + QStringLiteral("/loop/back.jpg")); // a loop, named to match
@@ -145,7 +139,7 @@ TEST_F(SearchTree, AFolderThatCannotBeReadIsSkipped)
 {
     if (::geteuid() == 0)
         GTEST_SKIP() << "the superuser reads every folder";
-    touch(p("locked/inside.jpg"));
+    support::Touch(p("locked/inside.jpg"));
     QFile::setPermissions(p("locked"), QFileDevice::Permissions());
     QListWidget list;
     SearchFiles(root, QStringLiteral("*.jpg;"), true, static_cast<QLabel *>(nullptr), &list, nullptr);
@@ -159,7 +153,7 @@ TEST(FileSearch, CountsInGroupsOfThousands)
     QLocale::setDefault(QLocale::c());
     QTemporaryDir dir;
     for (int i = 0; i < 1234; ++i)
-        touch(dir.path() + QStringLiteral("/f%1.gif").arg(i));
+        support::Touch(dir.path() + QStringLiteral("/f%1.gif").arg(i));
     QLabel label;
     SearchFiles(dir.path(), QStringLiteral("*.gif;"), false, &label, nullptr, nullptr);
     EXPECT_EQ(SearchFoundCount, 1234);
@@ -175,7 +169,7 @@ TEST(FileSearch, NoFolderDepthExhaustsTheWalk)
         ASSERT_TRUE(d.mkdir(QStringLiteral("d")));
         ASSERT_TRUE(d.cd(QStringLiteral("d")));
     }
-    touch(d.path() + QStringLiteral("/bottom.jpg"));
+    support::Touch(d.path() + QStringLiteral("/bottom.jpg"));
     QListWidget list;
     SearchFiles(dir.path(), QStringLiteral("*.jpg;"), true, static_cast<QLabel *>(nullptr), &list, nullptr);
     EXPECT_EQ(items(list), QStringList{d.path() + QStringLiteral("/bottom.jpg")});
@@ -188,8 +182,8 @@ TEST(FileSearch, StopFromATimerEndsTheWalkAndKeepsTheCount)
         for (int g = 0; g < 60; ++g) {
             const QString folder =
                 dir.path() + QStringLiteral("/f%1/g%2").arg(f, 2, 10, QLatin1Char('0')).arg(g, 2, 10, QLatin1Char('0'));
-            touch(folder + QStringLiteral("/a.jpg"));
-            touch(folder + QStringLiteral("/b.jpg"));
+            support::Touch(folder + QStringLiteral("/a.jpg"));
+            support::Touch(folder + QStringLiteral("/b.jpg"));
         }
     }
     const int total = 60 * 60 * 2;

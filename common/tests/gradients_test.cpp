@@ -127,27 +127,3 @@ TEST(PaintStyledGradient, ReplacesASystemColourAndRefusesNoColour)
     Colour none = NoColour;
     EXPECT_FALSE(PaintStyledGradient(&box, none, style));
 }
-
-TEST(ColourText, DigitsOfColours)
-{
-    const std::pair<const char *, const char *> cases[] = {
-        {"16777215", "255255255"},   {"&H0000FF", "255000000"}, {"255", "255000000"},
-        {"0", "000000000"},          {"&HFF", "255000000"},     {"xyz", ""},
-        {"abc", "188010000"},        {"-5", "255000000"},       {"65280", "000255000"},
-        {"&h00FF0000", "000000255"},
-    };
-    for (const auto &[input, expected] : cases) {
-        QString text = QString::fromLatin1(input);
-        EXPECT_EQ(ColourToRgbDigits(text), QString::fromLatin1(expected)) << input;
-    }
-    QString text = QStringLiteral("16777215");
-    ColourToRgbDigits(text);
-    EXPECT_EQ(text, QStringLiteral("FFFFFF"));
-
-    const std::pair<double, const char *> hex[] = {{0, "0"},  {255, "FF"}, {4096, "1000"}, {16777215, "FFFFFF"},
-                                                   {10, "A"}, {-1, ""}};
-    for (const auto &[value, expected] : hex)
-        EXPECT_EQ(HexDigits(value), QString::fromLatin1(expected)) << value;
-    EXPECT_EQ(HexDigits(QStringLiteral("255")), QStringLiteral("FF"));
-    EXPECT_EQ(HexDigits(QStringLiteral("abc")), QString());
-}

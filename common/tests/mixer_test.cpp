@@ -295,7 +295,7 @@ TEST(VolumeControl, StartsTheConfiguredCommandWithItsArguments)
     const QString second = dir.filePath(QStringLiteral("x;rm -rf y"));
     // Quoted as a user would; no shell is involved, so the ';' is part of a file name.
     ASSERT_TRUE(
-        SaveSetting(VolumeControlCommandKey, QStringLiteral("/usr/bin/touch \"%1\" \"%2\"").arg(marker, second)));
+        SaveSetting(keys::VolumeControlCommand, QStringLiteral("/usr/bin/touch \"%1\" \"%2\"").arg(marker, second)));
     MessageRecorder recorder;
     EXPECT_TRUE(OpenVolumeControl());
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker) && QFile::exists(second); }, waitMs));
@@ -309,7 +309,7 @@ TEST(VolumeControl, WithoutAProgramToStartSaysSo)
     support::SavedEnvironment saved({"PATH"});
     qputenv("PATH", QFile::encodeName(emptyPath.path()));
     for (const char *setting : {"", "   ", "no-such-volume-control --now", "/nonexistent/volume-control"}) {
-        ASSERT_TRUE(SaveSetting(VolumeControlCommandKey, QString::fromLatin1(setting)));
+        ASSERT_TRUE(SaveSetting(keys::VolumeControlCommand, QString::fromLatin1(setting)));
         MessageRecorder recorder;
         EXPECT_FALSE(OpenVolumeControl()) << setting;
         EXPECT_EQ(recorder.messages, QStringList{"48|The volume control program 'pavucontrol' is missing."}) << setting;

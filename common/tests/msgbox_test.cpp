@@ -6,7 +6,9 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/PictureBox.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/Snapshot.h"
+#include "tests/support/Waiting.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -61,15 +63,6 @@ void whenShown(std::function<void(MessageBox *)> action, const QString &text = Q
     timer->start();
 }
 
-// Lets events run until `done` or a second has passed.
-bool waitFor(const std::function<bool()> &done, int ms = 1000)
-{
-    const QDeadlineTimer deadline(ms);
-    while (!done() && !deadline.hasExpired())
-        QTest::qWait(10);
-    return done();
-}
-
 QPushButton *buttonNamed(MessageBox *box, const QString &caption)
 {
     for (QPushButton *b : box->MsgButton) {
@@ -77,11 +70,6 @@ QPushButton *buttonNamed(MessageBox *box, const QString &caption)
             return b;
     }
     return nullptr;
-}
-
-QRgb rgbOf(Colour c)
-{
-    return ToQColor(ResolveColour(c)).rgb() & 0xFFFFFF;
 }
 
 class MsgBoxTest : public ::testing::Test {
@@ -295,19 +283,19 @@ TEST_F(MsgBoxTest, TheCountDownAnswersZeroAndStartsAgainOnReturn)
     EXPECT_EQ(GlobalMsgBox().MsgBox("Wait for me", 0), 0);
     ASSERT_EQ(shownBoxes().size(), 1);
     MessageBox *box = shownBoxes().first();
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == box; }));
+    ASSERT_TRUE(support::WaitFor([&] { return QApplication::activeWindow() == box; }, 1000));
     ui::Form other;
     other.Move(0, 0, 1500, 1500);
     QTest::qWait(600);
     other.Show();
     other.activateWindow();
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &other; }));
+    ASSERT_TRUE(support::WaitFor([&] { return QApplication::activeWindow() == &other; }, 1000));
     box->activateWindow();
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == box; }));
+    ASSERT_TRUE(support::WaitFor([&] { return QApplication::activeWindow() == box; }, 1000));
     clock.restart();
     QTest::qWait(600); // 1.2 s after the box was first shown
     EXPECT_TRUE(box->isVisible());
-    EXPECT_TRUE(waitFor([&] { return shownBoxes().isEmpty(); }, 2000));
+    EXPECT_TRUE(support::WaitFor([&] { return shownBoxes().isEmpty(); }, 2000));
     EXPECT_GE(clock.elapsed(), 900);
     EXPECT_EQ(MsgResult, 0);
 }
@@ -353,7 +341,7 @@ TEST_F(MsgBoxTest, QuestionsAskedWhileOneIsOpenEachGetTheirOwnAnswer)
     EXPECT_EQ(third, 0);
 
     // The third, not modal, came after the second and waits for its answer.
-    ASSERT_TRUE(waitFor([] { return shownBoxes().size() == 1; }));
+    ASSERT_TRUE(support::WaitFor([] { return shownBoxes().size() == 1; }, 1000));
     MessageBox *last = shownBoxes().first();
     EXPECT_EQ(last->MsgText->caption(), "Third?");
     QTest::mouseClick(buttonNamed(last, "Cancel"), Qt::LeftButton);
@@ -382,7 +370,7 @@ TEST_F(MsgBoxTest, TitleComesFromTitleDefaultActiveWindowOrMessage)
     window.Move(0, 0, 3000, 3000);
     window.Show();
     window.activateWindow();
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &window; }));
+    ASSERT_TRUE(support::WaitFor([&] { return QApplication::activeWindow() == &window; }, 1000));
     EXPECT_EQ(box.ChooseTitle(QString()), " Quorvane");
     window.setCaption(QString(300, QLatin1Char('x')));
     EXPECT_EQ(box.ChooseTitle(QString()).size(), 255);
@@ -596,7 +584,7 @@ TEST_F(MsgBoxTest, NoActiveWindowCentresOnTheScreenFromThenOn)
     window.Move(1500, 1500, 6000, 4500);
     window.Show();
     window.activateWindow();
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &window; }));
+    ASSERT_TRUE(support::WaitFor([&] { return QApplication::activeWindow() == &window; }, 1000));
     box.setStartUpPosition(1);
     box.MsgBox("Over you", 0, "T");
     shown = shownBoxes().value(0);
@@ -612,9 +600,9 @@ TEST_F(MsgBoxTest, TheHeadingLooksInactiveWhileAnotherWindowIsActive)
     GlobalMsgBox().MsgBox("Look at my heading", 3, "Heading");
     MessageBox *box = shownBoxes().value(0);
     ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == box; }));
+    ASSERT_TRUE(support::WaitFor([&] { return QApplication::activeWindow() == box; }, 1000));
     auto headingAt = [&](int x) { return box->TopHeading->surface().image().pixel(x, 10) & 0xFFFFFF; };
-    EXPECT_EQ(headingAt(0), rgbOf(SystemColour::ActiveCaption));
+    EXPECT_EQ(headingAt(0), support::RgbOf(SystemColour::ActiveCaption));
     EXPECT_TRUE(box->headingActive());
     EXPECT_EQ(QApplication::focusWidget(), box->MsgButton[0]); // the default button
     box->MsgButton[1]->setFocus();
@@ -625,29 +613,29 @@ TEST_F(MsgBoxTest, TheHeadingLooksInactiveWhileAnotherWindowIsActive)
     other.Move(0, 0, 1500, 1500);
     other.Show();
     other.activateWindow();
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &other; }));
+    ASSERT_TRUE(support::WaitFor([&] { return QApplication::activeWindow() == &other; }, 1000));
     QTest::qWait(120);
     EXPECT_FALSE(box->headingActive());
-    EXPECT_EQ(headingAt(0), rgbOf(SystemColour::InactiveCaption));
+    EXPECT_EQ(headingAt(0), support::RgbOf(SystemColour::InactiveCaption));
     support::SaveSnapshot(box, "messagebox_inactive");
 
     // Coming back selects the default button again.
     box->activateWindow();
-    ASSERT_TRUE(waitFor([&] { return box->headingActive(); }));
-    EXPECT_EQ(headingAt(0), rgbOf(SystemColour::ActiveCaption));
-    EXPECT_TRUE(waitFor([&] { return QApplication::focusWidget() == box->MsgButton[0]; }));
+    ASSERT_TRUE(support::WaitFor([&] { return box->headingActive(); }, 1000));
+    EXPECT_EQ(headingAt(0), support::RgbOf(SystemColour::ActiveCaption));
+    EXPECT_TRUE(support::WaitFor([&] { return QApplication::focusWidget() == box->MsgButton[0]; }, 1000));
     box->Answer(0);
 
     // Without a default button the last focused one keeps the focus.
     GlobalMsgBox().MsgBox("No default", 4096 + 4, "Heading");
     box = shownBoxes().value(0);
     ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == box; }));
+    ASSERT_TRUE(support::WaitFor([&] { return QApplication::activeWindow() == box; }, 1000));
     box->MsgButton[1]->setFocus();
     other.activateWindow();
-    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == &other; }));
+    ASSERT_TRUE(support::WaitFor([&] { return QApplication::activeWindow() == &other; }, 1000));
     box->activateWindow();
-    ASSERT_TRUE(waitFor([&] { return box->headingActive(); }));
+    ASSERT_TRUE(support::WaitFor([&] { return box->headingActive(); }, 1000));
     QTest::qWait(120);
     EXPECT_EQ(QApplication::focusWidget(), box->MsgButton[1]);
 }
@@ -660,10 +648,10 @@ TEST_F(MsgBoxTest, SolidHeadingIsFilledPlain)
     GlobalMsgBox().MsgBox("Solid", 0, "Solid");
     MessageBox *box = shownBoxes().value(0);
     ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(waitFor([&] { return box->headingActive(); }));
+    ASSERT_TRUE(support::WaitFor([&] { return box->headingActive(); }, 1000));
     const QImage heading = box->TopHeading->surface().image();
-    EXPECT_EQ(heading.pixel(0, 2) & 0xFFFFFF, rgbOf(RGB(0, 128, 0)));
-    EXPECT_EQ(heading.pixel(heading.width() - 30, 2) & 0xFFFFFF, rgbOf(RGB(0, 128, 0)));
+    EXPECT_EQ(heading.pixel(0, 2) & 0xFFFFFF, support::RgbOf(RGB(0, 128, 0)));
+    EXPECT_EQ(heading.pixel(heading.width() - 30, 2) & 0xFFFFFF, support::RgbOf(RGB(0, 128, 0)));
 }
 
 TEST_F(MsgBoxTest, EachIconStyleDrawsItsIconAndOthersNone)
@@ -687,7 +675,7 @@ TEST_F(MsgBoxTest, EachIconStyleDrawsItsIconAndOthersNone)
         MessageBox *box = shownBoxes().value(0);
         ASSERT_NE(box, nullptr);
         const QImage body = box->Background->surface().image();
-        const QRgb plain = rgbOf(SystemColour::ButtonFace);
+        const QRgb plain = support::RgbOf(SystemColour::ButtonFace);
         int iconPixels = 0;
         for (int y = iconTop; y < iconTop + iconSize; ++y)
             for (int x = iconLeft; x < iconLeft + iconSize; ++x)
@@ -708,7 +696,7 @@ TEST_F(MsgBoxTest, EachIconStyleDrawsItsIconAndOthersNone)
             "Quorvane");
         box = shownBoxes().value(0);
         ASSERT_NE(box, nullptr);
-        ASSERT_TRUE(waitFor([&] { return box->headingActive(); }));
+        ASSERT_TRUE(support::WaitFor([&] { return box->headingActive(); }, 1000));
         support::SaveSnapshot(box, QStringLiteral("messagebox_icon_%1").arg(c.name));
         box->Answer(0);
         ReleaseGlobalMsgBox();
@@ -725,7 +713,7 @@ TEST_F(MsgBoxTest, GradientBodyIsPaintedOnActivation)
     box.MsgBox("Linear", 0, "G");
     MessageBox *shown = shownBoxes().value(0);
     ASSERT_NE(shown, nullptr);
-    ASSERT_TRUE(waitFor([&] { return shown->headingActive(); }));
+    ASSERT_TRUE(support::WaitFor([&] { return shown->headingActive(); }, 1000));
     const QImage body = shown->Background->surface().image();
     EXPECT_EQ(body.pixel(body.width() - 2, 0) & 0xFFFFFF, 0xFFFFFFu);      // the first band is the colour
     EXPECT_LT(qRed(body.pixel(body.width() - 2, body.height() - 1)), 128); // growing darker
@@ -737,7 +725,7 @@ TEST_F(MsgBoxTest, GradientBodyIsPaintedOnActivation)
     box.MsgBox("Patterned", 0, "G");
     shown = shownBoxes().value(0);
     ASSERT_NE(shown, nullptr);
-    ASSERT_TRUE(waitFor([&] { return shown->headingActive(); }));
+    ASSERT_TRUE(support::WaitFor([&] { return shown->headingActive(); }, 1000));
     EXPECT_EQ(box.BackColorBody(), ResolveColour(SystemColour::ButtonFace));
     support::SaveSnapshot(shown, "messagebox_patterned");
 }

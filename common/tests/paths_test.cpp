@@ -1,9 +1,9 @@
 #include "common/Paths.h"
 #include "common/ProgramVariables.h"
+#include "tests/support/Files.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -18,12 +18,6 @@ protected:
     }
 };
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 } // namespace
 
 TEST_F(PathsTest, TakesPathsApart)
@@ -123,17 +117,17 @@ TEST_F(PathsTest, JpegCompleteReadsTheEndMarkerAndNeverBlocks)
     const QString d = dir.path() + QLatin1Char('/');
     const QByteArray complete =
         QByteArray::fromHex("FFD8FFE000104A464946") + QByteArray(100, 'x') + QByteArray::fromHex("FFD9");
-    writeFile(d + "empty.jpg", {});
-    writeFile(d + "one.jpg", QByteArray::fromHex("FF"));
-    writeFile(d + "marker.jpg", QByteArray::fromHex("FFD9"));
-    writeFile(d + "truncated.jpg", complete.left(complete.size() - 1));
-    writeFile(d + "complete.jpg", complete);
-    writeFile(d + "complete.JPEG", complete);
-    writeFile(d + "complete.jpe", complete);
-    writeFile(d + "half.jpe", complete.left(50));
-    writeFile(d + "picture.bmp", QByteArray("BM"));
-    writeFile(d + "empty.png", {});
-    writeFile(d + "unreadable.jpg", complete);
+    support::WriteFile(d + "empty.jpg", {});
+    support::WriteFile(d + "one.jpg", QByteArray::fromHex("FF"));
+    support::WriteFile(d + "marker.jpg", QByteArray::fromHex("FFD9"));
+    support::WriteFile(d + "truncated.jpg", complete.left(complete.size() - 1));
+    support::WriteFile(d + "complete.jpg", complete);
+    support::WriteFile(d + "complete.JPEG", complete);
+    support::WriteFile(d + "complete.jpe", complete);
+    support::WriteFile(d + "half.jpe", complete.left(50));
+    support::WriteFile(d + "picture.bmp", QByteArray("BM"));
+    support::WriteFile(d + "empty.png", {});
+    support::WriteFile(d + "unreadable.jpg", complete);
     QFile::setPermissions(d + "unreadable.jpg", QFileDevice::WriteOwner);
     QDir().mkdir(d + "x.jpg");
     QDir().mkdir(d + "y.bmp");
@@ -153,41 +147,4 @@ TEST_F(PathsTest, JpegCompleteReadsTheEndMarkerAndNeverBlocks)
     for (const auto &[name, expected] : cases)
         EXPECT_EQ(JpegComplete(d + QString::fromUtf8(name)), expected) << name;
     EXPECT_LT(timer.elapsed(), 10000); // a pipe must not be waited on
-}
-
-TEST_F(PathsTest, ShortensPathsToFit)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
-    const QFontMetrics metrics(font);
-    auto widthOf = [&](const QString &s) { return metrics.horizontalAdvance(s) * 15 + 60; };
-
-    const QString path = QStringLiteral("/home/ann/Pictures/Holidays 2003/Italy/Rome/Colosseum.jpg");
-    // Wide enough: unchanged.
-    EXPECT_EQ(ShortenPathForForm(font, path, widthOf(path), 3), path);
-
-    // Folders fold into the marker one by one, the first `keep` characters stay.
-    const QString two = QStringLiteral("/ho/ .../Pictures/Holidays 2003/Italy/Rome/Colosseum.jpg");
-    ASSERT_LT(widthOf(two), widthOf(path));
-    EXPECT_EQ(ShortenPathForForm(font, path, widthOf(two), 3), two);
-    const QString three = QStringLiteral("/ho/ .../Holidays 2003/Italy/Rome/Colosseum.jpg");
-    EXPECT_EQ(ShortenPathForForm(font, path, widthOf(three), 3), three);
-    const QString last = QStringLiteral("/ho/ .../Colosseum.jpg");
-    EXPECT_EQ(ShortenPathForPicture(font, path, widthOf(last), 3), last);
-
-    // Too narrow even when folded: the picture form stops there, the form cuts the end.
-    EXPECT_EQ(ShortenPathForPicture(font, path, widthOf(last) - 200, 3), last);
-    const QString cut = ShortenPathForForm(font, path, widthOf(last) - 200, 3);
-    EXPECT_TRUE(last.startsWith(cut)) << cut.toStdString();
-    EXPECT_LT(cut.size(), last.size());
-    EXPECT_LE(widthOf(cut), widthOf(last) - 200);
-
-    // Every separator inside the first keep + 1 characters: only the end is cut.
-    const QString flat = QStringLiteral("/a/verylongfilenamewithoutanyfolders.jpg");
-    const QString flatCut = ShortenPathForForm(font, flat, widthOf(flat) / 2, 3);
-    EXPECT_TRUE(flat.startsWith(flatCut));
-    EXPECT_FALSE(flatCut.contains(QStringLiteral("...")));
-
-    EXPECT_EQ(ShortenPathForForm(font, QString(), 10, 3), QString());
-    EXPECT_EQ(ShortenPathForForm(font, path, 0, 3), QString());
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 TEST(ProgramVariables, AliasedNamesAreOneVariable)

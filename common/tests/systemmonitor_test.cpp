@@ -9,11 +9,11 @@
 #include "platform/ui/Form.h"
 #include "tests/support/FakeDrives.h"
 #include "tests/support/Snapshot.h"
+#include "tests/support/Waiting.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -92,14 +92,6 @@ protected:
         SetProgramServices(nullptr);
         SetMessageSink(nullptr);
         FileSystem.reset();
-    }
-    static bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < timeoutMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return done();
     }
     RecordingServices services;
     RecordingSink sink;
@@ -183,15 +175,15 @@ TEST_F(Monitor, ActivationAndDeactivationOfTheProgramReachTheServices)
     ASSERT_TRUE(HookWindow(&main));
     main.Show();
     main.activateWindow();
-    ASSERT_TRUE(waitUntil([&] { return services.activations >= 1; })) << "activation";
+    ASSERT_TRUE(support::WaitFor([&] { return services.activations >= 1; })) << "activation";
     EXPECT_EQ(services.deactivations, 0);
 
     deactivateProgram();
-    ASSERT_TRUE(waitUntil([&] { return services.deactivations >= 1; })) << "deactivation";
+    ASSERT_TRUE(support::WaitFor([&] { return services.deactivations >= 1; })) << "deactivation";
 
     main.Show();
     main.activateWindow();
-    EXPECT_TRUE(waitUntil([&] { return services.activations >= 2; })) << "activation again";
+    EXPECT_TRUE(support::WaitFor([&] { return services.activations >= 2; })) << "activation again";
     EXPECT_EQ(services.deactivations, 1);
 
     // A window destroyed goes with its hook.
@@ -200,7 +192,7 @@ TEST_F(Monitor, ActivationAndDeactivationOfTheProgramReachTheServices)
         ASSERT_TRUE(HookWindow(&other));
     }
     deactivateProgram();
-    EXPECT_TRUE(waitUntil([&] { return services.deactivations >= 2; }));
+    EXPECT_TRUE(support::WaitFor([&] { return services.deactivations >= 2; }));
     EXPECT_EQ(services.deactivations, 2);
 }
 
@@ -226,33 +218,33 @@ TEST_F(Monitor, FoldersMadeInAShownFolderReachTheFolderServiceAndFilesDoNot)
                      [&](long e, const QString &, const QString &) { notices.push_back(e); });
 
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("new folder")));
-    EXPECT_TRUE(waitUntil([&] { return services.folderChanges == 1; })) << "folder made";
+    EXPECT_TRUE(support::WaitFor([&] { return services.folderChanges == 1; })) << "folder made";
 
     QFile file(dir.filePath(QStringLiteral("picture.jpg")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    ASSERT_TRUE(waitUntil([&] { return std::count(notices.begin(), notices.end(), shellevent::Create) == 1; }));
-    waitUntil([] { return false; }, 100); // the notice's message is delivered
+    ASSERT_TRUE(support::WaitFor([&] { return std::count(notices.begin(), notices.end(), shellevent::Create) == 1; }));
+    support::Settle(100); // the notice's message is delivered
     EXPECT_EQ(services.folderChanges, 1) << "a file made is no folder change";
 
     ASSERT_TRUE(QDir(dir.path()).rename(QStringLiteral("new folder"), QStringLiteral("renamed")));
-    EXPECT_TRUE(waitUntil([&] { return services.folderChanges == 2; })) << "folder renamed";
+    EXPECT_TRUE(support::WaitFor([&] { return services.folderChanges == 2; })) << "folder renamed";
     ASSERT_TRUE(QDir(dir.path()).rmdir(QStringLiteral("renamed")));
-    EXPECT_TRUE(waitUntil([&] { return services.folderChanges == 3; })) << "folder removed";
+    EXPECT_TRUE(support::WaitFor([&] { return services.folderChanges == 3; })) << "folder removed";
 
     drives->list.push_back(FakeDriveSource::drive(QStringLiteral("/media/stick"), drivetype::Removable));
     ShellNotifyWatch()->checkVolumes();
-    EXPECT_TRUE(waitUntil([&] { return services.folderChanges == 4; })) << "drive added";
+    EXPECT_TRUE(support::WaitFor([&] { return services.folderChanges == 4; })) << "drive added";
     drives->list.pop_back();
     ShellNotifyWatch()->checkVolumes();
-    EXPECT_TRUE(waitUntil([&] { return services.folderChanges == 5; })) << "drive removed";
+    EXPECT_TRUE(support::WaitFor([&] { return services.folderChanges == 5; })) << "drive removed";
     EXPECT_EQ(std::count(main.reached.begin(), main.reached.end(), wm::ShellNotify), 6);
 
     EXPECT_TRUE(StopShellNotify());
     EXPECT_FALSE(StopShellNotify());
     EXPECT_EQ(ShellNotifyWatch(), nullptr);
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("after")));
-    waitUntil([] { return false; }, 300);
+    support::Settle(300);
     EXPECT_EQ(services.folderChanges, 5);
     ShownFolders::instance().remove(dir.path());
 }
@@ -281,14 +273,14 @@ TEST_F(Monitor, SystemMenuItemsLiveInTheWindowsContextMenu)
     EXPECT_EQ(about->text(), QStringLiteral("About Quorvane"));
     about->trigger();
     menu->menu()->hide();
-    ASSERT_TRUE(waitUntil([&] { return !services.commands.empty(); }));
+    ASSERT_TRUE(support::WaitFor([&] { return !services.commands.empty(); }));
     EXPECT_EQ(services.commands, std::vector<std::uint32_t>{1010});
     EXPECT_EQ(std::count(main.reached.begin(), main.reached.end(), wm::SysCommand), 1) << "and on to the window";
 
     // So does Alt+Space, and the menu key.
     giveActivationTo(&main); // as the window system does when a menu closes
     QTest::keyClick(&main, Qt::Key_Space, Qt::AltModifier);
-    EXPECT_TRUE(waitUntil([&] { return menu->menu()->isVisible(); })) << "Alt+Space";
+    EXPECT_TRUE(support::WaitFor([&] { return menu->menu()->isVisible(); })) << "Alt+Space";
     menu->menu()->hide();
     QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0), main.mapToGlobal(QPoint(0, 0)));
     QApplication::sendEvent(&main, &key);

@@ -1,6 +1,7 @@
 #include "controls/AniGif.h"
 #include "tests/support/GifBuilder.h"
 #include "tests/support/Snapshot.h"
+#include "tests/support/Waiting.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,11 +51,7 @@ protected:
     // Waits until the timer stops, at most `ms`.
     bool waitStopped(AniGif &gif, int ms)
     {
-        QElapsedTimer t;
-        t.start();
-        while (gif.TimerStatus() && t.elapsed() < ms)
-            QTest::qWait(5);
-        return !gif.TimerStatus();
+        return support::WaitFor([&] { return !gif.TimerStatus(); }, ms);
     }
     QTemporaryDir dir;
 };
@@ -96,10 +93,7 @@ TEST_F(AniGifTest, DoNotStartShowsFrameOneAndRestartGoesOnWithFrameTwo)
 
     gif.RestartAnimate();
     EXPECT_TRUE(gif.TimerStatus());
-    QElapsedTimer t;
-    t.start();
-    while (gif.currentFrame() == 1 && t.elapsed() < 2000)
-        QTest::qWait(2);
+    support::WaitFor([&] { return gif.currentFrame() != 1; }, 2000);
     EXPECT_EQ(gif.currentFrame(), 2);
     EXPECT_TRUE(gif.FileMoving());
     gif.StopAnimate(false, true);
@@ -156,8 +150,7 @@ TEST_F(AniGifTest, FinishCycleFastEndsOnFrameOne)
     gif.LoadFile(write(recipe), false);
     QElapsedTimer t;
     t.start();
-    while (gif.currentFrame() < 2 && t.elapsed() < 2000)
-        QTest::qWait(2);
+    support::WaitFor([&] { return gif.currentFrame() >= 2; }, 2000);
     ASSERT_EQ(gif.currentFrame(), 2);
     gif.FinishCycleFast();
     // Frame 2 waits its own second; the four after it and frame 1 follow at 1 ms.

@@ -1,5 +1,6 @@
 #include "common/Mixer.h"
 #include "controls/AudioVideoPlayer.h"
+#include "platform/media/MciStrings.h"
 #include "platform/ui/Form.h"
 #include "tests/support/MediaFiles.h"
 #include "tests/support/Snapshot.h"
@@ -453,6 +454,17 @@ TEST_F(PlayerTest, CloseLeavesNothingLoaded)
     player->Play();
     EXPECT_EQ(player->statusText(), QStringLiteral("File not loaded"));
     EXPECT_EQ(log, QStringList{"error"});
+}
+
+TEST_F(PlayerTest, CloseAllClosesAPlayingPlayer)
+{
+    ASSERT_TRUE(player->setFileName(media->path(QStringLiteral("tone3.wav"))));
+    player->Play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ownStreams().isEmpty(); }, waitMs));
+    EXPECT_EQ(mci::MciSendString(QStringLiteral("close all")), mci::NoError);
+    EXPECT_EQ(player->PlayState(), 0);
+    EXPECT_EQ(player->statusText(), QStringLiteral("Idle"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ownStreams().isEmpty(); }, waitMs)) << "its sound stopped";
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "platform/core/KeyCodes.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Input.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/Snapshot.h"
 
 #include <QApplication>
@@ -22,20 +23,6 @@ constexpr Colour Grey120 = RGB(120, 120, 120);
 constexpr Colour Grey128 = RGB(128, 128, 128);
 const Colour Light3D = ResolveColour(SystemColour::Light3D);
 
-Colour pixelAt(const QImage &image, int x, int y)
-{
-    return FromQColor(QColor(image.pixel(x, y)));
-}
-
-int countColour(const QImage &image, Colour colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += pixelAt(image, x, y) == colour;
-    return n;
-}
-
 struct Probe {
     int x, y;
     Colour colour;
@@ -44,7 +31,7 @@ struct Probe {
 void expectProbes(const QImage &image, const std::vector<Probe> &probes, const char *what)
 {
     for (const Probe &p : probes)
-        EXPECT_EQ(pixelAt(image, p.x, p.y), p.colour) << what << " at " << p.x << "," << p.y;
+        EXPECT_EQ(support::PixelAt(image, p.x, p.y), p.colour) << what << " at " << p.x << "," << p.y;
 }
 
 // A host window with one button of the given size in twips, face colours set as the hosts set them.
@@ -123,7 +110,7 @@ TEST_F(ButtonTest, SunkenFaceHasDarkTopLeftAndWhiteBottomRightEdges)
                  "sunken");
     QTest::mouseRelease(host.button, Qt::LeftButton, {}, QPoint(12, 12));
     EXPECT_FALSE(host.button->Pressed());
-    EXPECT_EQ(pixelAt(host.render(), 1, 1), Light3D);
+    EXPECT_EQ(support::PixelAt(host.render(), 1, 1), Light3D);
 }
 
 TEST_F(ButtonTest, FocusMarkHasDashesAndABlackFrameThatPressingRemoves)
@@ -140,14 +127,14 @@ TEST_F(ButtonTest, FocusMarkHasDashesAndABlackFrameThatPressingRemoves)
     // ten along the top, the bottom and the left, eleven along the right.
     for (int i = 2; i <= 20; ++i) {
         const bool dash = i % 2 == 0;
-        EXPECT_EQ(pixelAt(image, i, 2) == Black, dash) << "top " << i;
-        EXPECT_EQ(pixelAt(image, i, 21) == Black, dash) << "bottom " << i;
-        EXPECT_EQ(pixelAt(image, 2, i) == Black, dash) << "left " << i;
+        EXPECT_EQ(support::PixelAt(image, i, 2) == Black, dash) << "top " << i;
+        EXPECT_EQ(support::PixelAt(image, i, 21) == Black, dash) << "bottom " << i;
+        EXPECT_EQ(support::PixelAt(image, 2, i) == Black, dash) << "left " << i;
     }
     for (int i = 2; i <= 22; ++i)
-        EXPECT_EQ(pixelAt(image, 21, i) == Black, i % 2 == 0) << "right " << i;
-    EXPECT_EQ(pixelAt(image, 3, 2), Face); // the gaps
-    EXPECT_EQ(pixelAt(image, 2, 3), Face);
+        EXPECT_EQ(support::PixelAt(image, 21, i) == Black, i % 2 == 0) << "right " << i;
+    EXPECT_EQ(support::PixelAt(image, 3, 2), Face); // the gaps
+    EXPECT_EQ(support::PixelAt(image, 2, 3), Face);
 
     // The frame: the width-2 pen leaves its extra pixel above and to the left,
     // so the top and left keep one pixel inside and the bottom and right two.
@@ -183,13 +170,13 @@ TEST_F(ButtonTest, FocusMarkHasDashesAndABlackFrameThatPressingRemoves)
                  },
                  "focused pressed");
     QTest::mouseRelease(host.button, Qt::LeftButton, {}, QPoint(12, 12));
-    EXPECT_EQ(pixelAt(host.render(), 12, 0), Black);
+    EXPECT_EQ(support::PixelAt(host.render(), 12, 0), Black);
 
     host.button->clearFocus();
     EXPECT_FALSE(host.button->HasFocus());
     image = host.render();
-    EXPECT_EQ(pixelAt(image, 4, 2), Face);
-    EXPECT_EQ(pixelAt(image, 12, 0), White);
+    EXPECT_EQ(support::PixelAt(image, 4, 2), Face);
+    EXPECT_EQ(support::PixelAt(image, 12, 0), White);
 }
 
 TEST_F(ButtonTest, APressDrawsTheFocusMarkEvenWithoutFocus)
@@ -198,8 +185,8 @@ TEST_F(ButtonTest, APressDrawsTheFocusMarkEvenWithoutFocus)
     ASSERT_FALSE(host.button->HasFocus());
     QTest::mousePress(host.button, Qt::RightButton, {}, QPoint(12, 12));
     const QImage image = host.render();
-    EXPECT_EQ(pixelAt(image, 4, 2), Black);
-    EXPECT_EQ(pixelAt(image, 0, 0), Grey64);
+    EXPECT_EQ(support::PixelAt(image, 4, 2), Black);
+    EXPECT_EQ(support::PixelAt(image, 0, 0), Grey64);
     QTest::mouseRelease(host.button, Qt::RightButton, {}, QPoint(12, 12));
 }
 
@@ -219,7 +206,7 @@ TEST_F(ButtonTest, CaptionIsCentredAndGreyOnlyWhileTheWindowIsDisabled)
     int minX = image.width(), maxX = -1, minY = image.height(), maxY = -1;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (pixelAt(image, x, y) == red) {
+            if (support::PixelAt(image, x, y) == red) {
                 minX = std::min(minX, x);
                 maxX = std::max(maxX, x);
                 minY = std::min(minY, y);
@@ -231,13 +218,13 @@ TEST_F(ButtonTest, CaptionIsCentredAndGreyOnlyWhileTheWindowIsDisabled)
 
     // The Enabled field alone leaves the caption in its colour.
     host.button->setEnabled(false);
-    EXPECT_GT(countColour(host.render(), red), 0);
+    EXPECT_GT(support::CountColour(host.render(), red), 0);
 
     host.button->setWindowEnabled(false);
     image = host.render();
     support::SaveSnapshot(image, QStringLiteral("button_window_disabled"));
-    EXPECT_EQ(countColour(image, red), 0);
-    EXPECT_GT(countColour(image, Grey128), 0);
+    EXPECT_EQ(support::CountColour(image, red), 0);
+    EXPECT_GT(support::CountColour(image, Grey128), 0);
     EXPECT_EQ(host.button->ForeColor(), red); // the pen returns to the caption colour
 }
 
@@ -260,7 +247,7 @@ TEST_F(ButtonTest, EllipticalFaceFillsTheEllipseAndShowsNoFocusMark)
         int minX = image.width(), maxX = -1, minY = image.height(), maxY = -1;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                if (pixelAt(image, x, y) != HostBack) {
+                if (support::PixelAt(image, x, y) != HostBack) {
                     minX = std::min(minX, x);
                     maxX = std::max(maxX, x);
                     minY = std::min(minY, y);
@@ -271,8 +258,8 @@ TEST_F(ButtonTest, EllipticalFaceFillsTheEllipseAndShowsNoFocusMark)
         EXPECT_LE(std::abs(drawn.top() - c.bounds.top()), 1) << c.width;
         EXPECT_LE(std::abs(drawn.right() - c.bounds.right()), 1) << c.width;
         EXPECT_LE(std::abs(drawn.bottom() - c.bounds.bottom()), 1) << c.width;
-        EXPECT_EQ(pixelAt(image, 0, 0), HostBack) << c.width;
-        EXPECT_EQ(pixelAt(image, image.width() / 2, image.height() / 2), Face) << c.width;
+        EXPECT_EQ(support::PixelAt(image, 0, 0), HostBack) << c.width;
+        EXPECT_EQ(support::PixelAt(image, image.width() / 2, image.height() / 2), Face) << c.width;
 
         // Along the axes through the centre: the outer arc is light at the left and
         // the top (the upper-left arc) and dark at the right and the bottom. Only
@@ -290,8 +277,8 @@ TEST_F(ButtonTest, EllipticalFaceFillsTheEllipseAndShowsNoFocusMark)
                                              : QPoint(cx, image.height() - 1 - i);
                 if (!image.valid(p))
                     break;
-                if (pixelAt(image, p.x(), p.y()) != HostBack)
-                    return pixelAt(image, p.x(), p.y());
+                if (support::PixelAt(image, p.x(), p.y()) != HostBack)
+                    return support::PixelAt(image, p.x(), p.y());
             }
             return HostBack;
         };
@@ -328,15 +315,15 @@ TEST_F(ButtonTest, OtherShapesPaintNoFaceOnlyThePicture)
     QApplication::setActiveWindow(&host.form);
     host.button->setFocus();
     QImage image = host.render();
-    EXPECT_EQ(countColour(image, HostBack), 24 * 24);
+    EXPECT_EQ(support::CountColour(image, HostBack), 24 * 24);
 
     QImage picture(8, 8, QImage::Format_RGB32);
     picture.fill(QColor(255, 0, 0));
     host.button->setPicture(picture);
     image = host.render();
     support::SaveSnapshot(image, QStringLiteral("button_no_face_picture"));
-    EXPECT_EQ(countColour(image, RGB(255, 0, 0)), 17 * 17);
-    EXPECT_EQ(countColour(image, HostBack), 24 * 24 - 17 * 17);
+    EXPECT_EQ(support::CountColour(image, RGB(255, 0, 0)), 17 * 17);
+    EXPECT_EQ(support::CountColour(image, HostBack), 24 * 24 - 17 * 17);
 }
 
 TEST_F(ButtonTest, PictureIsStretchedOverTheFaceLeavingItsEdges)
@@ -357,18 +344,18 @@ TEST_F(ButtonTest, PictureIsStretchedOverTheFaceLeavingItsEdges)
         host.button->setPicture(picture);
         const QImage image = host.render();
         support::SaveSnapshot(image, QStringLiteral("button_picture_%1x%2").arg(c.width).arg(c.height));
-        EXPECT_EQ(pixelAt(image, c.picture.left(), c.picture.top()), RGB(255, 0, 0)) << c.width;
-        EXPECT_EQ(pixelAt(image, c.picture.right(), c.picture.bottom()), RGB(255, 0, 0)) << c.width;
-        EXPECT_NE(pixelAt(image, c.picture.left() - 1, c.picture.top() - 1), RGB(255, 0, 0)) << c.width;
-        EXPECT_NE(pixelAt(image, c.picture.right() + 1, c.picture.bottom() + 1), RGB(255, 0, 0)) << c.width;
-        EXPECT_EQ(countColour(image, RGB(255, 0, 0)), c.picture.width() * c.picture.height()) << c.width;
+        EXPECT_EQ(support::PixelAt(image, c.picture.left(), c.picture.top()), RGB(255, 0, 0)) << c.width;
+        EXPECT_EQ(support::PixelAt(image, c.picture.right(), c.picture.bottom()), RGB(255, 0, 0)) << c.width;
+        EXPECT_NE(support::PixelAt(image, c.picture.left() - 1, c.picture.top() - 1), RGB(255, 0, 0)) << c.width;
+        EXPECT_NE(support::PixelAt(image, c.picture.right() + 1, c.picture.bottom() + 1), RGB(255, 0, 0)) << c.width;
+        EXPECT_EQ(support::CountColour(image, RGB(255, 0, 0)), c.picture.width() * c.picture.height()) << c.width;
     }
 
     Host host;
     host.button->setPicture(picture);
     host.button->setPicture(QImage()); // a picture that cannot be taken leaves it empty
     EXPECT_TRUE(host.button->Picture().isNull());
-    EXPECT_EQ(countColour(host.render(), RGB(255, 0, 0)), 0);
+    EXPECT_EQ(support::CountColour(host.render(), RGB(255, 0, 0)), 0);
 }
 
 TEST_F(ButtonTest, MouseRaisesDownUpAndClickOnlyForTheLeftButton)
@@ -420,7 +407,7 @@ TEST_F(ButtonTest, MouseRaisesDownUpAndClickOnlyForTheLeftButton)
     EXPECT_EQ(heard.size(), 2);
     EXPECT_FALSE(heard.contains(QStringLiteral("Click")));
     EXPECT_FALSE(host.button->Pressed());
-    EXPECT_EQ(pixelAt(host.render(), 1, 1), Light3D); // raised again
+    EXPECT_EQ(support::PixelAt(host.render(), 1, 1), Light3D); // raised again
 }
 
 TEST_F(ButtonTest, EnabledFieldBlocksEventsButPaintingAndFocusGoOn)
@@ -440,8 +427,8 @@ TEST_F(ButtonTest, EnabledFieldBlocksEventsButPaintingAndFocusGoOn)
     EXPECT_TRUE(host.button->HasFocus()); // the window still takes the focus
     const QImage image = host.render();
     support::SaveSnapshot(image, QStringLiteral("button_field_disabled_focused"));
-    EXPECT_EQ(pixelAt(image, 0, 0), Black); // raised and focused, not sunken
-    EXPECT_EQ(pixelAt(image, 4, 2), Black);
+    EXPECT_EQ(support::PixelAt(image, 0, 0), Black); // raised and focused, not sunken
+    EXPECT_EQ(support::PixelAt(image, 4, 2), Black);
     QTest::mouseRelease(host.button, Qt::LeftButton, {}, QPoint(12, 12));
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), host.button->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
@@ -559,11 +546,11 @@ TEST_F(ButtonTest, HostBackgroundFollowsTheAmbientBackColor)
 {
     Host host;
     host.button->setShape(5);
-    EXPECT_EQ(countColour(host.render(), HostBack), 24 * 24);
+    EXPECT_EQ(support::CountColour(host.render(), HostBack), 24 * 24);
     host.form.setBackColor(RGB(250, 240, 0));
-    EXPECT_EQ(countColour(host.render(), RGB(250, 240, 0)), 24 * 24);
+    EXPECT_EQ(support::CountColour(host.render(), RGB(250, 240, 0)), 24 * 24);
     host.button->setShape(0);
     const QImage image = host.render();
-    EXPECT_EQ(pixelAt(image, 0, 0), White); // the face is drawn again over the new background
-    EXPECT_EQ(pixelAt(image, 12, 12), Face);
+    EXPECT_EQ(support::PixelAt(image, 0, 0), White); // the face is drawn again over the new background
+    EXPECT_EQ(support::PixelAt(image, 12, 12), Face);
 }

@@ -1,5 +1,6 @@
 #include "controls/Divider3D.h"
 #include "platform/ui/Form.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/Snapshot.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +11,6 @@ constexpr Colour White = RGB(255, 255, 255);
 constexpr Colour Grey128 = RGB(128, 128, 128);
 constexpr Colour Grey64 = RGB(64, 64, 64);
 const Colour Face = ResolveColour(SystemColour::ButtonFace);
-
-Colour pixelAt(const QImage &image, int x, int y)
-{
-    return FromQColor(QColor(image.pixel(x, y)));
-}
 
 } // namespace
 
@@ -44,7 +40,7 @@ TEST(Divider3D, LinesSitAtTheEdgesByColumn)
         ASSERT_EQ(image.width(), static_cast<int>(c.columns.size())) << c.width;
         for (int y : {0, image.height() / 2, image.height() - 1})
             for (int x = 0; x < image.width(); ++x)
-                EXPECT_EQ(pixelAt(image, x, y), c.columns[static_cast<size_t>(x)])
+                EXPECT_EQ(support::PixelAt(image, x, y), c.columns[static_cast<size_t>(x)])
                     << "width " << c.width << " at " << x << "," << y;
     }
 
@@ -53,9 +49,9 @@ TEST(Divider3D, LinesSitAtTheEdgesByColumn)
     EXPECT_EQ(design.VLine(2).x1(), 1170);
     EXPECT_EQ(design.VLine(3).x1(), 1185);
     const QImage image = design.grab().toImage();
-    EXPECT_EQ(pixelAt(image, 78, 100), Grey128);
-    EXPECT_EQ(pixelAt(image, 79, 100), Grey64);
-    EXPECT_EQ(pixelAt(image, 40, 100), Face);
+    EXPECT_EQ(support::PixelAt(image, 78, 100), Grey128);
+    EXPECT_EQ(support::PixelAt(image, 79, 100), Grey64);
+    EXPECT_EQ(support::PixelAt(image, 40, 100), Face);
 }
 
 TEST(Divider3D, HeightStretchesTheLinesAndMovingLeavesThem)
@@ -72,8 +68,8 @@ TEST(Divider3D, HeightStretchesTheLinesAndMovingLeavesThem)
         EXPECT_EQ(divider.VLine(i).y2(), 6000);
     }
     QImage image = divider.grab().toImage();
-    EXPECT_EQ(pixelAt(image, 0, 399), White);
-    EXPECT_EQ(pixelAt(image, 6, 399), Grey64);
+    EXPECT_EQ(support::PixelAt(image, 0, 399), White);
+    EXPECT_EQ(support::PixelAt(image, 6, 399), Grey64);
 
     divider.moveUnits(1500, 300);
     EXPECT_EQ(divider.VLine(2).x1(), 75);

@@ -2,6 +2,7 @@
 #include "controls/Button.h"
 #include "controls/Headings.h"
 #include "platform/ui/Form.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/Snapshot.h"
 
 #include <QTest>
@@ -17,22 +18,6 @@ constexpr Colour Black = RGB(0, 0, 0);
 constexpr Colour Grey128 = RGB(128, 128, 128);
 constexpr Colour Red = RGB(255, 0, 0);
 const Colour Light3D = ResolveColour(SystemColour::Light3D);
-
-Colour pixelAt(const QImage &image, int x, int y)
-{
-    return FromQColor(QColor(image.pixel(x, y)));
-}
-
-// The bounds of the pixels of one colour inside `area`.
-QRect boundsOf(const QImage &image, Colour colour, QRect area)
-{
-    QRect bounds;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (pixelAt(image, x, y) == colour)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
 
 QFont plainFont(QFont font)
 {
@@ -108,9 +93,9 @@ TEST_F(HeadingsTest, BarHasRaisedEdgesWithTheTopAndLeftWinningTheCorners)
         {3, 10, Face},
     };
     for (const Probe &p : probes)
-        EXPECT_EQ(pixelAt(image, p.x, p.y), p.colour) << p.x << "," << p.y;
+        EXPECT_EQ(support::PixelAt(image, p.x, p.y), p.colour) << p.x << "," << p.y;
 
-    const QRect caption = boundsOf(image, White, QRect(3, 2, 94, 15));
+    const QRect caption = support::BoundsOf(image, White, QRect(3, 2, 94, 15));
     ASSERT_TRUE(caption.isValid());
     EXPECT_NEAR(caption.center().x(), 50, 2);
     EXPECT_NEAR(caption.center().y(), 10, 3);
@@ -171,7 +156,7 @@ TEST(Captions, CaptionWiderThanTheControlStartsAtFiveTwips)
     button.setCaption(caption);
     for (QWidget *w : {static_cast<QWidget *>(&heading), static_cast<QWidget *>(&button)}) {
         const QImage image = w->grab().toImage();
-        const QRect ink = boundsOf(image, Red, image.rect());
+        const QRect ink = support::BoundsOf(image, Red, image.rect());
         ASSERT_TRUE(ink.isValid()) << w->metaObject()->className();
         EXPECT_LE(ink.left(), 3) << w->metaObject()->className();
         EXPECT_LE(ink.right(), 6) << w->metaObject()->className();

@@ -2,7 +2,9 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/PictureBox.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/Snapshot.h"
+#include "tests/support/Waiting.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -11,25 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QRgb rgbOf(Colour c)
-{
-    c = ResolveColour(c);
-    return qRgb(RedOf(c), GreenOf(c), BlueOf(c)) & 0xFFFFFF;
-}
-
-// Lets events run until `done` holds or `timeoutMs` passed; answers whether it held.
-bool waitFor(const std::function<bool()> &done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(2);
-    }
-    return true;
-}
 
 // A shown host window with two controls side by side.
 struct TipHost {
@@ -231,7 +214,7 @@ TEST(hTooltip, TipAppearsAfterTheInitialDelayAndGoesAfterTheAutoPopTime)
     clock.start();
     QTest::qWait(40);
     EXPECT_FALSE(host.up());
-    ASSERT_TRUE(waitFor([&] { return host.up(); }, 5000));
+    ASSERT_TRUE(support::WaitFor([&] { return host.up(); }, 5000));
     EXPECT_GE(clock.elapsed(), 148);
     EXPECT_EQ(host.tip()->shownTool(), host.left);
     EXPECT_EQ(host.tip()->shownText(), QStringLiteral("Holiday.jpg"));
@@ -242,14 +225,14 @@ TEST(hTooltip, TipAppearsAfterTheInitialDelayAndGoesAfterTheAutoPopTime)
     support::SaveSnapshot(image, QStringLiteral("htooltip_bordered"));
     EXPECT_EQ(image.pixel(0, 0) & 0xFFFFFF, 0u); // the border
     EXPECT_EQ(image.pixel(image.width() - 1, image.height() - 1) & 0xFFFFFF, 0u);
-    EXPECT_EQ(image.pixel(2, 2) & 0xFFFFFF, rgbOf(RGB(255, 192, 128)));
+    EXPECT_EQ(image.pixel(2, 2) & 0xFFFFFF, support::RgbOf(RGB(255, 192, 128)));
     int textPixels = 0;
     for (int y = 1; y < image.height() - 1; ++y)
         for (int x = 1; x < image.width() - 1; ++x)
-            textPixels += (image.pixel(x, y) & 0xFFFFFF) == rgbOf(SystemColour::InfoText);
+            textPixels += (image.pixel(x, y) & 0xFFFFFF) == support::RgbOf(SystemColour::InfoText);
     EXPECT_GT(textPixels, 20);
 
-    ASSERT_TRUE(waitFor([&] { return !host.up(); }, 5000));
+    ASSERT_TRUE(support::WaitFor([&] { return !host.up(); }, 5000));
     EXPECT_GE(clock.elapsed(), 148 + 398);
     // Resting on the same control does not bring it back.
     QTest::qWait(250);
@@ -265,12 +248,12 @@ TEST(hTooltip, LeavingOrPressingTheControlHidesTheTip)
     host.tips.AddTool(host.left, QStringLiteral("left"));
 
     host.moveTo(QPoint(30, 30));
-    ASSERT_TRUE(waitFor([&] { return host.up(); }, 5000));
+    ASSERT_TRUE(support::WaitFor([&] { return host.up(); }, 5000));
     host.moveTo(QPoint(120, 150)); // onto the window itself
     EXPECT_FALSE(host.up());
 
     host.moveTo(QPoint(40, 30));
-    ASSERT_TRUE(waitFor([&] { return host.up(); }, 5000));
+    ASSERT_TRUE(support::WaitFor([&] { return host.up(); }, 5000));
     QTest::mouseClick(host.form.windowHandle(), Qt::LeftButton, {}, QPoint(40, 30));
     EXPECT_FALSE(host.up());
     QTest::qWait(100);
@@ -279,7 +262,7 @@ TEST(hTooltip, LeavingOrPressingTheControlHidesTheTip)
     // Removing the tool of the shown tip takes the tip away.
     host.moveTo(QPoint(120, 150));
     host.moveTo(QPoint(40, 30));
-    ASSERT_TRUE(waitFor([&] { return host.up(); }, 5000));
+    ASSERT_TRUE(support::WaitFor([&] { return host.up(); }, 5000));
     host.tips.RemoveTool(host.left);
     EXPECT_FALSE(host.up());
 
@@ -297,12 +280,12 @@ TEST(hTooltip, NextControlsTipComesAfterTheReshowDelay)
     host.tips.AddTool(host.left, QStringLiteral("left"));
     host.tips.AddTool(host.right, QStringLiteral("right"));
     host.moveTo(QPoint(30, 30));
-    ASSERT_TRUE(waitFor([&] { return host.up(); }, 5000));
+    ASSERT_TRUE(support::WaitFor([&] { return host.up(); }, 5000));
 
     host.tips.setDelayTime(3000);
     host.tips.setSetDelayTime(1, 10);
     host.moveTo(QPoint(160, 30));
-    ASSERT_TRUE(waitFor([&] { return host.up(); }, 2500));
+    ASSERT_TRUE(support::WaitFor([&] { return host.up(); }, 2500));
     EXPECT_EQ(host.tip()->shownText(), QStringLiteral("right"));
 }
 
@@ -313,7 +296,7 @@ TEST(hTooltip, ChangingTheTextOfTheShownTipShowsTheNewText)
     host.tips.setDelayTime(10);
     host.tips.AddTool(host.left, QStringLiteral("short"));
     host.moveTo(QPoint(30, 30));
-    ASSERT_TRUE(waitFor([&] { return host.up(); }, 5000));
+    ASSERT_TRUE(support::WaitFor([&] { return host.up(); }, 5000));
     const int before = host.tip()->width();
     host.tips.setToolText(host.left, QStringLiteral("a good deal longer than before"));
     EXPECT_EQ(host.tip()->shownText(), QStringLiteral("a good deal longer than before"));
@@ -327,7 +310,7 @@ TEST(hTooltip, CentredTipSitsBelowTheControl)
     host.tips.setDelayTime(10);
     host.tips.AddTool(host.right, QStringLiteral("Centred"), true);
     host.moveTo(QPoint(155, 25));
-    ASSERT_TRUE(waitFor([&] { return host.up(); }, 5000));
+    ASSERT_TRUE(support::WaitFor([&] { return host.up(); }, 5000));
     const QRect tool(host.right->mapToGlobal(QPoint(0, 0)), host.right->size());
     const QRect tip = host.tip()->geometry();
     EXPECT_LE(std::abs((tip.left() + tip.width() / 2) - (tool.left() + tool.width() / 2)), 1);
@@ -343,14 +326,14 @@ TEST(hTooltip, LongTextsWrapAtTheMaximumWidth)
         QStringLiteral("Folder: /home/user/Pictures\nSize: 1,234 KB\nTaken on a long summer holiday by the sea");
     host.tips.AddTool(host.left, text);
     host.moveTo(QPoint(30, 30));
-    ASSERT_TRUE(waitFor([&] { return host.up(); }, 5000));
+    ASSERT_TRUE(support::WaitFor([&] { return host.up(); }, 5000));
     const QSize unlimited = host.tip()->size();
 
     host.moveTo(QPoint(120, 150));
     host.tips.setMaxTipWidth(120);
     host.tips.setMargin(0, 6);
     host.moveTo(QPoint(30, 30));
-    ASSERT_TRUE(waitFor([&] { return host.up(); }, 5000));
+    ASSERT_TRUE(support::WaitFor([&] { return host.up(); }, 5000));
     const QSize wrapped = host.tip()->size();
     support::SaveSnapshot(host.tip()->surface().image(), QStringLiteral("htooltip_wrapped"));
     EXPECT_LE(wrapped.width(), 120 + 6 + 2 * 3);
@@ -367,7 +350,7 @@ TEST(hTooltip, BalloonIsCutToItsShapeWithAStemToTheMouse)
     host.tips.setTxtColor(RGB(0, 0, 160));
     host.tips.AddTool(host.left, QStringLiteral("Balloon tip"));
     host.moveTo(QPoint(50, 40));
-    ASSERT_TRUE(waitFor([&] { return host.up(); }, 5000));
+    ASSERT_TRUE(support::WaitFor([&] { return host.up(); }, 5000));
 
     ToolTipWindow *tip = host.tip();
     const QPoint mouse = host.form.mapToGlobal(QPoint(50, 40));
@@ -389,8 +372,8 @@ TEST(hTooltip, BalloonIsCutToItsShapeWithAStemToTheMouse)
             if (!shape.contains(QPoint(x, y)))
                 cut.setPixel(x, y, qRgb(255, 255, 255));
     support::SaveSnapshot(cut, QStringLiteral("htooltip_balloon"));
-    EXPECT_EQ(image.pixel(tip->width() / 2, tip->height() - 1) & 0xFFFFFF, rgbOf(RGB(0, 0, 160))); // its frame
-    EXPECT_EQ(image.pixel(tip->width() - 8, 20) & 0xFFFFFF, rgbOf(RGB(255, 192, 128)));
+    EXPECT_EQ(image.pixel(tip->width() / 2, tip->height() - 1) & 0xFFFFFF, support::RgbOf(RGB(0, 0, 160))); // its frame
+    EXPECT_EQ(image.pixel(tip->width() - 8, 20) & 0xFFFFFF, support::RgbOf(RGB(255, 192, 128)));
 }
 
 } // namespace

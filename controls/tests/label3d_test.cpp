@@ -1,5 +1,6 @@
 #include "controls/Label3D.h"
 #include "platform/ui/Form.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/Snapshot.h"
 
 #include <QApplication>
@@ -13,21 +14,6 @@ namespace {
 constexpr Colour HostBack = RGB(0, 0, 160);
 constexpr Colour Red = RGB(255, 0, 0);
 constexpr Colour Black = RGB(0, 0, 0);
-
-Colour pixelAt(const QImage &image, int x, int y)
-{
-    return FromQColor(QColor(image.pixel(x, y)));
-}
-
-QRect boundsOf(const QImage &image, Colour colour)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (pixelAt(image, x, y) == colour)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
 
 void sendMove(QWidget *w, QPoint at)
 {
@@ -84,8 +70,8 @@ TEST_F(Label3DTest, NewControlShowsRedTextOverABlackShadowCentred)
 
     const QImage image = render();
     support::SaveSnapshot(image, QStringLiteral("label3d_new"));
-    EXPECT_EQ(pixelAt(image, 0, 0), HostBack); // transparent: the host shows through
-    const QRect red = boundsOf(image, Red), black = boundsOf(image, Black);
+    EXPECT_EQ(support::PixelAt(image, 0, 0), HostBack); // transparent: the host shows through
+    const QRect red = support::BoundsOf(image, Red), black = support::BoundsOf(image, Black);
     ASSERT_TRUE(red.isValid());
     ASSERT_TRUE(black.isValid());
     // The shadow lies behind, about two pixels down and to the right.
@@ -102,9 +88,9 @@ TEST_F(Label3DTest, OpaqueBackAndBorderShowTheControlsOwn)
     ASSERT_TRUE(label->setBorderStyle(1));
     const QImage image = render();
     support::SaveSnapshot(image, QStringLiteral("label3d_opaque_bordered"));
-    EXPECT_EQ(pixelAt(image, 0, 0), Black);
-    EXPECT_EQ(pixelAt(image, image.width() - 1, image.height() - 1), Black);
-    EXPECT_EQ(pixelAt(image, 1, 1), RGB(120, 120, 120));
+    EXPECT_EQ(support::PixelAt(image, 0, 0), Black);
+    EXPECT_EQ(support::PixelAt(image, image.width() - 1, image.height() - 1), Black);
+    EXPECT_EQ(support::PixelAt(image, 1, 1), RGB(120, 120, 120));
     // The text is centred in the area inside the border.
     EXPECT_EQ(label->surface().scaleWidth(), 1470 - 30);
     expectCentred();
@@ -144,7 +130,7 @@ TEST_F(Label3DTest, AutoSizeDecidesWhetherResizingFitsTheText)
     EXPECT_NEAR(sizeTwipsX(), text().width() + 40, 8);
     const QImage image = render();
     support::SaveSnapshot(image, QStringLiteral("label3d_shadow_left"));
-    EXPECT_LT(boundsOf(image, Black).left(), boundsOf(image, Red).left());
+    EXPECT_LT(support::BoundsOf(image, Black).left(), support::BoundsOf(image, Red).left());
 }
 
 TEST_F(Label3DTest, InvalidValuesAreRefusedWithTheirErrors)

@@ -1,6 +1,7 @@
 #include "controls/NewLabel.h"
 #include "controls/NewLabel2.h"
 #include "platform/ui/Form.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/Snapshot.h"
 
 #include <QApplication>
@@ -15,18 +16,13 @@ constexpr Colour Red = RGB(255, 0, 0);
 const Colour WindowText = ResolveColour(SystemColour::WindowText);
 const Colour Face = ResolveColour(SystemColour::ButtonFace);
 
-Colour pixelAt(const QImage &image, int x, int y)
-{
-    return FromQColor(QColor(image.pixel(x, y)));
-}
-
 // The pixels inside `area` that are not `background`.
 QRect inkOf(const QImage &image, Colour background, QRect area)
 {
     QRect bounds;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (pixelAt(image, x, y) != background)
+            if (support::PixelAt(image, x, y) != background)
                 bounds |= QRect(x, y, 1, 1);
     return bounds;
 }
@@ -121,8 +117,8 @@ TEST(NewLabel, BackColorAndStoredProperties)
     EXPECT_EQ(label.BackColor(), SystemColour::ButtonFace);
     label.setBackColor(RGB(150, 150, 150));
     QImage image = label.grab().toImage();
-    EXPECT_EQ(pixelAt(image, 1, 1), RGB(150, 150, 150));    // behind the text
-    EXPECT_EQ(pixelAt(image, 118, 18), RGB(150, 150, 150)); // around it
+    EXPECT_EQ(support::PixelAt(image, 1, 1), RGB(150, 150, 150));    // behind the text
+    EXPECT_EQ(support::PixelAt(image, 118, 18), RGB(150, 150, 150)); // around it
 
     PropertyBag bag;
     NewLabel fresh(&host);
@@ -141,8 +137,8 @@ TEST(NewLabel, BackColorAndStoredProperties)
     EXPECT_EQ(placed.Caption(), QStringLiteral("Hi"));
     EXPECT_EQ(placed.BackColor(), RGB(150, 150, 150));
     image = placed.grab().toImage();
-    EXPECT_EQ(pixelAt(image, 1, 1), RGB(150, 150, 150));
-    EXPECT_EQ(pixelAt(image, 118, 18), Face);
+    EXPECT_EQ(support::PixelAt(image, 1, 1), RGB(150, 150, 150));
+    EXPECT_EQ(support::PixelAt(image, 118, 18), Face);
 
     EXPECT_EQ(static_cast<quint64>(placed.hwnd()), placed.windowId());
 }
@@ -176,12 +172,12 @@ TEST(NewLabel2, FrameLiesOnTheOutermostPixelsAroundTheText)
     support::SaveSnapshot(image, QStringLiteral("newlabel2_left"));
     ASSERT_EQ(image.size(), QSize(80, 17));
     for (int x = 0; x < 80; ++x) {
-        EXPECT_EQ(pixelAt(image, x, 0), WindowText) << "top " << x;
-        EXPECT_EQ(pixelAt(image, x, 16), WindowText) << "bottom " << x; // over the label
+        EXPECT_EQ(support::PixelAt(image, x, 0), WindowText) << "top " << x;
+        EXPECT_EQ(support::PixelAt(image, x, 16), WindowText) << "bottom " << x; // over the label
     }
     for (int y = 0; y < 17; ++y) {
-        EXPECT_EQ(pixelAt(image, 0, y), WindowText) << "left " << y;
-        EXPECT_EQ(pixelAt(image, 79, y), WindowText) << "right " << y;
+        EXPECT_EQ(support::PixelAt(image, 0, y), WindowText) << "left " << y;
+        EXPECT_EQ(support::PixelAt(image, 79, y), WindowText) << "right " << y;
     }
     const QRect inside(1, 1, 78, 15);
     QRect ink = inkOf(image, White, inside);
@@ -213,9 +209,9 @@ TEST(NewLabel2, BackColorShowsBehindAndAroundTheText)
     EXPECT_EQ(label.BackColor(), Red);
     const QImage image = label.grab().toImage();
     support::SaveSnapshot(image, QStringLiteral("newlabel2_red"));
-    EXPECT_EQ(pixelAt(image, 5, 1), Red);  // above the label
-    EXPECT_EQ(pixelAt(image, 78, 8), Red); // right of it
-    EXPECT_EQ(pixelAt(image, 5, 8), Red);  // behind the text
+    EXPECT_EQ(support::PixelAt(image, 5, 1), Red);  // above the label
+    EXPECT_EQ(support::PixelAt(image, 78, 8), Red); // right of it
+    EXPECT_EQ(support::PixelAt(image, 5, 8), Red);  // behind the text
 }
 
 TEST(NewLabel2, StoredPropertiesAlwaysWriteRightAdjust)
@@ -245,7 +241,7 @@ TEST(NewLabel2, StoredPropertiesAlwaysWriteRightAdjust)
     EXPECT_TRUE(placed.RightAdjust());
     EXPECT_EQ(placed.BackColor(), White);
     // Loading gives the colour to the control's own background too.
-    EXPECT_EQ(pixelAt(placed.grab().toImage(), 78, 8), White);
+    EXPECT_EQ(support::PixelAt(placed.grab().toImage(), 78, 8), White);
 
     NewLabel2 plain(&host);
     plain.load(PropertyBag());

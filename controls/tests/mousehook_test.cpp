@@ -29,7 +29,7 @@ public:
         if (failing)
             return 0;
         installed.push_back(hookType);
-        return quintptr(1000 + hookType);
+        return quintptr(1000) + quintptr(hookType);
     }
     int lastError() const override { return error; }
     std::intptr_t callNext(quintptr handle, int code, std::intptr_t wParam, std::intptr_t lParam) override

@@ -2,6 +2,7 @@
 
 #include "platform/core/FontMap.h"
 #include "platform/ui/Form.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/Snapshot.h"
 
 #include <QTest>
@@ -11,11 +12,6 @@
 namespace {
 
 constexpr QRgb HostBlue = 0x2040C0;
-
-QRgb rgbOf(Colour c)
-{
-    return qRgb(RedOf(c), GreenOf(c), BlueOf(c)) & 0xFFFFFF;
-}
 
 // A hidden widget hears of its size only when shown: show the host so the
 // control lays itself out as it does in a program.
@@ -131,12 +127,12 @@ TEST(NewTabControl, BandTopIsOpenAboveTheCurrentTab)
             const int x = middle[tab];
             if (c.closed[tab]) {
                 EXPECT_EQ(host.pixel(x, 80), 0u);
-                EXPECT_EQ(host.pixel(x, 79), rgbOf(NewTabControl::EdgeDark));
-                EXPECT_EQ(host.pixel(x, 78), rgbOf(NewTabControl::EdgeMid));
+                EXPECT_EQ(host.pixel(x, 79), support::RgbOf(NewTabControl::EdgeDark));
+                EXPECT_EQ(host.pixel(x, 78), support::RgbOf(NewTabControl::EdgeMid));
             } else {
-                EXPECT_EQ(host.pixel(x, 80), rgbOf(NewTabControl::PanelColour));
-                EXPECT_EQ(host.pixel(x, 79), rgbOf(NewTabControl::PanelColour));
-                EXPECT_EQ(host.pixel(x, 78), rgbOf(NewTabControl::PanelColour));
+                EXPECT_EQ(host.pixel(x, 80), support::RgbOf(NewTabControl::PanelColour));
+                EXPECT_EQ(host.pixel(x, 79), support::RgbOf(NewTabControl::PanelColour));
+                EXPECT_EQ(host.pixel(x, 78), support::RgbOf(NewTabControl::PanelColour));
             }
         }
     }
@@ -175,10 +171,10 @@ TEST(NewTabControl, PaintsFrameSeparatorsAndOutline)
     };
     for (const Probe &p : probes) {
         SCOPED_TRACE(p.what);
-        EXPECT_EQ(host.pixel(p.at.x(), p.at.y()), rgbOf(p.colour));
+        EXPECT_EQ(host.pixel(p.at.x(), p.at.y()), support::RgbOf(p.colour));
     }
     // Nothing drawn above the band's separators.
-    EXPECT_EQ(host.pixel(100, 70), rgbOf(NewTabControl::PanelColour));
+    EXPECT_EQ(host.pixel(100, 70), support::RgbOf(NewTabControl::PanelColour));
 }
 
 TEST(NewTabControl, GradientRunsFromDarkGreyDownToThePanelGrey)
@@ -188,7 +184,7 @@ TEST(NewTabControl, GradientRunsFromDarkGreyDownToThePanelGrey)
     host.tabs->setCurrentTab(1);
     support::SaveSnapshot(host.tabs, QStringLiteral("newtabcontrol_gradient"));
     // y starts at 45 twips (row 3) with grey 80.
-    EXPECT_EQ(host.pixel(150, 3), rgbOf(RGB(80, 80, 80)));
+    EXPECT_EQ(host.pixel(150, 3), support::RgbOf(RGB(80, 80, 80)));
     int previous = 79;
     for (int row = 3; row < 75; row += 6) {
         const QRgb p = host.pixel(150, row);
@@ -199,10 +195,10 @@ TEST(NewTabControl, GradientRunsFromDarkGreyDownToThePanelGrey)
     }
     EXPECT_LE(previous, 238);
     // The frame is drawn over the bands.
-    EXPECT_EQ(host.pixel(150, 1), rgbOf(RGB(255, 255, 255)));
+    EXPECT_EQ(host.pixel(150, 1), support::RgbOf(RGB(255, 255, 255)));
 
     host.tabs->setGradient(false);
-    EXPECT_EQ(host.pixel(150, 3), rgbOf(NewTabControl::PanelColour));
+    EXPECT_EQ(host.pixel(150, 3), support::RgbOf(NewTabControl::PanelColour));
 }
 
 TEST(NewTabControl, BackColorHasNoVisibleEffect)
@@ -457,8 +453,9 @@ TEST(NewTabControl, LoadingAppliesStoredValuesInOrder)
         showHost(form);
         EXPECT_EQ(tabs.Enabled(), c.enabled);
         EXPECT_EQ(tabs.windowEnabled(), c.enabled);
-        if (c.enabled)
+        if (c.enabled) {
             EXPECT_EQ(tabs.Tabs(), c.tabs);
+        }
         EXPECT_EQ(tabs.TabWidth(), 4500 / c.tabs);
         PropertyBag out;
         tabs.save(out);
@@ -483,7 +480,7 @@ TEST(NewTabControl, OtherTabCountsStillMarkThreeTabs)
     const QImage image = tabs.surface().image();
     EXPECT_EQ(image.pixel(75, 85) & 0xFFFFFF, 0u);
     EXPECT_EQ(image.pixel(150, 85) & 0xFFFFFF, 0u);
-    EXPECT_EQ(image.pixel(225, 85) & 0xFFFFFF, rgbOf(NewTabControl::PanelColour));
+    EXPECT_EQ(image.pixel(225, 85) & 0xFFFFFF, support::RgbOf(NewTabControl::PanelColour));
     tabs.setCurrentTab(1);
     QTest::mouseClick(&tabs, Qt::LeftButton, {}, QPoint(260, 80));
     EXPECT_EQ(tabs.CurrentTab(), 3);
@@ -504,7 +501,7 @@ TEST(NewTabControl, OtherTabLocationsPaintNothing)
         tabs.setCurrentTab(1);
         EXPECT_TRUE(tabs.mask().isEmpty());
         EXPECT_EQ(tabs.RegionPointCount(), 0);
-        EXPECT_EQ(tabs.surface().image().pixel(150, 0) & 0xFFFFFF, rgbOf(NewTabControl::PanelColour));
+        EXPECT_EQ(tabs.surface().image().pixel(150, 0) & 0xFFFFFF, support::RgbOf(NewTabControl::PanelColour));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "controls/ThumbnailScroll.h"
 #include "platform/ui/Form.h"
 #include "tests/support/Snapshot.h"
+#include "tests/support/Waiting.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,18 +19,6 @@ constexpr int TwipsPerPixel = 15;
 int px(double twips)
 {
     return int(twips / TwipsPerPixel);
-}
-
-bool waitUntil(const std::function<bool()> &done, int timeoutMs = 3000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
 }
 
 class Scroll : public ::testing::Test {
@@ -184,11 +173,11 @@ TEST_F(Scroll, HoldingTheUpArrowRepeatsEvery400msAndReportsOnceAtTheRelease)
     EXPECT_EQ(bar->thumbColour(), ThumbnailScroll::ActiveThumb);
     EXPECT_EQ(timer("TimerUp")->interval(), 400);
 
-    ASSERT_TRUE(waitUntil([&] { return bar->value() == 0; }));
+    ASSERT_TRUE(support::WaitFor([&] { return bar->value() == 0; }, 3000));
     ASSERT_EQ(values, (QList<int>{1, 0}));
     EXPECT_GE(ticks[0], 350);
     EXPECT_GE(ticks[1] - ticks[0], 350);
-    EXPECT_TRUE(waitUntil([&] { return !timer("TimerUp")->isActive(); }, 1000));
+    EXPECT_TRUE(support::WaitFor([&] { return !timer("TimerUp")->isActive(); }, 1000));
     QTest::qWait(50);
     EXPECT_EQ(bar->value(), 0);
     EXPECT_TRUE(scrolled.isEmpty());
@@ -249,7 +238,7 @@ TEST_F(Scroll, ThreeWheelNotchesMoveAtOnceAndReportOnce500msAfterTheLast)
     EXPECT_EQ(bar->thumbColour(), ThumbnailScroll::ActiveThumb);
     QTest::qWait(300);
     EXPECT_TRUE(scrolled.isEmpty());
-    ASSERT_TRUE(waitUntil([&] { return !scrolled.isEmpty(); }));
+    ASSERT_TRUE(support::WaitFor([&] { return !scrolled.isEmpty(); }, 3000));
     EXPECT_GE(clock.elapsed(), 450);
     EXPECT_EQ(scrolled, QList<int>{7});
     EXPECT_EQ(bar->thumbColour(), MediumGrey);

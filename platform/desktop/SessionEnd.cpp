@@ -1,6 +1,7 @@
 #include "platform/desktop/SessionEnd.h"
 
-#include <QLoggingCategory>
+#include "platform/core/Logging.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -13,8 +14,6 @@
 
 namespace desktop {
 namespace {
-
-Q_LOGGING_CATEGORY(lcSession, "quorvane.desktop", QtWarningMsg)
 
 // The signal handler only writes a byte into the pipe; the notifier reads
 // it on the program's thread, where the handler may do anything.
@@ -35,7 +34,7 @@ bool makePipe()
     if (pipeEnds[0] >= 0)
         return true;
     if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) {
-        qCWarning(lcSession) << "no pipe for the session end:" << strerror(errno);
+        qCWarning(lcDesktop) << "no pipe for the session end:" << strerror(errno);
         pipeEnds[0] = pipeEnds[1] = -1;
         return false;
     }
@@ -65,7 +64,7 @@ bool OnSessionEnd(QObject *context, std::function<void()> handler)
     bool ok = true;
     for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
         if (::sigaction(signal, &action, nullptr) != 0) {
-            qCWarning(lcSession) << "cannot catch signal" << signal << strerror(errno);
+            qCWarning(lcDesktop) << "cannot catch signal" << signal << strerror(errno);
             ok = false;
         }
     }

@@ -29,7 +29,8 @@ struct MediaPlayer::Frames {
                           unsigned *lines)
     {
         auto *f = static_cast<Frames *>(*opaque);
-        std::memcpy(chroma, "RV32", 4);
+        // The chroma is four characters with no terminator.
+        std::memcpy(chroma, "RV32", 4); // NOLINT(bugprone-not-null-terminated-result)
         // Rows and lines padded to 32 as the converters like them.
         const unsigned pitch = (*width * 4 + 31) / 32 * 32;
         const unsigned rows = (*height + 31) / 32 * 32;

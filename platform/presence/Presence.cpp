@@ -1,5 +1,7 @@
 #include "platform/presence/Presence.h"
 
+#include "platform/core/Logging.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,6 +12,7 @@
 #include <QWidget>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,17 +39,29 @@ bool ownFolder(const QByteArray &path, struct stat &st)
     return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid();
 }
 
-// A folder that only this user can enter, made when missing.
-bool privateFolder(const QString &folder)
+QString errnoText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A folder that only this user can enter, made when missing; `why` gets the
+// reason when it cannot be had.
+bool privateFolder(const QString &folder, QString &why)
 {
     const QByteArray path = QFile::encodeName(folder);
-    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+        why = folder + QStringLiteral(": ") + errnoText(errno);
         return false;
+    }
     struct stat st {};
-    if (!ownFolder(path, st))
+    if (!ownFolder(path, st)) {
+        why = folder + QStringLiteral(": not a folder of this user");
         return false;
-    if ((st.st_mode & 077) != 0 && ::chmod(path.constData(), 0700) != 0)
+    }
+    if ((st.st_mode & 077) != 0 && ::chmod(path.constData(), 0700) != 0) {
+        why = folder + QStringLiteral(": ") + errnoText(errno);
         return false;
+    }
     return true;
 }
 
@@ -90,6 +105,8 @@ QByteArray ask(const QString &caption, const QByteArray &request)
 {
     QLocalSocket socket;
     socket.connectToServer(SocketPath(caption));
+    // No one listening is an answer (the program is not running), not a
+    // fault; an owner that stays silent is told by request().
     if (!socket.waitForConnected(AnswerTimeoutMs))
         return {};
     socket.write(request + '\n');
@@ -115,8 +132,13 @@ bool request(const QString &caption, const QByteArray &what)
     for (;;) {
         if (ask(caption, what) == "ok")
             return true;
-        if (!lockHeld(caption) || clock.elapsed() > StartingOwnerWaitMs)
+        if (!lockHeld(caption))
             return false;
+        if (clock.elapsed() > StartingOwnerWaitMs) {
+            qCWarning(lcPresence, "The owner of \"%s\" holds it but did not answer \"%s\" within %d ms",
+                      qPrintable(caption), what.constData(), StartingOwnerWaitMs);
+            return false;
+        }
         QThread::msleep(50);
     }
 }
@@ -138,13 +160,22 @@ QString SocketFolder()
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     struct stat st {};
+    QString why;
     if (!runtime.isEmpty() && ownFolder(QFile::encodeName(runtime), st)) {
         const QString folder = runtime + QStringLiteral("/quorvane");
-        if (privateFolder(folder))
+        if (privateFolder(folder, why))
             return folder;
     }
     const QString fallback = QDir::tempPath() + QStringLiteral("/quorvane-") + QString::number(::getuid());
-    return privateFolder(fallback) ? fallback : QString();
+    if (privateFolder(fallback, why))
+        return fallback;
+    // Asked for often: the same reason is told once.
+    static QString reported;
+    if (why != reported) {
+        reported = why;
+        qCWarning(lcPresence, "No folder for the programs' sockets: %s", qPrintable(why));
+    }
+    return QString();
 }
 
 QString SafeName(const QString &caption)
@@ -185,9 +216,13 @@ bool PresenceServer::claim()
     if (SocketFolder().isEmpty() || ownedHere().contains(m_caption))
         return false;
     const int fd = openLockFile(m_caption, true);
-    if (fd < 0)
+    if (fd < 0) {
+        qCWarning(lcPresence, "\"%s\" cannot be claimed: its lock file cannot be opened: %s", qPrintable(m_caption),
+                  qPrintable(errnoText(errno)));
         return false;
+    }
     if (!takeLock(fd)) {
+        // Another program owns it: an answer, not a fault.
         ::close(fd);
         return false;
     }
@@ -198,6 +233,8 @@ bool PresenceServer::claim()
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(path)) {
+        qCWarning(lcPresence, "\"%s\" cannot be claimed: no socket at %s: %s", qPrintable(m_caption), qPrintable(path),
+                  qPrintable(m_server->errorString()));
         release();
         return false;
     }

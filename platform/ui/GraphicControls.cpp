@@ -281,7 +281,7 @@ QStringList LabelControl::textLines(const QFontMetrics &metrics, int width) cons
     const bool wrap = !(m_autoSize && !m_wordWrap);
     QStringList lines;
     for (const QString &paragraph : QString(m_caption).remove(QLatin1Char('\r')).split(QLatin1Char('\n'))) {
-        if (!wrap) {
+        if (!wrap || metrics.horizontalAdvance(paragraph) <= width) {
             lines << paragraph;
             continue;
         }
@@ -332,6 +332,14 @@ void LabelControl::fitToText()
 
 void LabelControl::setCaption(const QString &text)
 {
+    if (text == m_caption)
+        return;
+    if (!m_autoSize) {
+        // The bounds stay: one repaint of them.
+        m_caption = text;
+        refresh();
+        return;
+    }
     refresh();
     m_caption = text;
     fitToText();
@@ -393,6 +401,12 @@ void LabelControl::setBordered(bool on)
     refresh();
 }
 
+void LabelControl::setAppearance(int a)
+{
+    m_appearance = a == ThreeD ? ThreeD : Flat;
+    refresh();
+}
+
 void LabelControl::setEnabled(bool on)
 {
     m_enabled = on;
@@ -414,9 +428,13 @@ void LabelControl::paint(QPainter &painter) const
         painter.fillRect(r, ToQColor(m_backColor));
     QRect textRect = r;
     if (m_bordered) {
-        painter.setPen(QColor(0, 0, 0));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(r.adjusted(0, 0, -1, -1));
+        if (m_appearance == ThreeD) {
+            DrawSunkenFrame(painter, r);
+        } else {
+            painter.setPen(QColor(0, 0, 0));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(r.adjusted(0, 0, -1, -1));
+        }
         textRect = r.adjusted(2, 2, -2, -2);
     }
     painter.setFont(m_font);

@@ -156,9 +156,11 @@ private:
 };
 
 // A label shows its caption as plain text, always: markup in a file name is shown as typed.
+// Its border is a plain black line (flat) or the sunken frame (three-dimensional).
 class LabelControl : public BoxedGraphic {
 public:
     enum Alignment { LeftJustify = 0, RightJustify = 1, Center = 2 };
+    enum Appearance { Flat = 0, ThreeD = 1 };
     explicit LabelControl(SurfaceWidget *container);
     const QString &caption() const { return m_caption; }
     void setCaption(const QString &text);
@@ -178,6 +180,8 @@ public:
     void setFont(const QFont &font);
     bool bordered() const { return m_bordered; }
     void setBordered(bool on);
+    int appearance() const { return m_appearance; }
+    void setAppearance(int a);
     bool enabled() const { return m_enabled; }
     void setEnabled(bool on);
 
@@ -203,6 +207,7 @@ private:
     Colour m_foreColor = SystemColour::ButtonText;
     QFont m_font;
     bool m_bordered = false;
+    int m_appearance = Flat;
     bool m_enabled = true;
 };
 

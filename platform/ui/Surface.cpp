@@ -85,6 +85,27 @@ QRegion LinePixels(QPoint a, QPoint b, int width)
     return region;
 }
 
+void DrawSunkenFrame(QPainter &painter, const QRect &bounds)
+{
+    // A QRect's right and bottom are its last pixels: the lines lie on the outermost ones.
+    const QRect &r = bounds;
+    painter.save();
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(QColor(255, 255, 255));
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+    const QRect i = r.adjusted(1, 1, -1, -1);
+    painter.setPen(QColor(0, 0, 0));
+    painter.drawLine(i.topLeft(), i.topRight());
+    painter.drawLine(i.topLeft(), i.bottomLeft());
+    painter.setPen(QColor(192, 192, 192));
+    painter.drawLine(i.bottomLeft(), i.bottomRight());
+    painter.drawLine(i.topRight(), i.bottomRight());
+    painter.restore();
+}
+
 int CompositionModeOf(DrawMode mode)
 {
     switch (mode) {

@@ -73,6 +73,11 @@ double ConvertScale(double value, ScaleMode from, ScaleMode to, bool vertical = 
 // above and to the left).
 QRegion LinePixels(QPoint a, QPoint b, int width);
 
+// The sunken three-dimensional frame along the inside of `bounds` (pixels):
+// grey and black lines at the top and left, white and light grey below and
+// at the right, two pixels wide.
+void DrawSunkenFrame(QPainter &painter, const QRect &bounds);
+
 // The QPainter composition mode of a raster operation (CopyPen, Blackness,
 // Whiteness and Nop are handled by the caller's colour choice).
 int CompositionModeOf(DrawMode mode);

@@ -319,20 +319,7 @@ void SurfaceWidget::paintEvent(QPaintEvent *)
             p.setPen(QColor(0, 0, 0));
             p.drawRect(r);
         } else {
-            // The sunken frame: grey and black at the top and left, white and light grey below.
-            p.setPen(QColor(128, 128, 128));
-            p.drawLine(r.topLeft(), r.topRight());
-            p.drawLine(r.topLeft(), r.bottomLeft());
-            p.setPen(QColor(255, 255, 255));
-            p.drawLine(r.bottomLeft(), r.bottomRight());
-            p.drawLine(r.topRight(), r.bottomRight());
-            const QRect i = r.adjusted(1, 1, -1, -1);
-            p.setPen(QColor(0, 0, 0));
-            p.drawLine(i.topLeft(), i.topRight());
-            p.drawLine(i.topLeft(), i.bottomLeft());
-            p.setPen(QColor(192, 192, 192));
-            p.drawLine(i.bottomLeft(), i.bottomRight());
-            p.drawLine(i.topRight(), i.bottomRight());
+            DrawSunkenFrame(p, rect());
         }
     }
     if (!m_graphics.empty()) {

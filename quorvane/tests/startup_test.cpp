@@ -5,6 +5,7 @@
 #include "tests/support/ProgramProcess.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/Waiting.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,7 +39,7 @@ struct RunningProgram {
         SaveSetting(keys::ShowSplashScreen, QStringLiteral("0"));
         SaveSetting(keys::MainMaximized, QStringLiteral("No"));
         EXPECT_TRUE(program.start());
-        EXPECT_TRUE(support::WaitUntil([] { return presence::WindowExists(presence::QuorvaneCaption); }, 20000));
+        EXPECT_TRUE(support::WaitFor([] { return presence::WindowExists(presence::QuorvaneCaption); }, 20000));
     }
 };
 
@@ -71,8 +72,8 @@ TEST(Startup, EachSessionEndSignalClosesTheProgramAndStoresItsPlacement)
         ASSERT_TRUE(running.program.waitForExit()) << signalNumber;
         EXPECT_EQ(running.program.exitCode(), 0) << signalNumber;
         EXPECT_EQ(GetSetting(keys::MainMaximized), QStringLiteral("No"));
-        EXPECT_FALSE(GetSetting(keys::MainWidth.Name()).isEmpty()) << signalNumber;
-        EXPECT_FALSE(GetSetting(keys::MainLeft.Name()).isEmpty()) << signalNumber;
+        EXPECT_FALSE(GetSetting(keys::MainWidth).isEmpty()) << signalNumber;
+        EXPECT_FALSE(GetSetting(keys::MainLeft).isEmpty()) << signalNumber;
         EXPECT_FALSE(presence::WindowExists(presence::QuorvaneCaption));
     }
 }

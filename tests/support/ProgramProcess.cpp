@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
-#include <QTest>
 
 #include <csignal>
 
@@ -76,11 +75,6 @@ QByteArray ProgramProcess::errorOutput()
 {
     m_errors += m_process.readAllStandardError();
     return m_errors;
-}
-
-bool WaitUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    return QTest::qWaitFor(done, timeoutMs);
 }
 
 } // namespace support

@@ -6,7 +6,6 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 namespace support {
 
@@ -40,8 +39,5 @@ private:
     QProcess m_process;
     QByteArray m_errors;
 };
-
-// Lets events run until `done` holds; answers whether it did within `timeoutMs`.
-bool WaitUntil(const std::function<bool()> &done, int timeoutMs = 10000);
 
 } // namespace support

@@ -1,5 +1,6 @@
 #include "tests/support/SoundServer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 namespace support {
 namespace {
@@ -246,6 +248,104 @@ int PrivateSoundServer::outputPercent() const
 bool PrivateSoundServer::outputMuted() const
 {
     return nullSink(*this).value(QStringLiteral("mute")).toBool();
+}
+
+MonitorRecorder::MonitorRecorder(const PrivateSoundServer &server)
+{
+    m_recorder.setProcessEnvironment(server.clientEnvironment());
+    m_recorder.start(QStringLiteral("parec"),
+                     {QStringLiteral("--device=") + PrivateSoundServer::sinkName() + QStringLiteral(".monitor"),
+                      QStringLiteral("--raw"), QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
+                      QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
+    m_recorder.waitForStarted(5000);
+}
+
+MonitorRecorder::~MonitorRecorder()
+{
+    m_recorder.kill();
+    m_recorder.waitForFinished(3000);
+}
+
+bool MonitorRecorder::isRecording() const
+{
+    return m_recorder.state() == QProcess::Running;
+}
+
+void MonitorRecorder::take()
+{
+    QCoreApplication::processEvents();
+    m_recorder.waitForReadyRead(30);
+    m_samples += m_recorder.readAllStandardOutput();
+    // An hour is far more than any test plays; keep the last minute.
+    constexpr qsizetype keep = 60 * 44100 * 2;
+    if (m_samples.size() > 2 * keep)
+        m_samples.remove(0, m_samples.size() - keep);
+}
+
+namespace {
+std::vector<double> lastSamples(const QByteArray &bytes, int ms)
+{
+    const qsizetype count = std::min<qsizetype>(bytes.size() / 2, qsizetype(ms) * 44100 / 1000);
+    std::vector<double> out(static_cast<size_t>(count));
+    const auto *samples = reinterpret_cast<const qint16 *>(bytes.constData()) + bytes.size() / 2 - count;
+    for (qsizetype i = 0; i < count; ++i)
+        out[size_t(i)] = samples[i] / 32768.0;
+    return out;
+}
+} // namespace
+
+double MonitorRecorder::level(int ms)
+{
+    take();
+    const std::vector<double> s = lastSamples(m_samples, ms);
+    if (s.empty())
+        return 0;
+    double sum = 0;
+    for (const double v : s)
+        sum += v * v;
+    return std::sqrt(sum / double(s.size()));
+}
+
+double MonitorRecorder::toneHz(int ms)
+{
+    if (level(ms) < 0.01)
+        return 0;
+    const std::vector<double> s = lastSamples(m_samples, ms);
+    // Rising zero crossings, counted between the first and the last.
+    qsizetype first = -1, last = -1, crossings = 0;
+    for (size_t i = 1; i < s.size(); ++i) {
+        if (s[i - 1] < 0 && s[i] >= 0) {
+            if (first < 0)
+                first = qsizetype(i);
+            last = qsizetype(i);
+            ++crossings;
+        }
+    }
+    if (crossings < 2)
+        return 0;
+    return double(crossings - 1) * 44100.0 / double(last - first);
+}
+
+bool MonitorRecorder::waitForTone(int hz, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        if (std::abs(toneHz() - hz) <= hz * 0.03)
+            return true;
+    }
+    return false;
+}
+
+bool MonitorRecorder::waitForSilence(int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        if (level() < 0.01)
+            return true;
+    }
+    return false;
 }
 
 NoSoundServer::NoSoundServer() : m_dir(shortTempTemplate()), m_saved(clientVariables)

@@ -74,6 +74,31 @@ private:
     SavedEnvironment m_saved;
 };
 
+// Records what the null output of a private server plays (its monitor), as
+// mono 16-bit samples at 44.1 kHz, from its making on. The readers let
+// window events run while they wait for the recording.
+class MonitorRecorder {
+public:
+    explicit MonitorRecorder(const PrivateSoundServer &server);
+    ~MonitorRecorder();
+    MonitorRecorder(const MonitorRecorder &) = delete;
+    MonitorRecorder &operator=(const MonitorRecorder &) = delete;
+
+    bool isRecording() const;
+    // The frequency of the tone heard over the last `ms` (0 for silence).
+    double toneHz(int ms = 150);
+    // The loudness (RMS, 0 to 1) of the last `ms`.
+    double level(int ms = 150);
+    // Waits until the tone is within 3 % of `hz`, or silence comes.
+    bool waitForTone(int hz, int timeoutMs = 8000);
+    bool waitForSilence(int timeoutMs = 8000);
+
+private:
+    void take();
+    QProcess m_recorder;
+    QByteArray m_samples;
+};
+
 // The volume in percent of a pactl JSON volume object (highest channel).
 int PercentOfVolume(const QJsonValue &volume);
 

@@ -2,6 +2,7 @@
 #include "platform/files/FileSystemObject.h"
 #include "platform/files/OpticalDisc.h"
 #include "tests/support/FakeDrives.h"
+#include "tests/support/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,8 +23,8 @@ public:
     {
         const QString real = root() + QStringLiteral("/devices/") + devicePath + QStringLiteral("/block/") + name;
         QDir().mkpath(real + QStringLiteral("/device"));
-        write(real + QStringLiteral("/removable"), removable ? "1\n" : "0\n");
-        write(real + QStringLiteral("/device/type"), type.toLatin1() + '\n');
+        support::WriteFile(real + QStringLiteral("/removable"), removable ? "1\n" : "0\n");
+        support::WriteFile(real + QStringLiteral("/device/type"), type.toLatin1() + '\n');
         link(real, name);
         QDir().mkpath(root() + QStringLiteral("/block"));
         QFile::link(real, root() + QStringLiteral("/block/") + name);
@@ -33,7 +34,7 @@ public:
         const QString real = root() + QStringLiteral("/devices/") + devicePath + QStringLiteral("/block/") + diskName
                              + QLatin1Char('/') + name;
         QDir().mkpath(real);
-        write(real + QStringLiteral("/partition"), "1\n");
+        support::WriteFile(real + QStringLiteral("/partition"), "1\n");
         link(real, name);
     }
 
@@ -42,12 +43,6 @@ private:
     {
         QDir().mkpath(root() + QStringLiteral("/class/block"));
         QFile::link(real, root() + QStringLiteral("/class/block/") + name);
-    }
-    static void write(const QString &file, const QByteArray &text)
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
     }
     QTemporaryDir m_dir;
 };

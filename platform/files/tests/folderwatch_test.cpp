@@ -1,9 +1,10 @@
 #include "platform/files/FolderWatch.h"
 #include "tests/support/FakeDrives.h"
+#include "tests/support/Files.h"
+#include "tests/support/Waiting.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -35,34 +36,17 @@ public:
     // Lets events run until `count` notices came, or a few seconds passed.
     bool waitFor(size_t count, int timeoutMs = 5000)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (notices.size() < count && clock.elapsed() < timeoutMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return notices.size() >= count;
+        return support::WaitFor([&] { return notices.size() >= count; }, timeoutMs);
     }
     // Takes the notices, after letting late ones arrive.
     std::vector<Notice> take(size_t count)
     {
         waitFor(count);
-        settle(200);
+        support::Settle(200);
         return std::exchange(notices, {});
-    }
-    static void settle(int ms)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     std::vector<Notice> notices;
 };
-
-void touch(const QString &path)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-}
 
 } // namespace
 
@@ -71,7 +55,7 @@ TEST(FolderWatch, ReportsWhatChangedInAWatchedFolder)
     QTemporaryDir dir;
     const QString root = dir.path();
     QDir().mkdir(root + QStringLiteral("/old"));
-    touch(root + QStringLiteral("/keep.txt"));
+    support::Touch(root + QStringLiteral("/keep.txt"));
     FolderWatch watch(nullptr);
     watch.addFolder(root + QStringLiteral("/"));
     Recorder rec(watch);
@@ -85,7 +69,7 @@ TEST(FolderWatch, ReportsWhatChangedInAWatchedFolder)
          [&] { QDir().mkdir(root + QStringLiteral("/new")); },
          {shellevent::MkDir, root + QStringLiteral("/new"), {}}},
         {"file",
-         [&] { touch(root + QStringLiteral("/a.jpg")); },
+         [&] { support::Touch(root + QStringLiteral("/a.jpg")); },
          {shellevent::Create, root + QStringLiteral("/a.jpg"), {}}},
         {"rename folder",
          [&] { QDir().rename(root + QStringLiteral("/old"), root + QStringLiteral("/renamed")); },
@@ -109,9 +93,9 @@ TEST(FolderWatch, ReportsWhatChangedInAWatchedFolder)
     }
 
     // Changes inside a sub-folder are not changes of the watched folder.
-    touch(root + QStringLiteral("/renamed/inner.txt"));
+    support::Touch(root + QStringLiteral("/renamed/inner.txt"));
     QDir().mkdir(root + QStringLiteral("/renamed/inner"));
-    Recorder::settle(300);
+    support::Settle(300);
     EXPECT_TRUE(rec.notices.empty());
 
     // The watched folder itself going away is a folder removed.
@@ -144,7 +128,7 @@ TEST(FolderWatch, ShownFoldersAreCountedAndFollowed)
     shown.remove(b.path());
     EXPECT_EQ(watch.folders(), QStringList{a.path()});
     QDir().mkdir(b.path() + QStringLiteral("/y"));
-    Recorder::settle(300);
+    support::Settle(300);
     EXPECT_TRUE(rec.notices.empty());
     shown.remove(a.path());
     EXPECT_TRUE(shown.folders().isEmpty());

@@ -1,4 +1,6 @@
 #include "platform/presence/Presence.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/SoundServer.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -127,6 +129,28 @@ TEST(Presence, WithoutARuntimeFolderAPrivateTemporaryFolderServes)
 
     qputenv("XDG_RUNTIME_DIR", runtime);
     qputenv("TMPDIR", oldTmp);
+}
+
+TEST(Presence, WithoutAnyFolderForTheSocketsItSaysWhyOnce)
+{
+    QTemporaryDir tmp;
+    const support::SavedEnvironment saved({"XDG_RUNTIME_DIR", "TMPDIR"});
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString notAFolder = tmp.filePath(QStringLiteral("plain-file"));
+    {
+        QFile file(notAFolder);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    qputenv("TMPDIR", QFile::encodeName(notAFolder));
+
+    support::LogCapture log;
+    PresenceServer server(uniqueCaption("nowhere"));
+    EXPECT_FALSE(server.claim());
+    EXPECT_FALSE(WindowExists(uniqueCaption("other")));
+    EXPECT_EQ(SocketFolder(), QString());
+    const QStringList warnings = log.warnings(QStringLiteral("quorvane.presence"));
+    ASSERT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
+    EXPECT_TRUE(warnings.first().contains(notAFolder)) << warnings.first().toStdString();
 }
 
 TEST(Presence, OneOwnerPerCaptionInAProcess)

@@ -174,7 +174,7 @@ TEST(SurfaceWidget, WindowHandlesAreDistinctDecimalText)
     a.hwnd().toULongLong(&ok);
     EXPECT_TRUE(ok);
     EXPECT_NE(a.hwnd(), b.hwnd());
-    EXPECT_EQ(a.winId() != 0 ? true : true, true); // asking for hwnd needs no native window
+    EXPECT_EQ(a.internalWinId(), WId(0)); // asking for hwnd needs no native window
 }
 
 TEST(SurfaceWidget, ClickNeedsTheLeftButtonReleasedInside)
@@ -483,7 +483,9 @@ TEST(PictureBox, ShowsItsPictureBehindTheDrawing)
     box.surface().line(0, 0, 150, 0, RGB(255, 0, 0));
     const QImage image = box.grab().toImage();
     support::SaveSnapshot(image, QStringLiteral("picture_box"));
-    EXPECT_EQ(image.pixel(0, 0) & 0xFFFFFF, 0x808080u); // the sunken frame
+    EXPECT_EQ(image.pixel(0, 0) & 0xFFFFFF, 0x808080u); // the sunken frame, on the outermost pixels
+    EXPECT_EQ(image.pixel(33, 23) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(image.pixel(32, 22) & 0xFFFFFF, 0xC0C0C0u);
     EXPECT_EQ(image.pixel(2, 2) & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(image.pixel(5, 10) & 0xFFFFFF, 0x008000u);
 }
@@ -505,13 +507,14 @@ TEST(GraphicControls, LabelsWrapAtBlanksOnly)
     path.setBackColor(RGB(255, 255, 255));
     path.setForeColor(RGB(0, 0, 0));
     const QString text = QStringLiteral("/home/ann/Pictures/Holidays/2003");
-    path.move(0, 900, m.horizontalAdvance(text) / 2 * 15.0, 3 * m.height() * 15.0);
+    const int halfWidth = m.horizontalAdvance(text) / 2;
+    path.move(0, 900, halfWidth * 15.0, 3 * m.height() * 15.0);
     path.setCaption(text);
     const QImage image = form.grab().toImage();
     support::SaveSnapshot(image, QStringLiteral("label_wrapping"));
     auto inked = [&](int top, int bottom) {
         for (int y = top; y < bottom; ++y)
-            for (int x = 0; x < m.horizontalAdvance(text) / 2; ++x)
+            for (int x = 0; x < halfWidth; ++x)
                 if (qGray(image.pixel(x, y)) < 128)
                     return true;
         return false;

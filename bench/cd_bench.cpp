@@ -1,0 +1,186 @@
+// The CD device beside `cd-paranoia -d IMAGE.cue -r N - | pacat --raw` on a
+// private sound server, for a generated 10-track image: the time from "play
+// track N" to the server receiving the stream (its stream events), and the
+// CPU time over 30 s of play (for the pipe, both of its processes). Medians
+// of the rounds; see README.md.
+#include "common/CDAudio.h"
+#include "common/ProgramVariables.h"
+#include "tests/support/CdImages.h"
+#include "tests/support/SoundServer.h"
+#include "tests/support/Statistics.h"
+#include "tests/support/StreamWatcher.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int Tracks = 10;
+constexpr int PlaySeconds = 30;
+
+qint64 nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+// The CPU time of another process so far, from /proc.
+double cpuOfMs(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    return (fields[11].toDouble() + fields[12].toDouble()) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+// The child: the image as the program's one CD drive, track N played for 30 s.
+int playInChild(const QString &cue, int track)
+{
+    auto source = std::make_shared<support::FakeDriveSource>();
+    DriveRecord record = support::FakeDriveSource::drive(cue, drivetype::CdRom);
+    record.device = cue;
+    source->list.push_back(record);
+    FileSystem = std::make_shared<FileSystemObject>(source);
+    DriveEntry = FileSystem->Drives().front();
+    InitCDDevice();
+    std::printf("start %lld\n", (long long)nowNs());
+    std::fflush(stdout);
+    const double cpuBefore = processCpuMs();
+    PlayCDFrom(track);
+    QTimer::singleShot(PlaySeconds * 1000, qApp, &QCoreApplication::quit);
+    qApp->exec();
+    std::printf("cpu %.1f %d\n", processCpuMs() - cpuBefore, IsCDPlaying() ? 1 : 0);
+    return 0;
+}
+
+struct Round {
+    double startMs = -1;
+    double cpuMs = -1;
+};
+
+Round ours(const QString &cue, int track, support::StreamWatcher &watcher, const QProcessEnvironment &env)
+{
+    Round round;
+    watcher.forget();
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), cue, QString::number(track)});
+    if (!child.waitForReadyRead(20000))
+        return round;
+    const QList<QByteArray> start = child.readLine().trimmed().split(' ');
+    const auto stream = watcher.streamOf(child.processId(), 20000);
+    if (stream && start.size() == 2)
+        round.startMs = (stream->time_since_epoch().count() - start[1].toLongLong()) / 1e6;
+    child.waitForFinished((PlaySeconds + 20) * 1000);
+    const QList<QByteArray> cpu = child.readAll().trimmed().split(' ');
+    if (cpu.size() == 3 && cpu[2] == "1")
+        round.cpuMs = cpu[1].toDouble();
+    return round;
+}
+
+Round pipe(const QString &cue, int track, support::StreamWatcher &watcher, const QProcessEnvironment &env)
+{
+    Round round;
+    watcher.forget();
+    QProcess reader, player;
+    reader.setProcessEnvironment(env);
+    player.setProcessEnvironment(env);
+    reader.setStandardOutputProcess(&player);
+    reader.setStandardErrorFile(QProcess::nullDevice());
+    player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const QString folder = QFileInfo(cue).absolutePath();
+    reader.setWorkingDirectory(folder);
+    const Clock::time_point begin = Clock::now();
+    reader.start(QStringLiteral("cd-paranoia"),
+                 {QStringLiteral("-d"), cue, QStringLiteral("-r"), QString::number(track), QStringLiteral("-")});
+    player.start(QStringLiteral("pacat"), {QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+                                           QStringLiteral("--rate=44100"), QStringLiteral("--channels=2")});
+    const auto stream = watcher.streamOf(player.processId(), 20000);
+    if (stream) {
+        round.startMs = std::chrono::duration<double, std::milli>(*stream - begin).count();
+        QTimer::singleShot(PlaySeconds * 1000, qApp, &QCoreApplication::quit);
+        qApp->exec();
+        if (reader.state() == QProcess::Running && player.state() == QProcess::Running)
+            round.cpuMs = cpuOfMs(reader.processId()) + cpuOfMs(player.processId());
+    }
+    reader.kill();
+    player.kill();
+    reader.waitForFinished(3000);
+    player.waitForFinished(3000);
+    return round;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc >= 4 && qstrcmp(argv[1], "--child") == 0)
+        return playInChild(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    for (const char *tool : {"cd-paranoia", "pacat"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+            std::fprintf(stderr, "%s is not installed (deps/debian.txt lists it)\n", tool);
+            return 1;
+        }
+    }
+    support::PrivateSoundServer server;
+    if (!server.isRunning()) {
+        std::fprintf(stderr, "no sound server: %s\n", qPrintable(server.error()));
+        return 1;
+    }
+    QTemporaryDir folder;
+    QString error;
+    const auto image =
+        support::MakeAudioCdImage(folder.path(), QStringLiteral("bench"), {std::vector<double>(Tracks, 40.0)}, &error);
+    if (!image) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    support::StreamWatcher watcher;
+    if (!watcher.open()) {
+        std::fprintf(stderr, "cannot watch the sound server's streams\n");
+        return 1;
+    }
+    std::vector<double> ourStart, ourCpu, pipeStart, pipeCpu;
+    for (int r = 0; r < rounds; ++r) {
+        const int track = 1 + r % Tracks;
+        const Round a = ours(image->cuePath, track, watcher, server.clientEnvironment());
+        const Round b = pipe(image->cuePath, track, watcher, server.clientEnvironment());
+        std::printf("round %d, track %d: ours %.1f ms to the stream, %.0f ms CPU; pipe %.1f ms, %.0f ms CPU\n", r + 1,
+                    track, a.startMs, a.cpuMs, b.startMs, b.cpuMs);
+        std::fflush(stdout);
+        for (auto [value, list] : {std::pair{a.startMs, &ourStart}, std::pair{a.cpuMs, &ourCpu},
+                                   std::pair{b.startMs, &pipeStart}, std::pair{b.cpuMs, &pipeCpu}}) {
+            if (value >= 0)
+                list->push_back(value);
+        }
+    }
+    const double start = support::Median(ourStart), startPipe = support::Median(pipeStart);
+    const double cpu = support::Median(ourCpu), cpuPipe = support::Median(pipeCpu);
+    std::printf("\nmedians of %d rounds        ours      pipe     ratio\n", rounds);
+    std::printf("play to stream (ms)   %9.1f %9.1f %9.2f\n", start, startPipe, start / startPipe);
+    std::printf("CPU over %d s (ms)    %9.0f %9.0f %9.2f\n", PlaySeconds, cpu, cpuPipe, cpu / cpuPipe);
+    return 0;
+}

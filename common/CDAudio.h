@@ -1,0 +1,83 @@
+#pragma once
+// The CD-audio routines of both programs: every one sends its command
+// string to the program's CD device, alias "cd" (platform/media/MciStrings.h),
+// and keeps no state of its own. The current CD drive is DriveEntry; the
+// standing time format is tmsf (tracks, minutes, seconds, frames).
+//
+// The command routines drop the device's answer, as the callers expect; the
+// status routines answer their reply field cut as each caller reads it.
+// What may fail answers a failure instead: GetCDTrackCount nullopt, the
+// jump routines false.
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Drive;
+
+void PlayCDAudio();
+// "seek cd to " and the position with a sign place: 3 gives "seek cd to  3".
+void SeekCDAudio(int position);
+void StopCDAudio();
+void PauseCDAudio();
+void OpenCDDoor();
+void CloseCDDoor();
+// Closes the CD device and every player of the program.
+void CloseAllMCIDevices();
+// Opens DriveEntry's drive as "cd" (without closing anything first).
+void OpenCDDevice();
+void SetCDTimeFormatTMSF();
+void SetCDTimeFormatMilliseconds();
+
+// The disc's number of tracks; nullopt without an answer.
+std::optional<int> GetCDTrackCount();
+// The whole 11-character reply field: "mm:ss:ff" and NULs.
+QString GetCDLength();
+// "mm:ss:ff" of the track.
+QString GetCDTrackLength(int track);
+// "tt:mm:ss" of the current position.
+QString GetCDPosition();
+bool IsCDPlaying();
+// "Playing", "Stopped" or an empty text (paused included).
+QString GetCDModeText();
+
+// Stops a playing disc, seeks and plays.
+void PlayCDFrom(int position);
+// Closes every device, opens DriveEntry's drive as "cd", sets tmsf.
+void InitCDDevice();
+
+// Moves the position by a step in milliseconds (playing on when the disc
+// plays, else a seek), and always returns to tmsf; false when the position
+// could not be read, the step overflows, or the device refused the move.
+bool JumpCDForward(int stepMs);
+bool JumpCDBackward(int stepMs);
+
+// The error code of the last SendMciCommand (0 when it succeeded).
+extern int MciErrorCode;
+// Sends one command string without a reply; true when its code is 0.
+bool SendMciCommand(QString &command);
+
+// Sees every command string the routines send, before it goes out (tests
+// record them); null removes it.
+void SetMciCommandHook(std::function<void(const QString &)> hook);
+
+// Disc titles of the disc in DriveEntry's drive: the disc's CD_Titles row,
+// its track titles in CdTrackTitles; true when the disc has track titles.
+// Until the title lookup is built these answer no titles.
+bool LoadCDDiscInfo();
+void DownloadCDDBTitles();
+
+// Audio CD tracks have no files here: a track is addressed by its drive's
+// device name and its number, "cdda://sr0/Track07.cda" (tracks 01 to 99);
+// "cdda://sr0" is the drive itself.
+struct CdTrackLocation {
+    std::shared_ptr<Drive> drive;
+    int track = 0; // 0: the drive, no track
+};
+
+// The drive's device name: "sr0" for /dev/sr0, the file name of an image.
+QString CdDeviceName(const Drive &drive);
+QString CdTrackAddress(const Drive &drive, int track);
+// The CD drive of FileSystem's list that the address names, and its track;
+// nullopt for anything else.
+std::optional<CdTrackLocation> ParseCdTrackAddress(const QString &text);

@@ -1,0 +1,779 @@
+#include "controls/DarkGrid.h"
+
+#include "controls/CellText.h"
+#include "platform/core/KeyCodes.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/KeyRelay.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace {
+
+const QString ColsKey = QStringLiteral("Cols");
+const QString RowsKey = QStringLiteral("Rows");
+const QString ColKey = QStringLiteral("Col");
+const QString RowKey = QStringLiteral("Row");
+const QString ColWidthKey = QStringLiteral("ColWidth");
+const QString ColAlignmentKey = QStringLiteral("ColAlignment");
+const QString RowSelKey = QStringLiteral("RowSel");
+const QString CellDataKey = QStringLiteral("CellData");
+const QString EnabledKey = QStringLiteral("Enabled");
+const QString HideTotalCountKey = QStringLiteral("HideTotalCount");
+
+using M = DarkGridModel;
+
+constexpr int RowMarkerWidth = 6, RowMarkerHeight = 10;
+constexpr int HeadingMarkerWidth = 6, HeadingMarkerHeight = 12;
+constexpr int MarkerCellHeight = 210;
+const QColor LightGrey(192, 192, 192);
+
+// A marker cell's picture: light grey with the marker centred at its own size.
+QImage markerCell(int widthTwips, int heightTwips, int markerWidth, int markerHeight, bool sunken)
+{
+    QImage cell(twips::toPixelsX(widthTwips), twips::toPixelsY(heightTwips), QImage::Format_RGB32);
+    cell.fill(LightGrey);
+    QPainter p(&cell);
+    p.drawImage((cell.width() - markerWidth) / 2, (cell.height() - markerHeight) / 2,
+                DarkGrid::MarkerPicture(markerWidth, markerHeight));
+    if (sunken)
+        ui::DrawSunkenFrame(p, cell.rect());
+    return cell;
+}
+
+int slotTop(int slot)
+{
+    return M::HeadingHeight + slot * M::RowPitch;
+}
+
+} // namespace
+
+QImage DarkGrid::MarkerPicture(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, x <= std::min(y, height - 1 - y) ? qRgb(0, 0, 0) : LightGrey.rgb());
+    return picture;
+}
+
+DarkGrid::DarkGrid(QWidget *parent) : ui::UserControl(parent)
+{
+    ui::UserControl::setBackColor(RGB(0, 0, 0));
+
+    m_selPictureCol = std::make_unique<ui::ImageControl>(this);
+    m_selPictureCol->setPicture(
+        markerCell(M::MarkerWidth, M::HeadingHeight, HeadingMarkerWidth, HeadingMarkerHeight, true));
+    m_selPictureCol->move(0, 0);
+
+    m_headings[0] = makeHeading(0);
+    m_headings[0]->move(M::MarkerWidth, 0, M::NewColumnWidth, M::HeadingHeight);
+
+    // Slot 0 lives as long as the control; its cells of columns 1 and 2 and
+    // its marker picture start hidden.
+    m_slots.emplace_back();
+    Slot &first = m_slots.front();
+    for (int c = 0; c < M::MaxCols; ++c) {
+        first.Cells[c] = makeCell(c, 0);
+        first.Cells[c]->move(c == 0 ? M::MarkerWidth : 0, M::HeadingHeight, M::NewColumnWidth, M::CellHeight);
+        first.Cells[c]->setVisible(c == 0);
+    }
+    createMarkers(0);
+
+    m_selectionCount = std::make_unique<ui::LabelControl>(this);
+    m_selectionCount->setBackColor(HeadingBack);
+    m_selectionCount->setForeColor(HeadingFore);
+    m_selectionCount->setAlignment(ui::LabelControl::Center);
+    m_selectionCount->setBordered(true);
+    m_selectionCount->setAppearance(ui::LabelControl::ThreeD);
+    applyFont(*m_selectionCount);
+
+    VScroll = new QScrollBar(Qt::Vertical, this);
+    VScroll->setObjectName(QStringLiteral("VScroll"));
+    VScroll->setRange(0, 0);
+    VScroll->setSingleStep(1);
+    connect(VScroll, &QScrollBar::valueChanged, this, [this] { ScrollRows(); });
+    // The scroll bar's keys go through the list's own key handling; their
+    // releases end there instead of coming back up to the list.
+    VScroll->installEventFilter(this);
+    new ui::KeyRelay(VScroll, this);
+
+    resize(twips::toPixelsX(M::InitialWidth), twips::toPixelsY(M::InitialHeight));
+    settleSize();
+    ShowSelectionCount();
+}
+
+DarkGrid::~DarkGrid() = default;
+
+// ---- Cells
+
+void DarkGrid::applyFont(ui::LabelControl &label) const
+{
+    label.setFont(font());
+}
+
+std::unique_ptr<ui::LabelControl> DarkGrid::makeHeading(int column)
+{
+    auto heading = std::make_unique<ui::LabelControl>(this);
+    heading->setBackColor(HeadingBack);
+    heading->setForeColor(HeadingFore);
+    heading->setAlignment(ui::LabelControl::Center);
+    heading->setBordered(true);
+    heading->setAppearance(ui::LabelControl::ThreeD);
+    heading->setCaption(QStringLiteral("Heading%1").arg(column));
+    applyFont(*heading);
+    return heading;
+}
+
+std::unique_ptr<ui::LabelControl> DarkGrid::makeCell(int column, int slot)
+{
+    auto cell = std::make_unique<ui::LabelControl>(this);
+    cell->setBackColor(CellBack);
+    cell->setForeColor(CellFore);
+    cell->setAlignment(m_model.ColAlignments[column]);
+    applyFont(*cell);
+    cell->Click.connect([this, slot] { ClickCell(slot); });
+    cell->DblClick.connect([this] { DblClick(); });
+    return cell;
+}
+
+void DarkGrid::createMarkers(int slot)
+{
+    Slot &s = m_slots[slot];
+    if (!s.Marker) {
+        s.Marker = std::make_unique<ui::LabelControl>(this);
+        s.Marker->setBackColor(SystemColour::ButtonFace);
+        s.Marker->setBordered(true);
+        s.Marker->setAppearance(ui::LabelControl::ThreeD);
+        s.Marker->Click.connect([this, slot] { ToggleSlot(slot); });
+        s.Marker->DblClick.connect([this] { DblClick(); });
+    }
+    if (!s.MarkerPicture) {
+        s.MarkerPicture = std::make_unique<ui::ImageControl>(this);
+        s.MarkerPicture->setPicture(
+            markerCell(M::MarkerWidth, MarkerCellHeight, RowMarkerWidth, RowMarkerHeight, false));
+        s.MarkerPicture->Click.connect([this, slot] { ToggleSlot(slot); });
+        s.MarkerPicture->DblClick.connect([this] { DblClick(); });
+    }
+    const double top = s.Cells[0] ? s.Cells[0]->top() : slotTop(slot);
+    s.Marker->move(0, top, M::MarkerWidth, MarkerCellHeight);
+    s.MarkerPicture->move(0, top);
+    s.Marker->setVisible(true);
+    s.MarkerPicture->setVisible(false);
+}
+
+ui::LabelControl *DarkGrid::cellAt(int column, int slot) const
+{
+    if (column < 0 || column >= M::MaxCols || slot < 0 || slot >= static_cast<int>(m_slots.size()))
+        return nullptr;
+    return m_slots[slot].Cells[column].get();
+}
+
+const ui::LabelControl *DarkGrid::ColHeading(int column) const
+{
+    return column >= 0 && column < M::MaxCols ? m_headings[column].get() : nullptr;
+}
+
+const ui::LabelControl *DarkGrid::Cell(int column, int slot) const
+{
+    return cellAt(column, slot);
+}
+
+const ui::LabelControl *DarkGrid::SelLabelRow(int slot) const
+{
+    return slot >= 0 && slot < slotsBuilt() ? m_slots[slot].Marker.get() : nullptr;
+}
+
+const ui::ImageControl *DarkGrid::SelPictureRow(int slot) const
+{
+    return slot >= 0 && slot < slotsBuilt() ? m_slots[slot].MarkerPicture.get() : nullptr;
+}
+
+void DarkGrid::CreateCell(int column, int slot)
+{
+    if (column < 0 || column >= M::MaxCols || slot < 0 || slot >= slotsBuilt() || !m_headings[column])
+        return;
+    auto &cell = m_slots[slot].Cells[column];
+    if (!cell)
+        cell = makeCell(column, slot);
+    cell->setCaption(QString());
+    cell->move(m_headings[column]->left(), slotTop(slot), m_model.ColWidths[column], M::CellHeight);
+    cell->setAlignment(m_model.ColAlignments[column]);
+    cell->setBackColor(CellBack);
+    cell->setForeColor(CellFore);
+    cell->setVisible(true);
+}
+
+void DarkGrid::RemoveCell(int column, int slot)
+{
+    if ((column == 0 && slot == 0) || slot < 0 || slot >= slotsBuilt())
+        return;
+    Slot &s = m_slots[slot];
+    if (slot == 0) {
+        if (s.Cells[column])
+            s.Cells[column]->setVisible(false);
+        return;
+    }
+    s.Cells[column].reset();
+    if (column == 0) {
+        s.Marker.reset();
+        s.MarkerPicture.reset();
+    }
+}
+
+void DarkGrid::HideFirstSlot()
+{
+    Slot &s = m_slots.front();
+    s.Marker->setVisible(false);
+    s.MarkerPicture->setVisible(false);
+    for (auto &cell : s.Cells)
+        cell->setVisible(false);
+}
+
+void DarkGrid::BuildColumns()
+{
+    M &m = m_model;
+    // Out of range: assigned again through the member, which builds for the corrected count.
+    if (m.Cols < 1)
+        setCols(1);
+    else if (m.Cols > M::MaxCols)
+        setCols(M::MaxCols);
+    if (m.SlotCount == 0)
+        m.SlotCount = 1; // slot 0 receives the cells of new columns
+    if (m.Cols > m.ColsBuilt) {
+        if (m.ColsBuilt == 0) {
+            m_headings[0]->move(m_headings[0]->left(), 0, M::NewColumnWidth);
+            m_headings[0]->setVisible(true);
+            m.ColWidths[0] = M::NewColumnWidth;
+            m.ColsBuilt = 1;
+        }
+        for (int j = m.ColsBuilt; j < m.Cols; ++j) {
+            if (!m_headings[j])
+                m_headings[j] = makeHeading(j);
+            const ui::LabelControl &before = *m_headings[j - 1];
+            ui::LabelControl &heading = *m_headings[j];
+            heading.move(before.left() + before.width() - M::Overlap, 0, m.ColWidths[j], M::HeadingHeight);
+            heading.setCaption(QStringLiteral("Heading%1").arg(j));
+            const bool shown = m.ColWidths[j] != 0;
+            heading.setVisible(shown);
+            heading.setAppearance(shown ? ui::LabelControl::ThreeD : ui::LabelControl::Flat);
+            heading.setBackColor(HeadingBack);
+            heading.setForeColor(HeadingFore);
+            for (int s = 0; s < m.SlotCount; ++s)
+                CreateCell(j, s);
+        }
+    }
+    if (m.Cols < m.ColsBuilt) {
+        for (int j = m.Cols; j < m.ColsBuilt; ++j) {
+            if (j > 0)
+                m_headings[j].reset();
+            for (int s = 0; s < m.SlotCount; ++s)
+                RemoveCell(j, s);
+        }
+    }
+    m.ColsBuilt = m.Cols;
+    m_selectionCount->zOrder(true);
+}
+
+void DarkGrid::BuildRows()
+{
+    M &m = m_model;
+    m.CalcBottomRow();
+    m.ResizeArrays();
+    const int slotsWanted = m.Rows > 0 ? std::min(m.Rows, m.RowsPerPage) : 0;
+    // New slots: from the first one the previous count did not use (slot 0
+    // again after the list was empty), also where the control has grown
+    // taller since the slots were built.
+    if (m.Rows > m.RowsBuilt || slotsWanted > slotsBuilt()) {
+        for (int s = std::min(std::max(m.RowsBuilt, 0), slotsBuilt()); s < slotsWanted; ++s) {
+            if (s >= slotsBuilt())
+                m_slots.emplace_back();
+            for (int c = 0; c < m.Cols; ++c)
+                CreateCell(c, s);
+            createMarkers(s);
+        }
+    }
+    // Slots that no longer show a row, also those a shrunken control no longer fits.
+    while (slotsBuilt() > std::max(slotsWanted, 1)) {
+        const int s = slotsBuilt() - 1;
+        for (int c = M::MaxCols - 1; c >= 0; --c)
+            RemoveCell(c, s);
+        m_slots.pop_back();
+    }
+    m.CalcBottomRow();
+    ShowSelectionCount();
+    m.RowsBuilt = m.Rows;
+    const bool slotsChanged = m.SlotCount != slotsWanted;
+    m.SlotCount = slotsWanted;
+    if (m.Rows == 0)
+        HideFirstSlot();
+    if (slotsChanged)
+        m_selectionCount->zOrder(true); // slots that the control no longer fits lie under the footer
+}
+
+void DarkGrid::layoutColumns()
+{
+    const M &m = m_model;
+    for (int j = 1; j < std::min(m.Cols, M::MaxCols); ++j) {
+        if (!m_headings[j] || !m_headings[j - 1])
+            continue;
+        const ui::LabelControl &before = *m_headings[j - 1];
+        const double left = before.left() + before.width() - M::Overlap;
+        m_headings[j]->move(left, 0);
+        for (int s = 0; s < m.SlotCount; ++s)
+            if (ui::LabelControl *cell = cellAt(j, s))
+                cell->move(left, cell->top());
+    }
+}
+
+// ---- Drawing
+
+QString DarkGrid::FitCellText(const QString &text, int column, int slot)
+{
+    const int width = m_model.ColWidths[column];
+    if (ui::LabelControl *cell = cellAt(column, slot))
+        cell->move(cell->left(), cell->top(), width);
+    return ::FitCellText(text, width, surface().fontMetrics(font()), surface().unitsPerPixelX());
+}
+
+void DarkGrid::showMarker(int slot, bool selected)
+{
+    if (slot < 0 || slot >= m_model.SlotCount || slot >= slotsBuilt())
+        return;
+    Slot &s = m_slots[slot];
+    if (s.Marker)
+        s.Marker->setVisible(!selected);
+    if (s.MarkerPicture)
+        s.MarkerPicture->setVisible(selected);
+}
+
+void DarkGrid::RedrawRows()
+{
+    M &m = m_model;
+    m.CalcBottomRow();
+    const int last = std::min(m.BottomRow, m.Rows - 1);
+    for (int c = 0; c < std::min(m.Cols, M::MaxCols); ++c) {
+        for (int r = m.TopRow; r <= last; ++r) {
+            const int s = r - m.TopRow;
+            if (s >= m.SlotCount)
+                break;
+            ui::LabelControl *cell = cellAt(c, s);
+            const bool current = r == m.Row - 1;
+            if (cell) {
+                cell->setBackColor(current ? CurrentBack : CellBack);
+                cell->setForeColor(current ? CurrentFore : CellFore);
+            }
+            showMarker(s, m.Selected(r + 1));
+            if (cell)
+                cell->setCaption(FitCellText(m.StoredText(c, r + 1), c, s));
+        }
+    }
+}
+
+void DarkGrid::PaintSlot(int slot, bool current)
+{
+    M &m = m_model;
+    m.CalcBottomRow();
+    if (m.TopRow + slot > m.Rows - 1)
+        return;
+    for (int c = 0; c < M::MaxCols; ++c) {
+        if (ui::LabelControl *cell = cellAt(c, slot)) {
+            cell->setBackColor(current ? CurrentBack : CellBack);
+            cell->setForeColor(current ? CurrentFore : CellFore);
+        }
+    }
+}
+
+void DarkGrid::ShowSelectionCount()
+{
+    // The caption reads right at once; its repaint joins the others of this
+    // event. Most rewrites while a list is filled change nothing.
+    const int width = twips::roundHalfEven(m_selectionCount->width());
+    const FooterShown shown{m_model.Rows, m_model.RowsSelected, width >= M::FooterBothParts && !m_model.HideTotalCount};
+    if (shown == m_footerShown)
+        return;
+    m_footerShown = shown;
+    m_selectionCount->setCaption(m_model.FooterText(width));
+}
+
+void DarkGrid::StoreCell(int column, int row, const QString &text)
+{
+    M &m = m_model;
+    if (m.TopRow < 0)
+        m.TopRow = 0;
+    column = m.ValidColumn(column);
+    row = m.ValidRow(row);
+    m.CalcBottomRow();
+    if (row == 0) {
+        if (m_headings[column])
+            m_headings[column]->setCaption(text);
+        return;
+    }
+    const QString stored = m.TextToStore(column, text);
+    m.SetStoredText(column, row, stored);
+    if (m.RowOnScreen(row)) {
+        const int s = m.SlotOfRow(row);
+        if (s < m.SlotCount)
+            if (ui::LabelControl *cell = cellAt(column, s))
+                cell->setCaption(FitCellText(stored, column, s));
+    }
+}
+
+// ---- Members
+
+void DarkGrid::setCols(int iCols)
+{
+    settleSize();
+    m_model.Cols = iCols;
+    BuildColumns();
+    PropertyChanged(ColsKey);
+}
+
+void DarkGrid::setRows(int iRows)
+{
+    settleSize();
+    M &m = m_model;
+    m.Rows = std::max(iRows, 0);
+    // The count never exceeds the rows that are left.
+    m.RowsSelected = std::min(m.RowsSelected, m.Rows);
+    // A position beyond the new largest value is pulled back by the scroll
+    // bar, whose change scrolls the rows.
+    if (m.Rows > 0) {
+        VScroll->setMaximum(m.LastTopRow());
+    } else {
+        VScroll->setMaximum(0);
+        m.RowsSelected = 0;
+        ShowSelectionCount();
+    }
+    BuildRows();
+    PropertyChanged(RowsKey);
+}
+
+void DarkGrid::setCol(int iCol)
+{
+    m_model.Col = m_model.ValidColumn(iCol);
+    PropertyChanged(ColKey);
+}
+
+void DarkGrid::setRow(int iRow)
+{
+    settleSize();
+    M &m = m_model;
+    if (iRow < 1)
+        return;
+    const int previous = m.Row;
+    m.Row = m.ValidRow(iRow);
+    m.CalcBottomRow();
+    if (m.Row < m.TopRow + 1) {
+        // Above the first slot: the row moves to slot 0.
+        m.TopRow = std::clamp(m.Row - 1, 0, std::max(VScroll->maximum(), 0));
+        RedrawRows();
+        moveScrollBar(m.TopRow);
+    } else if (m.Row > m.BottomRow + 1) {
+        // Below the last filled slot: the row moves to the lowest slot.
+        m.TopRow = std::clamp(m.Row - m.RowsPerPage, 0, std::max(VScroll->maximum(), 0));
+        RedrawRows();
+        moveScrollBar(m.TopRow);
+    } else {
+        for (int s = 0; s < m.SlotCount; ++s)
+            PaintSlot(s, s == m.Row - m.TopRow - 1);
+    }
+    if (iRow == previous)
+        return;
+    RowColChange();
+    PropertyChanged(RowKey);
+}
+
+void DarkGrid::setColWidth(int ColumnNumber, int New_ColWidth)
+{
+    M &m = m_model;
+    if (ColumnNumber < 0 || ColumnNumber >= std::min(m.Cols, M::MaxCols))
+        return;
+    const int width = std::max(New_ColWidth, 0);
+    m.ColWidths[ColumnNumber] = width;
+    if (ui::LabelControl *heading = m_headings[ColumnNumber].get()) {
+        heading->move(heading->left(), 0, width);
+        heading->setVisible(width != 0);
+        heading->setAppearance(width != 0 ? ui::LabelControl::ThreeD : ui::LabelControl::Flat);
+        heading->setBackColor(HeadingBack);
+        heading->setForeColor(HeadingFore);
+    }
+    for (int s = 0; s < m.SlotCount; ++s)
+        if (ui::LabelControl *cell = cellAt(ColumnNumber, s))
+            cell->move(cell->left(), cell->top(), width);
+    layoutColumns();
+    PropertyChanged(ColWidthKey);
+}
+
+void DarkGrid::setColAlignment(int ColumnNumber, int New_ColAlignment)
+{
+    M &m = m_model;
+    if (ColumnNumber < 0 || ColumnNumber >= std::min(m.Cols, M::MaxCols) || New_ColAlignment < M::LeftAligned
+        || New_ColAlignment > M::Centred)
+        return;
+    m.ColAlignments[ColumnNumber] = New_ColAlignment;
+    for (int s = 0; s < m.SlotCount; ++s)
+        if (ui::LabelControl *cell = cellAt(ColumnNumber, s))
+            cell->setAlignment(New_ColAlignment);
+    PropertyChanged(ColAlignmentKey);
+}
+
+bool DarkGrid::RowSel(int RowNumber) const
+{
+    const int index = RowNumber > 0 ? RowNumber - 1 : RowNumber;
+    if (index < 0 || index >= m_model.Rows)
+        return false;
+    return m_model.Selected(index + 1);
+}
+
+void DarkGrid::setRowSel(int RowNumber, bool iRowSel)
+{
+    M &m = m_model;
+    m.CalcBottomRow();
+    bool noneLeft = false;
+    if (!m.AssignSelected(RowNumber, iRowSel, noneLeft))
+        return;
+    if (m.RowOnScreen(RowNumber))
+        showMarker(m.SlotOfRow(RowNumber), iRowSel);
+    if (noneLeft)
+        RowsDeselected();
+    ShowSelectionCount();
+    int row = RowNumber;
+    SelectionChanged(row);
+    PropertyChanged(RowSelKey);
+}
+
+QVariant DarkGrid::CellData(int ColumnNumber, int RowNumber) const
+{
+    const int column = m_model.ValidColumn(ColumnNumber);
+    const int row = m_model.ValidRow(RowNumber);
+    if (row == 0)
+        return m_headings[column] ? m_headings[column]->caption() : QString();
+    return m_model.ReadText(column, row);
+}
+
+void DarkGrid::setCellData(int ColumnNumber, int RowNumber, const QVariant &iCellData)
+{
+    StoreCell(ColumnNumber, RowNumber, CellValueText(iCellData));
+    PropertyChanged(CellDataKey);
+}
+
+void DarkGrid::setEnabled(bool iEnabled)
+{
+    m_model.GridEnabled = iEnabled;
+    setWindowEnabled(iEnabled);
+    PropertyChanged(EnabledKey);
+}
+
+void DarkGrid::setHideTotalCount(bool iHide)
+{
+    m_model.HideTotalCount = iHide;
+    PropertyChanged(HideTotalCountKey);
+}
+
+void DarkGrid::HighlightCurrentRow()
+{
+    settleSize();
+    M &m = m_model;
+    m.CalcBottomRow();
+    // Slot 0 as far as the rows fill the page: the scroll bar never refuses
+    // the position and no slot keeps the text of a row that is gone.
+    m.TopRow = std::clamp(m.Row - 1, 0, std::max(std::min(m.LastTopRow(), VScroll->maximum()), 0));
+    RedrawRows();
+    moveScrollBar(m.TopRow);
+}
+
+void DarkGrid::ResetSelectedRows()
+{
+    m_model.RowsSelected = 0;
+}
+
+int DarkGrid::RowsPerPage() const
+{
+    return m_model.RowsPerPage;
+}
+
+// ---- Input
+
+void DarkGrid::ToggleSlot(int slot)
+{
+    M &m = m_model;
+    m.CalcBottomRow();
+    const int r = slot + m.TopRow;
+    if (r < 0 || r > m.Rows - 1)
+        return;
+    bool nowOn = false, noneLeft = false;
+    if (!m.ToggleSelected(r + 1, nowOn, noneLeft))
+        return;
+    showMarker(slot, nowOn);
+    if (noneLeft)
+        RowsDeselected();
+    ShowSelectionCount();
+    int row = r + 1;
+    if (nowOn)
+        RowSelected(row);
+    else
+        RowDeselected(row);
+    row = r + 1;
+    SelectionChanged(row);
+}
+
+void DarkGrid::ClickCell(int slot)
+{
+    setRow(m_model.TopRow + slot + 1);
+    Click();
+}
+
+void DarkGrid::moveScrollBar(int topRow)
+{
+    // The change this move causes is the control's own: it has drawn the rows already.
+    if (VScroll->value() == topRow)
+        return;
+    m_model.IgnoreScroll = true;
+    VScroll->setValue(topRow);
+    m_model.IgnoreScroll = false;
+}
+
+void DarkGrid::ScrollRows()
+{
+    if (m_model.IgnoreScroll) {
+        m_model.IgnoreScroll = false;
+        return;
+    }
+    m_model.TopRow = VScroll->value();
+    RedrawRows();
+}
+
+int DarkGrid::onKeyDown(int keyCode, int shift)
+{
+    if (keyCode != vk::Up && keyCode != vk::Down)
+        return keyCode;
+    // Plain arrows scroll the view by a row, as the scroll bar does; with Ctrl
+    // they move the current row when released. The scroll bar sees neither.
+    if (shift == 0)
+        VScroll->triggerAction(keyCode == vk::Up ? QAbstractSlider::SliderSingleStepSub
+                                                 : QAbstractSlider::SliderSingleStepAdd);
+    return 0;
+}
+
+int DarkGrid::onKeyPress(int keyAscii)
+{
+    return keyAscii;
+}
+
+int DarkGrid::onKeyUp(int keyCode, int shift)
+{
+    M &m = m_model;
+    if (keyCode == vk::Space && shift == 0) {
+        ToggleSlot(m.Row - m.TopRow - 1);
+    } else if (keyCode == vk::Up && shift == vk::CtrlMask) {
+        if (m.Row > 1)
+            setRow(m.Row - 1);
+    } else if (keyCode == vk::Down && shift == vk::CtrlMask) {
+        if (m.Row < m.Rows)
+            setRow(m.Row + 1);
+    }
+    int code = keyCode, state = shift;
+    KeyUp(code, state);
+    return code;
+}
+
+bool DarkGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == VScroll && event->type() == QEvent::KeyRelease)
+        return true;
+    return ui::UserControl::eventFilter(watched, event);
+}
+
+// ---- Size
+
+void DarkGrid::onResize()
+{
+    settleSize();
+}
+
+void DarkGrid::settleSize()
+{
+    if (m_settling || size() == m_settledSize)
+        return;
+    m_settling = true;
+    const M::Snap snap = M::SnapHeight(twips::roundHalfEven(height() * double(twips::perPixelY())));
+    const int wanted = twips::toPixelsY(snap.Height);
+    if (height() != wanted)
+        resize(width(), wanted); // the nested resize finds the control settling and returns
+    m_settledSize = size();
+    m_model.RowsPerPage = snap.RowsPerPage;
+    layoutFrame(twips::roundHalfEven(width() * double(twips::perPixelX())), snap.Height);
+    m_settling = false;
+}
+
+void DarkGrid::layoutFrame(int width, int height)
+{
+    m_selectionCount->move(M::Overlap, height - M::FooterBand, std::max(width - M::FooterBand, 0), M::FooterHeight);
+    VScroll->setGeometry(twips::toPixelsX(width - 300), 0, twips::toPixelsX(M::ScrollBarWidth),
+                         std::max(twips::toPixelsY(height - 60), 0));
+    VScroll->setPageStep(std::max(m_model.RowsPerPage, 1));
+    // Until its text is next fitted, the first cell has its designed width.
+    if (ui::LabelControl *first = cellAt(0, 0))
+        first->move(first->left(), first->top(), M::NewColumnWidth);
+}
+
+// ---- Stored properties
+
+void DarkGrid::InitProperties()
+{
+    m_model.InitialiseNew();
+    setWindowEnabled(true);
+}
+
+void DarkGrid::ReadProperties(const PropertyBag &bag)
+{
+    settleSize();
+    M &m = m_model;
+    m.Cols = bag.ReadProperty(ColsKey, 1).toInt();
+    if (m.Cols != m.ColsBuilt)
+        BuildColumns();
+    m.Rows = std::max(bag.ReadProperty(RowsKey, 0).toInt(), 0);
+    if (m.Rows != m.RowsBuilt) {
+        VScroll->setMaximum(m.LastTopRow());
+        BuildRows();
+    }
+    m.Col = bag.ReadProperty(ColKey, 0).toInt();
+    m.Row = bag.ReadProperty(RowKey, 1).toInt();
+    // The current cell, through the members.
+    setCol(m.ValidColumn(m.Col));
+    m.Row = m.ValidRow(m.Row);
+    setRow(m.Row);
+    m.GridEnabled = bag.ReadProperty(EnabledKey, true).toBool();
+    setWindowEnabled(m.GridEnabled);
+    m.HideTotalCount = bag.ReadProperty(HideTotalCountKey, false).toBool();
+}
+
+void DarkGrid::WriteProperties(PropertyBag &bag) const
+{
+    const M &m = m_model;
+    bag.WriteProperty(ColsKey, m.Cols, 1);
+    bag.WriteProperty(RowsKey, m.Rows, 0);
+    bag.WriteProperty(ColKey, m.Col, 0);
+    bag.WriteProperty(RowKey, m.Row, 1);
+    bag.WriteProperty(EnabledKey, m.GridEnabled, true);
+    bag.WriteProperty(HideTotalCountKey, m.HideTotalCount, false);
+}
+
+void DarkGrid::AmbientChanged(const QString &propertyName)
+{
+    if (propertyName != QLatin1String("Font"))
+        return;
+    setSurfaceFont(Ambient().Font);
+    for (auto &heading : m_headings)
+        if (heading)
+            applyFont(*heading);
+    for (Slot &s : m_slots)
+        for (auto &cell : s.Cells)
+            if (cell)
+                applyFont(*cell);
+    applyFont(*m_selectionCount);
+    RedrawRows();
+}

@@ -1,0 +1,176 @@
+#include "controls/DarkGridModel.h"
+
+#include "platform/core/Twips.h"
+
+#include <algorithm>
+
+DarkGridModel::Snap DarkGridModel::SnapHeight(int height)
+{
+    int h = std::max(height, MinimumHeight);
+    if ((h - FrameBands) % RowPitch != 0) {
+        const int n = twips::roundHalfEven(double(h - FrameBands) / RowPitch - 1);
+        h = n * RowPitch + FrameBands;
+    }
+    // The snap of a height just above the minimum falls below it again; those
+    // heights take the smallest snapped height above the minimum instead.
+    h = std::max(h, SmallestSnappedHeight);
+    return {h, (h - FrameBands) / RowPitch};
+}
+
+void DarkGridModel::InitialiseNew()
+{
+    Cols = 1;
+    ColsBuilt = 0;
+    Col = 0;
+    Rows = 0;
+    RowsBuilt = 0;
+    Row = 1;
+    TopRow = 0;
+    BottomRow = 0;
+    RowsSelected = 0;
+    SlotCount = 0;
+    ColWidths.fill(NewColumnWidth);
+    ColAlignments.fill(LeftAligned);
+    GridEnabled = true;
+    HideTotalCount = false;
+    IgnoreScroll = false;
+}
+
+int DarkGridModel::ValidColumn(int column) const
+{
+    if (column < 0)
+        column = 0;
+    else if (column > Cols - 1)
+        column = Cols - 1;
+    else if (column > MaxCols - 1)
+        column = MaxCols - 1;
+    return std::clamp(column, 0, MaxCols - 1);
+}
+
+int DarkGridModel::ValidRow(int row) const
+{
+    if (row < 0)
+        return 0;
+    return row > Rows ? std::max(Rows, 0) : row;
+}
+
+void DarkGridModel::CalcBottomRow()
+{
+    if (TopRow < 0)
+        TopRow = 0;
+    BottomRow = TopRow + RowsPerPage - 1;
+    if (Rows != 0 && BottomRow > Rows - 1)
+        BottomRow = Rows - 1;
+}
+
+void DarkGridModel::ResizeArrays()
+{
+    const std::size_t entries = static_cast<std::size_t>(std::max(Rows, 0)) + 1;
+    for (auto &column : m_text) {
+        column.resize(entries);
+        column.back().clear(); // the entry beyond the last row holds no removed row
+    }
+    m_selected.resize(entries, 0);
+    m_selected.back() = 0;
+}
+
+bool DarkGridModel::AddsLeadingBlank(int column) const
+{
+    return column >= 0 && column < MaxCols && ColAlignments[column] == LeftAligned && ColWidths[column] >= 1;
+}
+
+QString DarkGridModel::TextToStore(int column, const QString &text) const
+{
+    if (AddsLeadingBlank(column) && !text.startsWith(QLatin1Char(' ')))
+        return QLatin1Char(' ') + text;
+    return text;
+}
+
+void DarkGridModel::SetStoredText(int column, int row, const QString &text)
+{
+    if (column < 0 || column >= MaxCols || row < 1 || row > StoredRows())
+        return;
+    m_text[column][row - 1] = text;
+}
+
+const QString &DarkGridModel::StoredText(int column, int row) const
+{
+    static const QString none;
+    if (column < 0 || column >= MaxCols || row < 1 || row > static_cast<int>(m_text[column].size()))
+        return none;
+    return m_text[column][row - 1];
+}
+
+QString DarkGridModel::ReadText(int column, int row) const
+{
+    const QString &text = StoredText(column, row);
+    if (AddsLeadingBlank(column) && text.startsWith(QLatin1Char(' ')))
+        return text.mid(1);
+    return text;
+}
+
+bool DarkGridModel::Selected(int row) const
+{
+    return row >= 1 && row <= StoredRows() && m_selected[row - 1];
+}
+
+bool DarkGridModel::AssignSelected(int row, bool on, bool &noneLeft)
+{
+    noneLeft = false;
+    if (row < 1 || row > Rows || row > StoredRows())
+        return false;
+    m_selected[row - 1] = on;
+    if (on) {
+        RowsSelected = std::min(RowsSelected + 1, Rows);
+    } else {
+        RowsSelected = std::max(RowsSelected - 1, 0);
+        noneLeft = RowsSelected == 0;
+    }
+    return true;
+}
+
+bool DarkGridModel::ToggleSelected(int row, bool &nowOn, bool &noneLeft)
+{
+    nowOn = !Selected(row);
+    return AssignSelected(row, nowOn, noneLeft);
+}
+
+namespace {
+// "##0": the plain decimal number, no grouping.
+void appendNumber(QString &text, int n)
+{
+    char digits[12];
+    int i = sizeof digits;
+    const bool negative = n < 0;
+    unsigned v = negative ? 0u - unsigned(n) : unsigned(n);
+    do {
+        digits[--i] = char('0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (negative)
+        digits[--i] = '-';
+    text += QLatin1StringView(digits + i, qsizetype(sizeof digits) - i);
+}
+} // namespace
+
+QString DarkGridModel::FooterText(int footerWidth) const
+{
+    // Rewritten at every change of the count: kept cheap.
+    QString text;
+    text.reserve(48);
+    if (footerWidth >= FooterBothParts && !HideTotalCount) {
+        if (Rows == 1) {
+            text += QLatin1StringView("1 total item / ");
+        } else {
+            appendNumber(text, Rows);
+            text += QLatin1StringView(" total items / ");
+        }
+    }
+    if (RowsSelected == 1) {
+        text += QLatin1StringView("1 item selected");
+    } else {
+        appendNumber(text, RowsSelected);
+        text += QLatin1StringView(" items selected");
+    }
+    return text;
+}

@@ -1,0 +1,105 @@
+#pragma once
+// The state of the list control DarkGrid apart from its cells: the rows'
+// texts and selection flags, the column settings, the view and the rules
+// that keep them in range. Rows are numbered from 1 (row 0 stands for the
+// heading row), columns from 0 (at most three), row slots (the visible
+// lines) from 0 at the top: slot s shows row TopRow + s + 1. Lengths are
+// twips.
+#include <QString>
+#include <array>
+#include <vector>
+
+class DarkGridModel {
+public:
+    static constexpr int MaxCols = 3;
+    static constexpr int LeftAligned = 0, RightAligned = 1, Centred = 2;
+
+    // Geometry of the control.
+    static constexpr int InitialWidth = 4200, InitialHeight = 3000;
+    static constexpr int MinimumHeight = 1110;
+    static constexpr int SmallestSnappedHeight = 1260; // the first snapped height above the minimum
+    static constexpr int HeadingHeight = 255;
+    static constexpr int RowPitch = 210;
+    static constexpr int CellHeight = 195;
+    static constexpr int FrameBands = 630;  // heading row 255 + footer band 375
+    static constexpr int MarkerWidth = 165; // the marker column
+    static constexpr int NewColumnWidth = 1200;
+    static constexpr int Overlap = 15;     // neighbouring headings share 15 twips
+    static constexpr int FooterBand = 345; // footer top = Height - 345, width = Width - 345
+    static constexpr int FooterHeight = 255;
+    static constexpr int FooterBothParts = 2895; // the narrowest footer that shows the total
+    static constexpr int ScrollBarWidth = 240;
+
+    // The settled size of a control asked to be `height` high: the height
+    // comes to rest in one step.
+    struct Snap {
+        int Height;
+        int RowsPerPage;
+    };
+    static Snap SnapHeight(int height);
+
+    // The state, named as the control names it.
+    int Cols = 0;
+    int ColsBuilt = 0;
+    int Col = 0;
+    int Rows = 0;
+    int RowsBuilt = 0;
+    int Row = 0;
+    int TopRow = 0;
+    int BottomRow = 0;
+    int RowsSelected = 0;
+    int RowsPerPage = 0;
+    int SlotCount = 0;
+    std::array<int, MaxCols> ColWidths{};
+    std::array<int, MaxCols> ColAlignments{};
+    bool GridEnabled = false;
+    bool HideTotalCount = false;
+    bool IgnoreScroll = false;
+
+    // The values of a new instance placed in a window for the first time
+    // (an instance loaded with its window keeps the zeros above).
+    void InitialiseNew();
+
+    // Range rules.
+    int ValidColumn(int column) const;
+    int ValidRow(int row) const;
+    // BottomRow from TopRow (a negative TopRow becomes 0), RowsPerPage and Rows.
+    void CalcBottomRow();
+    // Whether row `row` (1-based) is in the view, and its slot.
+    bool RowOnScreen(int row) const { return TopRow < row && row <= BottomRow + 1; }
+    int SlotOfRow(int row) const { return row - TopRow - 1; }
+
+    // The arrays take entries 0 to Rows, keeping what they hold; they grow
+    // geometrically, so adding one row at a time costs no copying of the list.
+    void ResizeArrays();
+    int StoredRows() const { return static_cast<int>(m_selected.size()); }
+    std::size_t ArrayCapacity() const { return m_selected.capacity(); }
+
+    // Texts of the rows (row >= 1, column in range): stored with a leading
+    // blank in a left-aligned column at least 1 twip wide, read without it.
+    QString TextToStore(int column, const QString &text) const;
+    // Stores `text` as given at row `row` of `column`; rows outside the arrays are skipped.
+    void SetStoredText(int column, int row, const QString &text);
+    const QString &StoredText(int column, int row) const;
+    QString ReadText(int column, int row) const;
+
+    // Selection flags of rows (1-based). The count runs with each assignment:
+    // it is not recomputed from the flags.
+    bool Selected(int row) const;
+    // Stores the flag and counts; answers false (and does nothing) for a row
+    // outside 1 to Rows. `noneLeft` tells that a False left the count at 0.
+    bool AssignSelected(int row, bool on, bool &noneLeft);
+    // Turns the flag over; answers false for a row outside 1 to Rows.
+    bool ToggleSelected(int row, bool &nowOn, bool &noneLeft);
+
+    // The footer line for a footer `footerWidth` twips wide.
+    QString FooterText(int footerWidth) const;
+
+    // The highest TopRow that still fills the page.
+    int LastTopRow() const { return Rows > RowsPerPage ? Rows - RowsPerPage : 0; }
+
+private:
+    bool AddsLeadingBlank(int column) const;
+    std::array<std::vector<QString>, MaxCols> m_text;
+    std::vector<char> m_selected;
+};

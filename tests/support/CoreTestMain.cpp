@@ -1,0 +1,17 @@
+// The main of the tests of the GUI-free libraries: a Qt core application,
+// so that anything in them that needs the window system fails here, private
+// XDG folders, and twips fixed at 15 per pixel.
+#include "platform/core/Twips.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    support::setUpTestEnvironment();
+    QCoreApplication app(argc, argv);
+    twips::setTwipsPerPixel(15, 15);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

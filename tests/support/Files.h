@@ -1,0 +1,18 @@
+#pragma once
+// Making the files a test needs. The helpers fail the running test when a
+// file cannot be written.
+#include <QByteArray>
+#include <QString>
+
+namespace support {
+
+// Writes `bytes` as the whole of the file `path` (its folder exists).
+void WriteFile(const QString &path, const QByteArray &bytes);
+
+// Makes an empty file `path`, and the folders on its way.
+void Touch(const QString &path);
+
+// The whole content of `path`; empty when it cannot be read.
+QByteArray ContentsOf(const QString &path);
+
+} // namespace support
