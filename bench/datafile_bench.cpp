@@ -13,6 +13,7 @@
 #include "common/DataFile.h"
 #include "common/PlaylistTables.h"
 #include "platform/settings/SettingKeys.h"
+#include "tests/support/Statistics.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -31,14 +32,6 @@ using Clock = std::chrono::steady_clock;
 double millisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // The same paths as datafile_sqlite_peer's.
@@ -260,29 +253,29 @@ int main(int argc, char **argv)
     db.close();
     unencrypted.close();
 
-    const double oursMs = median(oursRounds.both);
-    const double unencryptedMs = median(unencryptedRounds.both);
-    const double peerMs = median(peerRounds.both);
-    const double cipherPeerMs = median(cipherPeerRounds.both);
-    const double cliMs = median(cli);
+    const double oursMs = support::Median(oursRounds.both);
+    const double unencryptedMs = support::Median(unencryptedRounds.both);
+    const double peerMs = support::Median(peerRounds.both);
+    const double cipherPeerMs = support::Median(cipherPeerRounds.both);
+    const double cliMs = support::Median(cli);
     std::printf("entries per list:                      %d (medians of %d rounds)\n", Entries, rounds);
     std::printf("files: page size %s, synchronous %s, journal %s; SQLCipher on SQLite %s, system SQLite %s\n",
                 qPrintable(pageSize), qPrintable(synchronous), qPrintable(journal), qPrintable(cipherVersion),
                 qPrintable(sqliteVersion));
     std::printf("ours, open with key (once):            %8.1f ms\n", openMs);
-    std::printf("ours, save:                            %8.1f ms\n", median(oursRounds.save));
-    std::printf("ours, read back:                       %8.1f ms\n", median(oursRounds.read));
+    std::printf("ours, save:                            %8.1f ms\n", support::Median(oursRounds.save));
+    std::printf("ours, read back:                       %8.1f ms\n", support::Median(oursRounds.read));
     std::printf("ours, save + read:                     %8.1f ms\n", oursMs);
-    std::printf("ours without a key, save:              %8.1f ms\n", median(unencryptedRounds.save));
-    std::printf("ours without a key, read back:         %8.1f ms\n", median(unencryptedRounds.read));
+    std::printf("ours without a key, save:              %8.1f ms\n", support::Median(unencryptedRounds.save));
+    std::printf("ours without a key, read back:         %8.1f ms\n", support::Median(unencryptedRounds.read));
     std::printf("ours without a key, save + read:       %8.1f ms\n", unencryptedMs);
-    std::printf("SQLite C API, save:                    %8.1f ms\n", median(peerRounds.save));
-    std::printf("SQLite C API, read back:               %8.1f ms\n", median(peerRounds.read));
+    std::printf("SQLite C API, save:                    %8.1f ms\n", support::Median(peerRounds.save));
+    std::printf("SQLite C API, read back:               %8.1f ms\n", support::Median(peerRounds.read));
     std::printf("SQLite C API, save + read:             %8.1f ms\n", peerMs);
     std::printf("SQLite C API on SQLCipher, no key:     %8.1f ms (SQLite %s)\n", cipherPeerMs,
                 qPrintable(cipherPeerVersion));
     std::printf("sqlite3 command line, whole run:       %8.1f ms\n", cliMs);
-    std::printf("sqlite3 command line, start alone:     %8.1f ms\n", median(startUp));
+    std::printf("sqlite3 command line, start alone:     %8.1f ms\n", support::Median(startUp));
     std::printf("ratio ours / SQLite C API:             %8.2f\n", oursMs / peerMs);
     std::printf("ratio ours / C API on SQLCipher, no key:%7.2f\n", oursMs / cipherPeerMs);
     std::printf("ratio ours / ours without a key:       %8.2f\n", oursMs / unencryptedMs);

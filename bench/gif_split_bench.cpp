@@ -14,6 +14,7 @@
 #include "controls/AniGif.h"
 #include "controls/GifFrames.h"
 #include "tests/support/GifBuilder.h"
+#include "tests/support/Statistics.h"
 
 #include <QApplication>
 #include <QDir>
@@ -172,12 +173,6 @@ Result run(const QStringList &args, bool printsTimes)
     return r;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 // Runs argv `times` times; answers the medians of each figure.
 Result runMedian(const QStringList &args, bool printsTimes, int times)
 {
@@ -192,10 +187,10 @@ Result runMedian(const QStringList &args, bool printsTimes, int times)
         wall.push_back(last.wallMs);
         peak.push_back(static_cast<double>(last.peakKiB));
     }
-    last.first = median(first);
-    last.total = median(total);
-    last.wallMs = median(wall);
-    last.peakKiB = static_cast<long>(median(peak));
+    last.first = support::Median(first);
+    last.total = support::Median(total);
+    last.wallMs = support::Median(wall);
+    last.peakKiB = static_cast<long>(support::Median(peak));
     return last;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/core/Logging.h"
 
+Q_LOGGING_CATEGORY(lcCdTitles, "quorvane.cdtitles", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcControls, "quorvane.controls", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcDataFile, "quorvane.datafile", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcDesktop, "quorvane.desktop", QtWarningMsg)

@@ -10,6 +10,7 @@
 // QT_LOGGING_RULES="quorvane.controls.debug=true".
 #include <QLoggingCategory>
 
+Q_DECLARE_LOGGING_CATEGORY(lcCdTitles) // quorvane.cdtitles: the CD-title lookup and the disc titles
 Q_DECLARE_LOGGING_CATEGORY(lcControls) // quorvane.controls: the custom controls
 Q_DECLARE_LOGGING_CATEGORY(lcDataFile) // quorvane.datafile: the data file and its tables
 Q_DECLARE_LOGGING_CATEGORY(lcDesktop)  // quorvane.desktop: addresses and outside programs
