@@ -11,6 +11,7 @@
 // Every measurement runs in a child process of its own, so that its peak
 // memory (the maximum resident set) is its own; the whole run of each child
 // is timed too. The splitting child starts no Qt application.
+#include "bench/ChildProcess.h"
 #include "controls/AniGif.h"
 #include "controls/GifFrames.h"
 #include "tests/support/GifBuilder.h"
@@ -26,10 +27,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <sys/resource.h>
-#include <sys/time.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -129,37 +126,12 @@ struct Result {
 // Runs argv as a child.
 Result run(const QStringList &args, bool printsTimes)
 {
+    const bench::ChildRun child = bench::RunChild(args);
     Result r;
-    int out[2];
-    if (pipe(out) != 0)
-        return r;
-    QElapsedTimer t;
-    t.start();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        std::vector<QByteArray> bytes;
-        for (const QString &a : args)
-            bytes.push_back(a.toLocal8Bit());
-        std::vector<char *> argv;
-        for (QByteArray &b : bytes)
-            argv.push_back(b.data());
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    close(out[1]);
-    char buffer[256];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
-        r.output.append(buffer, n);
-    close(out[0]);
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    r.wallMs = ms(t);
-    r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    r.peakKiB = usage.ru_maxrss;
+    r.ok = child.ok;
+    r.output = child.output;
+    r.wallMs = child.wallMs;
+    r.peakKiB = child.peakKiB;
     if (printsTimes) {
         const QList<QByteArray> parts = r.output.trimmed().split(' ');
         if (parts.size() == 3) {
