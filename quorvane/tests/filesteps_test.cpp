@@ -22,7 +22,9 @@ using filesteps::Chunk;
 using filesteps::Outcome;
 using filesteps::Target;
 using support::ContentsOf;
+using support::EntryExists;
 using support::FaultyFileLayer;
+using support::FolderEntries;
 using Call = support::FaultyFileLayer::Call;
 
 namespace {
@@ -54,19 +56,7 @@ struct stat StatOf(const QString &path, bool follow = true)
     return info;
 }
 
-bool Exists(const QString &path)
-{
-    struct stat info {};
-    return ::lstat(Encoded(path).constData(), &info) == 0;
-}
 
-// Every entry of a folder, hidden ones too.
-QStringList Entries(const QString &folder)
-{
-    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    names.sort();
-    return names;
-}
 
 // Gives a file fixed times in the past.
 void AgeFile(const QString &path)
@@ -120,7 +110,7 @@ protected:
     }
     QString from(const QString &name) const { return root + QStringLiteral("/from/") + name; }
     QString to(const QString &name) const { return root + QStringLiteral("/to/") + name; }
-    QStringList targetEntries() const { return Entries(root + QStringLiteral("/to")); }
+    QStringList targetEntries() const { return FolderEntries(root + QStringLiteral("/to")); }
 
     QTemporaryDir dir;
     QString root, source, target;
@@ -135,6 +125,11 @@ struct CopyWay {
     const char *name;
     std::function<void(FaultyFileLayer &)> setUp;
 };
+
+void PrintTo(const CopyWay &way, std::ostream *os)
+{
+    *os << way.name;
+}
 
 class CopyWays : public FileStepsTest, public ::testing::WithParamInterface<CopyWay> {};
 
@@ -215,6 +210,11 @@ struct CopyFault {
     const char *name;
     std::function<void(FaultyFileLayer &)> setUp;
 };
+
+void PrintTo(const CopyFault &fault, std::ostream *os)
+{
+    *os << fault.name;
+}
 
 class CopyFaults : public FileStepsTest, public ::testing::WithParamInterface<CopyFault> {};
 
@@ -352,7 +352,7 @@ TEST_F(FileStepsTest, SourcesThatAreNoRegularFileAreRefusedWithoutWaiting)
         EXPECT_TRUE(targetEntries().isEmpty());
     }
     EXPECT_TRUE(QFileInfo(from(QStringLiteral("folder.jpg"))).isDir());
-    EXPECT_TRUE(Exists(from(QStringLiteral("pipe.mp3"))));
+    EXPECT_TRUE(EntryExists(from(QStringLiteral("pipe.mp3"))));
 }
 
 TEST_F(FileStepsTest, ASymbolicLinkIsCopiedAndMovedAsItsContent)
@@ -368,7 +368,7 @@ TEST_F(FileStepsTest, ASymbolicLinkIsCopiedAndMovedAsItsContent)
     ASSERT_TRUE(filesteps::moveFile(link, to(QStringLiteral("moved.jpg")), false).ok);
     EXPECT_FALSE(QFileInfo(to(QStringLiteral("moved.jpg"))).isSymLink());
     EXPECT_TRUE(ContentsOf(to(QStringLiteral("moved.jpg"))) == content);
-    EXPECT_FALSE(Exists(link));
+    EXPECT_FALSE(EntryExists(link));
     EXPECT_TRUE(ContentsOf(source) == content) << "the file the link showed stays";
 }
 
@@ -421,7 +421,7 @@ TEST_F(FileStepsTest, AnyEntryOfTheTargetsNameIsSeenAndAFolderIsNeverReplaced)
     }
     EXPECT_EQ(ContentsOf(to(QStringLiteral("folder.jpg/inner/keep.jpg"))), QByteArray("keep"));
     EXPECT_FALSE(filesteps::deleteFile(to(QStringLiteral("folder.jpg"))).ok) << "nothing is removed recursively";
-    EXPECT_TRUE(Exists(to(QStringLiteral("folder.jpg/inner/keep.jpg"))));
+    EXPECT_TRUE(EntryExists(to(QStringLiteral("folder.jpg/inner/keep.jpg"))));
     EXPECT_TRUE(ContentsOf(source) == content);
 }
 
@@ -459,7 +459,7 @@ TEST_F(FileStepsTest, AMoveOnOneFileSystemIsARenameOfTheSameFile)
     bool copied = false;
     ASSERT_TRUE(filesteps::moveFile(source, target, false, &copied).ok);
     EXPECT_TRUE(copied);
-    EXPECT_FALSE(Exists(source));
+    EXPECT_FALSE(EntryExists(source));
     EXPECT_EQ(StatOf(target).st_ino, inode);
     EXPECT_TRUE(ContentsOf(target) == content);
 }
@@ -472,7 +472,7 @@ TEST_F(FileStepsTest, AMoveOverAnExistingTargetNeedsTheConfirmation)
     EXPECT_TRUE(ContentsOf(source) == content);
     ASSERT_TRUE(filesteps::moveFile(source, target, true).ok);
     EXPECT_TRUE(ContentsOf(target) == content);
-    EXPECT_FALSE(Exists(source));
+    EXPECT_FALSE(EntryExists(source));
 }
 
 TEST_F(FileStepsTest, AMoveAcrossFileSystemsIsAVerifiedCopyThenTheSourceRemoved)
@@ -485,7 +485,7 @@ TEST_F(FileStepsTest, AMoveAcrossFileSystemsIsAVerifiedCopyThenTheSourceRemoved)
     bool copied = false;
     ASSERT_TRUE(filesteps::moveFile(source, target, false, &copied).ok);
     EXPECT_TRUE(copied);
-    EXPECT_FALSE(Exists(source));
+    EXPECT_FALSE(EntryExists(source));
     EXPECT_TRUE(ContentsOf(target) == content);
     EXPECT_TRUE(SameTime(StatOf(target).st_mtim, before.st_mtim));
     // The source went only after the copy's sync.
@@ -551,10 +551,10 @@ TEST_F(TmpfsTest, AMoveAcrossFileSystemsKeepsTheBytesAndRemovesTheSource)
     bool copied = false;
     ASSERT_TRUE(filesteps::moveFile(source, across, false, &copied).ok);
     EXPECT_TRUE(copied);
-    EXPECT_FALSE(Exists(source));
+    EXPECT_FALSE(EntryExists(source));
     EXPECT_TRUE(ContentsOf(across) == content);
     EXPECT_TRUE(SameTime(StatOf(across).st_mtim, before.st_mtim));
-    EXPECT_EQ(Entries(tmpfs->path()), QStringList{QStringLiteral("picture.jpg")});
+    EXPECT_EQ(FolderEntries(tmpfs->path()), QStringList{QStringLiteral("picture.jpg")});
 }
 
 TEST_F(TmpfsTest, AFullMediumLeavesTheOldTargetAndNoTemporaryFile)
@@ -562,7 +562,7 @@ TEST_F(TmpfsTest, AFullMediumLeavesTheOldTargetAndNoTemporaryFile)
     const QString old = tmpfs->filePath(QStringLiteral("picture.jpg"));
     support::WriteFile(old, "the old picture");
     ASSERT_FALSE(tmpfs->fill(Chunk / 4).isEmpty());
-    const QStringList entries = Entries(tmpfs->path());
+    const QStringList entries = FolderEntries(tmpfs->path());
 
     const Outcome copy = filesteps::copyFile(source, old, true);
     EXPECT_FALSE(copy.ok);
@@ -571,7 +571,7 @@ TEST_F(TmpfsTest, AFullMediumLeavesTheOldTargetAndNoTemporaryFile)
     EXPECT_FALSE(move.ok);
 
     EXPECT_EQ(ContentsOf(old), QByteArray("the old picture"));
-    EXPECT_EQ(Entries(tmpfs->path()), entries);
+    EXPECT_EQ(FolderEntries(tmpfs->path()), entries);
     EXPECT_TRUE(ContentsOf(source) == content);
 }
 
@@ -582,7 +582,7 @@ TEST_F(TmpfsTest, AReadOnlyMountTakesNothing)
     const Outcome copy = filesteps::copyFile(source, tmpfs->filePath(QStringLiteral("picture.jpg")), false);
     EXPECT_FALSE(copy.ok);
     EXPECT_EQ(copy.error, EROFS);
-    EXPECT_TRUE(Entries(tmpfs->path()).isEmpty());
+    EXPECT_TRUE(FolderEntries(tmpfs->path()).isEmpty());
     ASSERT_TRUE(tmpfs->setReadOnly(false));
     EXPECT_TRUE(filesteps::folderWritable(tmpfs->path()));
 }
@@ -680,9 +680,9 @@ TEST_F(WipeTest, TheWipedFileLeavesUnderAWipeNameOfItsLength)
     ASSERT_EQ(renames.size(), 1U);
     EXPECT_EQ(renames[0].path2, Encoded(from(wipeName)));
     EXPECT_NE(renames[0].flags, 0) << "never over another file";
-    EXPECT_FALSE(Exists(short5));
-    EXPECT_FALSE(Exists(from(wipeName)));
-    EXPECT_EQ(Entries(root + QStringLiteral("/from")), QStringList{QStringLiteral("picture.jpg")});
+    EXPECT_FALSE(EntryExists(short5));
+    EXPECT_FALSE(EntryExists(from(wipeName)));
+    EXPECT_EQ(FolderEntries(root + QStringLiteral("/from")), QStringList{QStringLiteral("picture.jpg")});
 }
 
 TEST_F(WipeTest, AFileHoldingTheDrawnNameIsUntouched)
@@ -702,7 +702,7 @@ TEST_F(WipeTest, AFileHoldingTheDrawnNameIsUntouched)
     ASSERT_FALSE(taken.isEmpty());
     EXPECT_NE(from(wipeName), taken);
     EXPECT_EQ(ContentsOf(taken), QByteArray("somebody's file"));
-    EXPECT_FALSE(Exists(source));
+    EXPECT_FALSE(EntryExists(source));
     EXPECT_EQ(layer.count(FileCall::Rename), 2);
 }
 
@@ -720,7 +720,7 @@ TEST_F(WipeTest, WithoutNoReplaceALinkAndWithNeitherTheOldName)
         QString wipeName;
         ASSERT_TRUE(filesteps::removeWipedFile(source, identity, &wipeName).ok);
         EXPECT_EQ(wipeName.isEmpty(), !links);
-        EXPECT_EQ(Entries(root + QStringLiteral("/from")), QStringList());
+        EXPECT_EQ(FolderEntries(root + QStringLiteral("/from")), QStringList());
         EXPECT_EQ(layer.count(FileCall::Rename), 1) << "the flagged one only, never a plain rename";
         EXPECT_EQ(layer.count(FileCall::Link), 1);
     }
@@ -755,7 +755,7 @@ TEST_F(WipeTest, AFailedPassStopsTheWipeAndKeepsNameAndMode)
         EXPECT_FALSE(outcome.ok);
         EXPECT_EQ(outcome.error, EIO);
         EXPECT_EQ(StatOf(source).st_mode & 07777, 0444U);
-        EXPECT_EQ(Entries(root + QStringLiteral("/from")), QStringList{QStringLiteral("picture.jpg")});
+        EXPECT_EQ(FolderEntries(root + QStringLiteral("/from")), QStringList{QStringLiteral("picture.jpg")});
         EXPECT_EQ(layer.count(FileCall::Rename), 0);
         EXPECT_EQ(layer.count(FileCall::Unlink), 0);
     }
@@ -771,9 +771,9 @@ TEST_F(WipeTest, ReadOnlyAndEmptyFilesAreWipedLinksAreNot)
         filesteps::FileIdentity identity;
         ASSERT_TRUE(filesteps::overwriteFile(path, &identity).ok);
         ASSERT_TRUE(filesteps::removeWipedFile(path, identity).ok);
-        EXPECT_FALSE(Exists(path));
+        EXPECT_FALSE(EntryExists(path));
     }
-    EXPECT_TRUE(Entries(root + QStringLiteral("/from")).isEmpty());
+    EXPECT_TRUE(FolderEntries(root + QStringLiteral("/from")).isEmpty());
 
     // A symbolic link is never wiped through, nor a file with other names.
     const QString real = to(QStringLiteral("real.jpg"));
@@ -788,8 +788,8 @@ TEST_F(WipeTest, ReadOnlyAndEmptyFilesAreWipedLinksAreNot)
         EXPECT_FALSE(filesteps::overwriteFile(path, &identity).ok);
     }
     EXPECT_EQ(ContentsOf(real), QByteArray("real"));
-    EXPECT_TRUE(Exists(link));
-    EXPECT_TRUE(Exists(hard));
+    EXPECT_TRUE(EntryExists(link));
+    EXPECT_TRUE(EntryExists(hard));
 }
 
 // ---- The random data.
