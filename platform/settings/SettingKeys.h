@@ -16,6 +16,8 @@ struct SettingKey {
 };
 
 namespace keys {
+// Anything but exactly "Off" means an alarm is set.
+inline constexpr SettingKey AlarmStatus{"AlarmStatus", "Off"};
 // Whether the CD-title server may be asked ("1" or "0").
 inline constexpr SettingKey CddbAccess{"CddbAccess", "1"};
 // The contact address the CD-title requests carry (user@host); empty: the
@@ -39,8 +41,26 @@ inline constexpr SettingKey CddbUserName{"CddbUserName", ""};
 inline constexpr SettingKey ContactEmailAddress{"ContactEmailAddress", "comments@example.invalid"};
 // The data file's password.
 inline constexpr SettingKey DataPassword{"DataPassword", "tandrel48215"};
+// "Yes" once the options have been saved.
+inline constexpr SettingKey Defined{"Defined", "No"};
+// How the album program deletes a file: "0" to the Trash, "1" completely, "2" wiped.
+inline constexpr SettingKey DeleteOption{"DeleteOption", "0"};
 // The paint program's JPEG compression, 20 (best quality) to 130 (smallest file).
 inline constexpr SettingKey JPEGCompression{"JPEGCompression", "65"};
+// The album program's main window: outer size and position in twips (no
+// stored position: centred in the work area), maximised when exactly "Yes".
+inline constexpr SettingKey MainHeight{"MainHeight", "6780"};
+inline constexpr SettingKey MainLeft{"MainLeft", ""};
+inline constexpr SettingKey MainMaximized{"MainMaximized", "Yes"};
+inline constexpr SettingKey MainTop{"MainTop", ""};
+inline constexpr SettingKey MainWidth{"MainWidth", "9600"};
+// "Yes" once the guided tour has run.
+inline constexpr SettingKey MerlinShown{"MerlinShown", ""};
+// Pop-up file data on the thumbnails and balloon help (Booleans).
+inline constexpr SettingKey ShowPopupData{"ShowPopupData", "1"};
+inline constexpr SettingKey ShowPopupHelp{"ShowPopupHelp", "1"};
+// The splash window shows only when this reads as the number 1.
+inline constexpr SettingKey ShowSplashScreen{"ShowSplashScreen", "1"};
 // The system-information program: an argument list, empty for the first installed one.
 inline constexpr SettingKey SystemInfoCommand{"SystemInfoCommand", ""};
 // The volume-control program: an argument list, empty for the first installed one.

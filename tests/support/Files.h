@@ -32,4 +32,10 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Whether anything has the name: a file, a folder, a link (even one to nothing).
+bool EntryExists(const QString &path);
+
+// The names in a folder, hidden ones too, sorted.
+QStringList FolderEntries(const QString &folder);
+
 } // namespace support

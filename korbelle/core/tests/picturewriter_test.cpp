@@ -313,8 +313,7 @@ TEST_F(PictureWriterTest, TheTemporaryFolderStaysUntouched)
     for (int f = 1; f <= 5; ++f)
         ASSERT_TRUE(WritePictureFile(picture, path(QStringLiteral("out%1").arg(f)), WriteFormat(f), {}).ok);
     qputenv("TMPDIR", previous);
-    EXPECT_EQ(QDir(shared.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
-              QStringList{QStringLiteral("Korbelle.bmp")});
+    EXPECT_EQ(support::FolderEntries(shared.path()), QStringList{QStringLiteral("Korbelle.bmp")});
     EXPECT_EQ(bytes(QStringLiteral("victim.txt")), QByteArray("keep"));
     EXPECT_EQ(folder().size(), 6); // the victim and the five pictures
 }
