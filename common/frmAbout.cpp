@@ -3,6 +3,7 @@
 #include "common/FormUtilities.h"
 #include "common/MsgBoxEnhanced.h"
 #include "common/ProgramVariables.h"
+#include "common/ProgramVersion.h"
 #include "platform/core/FontMap.h"
 #include "platform/core/KeyCodes.h"
 #include "platform/core/Logging.h"
@@ -15,7 +16,6 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
-#include <QVersionNumber>
 
 namespace {
 
@@ -37,14 +37,6 @@ QString ProgramTitle()
 {
     const QString name = QCoreApplication::applicationName();
     return name.isEmpty() ? QStringLiteral("Quorvane") : name;
-}
-
-QString VersionText()
-{
-    const QVersionNumber version = QVersionNumber::fromString(QCoreApplication::applicationVersion());
-    const int major = version.isNull() ? 1 : version.majorVersion();
-    const int minor = version.isNull() ? 0 : version.minorVersion();
-    return QStringLiteral("Version %1.%2").arg(major).arg(minor);
 }
 
 std::unique_ptr<ui::LabelControl> MakeLabel(ui::SurfaceWidget *on, double left, double top, const QFont &font,
@@ -117,7 +109,7 @@ frmAbout::~frmAbout() = default;
 void frmAbout::Form_Load()
 {
     setCaption(QStringLiteral(" About Quorvane"));
-    lblVersion->setCaption(VersionText());
+    lblVersion->setCaption(VersionLine());
     lblDescription->setCaption(QStringLiteral(
         "The Quorvane program is designed to provide a wide variety of functions related to media files (i.e., "
         "pictures, videos, audios, DVDs).  These functions include individual viewing and playing, slideshow "

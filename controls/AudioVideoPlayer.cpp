@@ -87,17 +87,22 @@ void AudioVideoPlayer::setState(State state, const QString &status)
     invalidate();
 }
 
-bool AudioVideoPlayer::setFileName(const QString &path)
+void AudioVideoPlayer::forgetFile()
 {
     m_player.close();
     m_pausedAtEnd = false;
-    m_fileName = path;
     m_title.clear();
     m_artist.clear();
     m_duration = 0;
     m_hasVideo = false;
     m_movieSize = QSize();
     m_videoRect = QRect();
+}
+
+bool AudioVideoPlayer::setFileName(const QString &path)
+{
+    forgetFile();
+    m_fileName = path;
 
     setState(State::Loading, QStringLiteral("Loading"));
     PlayStateChange(3);
@@ -190,14 +195,7 @@ void AudioVideoPlayer::StopPlay()
 
 void AudioVideoPlayer::ClosePlayer()
 {
-    m_player.close();
-    m_pausedAtEnd = false;
-    m_title.clear();
-    m_artist.clear();
-    m_duration = 0;
-    m_hasVideo = false;
-    m_movieSize = QSize();
-    m_videoRect = QRect();
+    forgetFile();
     setState(State::Closed, QStringLiteral("Idle"));
 }
 
@@ -374,36 +372,32 @@ void AudioVideoPlayer::drawInfo()
     }
 }
 
+void AudioVideoPlayer::setStoredNumber(int &field, int value, const QString &key)
+{
+    if (value == field)
+        return;
+    field = value;
+    PropertyChanged(key);
+}
+
 void AudioVideoPlayer::setChildNo(int number)
 {
-    if (number == m_childNo)
-        return;
-    m_childNo = number;
-    PropertyChanged(keyChildNo);
+    setStoredNumber(m_childNo, number, keyChildNo);
 }
 
 void AudioVideoPlayer::setMinimumWidth(int twipsWide)
 {
-    if (twipsWide == m_minimumWidth)
-        return;
-    m_minimumWidth = twipsWide;
-    PropertyChanged(keyMinimumWidth);
+    setStoredNumber(m_minimumWidth, twipsWide, keyMinimumWidth);
 }
 
 void AudioVideoPlayer::setFastForwardBySec(int seconds)
 {
-    if (seconds == m_fastForward)
-        return;
-    m_fastForward = seconds;
-    PropertyChanged(keyFastForward);
+    setStoredNumber(m_fastForward, seconds, keyFastForward);
 }
 
 void AudioVideoPlayer::setFastRewindBySec(int seconds)
 {
-    if (seconds == m_fastRewind)
-        return;
-    m_fastRewind = seconds;
-    PropertyChanged(keyFastRewind);
+    setStoredNumber(m_fastRewind, seconds, keyFastRewind);
 }
 
 void AudioVideoPlayer::InitProperties()
