@@ -41,6 +41,7 @@ int RunProgram(char *programPath, presence::PresenceServer &presence, const QStr
     char *qtArgv[] = {programPath, nullptr};
     QApplication app(qtArgc, qtArgv);
     QCoreApplication::setApplicationName(QStringLiteral("Tessivo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESSIVO_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
 
     TessivoServices services;
@@ -64,14 +65,17 @@ int RunProgram(char *programPath, presence::PresenceServer &presence, const QStr
         };
         menu.ReleaseCaption = [&presence] { presence.release(); };
         // The end of the session closes the program as the user's Exit does;
-        // a signal during the load waits for the load's end.
-        desktop::OnSessionEnd(&app, [&menu, &sessionEnded] {
+        // a signal during the load (which may wait for the user) waits for
+        // the load's end.
+        bool loading = true;
+        desktop::OnSessionEnd(&app, [&menu, &sessionEnded, &loading] {
             sessionEnded = true;
-            if (menu.isLoaded())
+            if (!loading && menu.isLoaded())
                 menu.Unload(ui::unload::AppWindows);
         });
         menu.setStartCommand(command);
         menu.Load();
+        loading = false;
         if (sessionEnded && !ending && menu.isLoaded())
             menu.Unload(ui::unload::AppWindows);
         if (!ending)
@@ -100,11 +104,11 @@ int Main(int argc, char **argv)
     if (presence.reserve())
         return RunProgram(argv[0], presence, command);
 
-    if (CommandFrame(QByteArrayLiteral("length"), command).isEmpty()) {
+    const QByteArray id = presence::NewCommandId();
+    if (presence::CommandFrame(id, command).isEmpty()) {
         say("the command is too long to hand over to the running Tessivo");
         return 1;
     }
-    const QByteArray id = presence::NewCommandId();
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < HandOverTryMs) {

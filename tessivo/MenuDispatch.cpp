@@ -59,11 +59,13 @@ void Menu::TestCommandLine()
     if (MediaCommand.isEmpty())
         return;
     MediaCommand = StripCommandQuotes(MediaCommand);
-    const LaunchTest test = ClassifyLaunchCommand(MediaCommand, IsCDDrive);
+    LaunchTest test = ClassifyLaunchCommand(MediaCommand, IsCDDrive);
+    // Nothing left once the quotes are gone: no file, as any other name of none.
+    if (test == LaunchTest::None)
+        test = LaunchTest::MediaFile;
     qCInfo(lcDispatch, "test %d: %s", int(test), qUtf8Printable(forTheLog(MediaCommand, test)));
     PlayerWindows &windows = Windows();
     switch (test) {
-    case LaunchTest::None: return;
     case LaunchTest::DataFile:
         MediaCommand.clear();
         if (!presence::WindowExists(presence::QuorvaneCaption))
@@ -141,6 +143,7 @@ void Menu::TestCommandLine()
         OpenFileCommand();
         return;
     case LaunchTest::CdSwitch: PlayCdSwitch(); return;
+    case LaunchTest::None:
     case LaunchTest::MediaFile: OpenFileCommand(); return;
     }
 }

@@ -37,6 +37,9 @@ inline constexpr SettingKey CddbServerAddress{"CddbServerAddress", "gnudb.gnudb.
 inline constexpr SettingKey CddbServerPort{"CddbServerPort", "80"};
 // The proxy's user name.
 inline constexpr SettingKey CddbUserName{"CddbUserName", ""};
+// The command line of the player program's latest start. Written at every
+// start; the command itself reaches the running copy through the hand-over.
+inline constexpr SettingKey CommandLine1{"CommandLine1", ""};
 // The address the about box's e-mail link writes to.
 inline constexpr SettingKey ContactEmailAddress{"ContactEmailAddress", "comments@example.invalid"};
 // The data file's password.
