@@ -2,6 +2,7 @@
 
 #include "common/MessageSink.h"
 #include "platform/ui/Form.h"
+#include "quorvane/MainForm.h"
 
 QString WindowName(AlbumWindow id)
 {
@@ -90,6 +91,24 @@ void AlbumWindows::SetThumbnailWheel(int, bool) {}
 
 void AlbumWindows::FocusSelectedCell() {}
 
+void AlbumWindows::SuspendThumbnailWheel() {}
+
+void AlbumWindows::ResumeThumbnailWheel() {}
+
+QRectF AlbumWindows::MainWindowPlacement() const
+{
+    const MainForm *main = MainWindow();
+    if (!main || !main->isLoaded())
+        return {};
+    return {main->Left(), main->Top(), main->Width(), main->Height()};
+}
+
+void AlbumWindows::UnloadMainWindow()
+{
+    if (MainForm *main = MainWindow())
+        main->Unload();
+}
+
 bool AlbumWindows::HelpButtonEnabled() const
 {
     return m_helpButtonEnabled;
@@ -122,6 +141,19 @@ void AlbumWindows::ReleaseCdTitleLookup() {}
 void AlbumWindows::NotThereYet(AlbumWindow id)
 {
     ShowMessage(WindowName(id) + QStringLiteral(" is not there yet."));
+}
+
+void CentreOnMainWindow(ui::Form *window)
+{
+    if (!window)
+        return;
+    const QRectF main = Windows().MainWindowPlacement();
+    if (main.isEmpty()) {
+        window->centreOnScreen();
+        return;
+    }
+    window->Move(main.left() + (main.width() - window->Width()) / 2,
+                 main.top() + (main.height() - window->Height()) / 2);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 // of later work are members here too, neutral until those windows exist.
 // Installed like the program's services; tests install fakes.
 #include <QPointer>
+#include <QRectF>
 #include <QString>
 #include <functional>
 #include <map>
@@ -82,6 +83,10 @@ public:
     virtual int ThumbnailTab() const;
     virtual void SetThumbnailWheel(int tab, bool on);
     virtual void FocusSelectedCell();
+    // The mouse wheels of the thumbnail scroll bars while a dialog is up:
+    // remembered and switched off, then put back.
+    virtual void SuspendThumbnailWheel();
+    virtual void ResumeThumbnailWheel();
     // The command bar's tutorial button and its options button.
     virtual bool HelpButtonEnabled() const;
     virtual void SetHelpButtonEnabled(bool on);
@@ -94,6 +99,14 @@ public:
     // Releases the CD-title lookup (the main window's closing).
     virtual void ReleaseCdTitleLookup();
 
+    // ---- The main window, for the dialogs of other windows.
+
+    // Its outer placement in twips (left, top, width, height); empty while
+    // there is none.
+    virtual QRectF MainWindowPlacement() const;
+    // Unloads it, which ends the program (Shift+Esc in a dialog).
+    virtual void UnloadMainWindow();
+
 protected:
     // The one message of a window that is not there yet.
     static void NotThereYet(AlbumWindow id);
@@ -104,6 +117,9 @@ private:
     std::map<AlbumWindow, QPointer<ui::Form>> m_windows;
     bool m_helpButtonEnabled = false;
 };
+
+// Centres a window on the main window (on the screen without one).
+void CentreOnMainWindow(ui::Form *window);
 
 // The program's windows; never null (a default set until one is installed).
 AlbumWindows &Windows();

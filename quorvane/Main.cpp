@@ -7,6 +7,7 @@
 #include "platform/ui/Form.h"
 #include "quorvane/AlbumServices.h"
 #include "quorvane/AlbumWindows.h"
+#include "quorvane/DeleteVerify.h"
 #include "quorvane/MainForm.h"
 #include "quorvane/MediaModule.h"
 
@@ -22,6 +23,11 @@ void ShowStandardMessage(const QString &text, const QString &title)
     }
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
     box.exec();
+}
+
+void RegisterAlbumWindows(AlbumWindows &windows)
+{
+    windows.RegisterWindow(AlbumWindow::DeleteVerify, [] { return std::make_unique<DeleteVerify>(); });
 }
 
 int Main()
@@ -49,6 +55,7 @@ int Main()
     PictureDecoder.reset();
 
     AlbumWindows windows;
+    RegisterAlbumWindows(windows);
     SetAlbumWindows(&windows);
     AlbumServices services;
     SetProgramServices(&services);

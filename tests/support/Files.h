@@ -3,6 +3,7 @@
 // file cannot be written.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace support {
 
@@ -14,5 +15,11 @@ void Touch(const QString &path);
 
 // The whole content of `path`; empty when it cannot be read.
 QByteArray ContentsOf(const QString &path);
+
+// Whether anything has the name: a file, a folder, a link (even one to nothing).
+bool EntryExists(const QString &path);
+
+// The names in a folder, hidden ones too, sorted.
+QStringList FolderEntries(const QString &folder);
 
 } // namespace support
