@@ -9,6 +9,7 @@
 #include "quorvane/AlbumWindows.h"
 #include "quorvane/MainForm.h"
 #include "quorvane/MediaModule.h"
+#include "quorvane/Thumbnails.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -49,6 +50,7 @@ int Main()
     PictureDecoder.reset();
 
     AlbumWindows windows;
+    windows.RegisterWindow(AlbumWindow::Thumbnails, [] { return std::make_unique<Thumbnails>(); });
     SetAlbumWindows(&windows);
     AlbumServices services;
     SetProgramServices(&services);
