@@ -5,6 +5,7 @@
 #include "controls/ThumbnailScroll.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/PictureBox.h"
+#include "quorvane/MainForm.h"
 #include "quorvane/MediaModule.h"
 #include "quorvane/Thumbnails.h"
 
@@ -140,6 +141,24 @@ void AlbumWindows::ShowFolder(const QString &) {}
 
 void AlbumWindows::ApplyAssociations() {}
 
+void AlbumWindows::SuspendThumbnailWheel() {}
+
+void AlbumWindows::ResumeThumbnailWheel() {}
+
+QRectF AlbumWindows::MainWindowPlacement() const
+{
+    const MainForm *main = MainWindow();
+    if (!main || !main->isLoaded())
+        return {};
+    return {main->Left(), main->Top(), main->Width(), main->Height()};
+}
+
+void AlbumWindows::UnloadMainWindow()
+{
+    if (MainForm *main = MainWindow())
+        main->Unload();
+}
+
 bool AlbumWindows::HelpButtonEnabled() const
 {
     return m_helpButtonEnabled;
@@ -172,6 +191,19 @@ void AlbumWindows::ReleaseCdTitleLookup() {}
 void AlbumWindows::NotThereYet(AlbumWindow id)
 {
     ShowMessage(WindowName(id) + QStringLiteral(" is not there yet."));
+}
+
+void CentreOnMainWindow(ui::Form *window)
+{
+    if (!window)
+        return;
+    const QRectF main = Windows().MainWindowPlacement();
+    if (main.isEmpty()) {
+        window->centreOnScreen();
+        return;
+    }
+    window->Move(main.left() + (main.width() - window->Width()) / 2,
+                 main.top() + (main.height() - window->Height()) / 2);
 }
 
 namespace {

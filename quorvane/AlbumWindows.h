@@ -5,6 +5,7 @@
 // of later work are members here too, neutral until those windows exist.
 // Installed like the program's services; tests install fakes.
 #include <QPointer>
+#include <QRectF>
 #include <QString>
 #include <functional>
 #include <map>
@@ -94,6 +95,10 @@ public:
     virtual void FocusSelectedCell();
     virtual void ChangeDirectory();
     virtual void LoadHelp();
+    // The mouse wheels of the thumbnail scroll bars while a dialog is up:
+    // remembered and switched off, then put back.
+    virtual void SuspendThumbnailWheel();
+    virtual void ResumeThumbnailWheel();
 
     // ---- Routines of later windows, neutral until those exist.
 
@@ -115,6 +120,14 @@ public:
     // Releases the CD-title lookup (the main window's closing).
     virtual void ReleaseCdTitleLookup();
 
+    // ---- The main window, for the dialogs of other windows.
+
+    // Its outer placement in twips (left, top, width, height); empty while
+    // there is none.
+    virtual QRectF MainWindowPlacement() const;
+    // Unloads it, which ends the program (Shift+Esc in a dialog).
+    virtual void UnloadMainWindow();
+
 protected:
     // The one message of a window that is not there yet.
     static void NotThereYet(AlbumWindow id);
@@ -125,6 +138,9 @@ private:
     std::map<AlbumWindow, QPointer<ui::Form>> m_windows;
     bool m_helpButtonEnabled = false;
 };
+
+// Centres a window on the main window (on the screen without one).
+void CentreOnMainWindow(ui::Form *window);
 
 // The program's windows; never null (a default set until one is installed).
 AlbumWindows &Windows();

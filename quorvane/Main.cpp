@@ -7,6 +7,7 @@
 #include "platform/ui/Form.h"
 #include "quorvane/AlbumServices.h"
 #include "quorvane/AlbumWindows.h"
+#include "quorvane/DeleteVerify.h"
 #include "quorvane/MainForm.h"
 #include "quorvane/MediaModule.h"
 #include "quorvane/Thumbnails.h"
@@ -23,6 +24,12 @@ void ShowStandardMessage(const QString &text, const QString &title)
     }
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
     box.exec();
+}
+
+void RegisterAlbumWindows(AlbumWindows &windows)
+{
+    windows.RegisterWindow(AlbumWindow::DeleteVerify, [] { return std::make_unique<DeleteVerify>(); });
+    windows.RegisterWindow(AlbumWindow::Thumbnails, [] { return std::make_unique<Thumbnails>(); });
 }
 
 int Main()
@@ -50,7 +57,7 @@ int Main()
     PictureDecoder.reset();
 
     AlbumWindows windows;
-    windows.RegisterWindow(AlbumWindow::Thumbnails, [] { return std::make_unique<Thumbnails>(); });
+    RegisterAlbumWindows(windows);
     SetAlbumWindows(&windows);
     AlbumServices services;
     SetProgramServices(&services);

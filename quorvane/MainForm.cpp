@@ -17,6 +17,7 @@
 #include "platform/presence/Presence.h"
 #include "platform/settings/Settings.h"
 #include "quorvane/AlbumWindows.h"
+#include "quorvane/FileOperations.h"
 #include "quorvane/MainPlacement.h"
 #include "quorvane/MediaModule.h"
 
@@ -276,7 +277,11 @@ void MainForm::Form_Resize()
     Timer2->start();
 }
 
-void MainForm::RebuildLayout() {}
+void MainForm::RebuildLayout()
+{
+    // An open confirmation stays open across the rebuild; its answer still acts.
+    PlaceOpenConfirmations();
+}
 
 void MainForm::Timer2_Timer() {}
 

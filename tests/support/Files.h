@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace support {
 
@@ -19,5 +20,11 @@ void MakeSizedFile(const QString &path, qint64 size, const QDateTime &modified =
 
 // The whole content of `path`; empty when it cannot be read.
 QByteArray ContentsOf(const QString &path);
+
+// Whether anything has the name: a file, a folder, a link (even one to nothing).
+bool EntryExists(const QString &path);
+
+// The names in a folder, hidden ones too, sorted.
+QStringList FolderEntries(const QString &folder);
 
 } // namespace support
