@@ -17,6 +17,7 @@
 #include "platform/files/FileSystemObject.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/GraphicControls.h"
+#include "tessivo/MessageRouting.h"
 #include "tessivo/PlayerWindows.h"
 #include "tessivo/TessivoLogging.h"
 #include "tessivo/TessivoModule.h"
@@ -65,6 +66,7 @@ Menu::Menu() : m_queue([this](const QString &command) { Dispatch(command); })
     setCaption(presence::TessivoCaption);
     SysInfo = new WorkAreaInfo(this);
     SysInfo->setObjectName(QStringLiteral("SysInfo"));
+    SysInfo->SettingChanged.connect([this](int) { SysInfo_DisplayChanged(*SysInfo); });
 
     MenuTray = new QMenu(this);
     MenuTray->setObjectName(QStringLiteral("MenuTray"));
