@@ -20,4 +20,5 @@ public:
     void HandleFolderChange() override;
     void SetSplashStatus(const QString &text) override;
     QSize MainFormSize() const override;
+    QSize ThumbnailsSize() const override;
 };

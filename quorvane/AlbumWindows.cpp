@@ -1,8 +1,13 @@
 #include "quorvane/AlbumWindows.h"
 
 #include "common/MessageSink.h"
+#include "controls/NewImage.h"
+#include "controls/ThumbnailScroll.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/PictureBox.h"
 #include "quorvane/MainForm.h"
+#include "quorvane/MediaModule.h"
+#include "quorvane/Thumbnails.h"
 
 QString WindowName(AlbumWindow id)
 {
@@ -82,14 +87,59 @@ bool AlbumWindows::UnloadWindow(AlbumWindow id, int mode)
     return !form || form->Unload(mode);
 }
 
-int AlbumWindows::ThumbnailTab() const
+Thumbnails *AlbumWindows::ThumbnailsWindow() const
 {
-    return 1;
+    return qobject_cast<Thumbnails *>(Window(AlbumWindow::Thumbnails));
 }
 
-void AlbumWindows::SetThumbnailWheel(int, bool) {}
+int AlbumWindows::ThumbnailTab() const
+{
+    const Thumbnails *thumbnails = ThumbnailsWindow();
+    return thumbnails ? thumbnails->CurrentTab() : 1;
+}
 
-void AlbumWindows::FocusSelectedCell() {}
+void AlbumWindows::SetThumbnailWheel(int tab, bool on)
+{
+    Thumbnails *thumbnails = ThumbnailsWindow();
+    if (thumbnails && tab >= 1 && tab <= 3)
+        thumbnails->VScroll[tab]->setMouseWheel(on);
+}
+
+void AlbumWindows::FocusSelectedCell()
+{
+    Thumbnails *thumbnails = ThumbnailsWindow();
+    if (!thumbnails)
+        return;
+    // A cell outside the page does not exist: nothing takes the focus.
+    auto focus = [](const auto &cells, int index) {
+        if (index >= 0 && index < int(cells.size()))
+            cells[index]->setFocus();
+    };
+    switch (thumbnails->CurrentTab()) {
+    case 1: focus(thumbnails->ThumbImage, SelectedPicture - PageFirstPicture); break;
+    case 2: focus(thumbnails->VideoIcon, SelectedVideo - PageFirstVideo); break;
+    case 3: focus(thumbnails->AudioIcon, SelectedAudio - PageFirstAudio); break;
+    default: break;
+    }
+}
+
+void AlbumWindows::ChangeDirectory()
+{
+    if (Thumbnails *thumbnails = ThumbnailsWindow())
+        thumbnails->ChangeDirectory();
+}
+
+void AlbumWindows::LoadHelp()
+{
+    if (Thumbnails *thumbnails = ThumbnailsWindow())
+        thumbnails->LoadHelp();
+}
+
+void AlbumWindows::ArrangeCommandBar(const thumbnails::CommandBarLayout &) {}
+
+void AlbumWindows::ShowFolder(const QString &) {}
+
+void AlbumWindows::ApplyAssociations() {}
 
 void AlbumWindows::SuspendThumbnailWheel() {}
 

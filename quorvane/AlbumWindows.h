@@ -11,6 +11,12 @@
 #include <map>
 #include <memory>
 
+class Thumbnails;
+
+namespace thumbnails {
+struct CommandBarLayout;
+}
+
 namespace ui {
 class Form;
 }
@@ -75,18 +81,33 @@ public:
     // Unloading a window that is not loaded does nothing and answers true.
     bool UnloadWindow(AlbumWindow id, int mode = 1);
 
-    // ---- Routines of later windows, neutral until those exist.
+    // The thumbnail window when it is loaded, else null.
+    Thumbnails *ThumbnailsWindow() const;
 
-    // The thumbnail window: the current tab (1 pictures, 2 videos, 3
-    // audios), the mouse wheel of a tab's scroll bar, and the focus to the
-    // selected cell of the current tab.
+    // ---- The thumbnail window's routines (nothing while it is not loaded).
+
+    // The current tab (1 pictures, 2 videos, 3 audios; 1 without the
+    // window), the mouse wheel of a tab's scroll bar, the focus to the
+    // selected cell of the current tab, the lists rebuilt, the help brought
+    // up to date.
     virtual int ThumbnailTab() const;
     virtual void SetThumbnailWheel(int tab, bool on);
     virtual void FocusSelectedCell();
+    virtual void ChangeDirectory();
+    virtual void LoadHelp();
     // The mouse wheels of the thumbnail scroll bars while a dialog is up:
     // remembered and switched off, then put back.
     virtual void SuspendThumbnailWheel();
     virtual void ResumeThumbnailWheel();
+
+    // ---- Routines of later windows, neutral until those exist.
+
+    // The command bar: its place and its buttons' under the thumbnail
+    // window, and the folder or album its label names.
+    virtual void ArrangeCommandBar(const thumbnails::CommandBarLayout &layout);
+    virtual void ShowFolder(const QString &folder);
+    // Applies the file associations of the options.
+    virtual void ApplyAssociations();
     // The command bar's tutorial button and its options button.
     virtual bool HelpButtonEnabled() const;
     virtual void SetHelpButtonEnabled(bool on);

@@ -10,6 +10,7 @@
 #include "quorvane/DeleteVerify.h"
 #include "quorvane/MainForm.h"
 #include "quorvane/MediaModule.h"
+#include "quorvane/Thumbnails.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -28,6 +29,7 @@ void ShowStandardMessage(const QString &text, const QString &title)
 void RegisterAlbumWindows(AlbumWindows &windows)
 {
     windows.RegisterWindow(AlbumWindow::DeleteVerify, [] { return std::make_unique<DeleteVerify>(); });
+    windows.RegisterWindow(AlbumWindow::Thumbnails, [] { return std::make_unique<Thumbnails>(); });
 }
 
 int Main()
