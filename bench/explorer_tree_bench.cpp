@@ -18,6 +18,7 @@
 #include "controls/ExplorerTreeView.h"
 #include "platform/files/FileSystemObject.h"
 #include "tests/support/FakeDrives.h"
+#include "tests/support/Statistics.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,12 +36,6 @@ namespace {
 double ms(const QElapsedTimer &t)
 {
     return t.nsecsElapsed() / 1e6;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 bool makeFolders(const QString &top)
@@ -180,12 +175,14 @@ int main(int argc, char **argv)
     std::printf("\n%d rounds, medians; the tree held %d nodes after expanding wide (%d sub-folders)\n\n", rounds, nodes,
                 wideRows);
     std::printf("| step | ms |\n|---|---|\n");
-    std::printf("| ExplorerTreeView: open the root (lists wide: 5,000 nodes) | %.1f |\n", median(openRoot));
-    std::printf("| ExplorerTreeView: expand wide (5,000 folders listed, 15,000 nodes) | %.1f |\n", median(expandWide));
-    std::printf("| ExplorerTreeView: Path 8 levels deep in the 20,000-node tree | %.1f |\n", median(setPath));
-    std::printf("| QFileSystemModel: setRootPath(wide) until its 5,000 rows are in | %.1f |\n", median(modelWide));
+    std::printf("| ExplorerTreeView: open the root (lists wide: 5,000 nodes) | %.1f |\n", support::Median(openRoot));
+    std::printf("| ExplorerTreeView: expand wide (5,000 folders listed, 15,000 nodes) | %.1f |\n",
+                support::Median(expandWide));
+    std::printf("| ExplorerTreeView: Path 8 levels deep in the 20,000-node tree | %.1f |\n", support::Median(setPath));
+    std::printf("| QFileSystemModel: setRootPath(wide) until its 5,000 rows are in | %.1f |\n",
+                support::Median(modelWide));
     std::printf("| QFileSystemModel: the 8 levels fetched one after the other (100 rows each) | %.1f |\n",
-                median(modelDeep));
+                support::Median(modelDeep));
     FileSystem.reset();
     return 0;
 }

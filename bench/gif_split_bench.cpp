@@ -1,15 +1,21 @@
-// Splitting animated GIFs into frames: the player's splitter and decoder
-// (AniGif) side by side with Qt's QMovie and with `gifsicle --explode`, on a
+// Splitting animated GIFs into frames and decoding them: the player's
+// splitter side by side with `gifsicle --info` (which reads the file and
+// walks its blocks), and its decoder (AniGif) with Qt's QMovie, on a
 // 200-frame 320 x 240 GIF and a 50-frame 1000 x 1000 GIF made here.
 //
-//   gif_split_bench [folder]     writes the two files to the folder (a
-//                                temporary one by default) and prints a table
+//   gif_split_bench [folder [runs]]   writes the two files to the folder (a
+//                                     temporary one by default) and prints a
+//                                     table of the medians of `runs` runs
+//                                     (default 5) of every measurement
 //
 // Every measurement runs in a child process of its own, so that its peak
-// memory (the maximum resident set) is its own.
+// memory (the maximum resident set) is its own; the whole run of each child
+// is timed too. The splitting child starts no Qt application.
+#include "bench/ChildProcess.h"
 #include "controls/AniGif.h"
 #include "controls/GifFrames.h"
 #include "tests/support/GifBuilder.h"
+#include "tests/support/Statistics.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,12 +24,9 @@
 #include <QMovie>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <sys/resource.h>
-#include <sys/time.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -109,67 +112,68 @@ int measureQMovie(const QString &file)
     return 0;
 }
 
+// One run of a child: its output, wall time and peak memory; for the
+// children of this program also the times and frame count they print.
 struct Result {
     bool ok = false;
-    QString first, total, frames;
+    double first = -1, total = -1; // -1: not printed
+    QByteArray output;
+    int frames = 0;
+    double wallMs = 0;
     long peakKiB = 0;
 };
 
-// Runs argv as a child; answers its output, wall time and peak memory.
+// Runs argv as a child.
 Result run(const QStringList &args, bool printsTimes)
 {
+    const bench::ChildRun child = bench::RunChild(args);
     Result r;
-    int out[2];
-    if (pipe(out) != 0)
-        return r;
-    QElapsedTimer t;
-    t.start();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        std::vector<QByteArray> bytes;
-        for (const QString &a : args)
-            bytes.push_back(a.toLocal8Bit());
-        std::vector<char *> argv;
-        for (QByteArray &b : bytes)
-            argv.push_back(b.data());
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    close(out[1]);
-    QByteArray text;
-    char buffer[256];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, n);
-    close(out[0]);
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    const double wall = ms(t);
-    r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    r.peakKiB = usage.ru_maxrss;
+    r.ok = child.ok;
+    r.output = child.output;
+    r.wallMs = child.wallMs;
+    r.peakKiB = child.peakKiB;
     if (printsTimes) {
-        const QList<QByteArray> parts = text.trimmed().split(' ');
+        const QList<QByteArray> parts = r.output.trimmed().split(' ');
         if (parts.size() == 3) {
-            r.first = QString::fromLatin1(parts[0]);
-            r.total = QString::fromLatin1(parts[1]);
-            r.frames = QString::fromLatin1(parts[2]);
+            r.first = parts[0].toDouble();
+            r.total = parts[1].toDouble();
+            r.frames = parts[2].toInt();
         } else {
             r.ok = false;
         }
-    } else {
-        r.first = QStringLiteral("-");
-        r.total = QString::number(wall, 'f', 1);
     }
     return r;
+}
+
+// Runs argv `times` times; answers the medians of each figure.
+Result runMedian(const QStringList &args, bool printsTimes, int times)
+{
+    std::vector<double> first, total, wall, peak;
+    Result last;
+    for (int i = 0; i < times; ++i) {
+        last = run(args, printsTimes);
+        if (!last.ok)
+            return last;
+        first.push_back(last.first);
+        total.push_back(last.total);
+        wall.push_back(last.wallMs);
+        peak.push_back(static_cast<double>(last.peakKiB));
+    }
+    last.first = support::Median(first);
+    last.total = support::Median(total);
+    last.wallMs = support::Median(wall);
+    last.peakKiB = static_cast<long>(support::Median(peak));
+    return last;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc == 4 && QByteArray(argv[1]) == "--measure" && QByteArray(argv[2]) == "split")
+        return measureSplitOnly(QString::fromLocal8Bit(argv[3]));
+    if (argc == 4 && QByteArray(argv[1]) == "--measure" && QByteArray(argv[2]) == "bare")
+        return std::printf("-1 -1 0\n") > 0 ? 0 : 1;
     if (argc == 4 && QByteArray(argv[1]) == "--measure") {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QTemporaryDir runtime;
@@ -179,17 +183,16 @@ int main(int argc, char **argv)
         const QString mode = QString::fromLocal8Bit(argv[2]), file = QString::fromLocal8Bit(argv[3]);
         if (mode == QLatin1String("anigif"))
             return measureAniGif(file);
-        if (mode == QLatin1String("split"))
-            return measureSplitOnly(file);
         if (mode == QLatin1String("qmovie"))
             return measureQMovie(file);
         if (mode == QLatin1String("idle"))
-            return std::printf("0 0 0\n") > 0 ? 0 : 1;
+            return std::printf("-1 -1 0\n") > 0 ? 0 : 1;
         return 2;
     }
 
     QTemporaryDir temp;
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temp.path();
+    const int times = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     QDir().mkpath(folder);
     const QString self = QString::fromLocal8Bit(argv[0]);
     const QString gifsicle = QStandardPaths::findExecutable(QStringLiteral("gifsicle"));
@@ -199,8 +202,8 @@ int main(int argc, char **argv)
         int width, height, frames;
     };
     const Input inputs[] = {{"small-200x320x240.gif", 320, 240, 200}, {"large-50x1000x1000.gif", 1000, 1000, 50}};
-    std::printf("| file | size | method | first frame ms | total ms | frames | peak memory MiB |\n");
-    std::printf("|---|---|---|---|---|---|---|\n");
+    std::printf("| file | size | method | first frame ms | total ms | whole process ms | frames | peak memory MiB |\n");
+    std::printf("|---|---|---|---|---|---|---|---|\n");
     for (const Input &in : inputs) {
         const QString path = folder + QLatin1Char('/') + QString::fromLatin1(in.name);
         if (!QFile::exists(path) && !support::WriteFileBytes(path, makeAnimation(in.width, in.height, in.frames))) {
@@ -208,32 +211,41 @@ int main(int argc, char **argv)
             return 1;
         }
         const double mib = QFileInfo(path).size() / (1024.0 * 1024.0);
+        auto figure = [](double value) { return value < 0 ? QStringLiteral("-") : QString::number(value, 'f', 1); };
         auto line = [&](const char *method, const Result &r) {
             if (!r.ok)
-                std::printf("| %s | %.1f MiB | %s | failed | | | |\n", in.name, mib, method);
+                std::printf("| %s | %.1f MiB | %s | failed | | | | |\n", in.name, mib, method);
             else
-                std::printf("| %s | %.1f MiB | %s | %s | %s | %s | %.1f |\n", in.name, mib, method, qPrintable(r.first),
-                            qPrintable(r.total), qPrintable(r.frames), r.peakKiB / 1024.0);
+                std::printf("| %s | %.1f MiB | %s | %s | %s | %.1f | %d | %.1f |\n", in.name, mib, method,
+                            qPrintable(figure(r.first)), qPrintable(figure(r.total)), r.wallMs, r.frames,
+                            r.peakKiB / 1024.0);
             std::fflush(stdout);
         };
-        for (const char *mode : {"idle", "split", "anigif", "qmovie"}) {
-            const Result r = run({self, QStringLiteral("--measure"), QString::fromLatin1(mode), path}, true);
-            const char *label = QByteArray(mode) == "idle"     ? "(process with Qt, no work)"
-                                : QByteArray(mode) == "split"  ? "SplitFrames only (no decoding)"
-                                : QByteArray(mode) == "anigif" ? "AniGif LoadFile + every frame decoded"
-                                                               : "QMovie, every frame";
-            line(label, r);
-        }
+        const struct {
+            const char *mode, *label;
+        } modes[] = {
+            {"bare", "(this program started, no Qt application, no work)"},
+            {"split", "SplitFrames only (no decoding, no Qt application)"},
+            {"idle", "(this program with a Qt application, no work)"},
+            {"anigif", "AniGif LoadFile + every frame decoded"},
+            {"qmovie", "QMovie, every frame"},
+        };
+        for (const auto &m : modes)
+            line(m.label,
+                 runMedian({self, QStringLiteral("--measure"), QString::fromLatin1(m.mode), path}, true, times));
         if (gifsicle.isEmpty()) {
-            std::printf("| %s | %.1f MiB | gifsicle --explode | not installed | | | |\n", in.name, mib);
+            std::printf("| %s | %.1f MiB | gifsicle --info | not installed | | | | |\n", in.name, mib);
         } else {
-            QTemporaryDir out;
-            Result r = run({gifsicle, QStringLiteral("--explode"), QStringLiteral("-o"),
-                            out.filePath(QStringLiteral("frame")), path},
-                           false);
-            r.frames = QString::number(QDir(out.path()).entryList(QDir::Files).size());
-            line("gifsicle --explode", r);
+            // Its first line: "* FILE N images".
+            Result r = runMedian({gifsicle, QStringLiteral("--info"), path}, false, times);
+            const QList<QByteArray> head = r.output.left(r.output.indexOf('\n')).split(' ');
+            r.frames = head.size() >= 2 ? head[head.size() - 2].toInt() : 0;
+            line("gifsicle --info (reads and walks the blocks)", r);
         }
+    }
+    if (!gifsicle.isEmpty()) {
+        const Result start = runMedian({gifsicle, QStringLiteral("--version")}, false, times);
+        std::printf("\ngifsicle start-up alone (--version): %.1f ms, %.1f MiB\n", start.wallMs, start.peakKiB / 1024.0);
     }
     return 0;
 }

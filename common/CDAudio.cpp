@@ -13,8 +13,10 @@ int MciErrorCode = 0;
 namespace {
 std::function<void(const QString &)> commandHook;
 
+} // namespace
+
 // Every command goes out here: the device finds its drives in FileSystem.
-int send(const QString &command, QString &reply, int replyLength)
+int SendCdCommand(const QString &command, QString &reply, int replyLength)
 {
     static const bool drivesInstalled = [] {
         mci::SetDriveList([] { return FileSystem; });
@@ -24,6 +26,12 @@ int send(const QString &command, QString &reply, int replyLength)
     if (commandHook)
         commandHook(command);
     return mci::MciSendString(command, reply, replyLength);
+}
+
+namespace {
+int send(const QString &command, QString &reply, int replyLength)
+{
+    return SendCdCommand(command, reply, replyLength);
 }
 
 void sendCommand(const QString &command)
@@ -125,10 +133,15 @@ void CloseAllMCIDevices()
     sendCommand(QStringLiteral("close all"));
 }
 
-void OpenCDDevice()
+QString CdOpenCommand()
 {
     const QString path = DriveEntry ? DriveEntry->Path() : QString();
-    sendCommand(QStringLiteral("open ") + quotedPath(path) + QStringLiteral(" type cdaudio alias cd wait shareable"));
+    return QStringLiteral("open ") + quotedPath(path) + QStringLiteral(" type cdaudio alias cd wait shareable");
+}
+
+void OpenCDDevice()
+{
+    sendCommand(CdOpenCommand());
 }
 
 void SetCDTimeFormatTMSF()
@@ -216,13 +229,6 @@ void SetMciCommandHook(std::function<void(const QString &)> hook)
     commandHook = std::move(hook);
 }
 
-bool LoadCDDiscInfo()
-{
-    CdTrackTitles = QStringList{QString()};
-    return false;
-}
-
-void DownloadCDDBTitles() {}
 
 QString CdDeviceName(const Drive &drive)
 {

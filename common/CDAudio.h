@@ -14,6 +14,9 @@
 #include <optional>
 
 class Drive;
+namespace cdtitles {
+class CdTitleLookup;
+}
 
 void PlayCDAudio();
 // "seek cd to " and the position with a sign place: 3 gives "seek cd to  3".
@@ -26,6 +29,8 @@ void CloseCDDoor();
 void CloseAllMCIDevices();
 // Opens DriveEntry's drive as "cd" (without closing anything first).
 void OpenCDDevice();
+// Its command: "open \"<DriveEntry's path>\" type cdaudio alias cd wait shareable".
+QString CdOpenCommand();
 void SetCDTimeFormatTMSF();
 void SetCDTimeFormatMilliseconds();
 
@@ -61,10 +66,36 @@ bool SendMciCommand(QString &command);
 // record them); null removes it.
 void SetMciCommandHook(std::function<void(const QString &)> hook);
 
-// Disc titles of the disc in DriveEntry's drive: the disc's CD_Titles row,
-// its track titles in CdTrackTitles; true when the disc has track titles.
-// Until the title lookup is built these answer no titles.
+// Sends a command string with a reply field of `replyLength` characters
+// (see platform/media/MciStrings.h), through the hook; answers its code.
+int SendCdCommand(const QString &command, QString &reply, int replyLength);
+
+// The disc in the drive, as the disc routines last loaded it.
+extern int CurrentCdId;         // its CD_Titles.MediaID; 0: none found
+extern QString CurrentCdNumber; // its identity (set by the CD player window)
+extern QString CurrentCdTitle;
+extern QString CurrentCdArtist;
+extern QString CurrentCdStyle;
+extern int CurrentCdYear;     // 0: none
+extern int CdTrackTitleCount; // the titles in CdTrackTitles (1 to n; 0 stays empty)
+// The CD-title lookup: made on first use (the CD-title protocol's client)
+// and kept until the program releases it; tests install fakes.
+extern std::unique_ptr<cdtitles::CdTitleLookup> CdLookup;
+
+// The identity of the disc in the open device "cd": "info cd identity"
+// into 64 blanks, cut at the first blank, a final NUL dropped; empty
+// without a disc or an answer.
+QString CdDiscIdentity();
+
+// Opens DriveEntry's drive as "cd", finds or adds the disc's CD_Titles row,
+// fetches its titles from the CD-title server when that is allowed and not
+// yet done, and reads its track titles into CdTrackTitles; true when it has
+// any. A disc without identity adds no row.
 bool LoadCDDiscInfo();
+// Fills the empty title variables of the disc CurrentCdId names from the
+// server's first match, and stores them with its track titles (one
+// transaction, ticks kept). Changes nothing when the server knows no match,
+// cannot be reached or does not answer within 10 seconds.
 void DownloadCDDBTitles();
 
 // Audio CD tracks have no files here: a track is addressed by its drive's

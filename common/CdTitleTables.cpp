@@ -61,13 +61,6 @@ bool deleteSongs(int mediaId, Database &db)
     return clear.bind(1, mediaId).run();
 }
 
-QString upperFirst(QString text)
-{
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text;
-}
-
 } // namespace
 
 std::optional<CdTitleRow> findCdTitle(const QString &identity, Database &db)
@@ -226,7 +219,7 @@ bool saveFetchedCdTitles(int mediaId, const FetchedCdTitles &fetched, Database &
 
     disc->MediaTitle = fetched.title.left(50);
     disc->MediaArtist = fetched.artist.left(50);
-    disc->MediaStyle = upperFirst(fetched.style.left(30));
+    disc->MediaStyle = fetched.style.left(30);
     disc->MediaYear = fetched.year;
     disc->MediaDownloaded = true;
     if (!updateCdTitle(*disc, db))

@@ -62,8 +62,9 @@ bool saveCdSong(const CdSongRow &song, Database &db = DataConnection);
 // Replaces every song row of the disc, whole or not at all.
 bool replaceCdSongs(int mediaId, const QList<CdSongRow> &songs, Database &db = DataConnection);
 
-// Fetched titles replace the disc's titles and song rows in one step:
-// titles cut to 50 characters (style to 30, first letter upper case), each
-// track keeps its tick when any track was ticked, and the disc is marked
-// downloaded.
+// Fetched titles replace the disc's titles and song rows in one step, or
+// nothing changes: the title and artist are stored cut to 50 characters, the
+// style to 30, the year as given; a row per fetched track (titles cut to
+// 50), each keeping its tick by track number when any track was ticked; the
+// disc is marked downloaded. The disc's track count stays.
 bool saveFetchedCdTitles(int mediaId, const FetchedCdTitles &fetched, Database &db = DataConnection);

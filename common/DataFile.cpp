@@ -3,6 +3,7 @@
 #include "common/MessageSink.h"
 #include "common/ProgramServices.h"
 #include "common/ProgramVariables.h"
+#include "platform/core/Logging.h"
 #include "platform/settings/Settings.h"
 
 #include <QDir>
@@ -35,6 +36,18 @@ bool hasRequiredTables(Database &db)
     return true;
 }
 
+const char *statusText(Database::Status status)
+{
+    switch (status) {
+    case Database::Status::Ok: return "open";
+    case Database::Status::Missing: return "there is no such file";
+    case Database::Status::NotADatabase: return "it is damaged, not a data file, or the password does not fit";
+    case Database::Status::Busy: return "another program kept it locked";
+    case Database::Status::Failed: break;
+    }
+    return "it cannot be opened (permissions, or out of memory)";
+}
+
 bool reportMissingOrCorrupted()
 {
     ShowMessage(QStringLiteral("The Quorvane data file is missing or corrupted!"), 16);
@@ -56,10 +69,14 @@ bool OpenDataFile()
     Database::Status status = Database::Status::Busy;
     for (int attempt = 0; attempt < OpenAttempts && status == Database::Status::Busy; ++attempt)
         status = DataConnection.open(DataFilePath, DataPassword.toUtf8());
-    if (status != Database::Status::Ok)
+    if (status != Database::Status::Ok) {
+        qCWarning(lcDataFile, "The data file %s was not opened: %s", qPrintable(DataFilePath), statusText(status));
         return reportMissingOrCorrupted();
+    }
     if (!hasRequiredTables(DataConnection)) {
         DataConnection.close();
+        qCWarning(lcDataFile, "The data file %s was not opened: it lacks the tables of the programs",
+                  qPrintable(DataFilePath));
         return reportMissingOrCorrupted();
     }
     return true;
@@ -70,6 +87,15 @@ void CloseDataFile()
     if (!DataConnection.isOpen())
         return;
     // In place: the other programs keep their connections to this very file.
-    DataConnection.compact();
+    switch (DataConnection.compact()) {
+    case Database::CompactResult::Compacted: break;
+    case Database::CompactResult::Busy:
+        // Not a fault: it is compacted at another close.
+        qCInfo(lcDataFile, "The data file was not compacted: another program was writing to it");
+        break;
+    case Database::CompactResult::Failed:
+        qCWarning(lcDataFile, "The data file was not compacted: %s", qPrintable(DataConnection.lastError()));
+        break;
+    }
     DataConnection.close();
 }

@@ -19,5 +19,5 @@ extern QString DataPassword;
 bool OpenDataFile();
 
 // Compacts the file in place when no other program is writing to it, then
-// closes DataConnection. Errors are ignored.
+// closes DataConnection. A failure is logged and otherwise ignored.
 void CloseDataFile();

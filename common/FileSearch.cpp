@@ -276,7 +276,9 @@ int openFolder(const QString &path, const std::shared_ptr<OpenFolder> &parent, c
 // folders can exhaust the thread's stack.
 void walkTree(const QString &top)
 {
-    const WildcardSet patterns = compiledPatterns();
+    // A copy: the events that run during the walk may start another search,
+    // which compiles other patterns in the cached set.
+    const WildcardSet patterns = compiledPatterns(); // NOLINT(performance-unnecessary-copy-initialization)
     struct Pending {
         QString path; // ends in "/"
         std::shared_ptr<OpenFolder> parent;
@@ -362,6 +364,8 @@ void SearchFiles(const QString &folder, const QString &patterns, bool subfolders
     if (subfolders) {
         walkTree(start);
     } else {
+        // A copy, as in walkTree.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         const WildcardSet compiled = compiledPatterns();
         searchOneFolder(start, compiled);
     }

@@ -1,5 +1,7 @@
 #include "common/MessageSink.h"
 
+#include "common/MessageLog.h"
+
 #include <cstdio>
 
 namespace {
@@ -15,6 +17,10 @@ int ShowMessage(const QString &prompt, int buttons, const QString &title)
 {
     if (installed)
         return installed->ShowMessage(prompt, buttons, title);
+    if (MessageLogActive()) {
+        AppendToMessageLog(title, prompt);
+        return 1;
+    }
     const QString line = (title.isEmpty() ? QString() : title + QStringLiteral(": ")) + prompt + QLatin1Char('\n');
     std::fputs(line.toLocal8Bit().constData(), stderr);
     return 1;

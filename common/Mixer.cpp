@@ -1,6 +1,7 @@
 #include "common/Mixer.h"
 
 #include "common/MessageSink.h"
+#include "platform/core/Logging.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/media/PulseAudio.h"
 #include "platform/settings/Settings.h"
@@ -169,8 +170,15 @@ bool OpenVolumeControl()
     candidates << QStringList{QStringLiteral("pavucontrol")} << QStringList{QStringLiteral("pavucontrol-qt")};
     for (const QStringList &command : candidates) {
         const QStringList found = desktop::ResolveCommand(command);
-        if (!found.isEmpty() && QProcess::startDetached(found.first(), found.mid(1)))
+        if (found.isEmpty()) {
+            if (command == configured)
+                qCWarning(lcDesktop, "The volume control program %s of the settings is not there",
+                          qPrintable(command.first()));
+            continue;
+        }
+        if (QProcess::startDetached(found.first(), found.mid(1)))
             return true;
+        qCWarning(lcDesktop, "The volume control program %s did not start", qPrintable(found.first()));
     }
     ShowMessage(QStringLiteral("The volume control program 'pavucontrol' is missing."), 48);
     return false;

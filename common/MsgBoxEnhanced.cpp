@@ -2,6 +2,7 @@
 
 #include "common/Beep.h"
 #include "common/MessageBox.h"
+#include "common/MessageLog.h"
 #include "common/MessageSink.h"
 #include "platform/core/Twips.h"
 
@@ -268,6 +269,12 @@ QString MsgBoxEnhanced::ChooseTitle(const QString &Title) const
 
 int MsgBoxEnhanced::MsgBox(const QString &Message, int Buttons, const QString &Title)
 {
+    if (MessageLogActive()) {
+        // Logged for a test instead of shown, and answered with the default button.
+        AppendToMessageLog(ChooseTitle(Title), Message);
+        const ButtonsCode code = DecodeButtons(Buttons);
+        return AnswerOfCaption(code.captions.value(std::max(0, code.defaultIndex)));
+    }
     QWidget *active = QApplication::activeWindow();
     QRect activeRect;
     if (m_StartUpPosition == 1) {

@@ -46,6 +46,7 @@ bool UnloadCancelled = false;
 bool ProgramClosing = false;
 bool DvdStartedByAlarm = false;
 bool MainWindowShown = false;
+bool MainWindowActivated = false;
 bool FindFilesLoaded = false;
 bool WindowsNT = false;
 
@@ -61,6 +62,7 @@ void InitProgramVariables()
     LightGrey = RGB(192, 192, 192);
     ProgramClosing = false;
     MainWindowShown = false;
+    MainWindowActivated = false;
     FindFilesLoaded = false;
     WindowsNT = IsWindowsNT();
     ActiveForm.clear();

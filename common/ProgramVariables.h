@@ -75,6 +75,7 @@ extern bool UnloadCancelled;
 extern bool ProgramClosing;
 extern bool DvdStartedByAlarm;
 extern bool MainWindowShown;
+extern bool MainWindowActivated; // the album program's main window was activated once
 extern bool FindFilesLoaded;
 extern bool WindowsNT;
 

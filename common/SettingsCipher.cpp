@@ -1,5 +1,6 @@
 #include "common/SettingsCipher.h"
 
+#include "platform/core/Logging.h"
 #include "platform/settings/Settings.h"
 
 #include <algorithm>
@@ -76,8 +77,11 @@ QString DecodeSetting(QString &text, QString &key)
         int v = 0;
         for (qsizetype j = i; j < i + 2 && j < text.size(); ++j) {
             int digit = hexValue(text[j]);
-            if (digit < 0)
+            if (digit < 0) {
+                // Nothing of the text goes to the log: it may be a password.
+                qCWarning(lcSettings, "A stored text is not in the cipher's form: it deciphers to nothing");
                 return QString();
+            }
             v = v * 16 + digit;
         }
         result += QChar(v ^ cycle.next());

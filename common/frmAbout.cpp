@@ -3,8 +3,10 @@
 #include "common/FormUtilities.h"
 #include "common/MsgBoxEnhanced.h"
 #include "common/ProgramVariables.h"
+#include "common/ProgramVersion.h"
 #include "platform/core/FontMap.h"
 #include "platform/core/KeyCodes.h"
+#include "platform/core/Logging.h"
 #include "platform/core/Twips.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/settings/Settings.h"
@@ -14,7 +16,6 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
-#include <QVersionNumber>
 
 namespace {
 
@@ -36,14 +37,6 @@ QString ProgramTitle()
 {
     const QString name = QCoreApplication::applicationName();
     return name.isEmpty() ? QStringLiteral("Quorvane") : name;
-}
-
-QString VersionText()
-{
-    const QVersionNumber version = QVersionNumber::fromString(QCoreApplication::applicationVersion());
-    const int major = version.isNull() ? 1 : version.majorVersion();
-    const int minor = version.isNull() ? 0 : version.minorVersion();
-    return QStringLiteral("Version %1.%2").arg(major).arg(minor);
 }
 
 std::unique_ptr<ui::LabelControl> MakeLabel(ui::SurfaceWidget *on, double left, double top, const QFont &font,
@@ -116,7 +109,7 @@ frmAbout::~frmAbout() = default;
 void frmAbout::Form_Load()
 {
     setCaption(QStringLiteral(" About Quorvane"));
-    lblVersion->setCaption(VersionText());
+    lblVersion->setCaption(VersionLine());
     lblDescription->setCaption(QStringLiteral(
         "The Quorvane program is designed to provide a wide variety of functions related to media files (i.e., "
         "pictures, videos, audios, DVDs).  These functions include individual viewing and playing, slideshow "
@@ -196,9 +189,13 @@ void frmAbout::StartSysInfo()
 {
     QStringList words = SystemInfoProgram();
     bool started = false;
-    if (!words.isEmpty()) {
+    if (words.isEmpty()) {
+        qCWarning(lcDesktop, "No system-information program was found");
+    } else {
         const QString program = words.takeFirst();
         started = QProcess::startDetached(program, words);
+        if (!started)
+            qCWarning(lcDesktop, "The system-information program %s did not start", qPrintable(program));
     }
     if (!started)
         GlobalMsgBox().MsgBox(QStringLiteral("System Information Is Unavailable At This Time"), 0);

@@ -1,6 +1,7 @@
 #include "controls/AniGif.h"
 
 #include "common/Paths.h"
+#include "platform/core/Logging.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -126,8 +127,13 @@ void AniGif::LoadFile(const QString &FileName, bool DoNotStart)
 
     // Only a regular file is read, so that a pipe or device cannot stall the window.
     QFile file(m_currentFile);
-    if (QFileInfo(m_currentFile).isFile() && file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(m_currentFile).isFile())
+        qCWarning(lcControls, "The picture %s is not a file that can be read", qPrintable(m_currentFile));
+    else if (file.open(QIODevice::ReadOnly))
         m_bytes = file.readAll();
+    else
+        qCWarning(lcControls, "The picture %s cannot be read: %s", qPrintable(m_currentFile),
+                  qPrintable(file.errorString()));
     file.close();
     const auto bytes = std::span(reinterpret_cast<const std::uint8_t *>(m_bytes.constData()),
                                  static_cast<std::size_t>(m_bytes.size()));

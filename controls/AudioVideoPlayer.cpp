@@ -1,5 +1,6 @@
 #include "controls/AudioVideoPlayer.h"
 
+#include "platform/core/Logging.h"
 #include "platform/core/Twips.h"
 #include "platform/media/MciStrings.h"
 
@@ -53,6 +54,7 @@ AudioVideoPlayer::AudioVideoPlayer(QWidget *parent) : ui::UserControl(parent)
     connect(&m_player, &media::MediaPlayer::errorOccurred, this, [this] {
         if (m_state != State::Playing && m_state != State::Paused)
             return;
+        qCWarning(lcMedia, "The playback of %s stopped on an error of the player", qPrintable(m_fileName));
         m_player.stop();
         setState(State::Stopped, QStringLiteral("Error"));
         const QPointer<AudioVideoPlayer> alive(this);
@@ -85,23 +87,29 @@ void AudioVideoPlayer::setState(State state, const QString &status)
     invalidate();
 }
 
-bool AudioVideoPlayer::setFileName(const QString &path)
+void AudioVideoPlayer::forgetFile()
 {
     m_player.close();
     m_pausedAtEnd = false;
-    m_fileName = path;
     m_title.clear();
     m_artist.clear();
     m_duration = 0;
     m_hasVideo = false;
     m_movieSize = QSize();
     m_videoRect = QRect();
+}
+
+bool AudioVideoPlayer::setFileName(const QString &path)
+{
+    forgetFile();
+    m_fileName = path;
 
     setState(State::Loading, QStringLiteral("Loading"));
     PlayStateChange(3);
 
     const media::MediaInfo info = m_player.open(path);
     if (!info.ok) {
+        qCWarning(lcMedia, "%s was not loaded: %s", qPrintable(path), qPrintable(info.error));
         failed(QStringLiteral("File not loaded"));
         return false;
     }
@@ -128,6 +136,7 @@ void AudioVideoPlayer::startPlaying(qint64 fromMs)
 {
     m_pausedAtEnd = false;
     if (!m_player.play()) {
+        qCWarning(lcMedia, "The playback of %s did not start", qPrintable(m_fileName));
         setState(State::Stopped, QStringLiteral("Error"));
         OnPlayerError();
         return;
@@ -186,14 +195,7 @@ void AudioVideoPlayer::StopPlay()
 
 void AudioVideoPlayer::ClosePlayer()
 {
-    m_player.close();
-    m_pausedAtEnd = false;
-    m_title.clear();
-    m_artist.clear();
-    m_duration = 0;
-    m_hasVideo = false;
-    m_movieSize = QSize();
-    m_videoRect = QRect();
+    forgetFile();
     setState(State::Closed, QStringLiteral("Idle"));
 }
 
@@ -370,36 +372,32 @@ void AudioVideoPlayer::drawInfo()
     }
 }
 
+void AudioVideoPlayer::setStoredNumber(int &field, int value, const QString &key)
+{
+    if (value == field)
+        return;
+    field = value;
+    PropertyChanged(key);
+}
+
 void AudioVideoPlayer::setChildNo(int number)
 {
-    if (number == m_childNo)
-        return;
-    m_childNo = number;
-    PropertyChanged(keyChildNo);
+    setStoredNumber(m_childNo, number, keyChildNo);
 }
 
 void AudioVideoPlayer::setMinimumWidth(int twipsWide)
 {
-    if (twipsWide == m_minimumWidth)
-        return;
-    m_minimumWidth = twipsWide;
-    PropertyChanged(keyMinimumWidth);
+    setStoredNumber(m_minimumWidth, twipsWide, keyMinimumWidth);
 }
 
 void AudioVideoPlayer::setFastForwardBySec(int seconds)
 {
-    if (seconds == m_fastForward)
-        return;
-    m_fastForward = seconds;
-    PropertyChanged(keyFastForward);
+    setStoredNumber(m_fastForward, seconds, keyFastForward);
 }
 
 void AudioVideoPlayer::setFastRewindBySec(int seconds)
 {
-    if (seconds == m_fastRewind)
-        return;
-    m_fastRewind = seconds;
-    PropertyChanged(keyFastRewind);
+    setStoredNumber(m_fastRewind, seconds, keyFastRewind);
 }
 
 void AudioVideoPlayer::InitProperties()

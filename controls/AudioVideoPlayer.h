@@ -83,12 +83,16 @@ private:
     enum class State { Closed, Loading, Stopped, Playing, Paused };
 
     void setState(State state, const QString &status);
+    // Closes the file and forgets what was read of it (the name stays).
+    void forgetFile();
     void startPlaying(qint64 fromMs);
     void reachedEnd();
     void failed(const QString &status);
     void fitVideo();
     void layoutVideo();
     void drawInfo();
+    // Sets a stored number; a change is told to the host.
+    void setStoredNumber(int &field, int value, const QString &key);
 
     media::MediaPlayer m_player;
     QTimer m_positionTimer;

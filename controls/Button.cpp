@@ -10,15 +10,9 @@
 #include <QVariant>
 
 namespace {
-const QString kCaption = QStringLiteral("Caption");
 const QString kEnabled = QStringLiteral("Enabled");
-const QString kForeColor = QStringLiteral("ForeColor");
-const QString kBackColor = QStringLiteral("BackColor");
 const QString kShape = QStringLiteral("Shape");
-const QString kFont = QStringLiteral("Font");
 const QString kPicture = QStringLiteral("Picture");
-
-const QString kClassName = QStringLiteral("Button");
 
 constexpr Colour White = RGB(255, 255, 255);
 constexpr Colour Black = RGB(0, 0, 0);
@@ -34,18 +28,11 @@ constexpr double ImageShrink = 105;
 // The stored angles of the elliptical face's arcs (not exact fractions of pi).
 constexpr double UpperLeftStart = 0.785;
 constexpr double UpperLeftEnd = 3.927;
-
-
-
-QFont fontOf(const QVariant &stored, const QFont &fallback)
-{
-    return stored.metaType() == QMetaType::fromType<QFont>() ? stored.value<QFont>() : fallback;
-}
 } // namespace
 
-Button::Button(QWidget *parent) : ui::UserControl(parent), m_image1(std::make_unique<ui::ImageControl>(this))
+Button::Button(QWidget *parent)
+    : FaceControl(parent, QStringLiteral("Button")), m_image1(std::make_unique<ui::ImageControl>(this))
 {
-    m_caption = kClassName;
     m_image1->setStretch(true);
     m_image1->move(ImageOffset, ImageOffset, 0, 0);
     m_image1->MouseDown.connect([this](int &b, int &s, double &x, double &y) { press(b, s, x, y); });
@@ -56,7 +43,6 @@ Button::Button(QWidget *parent) : ui::UserControl(parent), m_image1(std::make_un
     m_image1->MouseUp.connect([this](int &b, int &s, double &x, double &y) { release(b, s, x, y); });
     m_image1->Click.connect([this] { image1Click(); });
     setMouseTracking(true);
-    surface().setForeColor(m_foreColor);
 }
 
 Button::~Button() = default;
@@ -70,18 +56,6 @@ void Button::setEnabled(bool New_Enabled)
     PropertyChanged(kEnabled);
 }
 
-QFont Button::Font() const
-{
-    return surface().font();
-}
-
-void Button::setFont(const QFont &New_Font)
-{
-    setSurfaceFont(New_Font);
-    invalidate();
-    PropertyChanged(kFont);
-}
-
 QImage Button::Picture() const
 {
     return m_image1->picture();
@@ -92,33 +66,6 @@ void Button::setPicture(const QImage &New_Picture)
     m_image1->setPicture({});
     m_image1->setPicture(New_Picture);
     PropertyChanged(kPicture);
-}
-
-Colour Button::ForeColor() const
-{
-    return surface().foreColor();
-}
-
-void Button::setForeColor(Colour New_ForeColor)
-{
-    surface().setForeColor(New_ForeColor);
-    m_foreColor = New_ForeColor;
-    invalidate();
-    PropertyChanged(kForeColor);
-}
-
-void Button::setBackColor(Colour New_BackColor)
-{
-    m_backColor = New_BackColor;
-    invalidate();
-    PropertyChanged(kBackColor);
-}
-
-void Button::setCaption(const QString &New_Caption)
-{
-    m_caption = New_Caption;
-    invalidate();
-    PropertyChanged(kCaption);
 }
 
 void Button::setShape(int New_Shape)
@@ -134,42 +81,27 @@ void Button::InitProperties()
 {
     m_hasFocus = false;
     m_enabled = true;
-    m_foreColor = SystemColour::ButtonText;
-    surface().setForeColor(m_foreColor);
-    m_backColor = SystemColour::ButtonFace;
+    initFace();
     m_shape = RectangleShape;
-    m_caption = kClassName;
-    QFont font = surface().font();
-    font.setFamily(Ambient().Font.family());
-    setSurfaceFont(font);
     m_image1->setPicture({});
     invalidate();
 }
 
 void Button::ReadProperties(const PropertyBag &bag)
 {
-    m_caption = bag.ReadProperty(kCaption, kClassName).toString();
     m_enabled = bag.ReadProperty(kEnabled, true).toBool();
     setWindowEnabled(m_enabled);
-    surface().setBackColor(Ambient().BackColor);
-    m_foreColor = bag.ReadProperty(kForeColor, SystemColour::ButtonText).toUInt();
-    surface().setForeColor(m_foreColor);
-    m_backColor = bag.ReadProperty(kBackColor, SystemColour::ButtonFace).toUInt();
+    readFace(bag);
     m_shape = bag.ReadProperty(kShape, RectangleShape).toInt();
-    const QFont ambient = Ambient().Font;
-    setSurfaceFont(fontOf(bag.ReadProperty(kFont, QVariant::fromValue(ambient)), ambient));
     m_image1->setPicture(PictureOf(bag.ReadProperty(kPicture)));
     invalidate();
 }
 
 void Button::WriteProperties(PropertyBag &bag) const
 {
-    bag.WriteProperty(kCaption, m_caption, kClassName);
+    writeFace(bag);
     bag.WriteProperty(kEnabled, m_enabled, true);
-    bag.WriteProperty(kForeColor, m_foreColor, SystemColour::ButtonText);
-    bag.WriteProperty(kBackColor, m_backColor, SystemColour::ButtonFace);
     bag.WriteProperty(kShape, m_shape, RectangleShape);
-    bag.WriteProperty(kFont, QVariant::fromValue(surface().font()), QVariant::fromValue(Ambient().Font));
     bag.WriteProperty(kPicture, StoredPicture(m_image1->picture()));
 }
 
@@ -179,15 +111,6 @@ void Button::onResize()
 {
     m_image1->move(m_image1->left(), m_image1->top(), surface().scaleWidth() - ImageShrink,
                    surface().scaleHeight() - ImageShrink);
-}
-
-void Button::AmbientChanged(const QString &propertyName)
-{
-    if (propertyName == QLatin1String("BackColor")) {
-        surface().setBackColor(Ambient().BackColor);
-        // Changing the background clears the surface; the face comes back with the paint.
-        invalidate();
-    }
 }
 
 void Button::onGotFocus()
@@ -314,57 +237,26 @@ void Button::paintFace()
         DrawFocusMark();
 }
 
-void Button::prepareFace()
-{
-    ui::Surface &s = surface();
-    s.cls();
-    s.setDrawWidth(1);
-    s.setFillStyle(ui::FillStyle::Solid);
-    s.setFillColor(m_backColor);
-    const Colour hostBack = Ambient().BackColor;
-    s.setBackColor(hostBack);
-    s.setForeColor(hostBack);
-}
-
 void Button::DrawRectangleFace()
 {
-    prepareFace();
-    ui::Surface &s = surface();
+    beginFace();
     const double W = m_faceWidth, H = m_faceHeight;
-    s.box(0, 0, W, H);
-
-    s.setForeColor(m_pressed ? Grey64 : White);
-    s.line(0, 0, W, 0);
-    s.line(0, 0, 0, H);
-
-    s.setForeColor(m_pressed ? Grey128 : SystemColour::Light3D);
-    s.line(15, 15, W - 15, 15);
-    s.line(15, 15, 15, H - 15);
-
+    surface().box(0, 0, W, H);
+    // Raised: light at the top and left, dark at the bottom and right; pressed, the other way
+    // round and a pixel deeper. The bottom and right win the corners.
     if (m_pressed) {
-        s.line(30, 30, W - 30, 30);
-        s.line(30, 30, 30, H - 30);
+        drawEdge(Edge::TopLeft, W, H, {Grey64, Grey128, Grey128});
+        drawEdge(Edge::BottomRight, W, H, {White, White, White});
+    } else {
+        drawEdge(Edge::TopLeft, W, H, {White, SystemColour::Light3D});
+        drawEdge(Edge::BottomRight, W, H, {Grey50, Grey120});
     }
-
-    s.setForeColor(m_pressed ? White : Grey50);
-    s.line(0, H, W + 15, H);
-    s.line(W, 0, W, H);
-
-    s.setForeColor(m_pressed ? White : Grey120);
-    s.line(15, H - 15, W - 5, H - 15);
-    s.line(W - 15, 15, W - 15, H - 5);
-
-    if (m_pressed) {
-        s.line(30, H - 30, W - 20, H - 30);
-        s.line(W - 30, 30, W - 30, H - 20);
-    }
-
     DrawCaption();
 }
 
 void Button::DrawEllipseFace()
 {
-    prepareFace();
+    beginFace();
     ui::Surface &s = surface();
     const double W = m_faceWidth, H = m_faceHeight;
     // A face without width or height has no ellipse; its caption is still printed.
@@ -392,22 +284,10 @@ void Button::DrawEllipseFace()
     DrawCaption();
 }
 
+// The caption turns grey with the window's enabled state.
 void Button::DrawCaption()
 {
-    ui::Surface &s = surface();
-    double x = (s.scaleWidth() - s.textWidth(m_caption)) / 2;
-    if (x < 5)
-        x = 5;
-    double y = (s.scaleHeight() - s.textHeight(m_caption)) / 2;
-    if (y < 5)
-        y = 5;
-    s.setCurrentX(x);
-    s.setCurrentY(y);
-    s.setForeColor(windowEnabled() ? m_foreColor : Grey128);
-    s.setFontTransparent(true);
-    s.print(m_caption);
-    s.setFontTransparent(false);
-    s.setForeColor(m_foreColor);
+    printCaption(windowEnabled() ? m_foreColor : Grey128);
 }
 
 void Button::DrawFocusMark()

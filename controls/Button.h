@@ -7,14 +7,13 @@
 // Two enabled states: the Enabled field (blocks the mouse, the keys and the
 // events; painting and focus go on) and the window's own state, which
 // greys the caption and which only loading the stored "Enabled" changes.
+#include "controls/FaceControl.h"
 #include "platform/ui/GraphicControls.h"
-#include "platform/ui/UserControl.h"
 
-#include <QFont>
 #include <QImage>
 #include <memory>
 
-class Button : public ui::UserControl {
+class Button : public FaceControl {
     Q_OBJECT
 public:
     explicit Button(QWidget *parent = nullptr);
@@ -26,17 +25,8 @@ public:
 
     bool Enabled() const { return m_enabled; }
     void setEnabled(bool New_Enabled);
-    QFont Font() const;
-    void setFont(const QFont &New_Font);
     QImage Picture() const;
     void setPicture(const QImage &New_Picture);
-    // The pen colour of the surface: outside painting, the caption colour.
-    Colour ForeColor() const;
-    void setForeColor(Colour New_ForeColor);
-    Colour BackColor() const { return m_backColor; }
-    void setBackColor(Colour New_BackColor);
-    QString Caption() const { return m_caption; }
-    void setCaption(const QString &New_Caption);
     int Shape() const { return m_shape; }
     void setShape(int New_Shape);
 
@@ -54,7 +44,6 @@ protected:
     void ReadProperties(const PropertyBag &bag) override;
     void WriteProperties(PropertyBag &bag) const override;
     void onResize() override;
-    void AmbientChanged(const QString &propertyName) override;
     void onGotFocus() override;
     void onLostFocus() override;
     void onClick() override;
@@ -72,7 +61,6 @@ private:
     void press(int &button, int &shift, double &x, double &y);
     void release(int &button, int &shift, double &x, double &y);
     void paintFace();
-    void prepareFace();
     void DrawRectangleFace();
     void DrawEllipseFace();
     void DrawCaption();
@@ -85,9 +73,6 @@ private:
     int m_faceHeight = 0;
     int m_faceWidth = 0;
     int m_shape = RectangleShape;
-    Colour m_foreColor = SystemColour::ButtonText;
-    Colour m_backColor = SystemColour::ButtonFace;
-    QString m_caption;
     bool m_pressed = false;
     bool m_enabled = true;
     bool m_hasFocus = false;

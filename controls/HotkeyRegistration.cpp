@@ -1,12 +1,10 @@
 #include "controls/HotkeyRegistration.h"
 
 #include "controls/GlobalHotkeyControl.h"
+#include "platform/core/Logging.h"
 #include "platform/desktop/AtomTable.h"
 
-#include <QLoggingCategory>
 #include <cstdlib>
-
-Q_LOGGING_CATEGORY(hotkeyLog, "quorvane.hotkeys", QtWarningMsg)
 
 namespace {
 const QString ErrorSource = QStringLiteral("HotkeyRegistration::registerKey");
@@ -93,7 +91,7 @@ desktop::HotkeyError HotkeyRegistration::registerKey()
     if (result == desktop::HotkeyError::Unsupported) {
         static bool told = false;
         if (!told)
-            qCWarning(hotkeyLog) << "System-wide keys are not supported on this display; the hot keys stay inert";
+            qCWarning(lcControls) << "System-wide keys are not supported on this display; the hot keys stay inert";
         told = true;
         return result;
     }
@@ -102,8 +100,8 @@ desktop::HotkeyError HotkeyRegistration::registerKey()
         if (auto *found = registry->find(UniqueKey()))
             control = found->data();
     if (!control) {
-        qCWarning(hotkeyLog) << "The hot key" << UniqueAtomName()
-                             << "was not registered:" << HotkeyWindowRegistry::GetHotkeyErrorText();
+        qCWarning(lcControls) << "The hot key" << UniqueAtomName()
+                              << "was not registered:" << HotkeyWindowRegistry::GetHotkeyErrorText();
         return result;
     }
     // The control's handler may close it, and this object with it.

@@ -1,6 +1,5 @@
 #include "controls/Label3D.h"
 
-
 #include "platform/core/FontMap.h"
 #include "platform/core/Twips.h"
 #include "platform/ui/Pointers.h"
@@ -34,18 +33,10 @@ constexpr int DesignShadow = 25;
 constexpr double DesignWidth = 1470;
 constexpr double DesignHeight = 1080;
 
-
 QFont designFont()
 {
     return OriginalFont(QStringLiteral("Comic Sans MS"), 15.75);
 }
-
-QFont fontOf(const QVariant &stored, const QFont &fallback)
-{
-    return stored.metaType() == QMetaType::fromType<QFont>() ? stored.value<QFont>() : fallback;
-}
-
-
 
 // The cursor of a pointer code; none means the default pointer of the place.
 std::optional<QCursor> cursorOfPointer(int pointer, const QImage &icon)
@@ -259,7 +250,7 @@ void Label3D::ReadProperties(const PropertyBag &bag)
 {
     ui::UserControl::setBackColor(bag.ReadProperty(kBackColor, SystemColour::ButtonFace).toUInt());
     const QFont ambient = Ambient().Font;
-    const QFont font = fontOf(bag.ReadProperty(kFont, QVariant::fromValue(ambient)), ambient);
+    const QFont font = FontOf(bag.ReadProperty(kFont, QVariant::fromValue(ambient)), ambient);
     for (auto &label : m_label)
         label->setFont(font);
     // Only the two codes the setters accept are applied.

@@ -2,20 +2,18 @@
 
 #include "controls/IWindowsHook.h"
 #include "platform/core/KeyCodes.h"
+#include "platform/core/Logging.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/SurfaceWidget.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
-
-Q_LOGGING_CATEGORY(hookTrace, "quorvane.hook", QtWarningMsg)
 
 namespace MouseHook {
 namespace {
@@ -315,8 +313,8 @@ bool AttachHook(IWindowsHook *client, int hookType, HookError *error)
             ++hookClientCount;
         }
     }
-    qCDebug(hookTrace).noquote() << QStringLiteral("mWindowsHook: Number of attached: ")
-                                        + QString::number(hookClientCount);
+    qCDebug(lcControls).noquote() << QStringLiteral("mWindowsHook: Number of attached: ")
+                                         + QString::number(hookClientCount);
     return true;
 }
 

@@ -327,13 +327,8 @@ TEST_F(CdAudioTest, OnlyListedCdDrivesOpen)
 TEST_F(CdAudioTest, IdentityIsTheDiscIdAndLeadOut)
 {
     load(*threeTracks);
-    std::vector<cd::TocEntry> entries;
-    for (std::size_t i = 0; i < threeTracks->starts.size(); ++i)
-        entries.push_back({int(i) + 1, threeTracks->starts[i], true});
-    const auto toc = cd::TableOfContents::fromEntries(entries, threeTracks->leadOut);
-    ASSERT_TRUE(toc);
     const QString identity = reply(QStringLiteral("info cd identity"));
-    EXPECT_EQ(identity, QString::fromStdString(toc->identity()));
+    EXPECT_EQ(identity, QString::fromStdString(threeTracks->toc().identity()));
     EXPECT_EQ(identity.size(), 14);
 
     // The reply goes into the field: cut to fit, one NUL, the rest as it was.

@@ -7,6 +7,7 @@
 #include "common/ProgramVariables.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/Files.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -157,6 +158,41 @@ TEST(DataFile, ThePasswordComesFromTheSetting)
     EXPECT_TRUE(OpenDataFile());
     EXPECT_EQ(sink.messages.size(), 1);
     CloseDataFile();
+}
+
+TEST(DataFile, FailuresSayWhyOnceAndNeverThePassword)
+{
+    support::ScopedConfigHome home;
+    const QString password = QStringLiteral("words for no log");
+    ASSERT_TRUE(SaveSetting(keys::DataPassword, password));
+    support::TempProgramFolder folder; // the delivered file, with the default password
+    ASSERT_TRUE(folder.isValid());
+    RecordingSink sink;
+    support::LogCapture log;
+
+    EXPECT_FALSE(OpenDataFile());
+    QStringList warnings = log.warnings(QStringLiteral("quorvane.datafile"));
+    ASSERT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
+    EXPECT_TRUE(warnings.first().contains(folder.dataFilePath()));
+    EXPECT_TRUE(warnings.first().contains(QStringLiteral("password"))) << "the cause is named";
+
+    // A reader answering "empty" on a failure tells the SQL and the engine's reason, not the values.
+    ASSERT_TRUE(DeleteSetting(keys::DataPassword));
+    ASSERT_TRUE(OpenDataFile());
+    ASSERT_TRUE(DataConnection.execute(QStringLiteral("DROP TABLE FileCaptions")));
+    log.clear();
+    EXPECT_EQ(readCaption(QStringLiteral("holiday-secret.jpg")), QString());
+    EXPECT_FALSE(saveCaption(QStringLiteral("holiday-secret.jpg"), QStringLiteral("caption")));
+    warnings = log.warnings(QStringLiteral("quorvane.datafile"));
+    ASSERT_EQ(warnings.size(), 2) << warnings.join('\n').toStdString();
+    for (const QString &w : warnings) {
+        EXPECT_TRUE(w.contains(QStringLiteral("no such table: FileCaptions"))) << w.toStdString();
+        EXPECT_TRUE(w.contains(QStringLiteral("FROM FileCaptions"))) << w.toStdString();
+    }
+    CloseDataFile();
+    EXPECT_FALSE(log.contains(QStringLiteral("holiday-secret")));
+    EXPECT_FALSE(log.contains(password));
+    EXPECT_FALSE(log.contains(keys::DataPassword.Default()));
 }
 
 TEST(DataFile, PathsHaveOneSlashAtTheRoot)

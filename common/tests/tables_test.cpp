@@ -307,7 +307,7 @@ TEST_F(Tables, FetchedTitlesReplaceTheSongsButKeepTheTicks)
     EXPECT_TRUE(disc->MediaDownloaded);
     EXPECT_EQ(disc->MediaTitle, QString(50, QLatin1Char('t')));
     EXPECT_EQ(disc->MediaArtist, QStringLiteral("The O'Jays"));
-    EXPECT_EQ(disc->MediaStyle, QStringLiteral("Soul and a style name longer t"));
+    EXPECT_EQ(disc->MediaStyle, QStringLiteral("soul and a style name longer t")) << "stored as the caller made it";
     EXPECT_EQ(disc->MediaYear, 1972);
     EXPECT_EQ(disc->MediaTracks, 3) << "the track count is the drive's, not the server's";
     const QList<CdSongRow> songs = cdSongs(*id);

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -341,6 +342,18 @@ TEST_F(AniGifTest, SplittingWritesNoFile)
     for (int i = 0; i < 4; ++i)
         recipe.frames.push_back(frame(0, 0, 10, 10, i));
     const QString path = write(recipe);
+    // A temporary folder of this test's own: other test programs write into the shared one meanwhile.
+    QTemporaryDir privateTemp;
+    ASSERT_TRUE(privateTemp.isValid());
+    const QByteArray previousTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(privateTemp.path()));
+    const auto restoreTemp = qScopeGuard([&] {
+        if (previousTemp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", previousTemp);
+    });
+    ASSERT_EQ(QDir::tempPath(), QDir(privateTemp.path()).canonicalPath());
     const QStringList folders = {QCoreApplication::applicationDirPath(), QDir::tempPath(), dir.path(),
                                  QDir::currentPath()};
     QMap<QString, QStringList> before;

@@ -130,8 +130,9 @@ TEST(Ciferra, TurningTheBoundsOnBringsTheStoredValueInside)
         h.changes = 0;
         h.box->setUseMaxMinValues(true);
         EXPECT_EQ(h.changes, c.changes) << c.shown.toStdString();
-        if (c.changes)
+        if (c.changes) {
             EXPECT_EQ(h.text()->text(), c.shown);
+        }
     }
 
     // With the bounds on, a bound set later clamps the stored value at once.
@@ -319,8 +320,9 @@ TEST(Ciferra, ControlCXAndVActOnTheWholeText)
         EXPECT_EQ(h.text()->text(), c.textAfter) << c.name;
         EXPECT_TRUE(h.pressed.isEmpty()) << c.name;        // the control character itself is refused
         EXPECT_EQ(h.downs.count(int(c.key)), 1) << c.name; // Qt::Key_C is the virtual key C
-        if (c.key == Qt::Key_V && !c.locked)
+        if (c.key == Qt::Key_V && !c.locked) {
             EXPECT_EQ(h.text()->selectedText(), c.textAfter) << c.name;
+        }
     }
 }
 

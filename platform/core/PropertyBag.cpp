@@ -1,5 +1,6 @@
 #include "platform/core/PropertyBag.h"
 
+#include <QFont>
 #include <QImage>
 #include <QPixmap>
 
@@ -50,4 +51,9 @@ QImage PictureOf(const QVariant &stored)
 QVariant StoredPicture(const QImage &picture)
 {
     return picture.isNull() ? QVariant() : QVariant::fromValue(picture);
+}
+
+QFont FontOf(const QVariant &stored, const QFont &fallback)
+{
+    return stored.metaType() == QMetaType::fromType<QFont>() ? stored.value<QFont>() : fallback;
 }

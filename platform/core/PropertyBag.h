@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <functional>
 
+class QFont;
 class QImage;
 
 // Pictures kept as stored properties: a null picture is stored as nothing
@@ -16,6 +17,9 @@ class QImage;
 // as an image.
 QImage PictureOf(const QVariant &stored);
 QVariant StoredPicture(const QImage &picture);
+
+// A stored font, or `fallback` when what is stored is not a font.
+QFont FontOf(const QVariant &stored, const QFont &fallback);
 
 class PropertyBag {
 public:

@@ -1,5 +1,7 @@
 #include "platform/datafile/Database.h"
 
+#include "platform/core/Logging.h"
+
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
 
@@ -21,6 +23,14 @@ Database::Status statusOf(int code)
     }
 }
 
+// The reason of a failure as the engine words it.
+QString reason(sqlite3 *db, int code)
+{
+    const char *message =
+        db && (sqlite3_errcode(db) & 0xff) == (code & 0xff) ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    return QString::fromUtf8(message ? message : "unknown error");
+}
+
 // How long a compaction waits for another program's write to finish
 // before it leaves the file as it is.
 constexpr int CompactBusyTimeoutMs = 1000;
@@ -37,7 +47,7 @@ Statement::~Statement()
 
 Statement::Statement(Statement &&other) noexcept
     : m_stmt(std::exchange(other.m_stmt, nullptr)), m_failed(other.m_failed), m_errorCode(other.m_errorCode),
-      m_done(other.m_done)
+      m_done(other.m_done), m_quiet(other.m_quiet)
 {
 }
 
@@ -50,6 +60,7 @@ Statement &Statement::operator=(Statement &&other) noexcept
         m_failed = other.m_failed;
         m_errorCode = other.m_errorCode;
         m_done = other.m_done;
+        m_quiet = other.m_quiet;
     }
     return *this;
 }
@@ -57,8 +68,18 @@ Statement &Statement::operator=(Statement &&other) noexcept
 void Statement::fail(int code)
 {
     m_failed = true;
-    if (m_errorCode == 0)
-        m_errorCode = code;
+    if (m_errorCode != 0)
+        return;
+    m_errorCode = code;
+    if (m_quiet)
+        return;
+    if (m_stmt) {
+        qCWarning(lcDataFile, "SQL failed: %s (%d) in: %s", qPrintable(reason(sqlite3_db_handle(m_stmt), code)), code,
+                  sqlite3_sql(m_stmt));
+    } else {
+        qCWarning(lcDataFile, "SQL failed: %s (%d) on a statement that was never prepared",
+                  qPrintable(reason(nullptr, code)), code);
+    }
 }
 
 Statement &Statement::bind(int index, int value)
@@ -177,6 +198,14 @@ bool Statement::columnIsNull(int column) const
 
 // ---- Database --------------------------------------------------------------
 
+struct Database::Quiet {
+    explicit Quiet(Database &db) : m_db(db) { ++m_db.m_quiet; }
+    ~Quiet() { --m_db.m_quiet; }
+    Quiet(const Quiet &) = delete;
+    Quiet &operator=(const Quiet &) = delete;
+    Database &m_db;
+};
+
 Database::~Database()
 {
     close();
@@ -238,6 +267,7 @@ Database::Status Database::create(const QString &path, const QByteArray &key)
 
 Database::Status Database::finishOpen(const QByteArray &key, int busyTimeoutMs, bool check)
 {
+    const Quiet quiet(*this);
     m_busyTimeoutMs = busyTimeoutMs;
     sqlite3_busy_timeout(m_db, busyTimeoutMs);
     if (!key.isEmpty() && sqlite3_key(m_db, key.constData(), static_cast<int>(key.size())) != SQLITE_OK)
@@ -267,23 +297,36 @@ Database::Status Database::finishOpen(const QByteArray &key, int busyTimeoutMs, 
 
 bool Database::execute(const QString &sql)
 {
-    if (!m_db)
+    if (!m_db) {
+        if (!m_quiet)
+            qCWarning(lcDataFile, "SQL not run: the data file is not open: %s", qPrintable(sql));
         return false;
-    return sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK && !m_quiet)
+        qCWarning(lcDataFile, "SQL failed: %s (%d) in: %s", qPrintable(reason(m_db, rc)), rc, qPrintable(sql));
+    return rc == SQLITE_OK;
 }
 
 Statement Database::prepare(const QString &sql)
 {
-    if (!m_db)
-        return Statement(nullptr, true, SQLITE_MISUSE);
+    const bool quiet = m_quiet > 0;
+    if (!m_db) {
+        if (!quiet)
+            qCWarning(lcDataFile, "SQL not prepared: the data file is not open: %s", qPrintable(sql));
+        return Statement(nullptr, true, SQLITE_MISUSE, quiet);
+    }
     sqlite3_stmt *stmt = nullptr;
     const QByteArray utf8 = sql.toUtf8();
     const int rc = sqlite3_prepare_v2(m_db, utf8.constData(), static_cast<int>(utf8.size()), &stmt, nullptr);
     if (rc != SQLITE_OK) {
+        if (!quiet)
+            qCWarning(lcDataFile, "SQL not prepared: %s (%d) in: %s", qPrintable(reason(m_db, rc)), rc,
+                      qPrintable(sql));
         sqlite3_finalize(stmt);
-        return Statement(nullptr, true, rc);
+        return Statement(nullptr, true, rc, quiet);
     }
-    return Statement(stmt, false, 0);
+    return Statement(stmt, false, 0, quiet);
 }
 
 bool Database::runCheck(const char *sql, QString *report)
@@ -311,6 +354,7 @@ Database::CompactResult Database::compact()
 {
     if (!m_db)
         return CompactResult::Failed;
+    const Quiet quiet(*this);
     sqlite3_busy_timeout(m_db, CompactBusyTimeoutMs);
     CompactResult result = CompactResult::Compacted;
     if (!execute(QStringLiteral("VACUUM")))

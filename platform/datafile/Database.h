@@ -3,6 +3,11 @@
 // programs may hold the same file open: it runs in WAL mode and every lock
 // is waited for up to a busy timeout. SQL text is always fixed by the
 // caller; values go in only as bound parameters of a Statement.
+//
+// A statement or an execute that fails logs the engine's reason and the SQL
+// text once, in quorvane.datafile (the SQL holds no values; no key is ever
+// logged), so that a table reader answering "empty" still tells why.
+// Opening and compacting answer a status instead and log nothing.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -53,8 +58,8 @@ public:
 
 private:
     friend class Database;
-    explicit Statement(sqlite3_stmt *stmt, bool failed, int errorCode)
-        : m_stmt(stmt), m_failed(failed), m_errorCode(errorCode)
+    explicit Statement(sqlite3_stmt *stmt, bool failed, int errorCode, bool quiet)
+        : m_stmt(stmt), m_failed(failed), m_errorCode(errorCode), m_quiet(quiet)
     {
     }
     void fail(int code);
@@ -63,6 +68,7 @@ private:
     bool m_failed = false;
     int m_errorCode = 0;
     bool m_done = false;
+    bool m_quiet = false; // failures are the caller's answer: not logged
 };
 
 class Database {
@@ -126,8 +132,12 @@ public:
 private:
     Status finishOpen(const QByteArray &key, int busyTimeoutMs, bool check);
     bool runCheck(const char *sql, QString *report);
+    // Opening and compacting answer a status of their own: their failing
+    // statements are not logged.
+    struct Quiet;
 
     sqlite3 *m_db = nullptr;
+    int m_quiet = 0;
     QString m_path;
     int m_busyTimeoutMs = DefaultBusyTimeoutMs;
 };

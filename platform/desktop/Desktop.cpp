@@ -1,5 +1,7 @@
 #include "platform/desktop/Desktop.h"
 
+#include "platform/core/Logging.h"
+
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -9,9 +11,14 @@ namespace desktop {
 
 bool OpenAddress(const QUrl &address)
 {
-    if (!address.isValid() || address.scheme().isEmpty())
+    if (!address.isValid() || address.scheme().isEmpty()) {
+        qCWarning(lcDesktop, "Not an address to open: %s", qPrintable(address.toDisplayString(QUrl::RemoveUserInfo)));
         return false;
-    return QDesktopServices::openUrl(address);
+    }
+    if (QDesktopServices::openUrl(address))
+        return true;
+    qCWarning(lcDesktop, "No program of the desktop opened the %s address", qPrintable(address.scheme()));
+    return false;
 }
 
 QStringList ResolveCommand(QStringList command)

@@ -1,18 +1,16 @@
 #include "platform/desktop/KeyGrab.h"
 
 #include "platform/core/KeySyms.h"
+#include "platform/core/Logging.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QPointer>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
-
-Q_LOGGING_CATEGORY(desktopLog, "quorvane.desktop", QtWarningMsg)
 
 namespace desktop {
 namespace {
@@ -280,12 +278,12 @@ void KeyGrab::grabAgain()
         ungrab(r.keycodes, mask);
         r.keycodes.clear();
         if (keycodes.isEmpty()) {
-            qCWarning(desktopLog) << "After a keyboard mapping change no key carries the hot key" << r.virtualKey;
+            qCWarning(lcDesktop) << "After a keyboard mapping change no key carries the hot key" << r.virtualKey;
             continue;
         }
         if (const HotkeyError error = grab(keycodes, mask); error != HotkeyError::None) {
-            qCWarning(desktopLog) << "After a keyboard mapping change the hot key" << r.virtualKey
-                                  << "could not be grabbed again:" << errorText(error);
+            qCWarning(lcDesktop) << "After a keyboard mapping change the hot key" << r.virtualKey
+                                 << "could not be grabbed again:" << errorText(error);
             continue;
         }
         r.keycodes = keycodes;

@@ -1,5 +1,6 @@
 #include "platform/files/FolderWatch.h"
 
+#include "platform/core/Logging.h"
 #include "platform/files/FileSystemObject.h"
 
 #include <QDir>
@@ -12,6 +13,16 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+// A folder that cannot be watched (the system's watch limit reached, for
+// one) shows no changes until it is shown again.
+void watch(QFileSystemWatcher &watcher, const QString &folder)
+{
+    if (!watcher.addPath(folder))
+        qCWarning(lcFiles, "The folder %s cannot be watched: its changes will not be seen", qPrintable(folder));
+}
+} // namespace
 
 QString NormalFolderPath(const QString &folder)
 {
@@ -102,7 +113,7 @@ void FolderWatch::addFolder(const QString &folder)
     bool exists = false;
     m_listings.insert(path, list(path, &exists));
     if (exists)
-        m_watcher->addPath(path);
+        watch(*m_watcher, path);
 }
 
 void FolderWatch::removeFolder(const QString &folder)
@@ -209,7 +220,7 @@ void FolderWatch::rescan()
         *old = std::move(now);
         // The watch is dropped when a folder is replaced; take it up again.
         if (!m_watcher->directories().contains(folder))
-            m_watcher->addPath(folder);
+            watch(*m_watcher, folder);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/media/CdDevice.h"
 
+#include "platform/core/Logging.h"
 #include "platform/media/CdPlayback.h"
 
 #include <QCryptographicHash>
@@ -138,7 +139,7 @@ public:
             return;
         const QByteArray text = modeText(mode).toLatin1().leftJustified(10, ' ') + '\n';
         if (::ftruncate(m_fd, 0) != 0 || ::pwrite(m_fd, text.constData(), size_t(text.size()), 0) != text.size())
-            qCWarning(cdLog) << "cannot write the drive's status file" << m_path;
+            qCWarning(lcMedia) << "cannot write the drive's status file" << m_path;
     }
 
     void release()
@@ -371,8 +372,8 @@ Result CdDevice::open(const QString &path)
             cdio_destroy(cdio);
         }
         if (!d->toc) {
-            qCWarning(cdLog) << "the CD image" << path
-                             << "cannot be played:" << (cdio ? why : QStringLiteral("unreadable"));
+            qCWarning(lcMedia) << "the CD image" << path
+                               << "cannot be played:" << (cdio ? why : QStringLiteral("unreadable"));
             d->close();
             return Result::NotReady;
         }

@@ -1,5 +1,6 @@
 #include "platform/media/CdPlayback.h"
 
+#include "platform/core/Logging.h"
 #include "platform/media/CdToc.h"
 #include "platform/media/PulseAudio.h"
 
@@ -16,8 +17,6 @@
 #include <cdio/paranoia/paranoia.h>
 #include <pulse/pulseaudio.h>
 #include <pulse/rtclock.h>
-
-Q_LOGGING_CATEGORY(cdLog, "quorvane.media")
 
 namespace cd {
 
@@ -65,7 +64,7 @@ struct Reader {
         if (cdio)
             drive = cdio_cddap_identify_cdio(cdio, CDDA_MESSAGE_FORGETIT, nullptr);
         if (!drive || cdio_cddap_open(drive) != 0) {
-            qCWarning(cdLog) << "cannot read the audio of" << path;
+            qCWarning(lcMedia) << "cannot read the audio of" << path;
             reset();
             return false;
         }
@@ -176,7 +175,7 @@ struct Playback::Private {
             pa_threaded_mainloop_get_api(loop)->time_free(timer);
         const bool ready = pa_context_get_state(context) == PA_CONTEXT_READY;
         if (!ready && isCurrent(r))
-            qCWarning(cdLog) << "no sound server for the CD:" << pa_strerror(pa_context_errno(context));
+            qCWarning(lcMedia) << "no sound server for the CD:" << pa_strerror(pa_context_errno(context));
         return ready;
     }
 
@@ -305,7 +304,7 @@ struct Playback::Private {
             const void *data = samples ? static_cast<const void *>(samples) : silence.constData();
             failures = samples ? 0 : failures + 1;
             if (failures >= MaxFailedSectors) {
-                qCWarning(cdLog) << "the disc cannot be read at sector" << sector;
+                qCWarning(lcMedia) << "the disc cannot be read at sector" << sector;
                 outcome = Wait::Failed;
                 break;
             }
@@ -341,7 +340,7 @@ struct Playback::Private {
         const int at = outcome == Wait::Ready ? r.to : playedSector();
         pa_threaded_mainloop_unlock(loop);
         if (outcome == Wait::Failed)
-            qCWarning(cdLog) << "the CD stopped playing: the sound server or the disc went away";
+            qCWarning(lcMedia) << "the CD stopped playing: the sound server or the disc went away";
         finishStream();
         return at;
     }

@@ -3,12 +3,9 @@
 // through libcdio-paranoia and writes them to a stream of the sound server,
 // whose own thread plays them. One play at a time (a session); a new one
 // replaces the one before at once. Used by CdDevice only.
-#include <QLoggingCategory>
 #include <QString>
 #include <functional>
 #include <memory>
-
-Q_DECLARE_LOGGING_CATEGORY(cdLog)
 
 namespace cd {
 

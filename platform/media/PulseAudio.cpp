@@ -1,5 +1,7 @@
 #include "platform/media/PulseAudio.h"
 
+#include "platform/core/Logging.h"
+
 #include <QCoreApplication>
 #include <atomic>
 #include <cmath>
@@ -52,12 +54,21 @@ struct PulseConnection::Private {
     pa_context *context = nullptr;
     bool expired = false;
     bool broken = false; // the server stopped answering: dropped after the call
+    QString reported;    // the last failure logged: a connection tried again tells each reason once
     const QByteArray pid = QByteArray::number(qint64(::getpid()));
     // What was last set for each group, for streams that start later (-1: nothing).
     std::atomic<int> groupVolume[2] = {-1, -1};
     std::atomic<int> groupMute[2] = {-1, -1};
 
     pa_mainloop_api *api() const { return pa_threaded_mainloop_get_api(loop); }
+
+    void report(const QString &why)
+    {
+        if (why == reported)
+            return;
+        reported = why;
+        qCWarning(lcMedia, "The sound server: %s", qPrintable(why));
+    }
 
     bool contextGood() const { return PA_CONTEXT_IS_GOOD(pa_context_get_state(context)); }
 
@@ -94,8 +105,12 @@ struct PulseConnection::Private {
         if (pa_operation_get_state(op) == PA_OPERATION_RUNNING)
             pa_operation_cancel(op);
         pa_operation_unref(op);
-        if (!finished || !contextGood())
+        if (!finished || !contextGood()) {
+            if (!broken)
+                report(QStringLiteral("it stopped answering (%1)")
+                           .arg(QString::fromUtf8(pa_strerror(pa_context_errno(context)))));
             broken = true;
+        }
         return ok;
     }
 
@@ -209,8 +224,10 @@ bool PulseConnection::open(int timeoutMs)
 {
     close();
     d->loop = pa_threaded_mainloop_new();
-    if (!d->loop)
+    if (!d->loop) {
+        d->report(QStringLiteral("no connection can be made"));
         return false;
+    }
     const QByteArray name = programName();
     pa_proplist *props = pa_proplist_new();
     pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, name.constData());
@@ -218,6 +235,7 @@ bool PulseConnection::open(int timeoutMs)
     pa_proplist_free(props);
     if (!d->context || pa_threaded_mainloop_start(d->loop) < 0) {
         close();
+        d->report(QStringLiteral("no connection can be made"));
         return false;
     }
 
@@ -234,13 +252,24 @@ bool PulseConnection::open(int timeoutMs)
                   },
                   timeoutMs)
               && pa_context_get_state(d->context) == PA_CONTEXT_READY;
-    if (ok) {
+    QString why;
+    if (!ok) {
+        const pa_context_state_t s = pa_context_get_state(d->context);
+        why = PA_CONTEXT_IS_GOOD(s) ? QStringLiteral("no answer within %1 ms").arg(timeoutMs)
+                                    : QString::fromUtf8(pa_strerror(pa_context_errno(d->context)));
+    } else {
         pa_context_set_subscribe_callback(d->context, &Private::onSubscription, d.get());
         ok = d->run(pa_context_subscribe(d->context, PA_SUBSCRIPTION_MASK_SINK_INPUT, &Private::signalDone, d.get()));
+        if (!ok)
+            why = QStringLiteral("it refused to report the streams");
     }
     pa_threaded_mainloop_unlock(d->loop);
-    if (!ok)
+    if (!ok) {
         close();
+        d->report(QStringLiteral("not connected: %1").arg(why));
+    } else {
+        d->reported.clear();
+    }
     return ok;
 }
 

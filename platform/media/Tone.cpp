@@ -1,8 +1,11 @@
 #include "platform/media/Tone.h"
 
+#include "platform/core/Logging.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <cmath>
+#include <mutex>
 #include <numbers>
 #include <pulse/pulseaudio.h>
 #include <pulse/rtclock.h>
@@ -51,6 +54,36 @@ void wake(void *self)
 {
     pa_threaded_mainloop_signal(static_cast<Player *>(self)->loop, 0);
 }
+
+// Tones come one after another, often with the same reason for failing:
+// each reason is told once, until a tone plays again.
+std::mutex reportedMutex;
+QByteArray reported;
+
+bool notPlayed(const QByteArray &why)
+{
+    const std::lock_guard lock(reportedMutex);
+    if (why != reported) {
+        reported = why;
+        qCWarning(lcMedia, "The tone was not played: %s", why.constData());
+    }
+    return false;
+}
+
+bool played()
+{
+    const std::lock_guard lock(reportedMutex);
+    reported.clear();
+    return true;
+}
+
+// Why a step with the server failed (the loop locked).
+QByteArray serverReason(const Player &p)
+{
+    if (p.expired)
+        return "the sound server did not answer in time";
+    return QByteArray("the sound server: ") + pa_strerror(pa_context_errno(p.context));
+}
 } // namespace
 
 bool PlayTone(int frequencyHz, int durationMs, int timeoutMs)
@@ -58,11 +91,11 @@ bool PlayTone(int frequencyHz, int durationMs, int timeoutMs)
     Player p;
     p.loop = pa_threaded_mainloop_new();
     if (!p.loop)
-        return false;
+        return notPlayed("no connection to the sound server can be made");
     const QByteArray name = QCoreApplication::applicationName().toUtf8();
     p.context = pa_context_new(pa_threaded_mainloop_get_api(p.loop), name.isEmpty() ? "beep" : name.constData());
     if (!p.context || pa_threaded_mainloop_start(p.loop) < 0)
-        return false;
+        return notPlayed("no connection to the sound server can be made");
 
     pa_threaded_mainloop_lock(p.loop);
     p.timer = pa_context_rttime_new(
@@ -132,10 +165,11 @@ bool PlayTone(int frequencyHz, int durationMs, int timeoutMs)
         if (op)
             pa_operation_unref(op);
     }
+    const QByteArray why = ok ? QByteArray() : serverReason(p);
     if (p.stream)
         pa_stream_disconnect(p.stream);
     pa_threaded_mainloop_unlock(p.loop);
-    return ok;
+    return ok ? played() : notPlayed(why);
 }
 
 } // namespace sound

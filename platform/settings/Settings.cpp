@@ -1,5 +1,7 @@
 #include "platform/settings/Settings.h"
 
+#include "platform/core/Logging.h"
+
 #include <QDir>
 #include <QFile>
 #include <QList>
@@ -7,6 +9,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -106,10 +109,27 @@ QByteArray serialise(const Entries &entries)
 
 Entries readEntries()
 {
+    // Every read goes to the file: a store that cannot be read is reported
+    // once, not on every read, until it can be read again.
+    static QString reported;
     QFile file(SettingsFilePath());
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (file.exists() && reported != file.errorString()) {
+            reported = file.errorString();
+            qCWarning(lcSettings, "The settings file %s cannot be read (%s): the defaults are used",
+                      qPrintable(file.fileName()), qPrintable(reported));
+        }
         return {};
+    }
+    reported.clear();
     return parse(file.readAll());
+}
+
+// Why a write failed; the caller answers false.
+bool writeFailed(const QString &path, const char *what, const QString &cause)
+{
+    qCWarning(lcSettings, "The settings file %s cannot be written: %s (%s)", qPrintable(path), what, qPrintable(cause));
+    return false;
 }
 
 // Read, change and write back under an exclusive lock, so that two programs
@@ -119,16 +139,18 @@ template <typename Change>
 bool update(Change change)
 {
     const QString path = SettingsFilePath();
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return writeFailed(path, "its folder cannot be made", folder);
     const QByteArray lockPath = QFile::encodeName(path + QStringLiteral(".lock"));
     int lockFd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lockFd < 0)
-        return false;
+        return writeFailed(path, "its lock file cannot be opened", QString::fromLocal8Bit(std::strerror(errno)));
     while (::flock(lockFd, LOCK_EX) != 0) {
         if (errno != EINTR) {
+            const int error = errno;
             ::close(lockFd);
-            return false;
+            return writeFailed(path, "it cannot be locked", QString::fromLocal8Bit(std::strerror(error)));
         }
     }
     Entries entries = readEntries();
@@ -136,6 +158,8 @@ bool update(Change change)
     if (change(entries)) {
         QSaveFile out(path);
         ok = out.open(QIODevice::WriteOnly) && out.write(serialise(entries)) >= 0 && out.commit();
+        if (!ok)
+            writeFailed(path, "the new contents were not stored", out.errorString());
     }
     ::flock(lockFd, LOCK_UN);
     ::close(lockFd);

@@ -8,14 +8,74 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShowEvent>
 #include <QWindow>
 
 namespace ui {
 namespace {
 QPointer<Form> lastActiveForm;
+QPointer<QMdiArea> mdiArea;
+QPointer<Form> activeMdiChild; // the MDI child whose sub-window is active
+
+// The sub-window of one form; it lets the form know when it goes first.
+class FormSubWindow : public QMdiSubWindow {
+public:
+    FormSubWindow(Form *form, QPointer<QMdiSubWindow> &slot) : m_slot(&slot)
+    {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        setWidget(form);
+        slot = this;
+    }
+    ~FormSubWindow() override
+    {
+        if (m_slot)
+            *m_slot = nullptr;
+    }
+    // The form goes first.
+    void release() { m_slot = nullptr; }
+
+private:
+    QPointer<QMdiSubWindow> *m_slot;
+};
 } // namespace
+
+// The area's active sub-window is the active MDI child: the child before it
+// is deactivated, the new one activated. The main window itself is not
+// deactivated by its children.
+class MdiActivation {
+public:
+    static void subWindowActivated(QMdiSubWindow *sub)
+    {
+        // No active sub-window: the last child was unloaded or hidden.
+        Form *form = sub ? qobject_cast<Form *>(sub->widget()) : nullptr;
+        if (!form || !form->m_loaded || (form == activeMdiChild && form->m_activated))
+            return;
+        QPointer<Form> previous = activeMdiChild;
+        activeMdiChild = form;
+        if (previous && previous != form)
+            Form::runDeactivate(previous);
+        form->runActivate();
+    }
+};
+
+void SetMdiArea(QMdiArea *area)
+{
+    if (mdiArea)
+        QObject::disconnect(mdiArea, &QMdiArea::subWindowActivated, nullptr, nullptr);
+    mdiArea = area;
+    activeMdiChild = nullptr;
+    if (area)
+        QObject::connect(area, &QMdiArea::subWindowActivated, area, &MdiActivation::subWindowActivated);
+}
+
+QMdiArea *MdiArea()
+{
+    return mdiArea;
+}
 
 Form::Form(QWidget *parent) : SurfaceWidget(parent, Qt::Window)
 {
@@ -29,6 +89,66 @@ Form::~Form()
         m_modalLoop->quit();
     if (m_keyPreview)
         qApp->removeEventFilter(this);
+    if (m_subWindow) {
+        static_cast<FormSubWindow *>(m_subWindow.data())->release();
+        m_subWindow->hide();
+        m_subWindow->deleteLater();
+    }
+}
+
+QMdiSubWindow *Form::subWindow() const
+{
+    return m_subWindow.data();
+}
+
+double Form::Left() const
+{
+    return m_subWindow ? twips::fromPixelsX(m_subWindow->x()) : leftUnits();
+}
+
+double Form::Top() const
+{
+    return m_subWindow ? twips::fromPixelsY(m_subWindow->y()) : topUnits();
+}
+
+double Form::Width() const
+{
+    return m_subWindow ? twips::fromPixelsX(m_subWindow->width()) : widthUnits();
+}
+
+double Form::Height() const
+{
+    return m_subWindow ? twips::fromPixelsY(m_subWindow->height()) : heightUnits();
+}
+
+void Form::enterMdiArea()
+{
+    if (!m_mdiChild || m_subWindow || !mdiArea)
+        return;
+    const QRect placed = geometry();
+    auto *sub = new FormSubWindow(this, m_subWindow);
+    setStandsAlone(true);
+    applySubWindowFlags();
+    mdiArea->addSubWindow(sub);
+    sub->resize(placed.size());
+}
+
+void Form::applySubWindowFlags()
+{
+    if (!m_subWindow)
+        return;
+    Qt::WindowFlags flags = Qt::SubWindow;
+    switch (m_borderStyle) {
+    case border::None: flags |= Qt::FramelessWindowHint; break;
+    case border::FixedSingle:
+    case border::FixedDialog:
+    case border::FixedToolWindow:
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                 | Qt::WindowCloseButtonHint;
+        break;
+    default: break;
+    }
+    m_subWindow->setWindowFlags(flags);
 }
 
 Form *Form::lastActive()
@@ -38,11 +158,27 @@ Form *Form::lastActive()
 
 void Form::Move(double left, std::optional<double> top, std::optional<double> width, std::optional<double> height)
 {
+    if (m_subWindow) {
+        m_subWindow->setGeometry(twips::toPixelsX(left), twips::toPixelsY(top.value_or(Top())),
+                                 std::max(0, twips::toPixelsX(width.value_or(Width()))),
+                                 std::max(0, twips::toPixelsY(height.value_or(Height()))));
+        return;
+    }
     moveUnits(left, top.value_or(Top()), width, height);
+    // A hidden window's frame is not known yet: the outer size is made good
+    // when it shows.
+    if (!isVisible())
+        m_outerBeforeShow = QRectF(Left(), Top(), width.value_or(Width()), height.value_or(Height()));
 }
 
 void Form::centreOnScreen()
 {
+    if (m_subWindow) {
+        const QWidget *area = m_subWindow->parentWidget();
+        if (area)
+            m_subWindow->move((area->width() - m_subWindow->width()) / 2, (area->height() - m_subWindow->height()) / 2);
+        return;
+    }
     QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -59,6 +195,10 @@ void Form::setBorderStyle(int style)
 
 void Form::applyFlags()
 {
+    if (m_subWindow) {
+        applySubWindowFlags();
+        return;
+    }
     const bool visible = isVisible();
     Qt::WindowFlags flags = windowFlags() & Qt::WindowStaysOnTopHint;
     switch (m_borderStyle) {
@@ -75,7 +215,7 @@ void Form::applyFlags()
 
 int Form::windowStateCode() const
 {
-    const Qt::WindowStates s = windowState();
+    const Qt::WindowStates s = m_subWindow ? m_subWindow->windowState() : windowState();
     if (s & Qt::WindowMinimized)
         return state::Minimized;
     if (s & Qt::WindowMaximized)
@@ -85,12 +225,13 @@ int Form::windowStateCode() const
 
 void Form::setWindowStateCode(int code)
 {
-    Qt::WindowStates s = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    QWidget *window = m_subWindow ? static_cast<QWidget *>(m_subWindow.data()) : this;
+    Qt::WindowStates s = window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     if (code == state::Minimized)
         s |= Qt::WindowMinimized;
     else if (code == state::Maximized)
         s |= Qt::WindowMaximized;
-    setWindowState(s);
+    window->setWindowState(s);
 }
 
 bool Form::onTop() const
@@ -100,7 +241,7 @@ bool Form::onTop() const
 
 void Form::setOnTop(bool on)
 {
-    if (on == onTop())
+    if (on == onTop() || m_subWindow)
         return;
     const bool visible = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, on);
@@ -124,6 +265,7 @@ void Form::Load()
     if (m_loaded)
         return;
     m_loaded = true;
+    enterMdiArea();
     Form_Load();
 }
 
@@ -132,8 +274,13 @@ void Form::Show(bool modal)
     Load();
     if (!m_loaded)
         return; // the load handler unloaded the window again
-    if (!modal) {
+    if (!modal || m_subWindow) {
         show();
+        if (m_subWindow) {
+            m_subWindow->show();
+            if (mdiArea)
+                mdiArea->setActiveSubWindow(m_subWindow);
+        }
         return;
     }
     if (m_modalLoop)
@@ -154,6 +301,8 @@ void Form::Show(bool modal)
 
 void Form::Hide()
 {
+    if (m_subWindow)
+        m_subWindow->hide();
     hide();
 }
 
@@ -178,7 +327,10 @@ bool Form::runUnload(int mode)
         return false;
     m_loaded = false;
     endDrag();
-    hide();
+    if (activeMdiChild == this)
+        activeMdiChild = nullptr;
+    m_activated = false; // an unloaded window is not deactivated
+    Hide();
     if (lastActiveForm == this)
         lastActiveForm = nullptr;
     Unloaded();
@@ -199,6 +351,38 @@ void Form::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
+void Form::showEvent(QShowEvent *event)
+{
+    SurfaceWidget::showEvent(event);
+    if (m_outerBeforeShow && !event->spontaneous())
+        m_shownAt.start();
+    applyOuterPlacement();
+}
+
+void Form::applyOuterPlacement()
+{
+    // The window manager tells the frame a moment after the window shows;
+    // until then the outer size asked for is kept to be made good.
+    constexpr int FrameWaitMs = 3000;
+    if (!m_outerBeforeShow || !isVisible() || !m_shownAt.isValid())
+        return;
+    if (m_shownAt.elapsed() > FrameWaitMs || windowStateCode() != state::Normal) {
+        m_outerBeforeShow.reset();
+        return;
+    }
+    if (frameGeometry().size() == geometry().size())
+        return;
+    const QRectF outer = *m_outerBeforeShow;
+    m_outerBeforeShow.reset();
+    moveUnits(outer.left(), outer.top(), outer.width(), outer.height());
+}
+
+void Form::moveEvent(QMoveEvent *event)
+{
+    SurfaceWidget::moveEvent(event);
+    applyOuterPlacement();
+}
+
 void Form::hideEvent(QHideEvent *event)
 {
     SurfaceWidget::hideEvent(event);
@@ -206,20 +390,63 @@ void Form::hideEvent(QHideEvent *event)
         m_modalLoop->quit();
 }
 
+void Form::runActivate()
+{
+    lastActiveForm = this;
+    if (m_activated)
+        return;
+    m_activated = true;
+    Form_Activate();
+}
+
+void Form::runDeactivate(Form *form)
+{
+    if (!form || !form->m_activated)
+        return;
+    form->m_activated = false;
+    if (form->m_loaded)
+        form->Form_Deactivate();
+}
+
 void Form::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && lastActiveForm != this) {
-        QPointer<Form> previous = lastActiveForm;
-        lastActiveForm = this;
-        if (previous)
-            previous->Form_Deactivate();
-        Form_Activate();
+    // An MDI child is activated with its sub-window (MdiActivation).
+    if (event->type() == QEvent::ActivationChange && !m_subWindow && isActiveWindow())
+        windowActivated();
+    // Minimising and restoring keep the window's size here, so no resize
+    // event comes; the window's resize handler runs all the same.
+    if (event->type() == QEvent::WindowStateChange && !m_subWindow && m_loaded) {
+        const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+        if ((change->oldState() ^ windowState()) & Qt::WindowMinimized)
+            onResize();
     }
     SurfaceWidget::changeEvent(event);
 }
 
+void Form::windowActivated()
+{
+    QPointer<Form> last = lastActiveForm;
+    // Coming back from another program runs nothing again.
+    if (last == this || (last && last->m_subWindow && last->window() == this && last->m_activated))
+        return;
+    // Another window of the program was active: it goes, and so does the
+    // main window of a child.
+    if (last) {
+        runDeactivate(last);
+        if (last && last->m_subWindow)
+            if (auto *main = qobject_cast<Form *>(last->window()); main && main != this)
+                runDeactivate(main);
+    }
+    QPointer<Form> alive(this);
+    runActivate();
+    // The main window's active child is active again with it.
+    if (alive && mdiArea && mdiArea->window() == this && activeMdiChild && activeMdiChild->m_loaded)
+        activeMdiChild->runActivate();
+}
+
 void Form::onResize()
 {
+    applyOuterPlacement();
     Form_Resize();
     SurfaceWidget::onResize();
 }

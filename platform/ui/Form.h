@@ -7,7 +7,12 @@
 // again (the programs do that themselves on application activation).
 #include "platform/ui/SurfaceWidget.h"
 
+#include <QElapsedTimer>
+#include <QPointer>
+
 class QEventLoop;
+class QMdiArea;
+class QMdiSubWindow;
 
 namespace ui {
 
@@ -30,17 +35,24 @@ namespace border {
 constexpr int None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3, FixedToolWindow = 4, SizableToolWindow = 5;
 }
 
+// The child-window area of the program's main window. A form marked as an
+// MDI child lives in a sub-window of it once loaded; without an area (a
+// program that has none, a unit test) it stays a top-level window.
+void SetMdiArea(QMdiArea *area);
+QMdiArea *MdiArea();
+
 class Form : public SurfaceWidget {
     Q_OBJECT
 public:
     explicit Form(QWidget *parent = nullptr);
     ~Form() override;
 
-    // Outer position and size in twips, and the inner size in the form's scale.
-    double Left() const { return leftUnits(); }
-    double Top() const { return topUnits(); }
-    double Width() const { return widthUnits(); }
-    double Height() const { return heightUnits(); }
+    // Outer position and size in twips (of the screen; of the child-window
+    // area for an MDI child), and the inner size in the form's scale.
+    double Left() const;
+    double Top() const;
+    double Width() const;
+    double Height() const;
     void Move(double left, std::optional<double> top = std::nullopt, std::optional<double> width = std::nullopt,
               std::optional<double> height = std::nullopt);
     // Centres the window in the screen's work area.
@@ -57,6 +69,14 @@ public:
 
     bool onTop() const;
     void setOnTop(bool on);
+
+    // An MDI child: set before the form loads. Its window state, position and
+    // activation are those of its sub-window; a border style of None gives a
+    // sub-window without a frame.
+    bool mdiChild() const { return m_mdiChild; }
+    void setMdiChild(bool on) { m_mdiChild = on; }
+    // The sub-window holding the form, null while it is a top-level window.
+    QMdiSubWindow *subWindow() const;
 
     // Key events of the window's controls reach the form's key handlers first.
     bool keyPreview() const { return m_keyPreview; }
@@ -118,17 +138,33 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    friend class MdiActivation;
     bool runUnload(int mode);
     void applyFlags();
     void endDrag();
+    void enterMdiArea();
+    void applySubWindowFlags();
+    // Activation: each Form_Activate is followed by at most one Form_Deactivate.
+    void windowActivated();
+    void applyOuterPlacement();
+    void runActivate();
+    static void runDeactivate(Form *form);
 
     int m_borderStyle = border::Sizable;
+    bool m_mdiChild = false;
+    QPointer<QMdiSubWindow> m_subWindow;
+    // The outer placement asked for before the window system knew the frame.
+    std::optional<QRectF> m_outerBeforeShow;
+    QElapsedTimer m_shownAt;
     bool m_loaded = false;
+    bool m_activated = false;
     bool m_keyPreview = false;
     bool m_unloading = false;
     bool m_dragging = false;

@@ -141,7 +141,7 @@ QRect SurfaceWidget::contentRect() const
 
 SurfaceWidget *SurfaceWidget::hostSurface() const
 {
-    if (isWindow())
+    if (standsAlone())
         return nullptr;
     for (QWidget *w = parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget()) {
         if (auto *s = qobject_cast<SurfaceWidget *>(w))
@@ -240,10 +240,12 @@ void SurfaceWidget::notifyAmbient(const QString &name)
             auto *w = qobject_cast<QWidget *>(child);
             if (!w || w->isWindow())
                 continue;
-            if (auto *s = qobject_cast<SurfaceWidget *>(w))
-                s->ambientPropertyChanged(name);
-            else
+            if (auto *s = qobject_cast<SurfaceWidget *>(w)) {
+                if (!s->standsAlone()) // a window inside this one has its own ambient
+                    s->ambientPropertyChanged(name);
+            } else {
                 walk(w);
+            }
         }
     };
     walk(this);

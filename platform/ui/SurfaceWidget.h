@@ -115,6 +115,10 @@ public:
     // The surface widget whose scale and colours this one lives in, or null.
     SurfaceWidget *hostSurface() const;
 
+    // A window in its own right, though it may lie inside another widget (a
+    // form in the main window's child-window area): it has no host surface.
+    bool standsAlone() const { return isWindow() || m_standsAlone; }
+
 protected:
     virtual void onPaint() { Paint(); }
     virtual void onResize() { Resize(); }
@@ -145,6 +149,8 @@ protected:
     // Tells the controls hosted here of an ambient change.
     void notifyAmbient(const QString &name);
 
+    void setStandsAlone(bool on) { m_standsAlone = on; }
+
 private:
     friend class GraphicControl;
     friend class KeyRelay; // an inner widget's keys go through the control's own key handlers
@@ -164,6 +170,7 @@ private:
     bool m_autoRedraw = false;
     bool m_inPaint = false;
     bool m_paintPending = true;
+    bool m_standsAlone = false;
     int m_border = 0;
     int m_heldRepaints = 0;
     quint64 m_id;

@@ -62,6 +62,14 @@ void CdImage::addTo(FakeDriveSource &source) const
     source.audioDiscs.insert(record.path);
 }
 
+cd::TableOfContents CdImage::toc() const
+{
+    std::vector<cd::TocEntry> entries;
+    for (std::size_t i = 0; i < starts.size(); ++i)
+        entries.push_back({int(i) + 1, starts[i], audio[i]});
+    return *cd::TableOfContents::fromEntries(entries, leadOut);
+}
+
 std::optional<CdImage> MakeAudioCdImage(const QString &folder, const QString &name, const CdImageSpec &spec,
                                         QString *error)
 {
@@ -96,6 +104,7 @@ std::optional<CdImage> MakeAudioCdImage(const QString &folder, const QString &na
                    .arg(parts[i].audio ? QStringLiteral("AUDIO") : QStringLiteral("MODE1/2352"), cueTime(sector));
         image.starts.push_back(sector);
         image.lengths.push_back(parts[i].sectors);
+        image.audio.push_back(parts[i].audio);
         qint64 sample = 0;
         for (int s = 0; s < parts[i].sectors; ++s, ++sector) {
             const QByteArray bytes = parts[i].audio ? audioSector(CdImageToneHz(number), sample) : dataSector(sector);

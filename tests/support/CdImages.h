@@ -27,12 +27,15 @@ struct CdImage {
     QString binPath;
     std::vector<int> starts;  // every track's first sector, the data track's included
     std::vector<int> lengths; // and its sectors
+    std::vector<bool> audio;  // and whether it is an audio track
     int leadOut = 0;
     // A ready CD/DVD drive whose path and device node are the CUE sheet.
     DriveRecord record;
 
     // Lists the drive in `source`, with an audio disc when it has audio tracks.
     void addTo(FakeDriveSource &source) const;
+    // The table of contents a drive reports for it.
+    cd::TableOfContents toc() const;
 };
 
 // The tone of audio track `track` (its number on the disc).

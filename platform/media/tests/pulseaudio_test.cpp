@@ -1,4 +1,5 @@
 #include "platform/media/PulseAudio.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/SoundServer.h"
 
 #include <QElapsedTimer>
@@ -62,6 +63,28 @@ TEST(PulseConnection, AServerThatNeverAnswersIsGivenUp)
     EXPECT_EQ(sound::CountOutputs(500), 0);
     // Not a speed goal: without the time-out these calls never return.
     EXPECT_LT(clock.elapsed(), 20000);
+}
+
+TEST(PulseConnection, AConnectionThatFailsSaysWhyOncePerReason)
+{
+    support::LogCapture log;
+    {
+        support::NoSoundServer none;
+        sound::PulseConnection connection;
+        EXPECT_FALSE(connection.open(1000));
+        EXPECT_FALSE(connection.open(1000));
+        const QStringList warnings = log.warnings(QStringLiteral("quorvane.media"));
+        ASSERT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
+        EXPECT_TRUE(warnings.first().contains(QStringLiteral("not connected"))) << warnings.first().toStdString();
+    }
+    log.clear();
+    SilentServer silent;
+    ASSERT_TRUE(silent.listening());
+    sound::PulseConnection connection;
+    EXPECT_FALSE(connection.open(300));
+    const QStringList warnings = log.warnings(QStringLiteral("quorvane.media"));
+    ASSERT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
+    EXPECT_TRUE(warnings.first().contains(QStringLiteral("no answer within 300 ms"))) << warnings.first().toStdString();
 }
 
 TEST(PulseConnection, ReadsAndSetsTheDefaultOutput)

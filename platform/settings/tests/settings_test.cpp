@@ -1,6 +1,8 @@
 #include "platform/settings/Settings.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -68,6 +70,34 @@ TEST(Settings, AnUnwritableStoreIsReported)
     blocker.close();
     EXPECT_FALSE(SaveSetting(QStringLiteral("Key"), QStringLiteral("v")));
     EXPECT_EQ(GetSetting(QStringLiteral("Key"), QStringLiteral("default")), QStringLiteral("default"));
+}
+
+TEST(Settings, FailuresSayWhyOnceAndNeverTheValue)
+{
+    support::ScopedConfigHome home;
+    const QString secret = QStringLiteral("not for the log 4711");
+    {
+        QFile blocker(home.path() + QStringLiteral("/Quorvane"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+    }
+    support::LogCapture log;
+    EXPECT_FALSE(SaveSetting(keys::DataPassword, secret));
+    const QStringList warnings = log.warnings(QStringLiteral("quorvane.settings"));
+    ASSERT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
+    EXPECT_TRUE(warnings.first().contains(SettingsFilePath()));
+    EXPECT_FALSE(log.contains(secret));
+    ASSERT_TRUE(QFile::remove(home.path() + QStringLiteral("/Quorvane")));
+
+    // A store that cannot be read answers the defaults and says so once, not on every read.
+    ASSERT_TRUE(QDir().mkpath(SettingsFilePath())); // a folder where the file should be
+    log.clear();
+    EXPECT_EQ(GetSetting(keys::DataPassword), keys::DataPassword.Default());
+    EXPECT_EQ(GetSetting(keys::DataPassword), keys::DataPassword.Default());
+    EXPECT_EQ(log.warnings(QStringLiteral("quorvane.settings")).size(), 1);
+    ASSERT_TRUE(QDir(SettingsFilePath()).removeRecursively());
+    ASSERT_TRUE(SaveSetting(keys::DataPassword, secret));
+    EXPECT_EQ(GetSetting(keys::DataPassword), secret);
+    EXPECT_FALSE(log.contains(secret));
 }
 
 TEST(Settings, AnotherProcessSeesEachWrite)

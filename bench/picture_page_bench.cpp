@@ -1,0 +1,200 @@
+// A page of thumbnails: 44 cells of 44 x 44 pixels (a thumbnail size of 720
+// twips in the 9405 x 4770 twip window) from 44 twelve-megapixel JPEGs,
+// decoded by the page decoder on its pool of workers, side by side with
+// `djpeg -scale 1/8` (the decode floor, file by file), `gdk-pixbuf-thumbnailer`
+// and `vipsthumbnail` on the same files.
+//
+//   picture_page_bench [folder] [rounds]     writes the 44 files to the folder
+//                                            (reused when they are there; a
+//                                            temporary one by default), 5 rounds
+//
+// Every measurement runs in a child process of its own, so that its peak
+// memory is its own; the files are read once before, so the cache is warm.
+#include "bench/ChildProcess.h"
+#include "platform/imaging/PictureDecoder.h"
+#include "tests/support/TestPictures.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int Files = 44;
+constexpr int Cell = 44;
+const QSize PictureSize(4000, 3000);
+
+QStringList pictureFiles(const QString &folder)
+{
+    QStringList paths;
+    for (int i = 0; i < Files; ++i)
+        paths << QDir(folder).filePath(QStringLiteral("photo%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+    return paths;
+}
+
+bool makePictures(const QString &folder)
+{
+    int seed = 1;
+    for (const QString &path : pictureFiles(folder)) {
+        ++seed;
+        if (QFile::exists(path))
+            continue;
+        QImageWriter writer(path, "jpeg");
+        writer.setQuality(90);
+        if (!writer.write(support::PhotoLikePicture(PictureSize, unsigned(seed)))) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The child: one page decode, printing "<page ms> <pictures decoded> <peak full-size pictures>".
+int measurePage(int argc, char **argv, const QString &folder, int workers)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    imaging::PictureDecoder decoder(nullptr, workers);
+    QObject context;
+    QEventLoop loop;
+    int decoded = 0;
+    QObject::connect(&decoder, &imaging::PictureDecoder::pictureDecoded,
+                     [&](int, int, const imaging::Picture &p) { decoded += p.ok ? 1 : 0; });
+    QObject::connect(&decoder, &imaging::PictureDecoder::pageDecoded, &loop, &QEventLoop::quit);
+    QElapsedTimer t;
+    t.start();
+    decoder.DecodePage(pictureFiles(folder), QSize(Cell, Cell), &context);
+    loop.exec();
+    std::printf("%.1f %d %d\n", double(t.nsecsElapsed()) / 1e6, decoded, decoder.peakFullSizePictures());
+    return decoded == Files ? 0 : 1;
+}
+
+double median(QList<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Runs one peer over every file, one process after the other; answers the
+// total wall time (or -1) and the largest peak memory.
+double runPeer(const QStringList &command, const QString &out, long *peakKiB)
+{
+    double total = 0;
+    for (const QString &path : pictureFiles(out.section(QLatin1Char('|'), 0, 0))) {
+        QStringList args = command;
+        args.replaceInStrings(QStringLiteral("{in}"), path);
+        args.replaceInStrings(QStringLiteral("{out}"), out.section(QLatin1Char('|'), 1, 1));
+        const bench::ChildRun run = bench::RunChild(args);
+        if (!run.ok)
+            return -1;
+        total += run.wallMs;
+        *peakKiB = std::max(*peakKiB, run.peakKiB);
+    }
+    return total;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 4 && QByteArray(argv[1]) == "--page")
+        return measurePage(argc, argv, QString::fromLocal8Bit(argv[2]), atoi(argv[3]));
+
+    QTemporaryDir temp;
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temp.path();
+    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
+    QDir().mkpath(folder);
+    if (!makePictures(folder))
+        return 1;
+    for (const QString &path : pictureFiles(folder)) { // warm the cache
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            f.readAll();
+    }
+    QTemporaryDir scratch;
+    const QString self = QString::fromLocal8Bit(argv[0]);
+    const int cores = QThread::idealThreadCount();
+
+    struct Peer {
+        const char *name;
+        QString program;
+        QStringList args;
+        QList<double> totals;
+        long peakKiB = 0;
+    };
+    QList<Peer> peers = {
+        {"djpeg -scale 1/8 (the floor)",
+         QStandardPaths::findExecutable(QStringLiteral("djpeg")),
+         {QStringLiteral("-scale"), QStringLiteral("1/8"), QStringLiteral("-outfile"), QStringLiteral("/dev/null"),
+          QStringLiteral("{in}")},
+         {}},
+        {"gdk-pixbuf-thumbnailer -s 44",
+         QStandardPaths::findExecutable(QStringLiteral("gdk-pixbuf-thumbnailer")),
+         {QStringLiteral("-s"), QString::number(Cell), QStringLiteral("{in}"), QStringLiteral("{out}")},
+         {}},
+        {"vipsthumbnail -s 44",
+         QStandardPaths::findExecutable(QStringLiteral("vipsthumbnail")),
+         {QStringLiteral("{in}"), QStringLiteral("-s"), QString::number(Cell), QStringLiteral("-o"),
+          QStringLiteral("{out}")},
+         {}},
+    };
+    QList<double> ours, oursWall, oursOne;
+    long oursPeak = 0;
+    int fullSize = 0;
+    const QString out = folder + QLatin1Char('|') + scratch.filePath(QStringLiteral("thumb.png"));
+    for (int round = 0; round < rounds; ++round) {
+        const bench::ChildRun run = bench::RunChild({self, QStringLiteral("--page"), folder, QStringLiteral("0")});
+        const QList<QByteArray> parts = run.output.trimmed().split(' ');
+        const bench::ChildRun one = bench::RunChild({self, QStringLiteral("--page"), folder, QStringLiteral("1")});
+        if (!run.ok || parts.size() != 3 || !one.ok) {
+            std::fprintf(stderr, "the page decode failed\n");
+            return 1;
+        }
+        oursOne << one.output.trimmed().split(' ').value(0).toDouble();
+        ours << parts[0].toDouble();
+        oursWall << run.wallMs;
+        oursPeak = std::max(oursPeak, run.peakKiB);
+        fullSize = std::max(fullSize, parts[2].toInt());
+        for (Peer &peer : peers)
+            if (!peer.program.isEmpty())
+                peer.totals << runPeer(QStringList{peer.program} + peer.args, out, &peer.peakKiB);
+    }
+
+    std::printf("%d files of %d x %d, cells of %d x %d, %d cores, medians of %d rounds\n\n", Files, PictureSize.width(),
+                PictureSize.height(), Cell, Cell, cores, rounds);
+    std::printf("| method | page ms | per file ms | peak memory MiB |\n|---|---|---|---|\n");
+    std::printf("| ours: DecodePage, %d workers (inside the process) | %.1f | %.1f | %.1f |\n", cores, median(ours),
+                median(ours) / Files, oursPeak / 1024.0);
+    std::printf("| ours: the whole process | %.1f | | |\n", median(oursWall));
+    std::printf("| ours: DecodePage, 1 worker | %.1f | %.1f | |\n", median(oursOne), median(oursOne) / Files);
+    double floorPerFile = 0;
+    for (const Peer &peer : peers) {
+        if (peer.program.isEmpty() || peer.totals.contains(-1)) {
+            std::printf("| %s | not run | | |\n", peer.name);
+            continue;
+        }
+        const double total = median(peer.totals);
+        if (floorPerFile == 0)
+            floorPerFile = total / Files;
+        std::printf("| %s, one file after the other | %.1f | %.1f | %.1f |\n", peer.name, total, total / Files,
+                    peer.peakKiB / 1024.0);
+    }
+    if (floorPerFile > 0) {
+        const double goal = 1.2 * floorPerFile * Files / cores;
+        std::printf("\ngoal: 1.2 x floor per file x %d / %d cores = %.1f ms; ours %.1f ms (%.2f of the goal)\n", Files,
+                    cores, goal, median(ours), median(ours) / goal);
+    }
+    std::printf("full-size pictures held at once: %d\n", fullSize);
+    return 0;
+}

@@ -1,0 +1,371 @@
+// The picture decoder on generated files of every extension of the picture
+// lists, on broken and hostile files, and the page decoder's order, dropping
+// and memory.
+#include "platform/imaging/PictureDecoder.h"
+#include "tests/support/GifBuilder.h"
+#include "tests/support/Snapshot.h"
+#include "tests/support/TestPictures.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace imaging;
+using support::HasQuadrants;
+
+namespace {
+
+const QSize SampleSize(41, 27);
+
+class PictureDecoderTest : public ::testing::Test {
+protected:
+    QString write(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        EXPECT_TRUE(support::WriteFileBytes(path, bytes));
+        return path;
+    }
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(PictureDecoderTest, EveryListedExtensionDecodesItsFile)
+{
+    const QList<support::PictureSample> samples = support::PictureSamples(SampleSize);
+    // Every decoded sample side by side, for a reviewer.
+    QImage sheet(samples.size() * (SampleSize.width() + 4), SampleSize.height(), QImage::Format_RGB32);
+    sheet.fill(Qt::gray);
+    QPainter painter(&sheet);
+    int x = 0;
+    for (const support::PictureSample &sample : samples) {
+        SCOPED_TRACE(sample.extension.toStdString());
+        ASSERT_FALSE(sample.bytes.isEmpty());
+        const Picture picture = Decode(write(QStringLiteral("sample.") + sample.extension, sample.bytes));
+        ASSERT_TRUE(picture.ok);
+        EXPECT_EQ(picture.naturalSize, SampleSize);
+        EXPECT_EQ(picture.frameCount, 1);
+        EXPECT_TRUE(HasQuadrants(picture.image, SampleSize, sample.colours, sample.tolerance));
+        painter.drawImage(x, 0, picture.image);
+        x += SampleSize.width() + 4;
+    }
+    painter.end();
+    support::SaveSnapshot(sheet, QStringLiteral("imaging_every_extension"));
+}
+
+TEST_F(PictureDecoderTest, EveryListedExtensionCutInHalfIsRefused)
+{
+    // Big enough that half the file is well past every header.
+    for (const support::PictureSample &sample : support::PictureSamples(QSize(300, 200))) {
+        SCOPED_TRACE(sample.extension.toStdString());
+        const QByteArray half = sample.bytes.left(sample.bytes.size() / 2);
+        const Picture picture = Decode(write(QStringLiteral("half.") + sample.extension, half));
+        EXPECT_FALSE(picture.ok);
+        EXPECT_TRUE(picture.image.isNull());
+    }
+}
+
+TEST_F(PictureDecoderTest, FitScalesLargePicturesKeepingTheirAspect)
+{
+    const QImage picture = support::QuadrantPicture(QSize(800, 600));
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        int tolerance;
+    };
+    const Case cases[] = {
+        {"fit.jpg", support::EncodePicture(picture, "jpeg", 90), 24},
+        {"fit.png", support::EncodePicture(picture, "png"), 8},
+        {"fit.pcx", support::MakePcx(picture, 8, 3), 8},
+        {"fit.wmf", support::MakeWmf(QSize(800, 600)), 8},
+        {"fit.emf", support::MakeEmf(QSize(800, 600)), 8},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Picture fitted = Decode(write(QString::fromLatin1(c.name), c.bytes), QSize(92, 92));
+        ASSERT_TRUE(fitted.ok);
+        EXPECT_EQ(fitted.naturalSize, QSize(800, 600));
+        EXPECT_TRUE(HasQuadrants(fitted.image, QSize(92, 69), support::DefaultQuadrants(), c.tolerance));
+    }
+    // Portrait, and a picture smaller than the fit stays as it is.
+    const Picture portrait = Decode(write(QStringLiteral("tall.png"),
+                                          support::EncodePicture(support::QuadrantPicture(QSize(600, 800)), "png")),
+                                    QSize(92, 92));
+    EXPECT_EQ(portrait.image.size(), QSize(69, 92));
+    const Picture small =
+        Decode(write(QStringLiteral("small.png"), support::EncodePicture(picture.scaled(40, 30), "png")),
+               QSize(92, 92));
+    EXPECT_EQ(small.image.size(), QSize(40, 30));
+}
+
+TEST_F(PictureDecoderTest, AnimatedGifGivesItsFirstFrameAndItsFrameCount)
+{
+    support::GifRecipe recipe;
+    recipe.width = 8;
+    recipe.height = 6;
+    recipe.palette = {Qt::red, Qt::blue};
+    for (int i = 0; i < 3; ++i) {
+        support::GifFrameRecipe frame;
+        frame.width = 8;
+        frame.height = 6;
+        frame.fill = i == 0 ? 0 : 1;
+        recipe.frames.push_back(frame);
+    }
+    const Picture picture = Decode(write(QStringLiteral("moving.gif"), support::MakeGif(recipe)));
+    ASSERT_TRUE(picture.ok);
+    EXPECT_EQ(picture.frameCount, 3);
+    EXPECT_EQ(picture.image.pixelColor(4, 3), QColor(Qt::red));
+}
+
+TEST_F(PictureDecoderTest, ContentDecidesOverTheName)
+{
+    const QImage picture = support::QuadrantPicture(SampleSize);
+    const Picture pngAsJpeg = Decode(write(QStringLiteral("png.jpg"), support::EncodePicture(picture, "png")));
+    EXPECT_TRUE(HasQuadrants(pngAsJpeg.image, SampleSize));
+    const Picture pcxAsBmp = Decode(write(QStringLiteral("pcx.bmp"), support::MakePcx(picture, 8, 1)));
+    EXPECT_TRUE(HasQuadrants(pcxAsBmp.image, SampleSize));
+    const Picture emfAsPng = Decode(write(QStringLiteral("emf.png"), support::MakeEmf(SampleSize)));
+    EXPECT_TRUE(HasQuadrants(emfAsPng.image, SampleSize));
+    // A format Qt reads but the picture lists do not name is refused.
+    const Picture ppm = Decode(write(QStringLiteral("ppm.png"), support::EncodePicture(picture, "ppm")));
+    EXPECT_FALSE(ppm.ok);
+}
+
+TEST_F(PictureDecoderTest, BrokenAndHostileFilesGiveNoPicture)
+{
+    const QByteArray png = support::EncodePicture(support::QuadrantPicture(SampleSize), "png");
+    QByteArray corrupt = png;
+    corrupt[13] = 'X'; // the IHDR chunk's type
+    QByteArray text("This is not a picture at all.\n");
+
+    struct Case {
+        QString name;
+        QByteArray bytes;
+    };
+    const QList<Case> files = {
+        {QStringLiteral("empty.png"), {}},
+        {QStringLiteral("empty.pcx"), {}},
+        {QStringLiteral("corrupt.png"), corrupt},
+        {QStringLiteral("text.png"), text},
+        {QStringLiteral("text.wmf"), text},
+        {QStringLiteral("header.jpg"), QByteArray::fromHex("ffd8ffe000104a464946")},
+        {QStringLiteral("header.pcx"), support::MakePcx(support::QuadrantPicture(SampleSize), 8, 1).left(128)},
+        {QStringLiteral("header.emf"), support::MakeEmf(SampleSize).left(88)},
+    };
+    for (const Case &c : files) {
+        SCOPED_TRACE(c.name.toStdString());
+        const Picture picture = Decode(write(c.name, c.bytes));
+        EXPECT_FALSE(picture.ok);
+        EXPECT_TRUE(picture.image.isNull());
+    }
+}
+
+TEST_F(PictureDecoderTest, SpecialFilesAreRefusedWithoutWaiting)
+{
+    const QString fifo = m_dir.filePath(QStringLiteral("x.jpg"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = m_dir.filePath(QStringLiteral("x.png"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const QString folder = m_dir.filePath(QStringLiteral("x.gif"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString dangling = m_dir.filePath(QStringLiteral("gone.png"));
+    ASSERT_TRUE(QFile::link(m_dir.filePath(QStringLiteral("nothing")), dangling));
+    const QString unreadable =
+        write(QStringLiteral("locked.png"), support::EncodePicture(QImage(4, 4, QImage::Format_RGB32), "png"));
+    ::chmod(QFile::encodeName(unreadable).constData(), 0);
+
+    for (const QString &path : {fifo, zero, folder, dangling, m_dir.filePath(QStringLiteral("missing.png"))}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_FALSE(Decode(path).ok);
+    }
+    // Permission bits stop nothing for root.
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(Decode(unreadable).ok);
+    }
+}
+
+TEST_F(PictureDecoderTest, PicturesOverTheAllocationLimitAreRefused)
+{
+    const QImage picture = support::QuadrantPicture(QSize(16, 16));
+    const QSize huge(60000, 60000);
+    const QList<QPair<QString, QByteArray>> files = {
+        {QStringLiteral("huge.png"), support::WithPngSize(support::EncodePicture(picture, "png"), huge)},
+        {QStringLiteral("huge.tif"), support::WithTiffSize(support::EncodePicture(picture, "tiff"), huge)},
+        {QStringLiteral("huge.pcx"), support::WithPcxSize(support::MakePcx(picture, 8, 3), huge)},
+    };
+    for (const auto &[name, bytes] : files) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(Decode(write(name, bytes)).ok);
+        EXPECT_FALSE(Decode(write(name, bytes), QSize(44, 44)).ok);
+    }
+}
+
+TEST_F(PictureDecoderTest, DecodingLeavesTheClipboardAlone)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("keep me"));
+    const QByteArray tiff = support::EncodePicture(support::QuadrantPicture(SampleSize), "tiff");
+    for (const QString &name : {QStringLiteral("a.tif"), QStringLiteral("a.jfx"), QStringLiteral("a.xif")})
+        EXPECT_TRUE(Decode(write(name, tiff)).ok);
+    EXPECT_TRUE(
+        Decode(write(QStringLiteral("a.pcx"), support::MakePcx(support::QuadrantPicture(SampleSize), 8, 1))).ok);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("keep me"));
+}
+
+// The rule is the extension's: the lower-case text after the last dot, even in
+// a folder's name, or the whole path unchanged when there is no dot.
+TEST(PictureLoaders, ByTheFirstThreeLettersOfTheExtension)
+{
+    const QList<QPair<const char *, Loader>> cases = {
+        {"/p/a.JPG", Loader::Decoder},   {"/p/a.jpeg", Loader::Decoder},
+        {"/p/a.png", Loader::Decoder},   {"/p/a.mng", Loader::Decoder},
+        {"/p/a.bmp", Loader::Decoder},   {"/p/a.xbm", Loader::Decoder},
+        {"/p/a.gif", Loader::Decoder},   {"/p/a.TIFF", Loader::Imaging},
+        {"/p/a.pcx", Loader::Imaging},   {"/p/a.jfx", Loader::Imaging},
+        {"/p/a.xif", Loader::Imaging},   {"/p/a.ico", Loader::Standard},
+        {"/p/a.dib", Loader::Standard},  {"/p/a.wmf", Loader::Standard},
+        {"/p/a.cur", Loader::Standard},  {"/p/noextension", Loader::Standard},
+        {"/p.b/file", Loader::Standard}, {"/p.png/file", Loader::Decoder},
+        {"PNG", Loader::Standard},       {"png", Loader::Decoder},
+    };
+    for (const auto &[path, loader] : cases)
+        EXPECT_EQ(LoaderFor(QString::fromLatin1(path)), loader) << path;
+}
+
+namespace {
+
+// Collects what a page decoder delivers.
+struct Delivery {
+    QList<int> pages;
+    QList<int> indexes;
+    QList<Picture> pictures;
+    QList<int> finished;
+    explicit Delivery(PictureDecoder &decoder)
+    {
+        QObject::connect(&decoder, &PictureDecoder::pictureDecoded, [this](int page, int index, const Picture &p) {
+            pages.append(page);
+            indexes.append(index);
+            pictures.append(p);
+        });
+        QObject::connect(&decoder, &PictureDecoder::pageDecoded, [this](int page) { finished.append(page); });
+    }
+    bool waitFor(int page)
+    {
+        return QTest::qWaitFor([&] { return finished.contains(page); }, 30000);
+    }
+};
+
+} // namespace
+
+TEST_F(PictureDecoderTest, APageArrivesInIndexOrder)
+{
+    // Large pictures first, so that later ones are ready before them.
+    QStringList paths;
+    for (int i = 0; i < 12; ++i) {
+        const QSize size = i < 3 ? QSize(1600, 1200) : QSize(40 + i, 30);
+        paths << write(QStringLiteral("p%1.png").arg(i), support::EncodePicture(support::QuadrantPicture(size), "png"));
+    }
+    paths << m_dir.filePath(QStringLiteral("deleted.png"));
+    PictureDecoder decoder(nullptr, 4);
+    QObject context;
+    Delivery delivery(decoder);
+    const int page = decoder.DecodePage(paths, QSize(60, 60), &context);
+    ASSERT_TRUE(delivery.waitFor(page));
+    ASSERT_EQ(delivery.indexes.size(), paths.size());
+    for (int i = 0; i < paths.size(); ++i)
+        EXPECT_EQ(delivery.indexes[i], i);
+    EXPECT_EQ(delivery.pictures[0].naturalSize, QSize(1600, 1200));
+    EXPECT_EQ(delivery.pictures[0].image.size(), QSize(60, 45));
+    EXPECT_TRUE(delivery.pictures[5].ok);
+    EXPECT_FALSE(delivery.pictures.last().ok);
+}
+
+TEST_F(PictureDecoderTest, ANewerPageOrADropLeavesOnlyItsOwnResults)
+{
+    QStringList older, newer;
+    for (int i = 0; i < 8; ++i) {
+        older << write(QStringLiteral("old%1.png").arg(i),
+                       support::EncodePicture(support::QuadrantPicture(QSize(1200, 900)), "png"));
+        newer << write(QStringLiteral("new%1.png").arg(i),
+                       support::EncodePicture(support::QuadrantPicture(QSize(30, 20)), "png"));
+    }
+    PictureDecoder decoder(nullptr, 2);
+    QObject context;
+    Delivery delivery(decoder);
+    const int first = decoder.DecodePage(older, QSize(44, 44), &context);
+    const int second = decoder.DecodePage(newer, QSize(44, 44), &context);
+    ASSERT_TRUE(delivery.waitFor(second));
+    QTest::qWait(200); // anything of the first page still under way
+    EXPECT_FALSE(delivery.pages.contains(first));
+    EXPECT_FALSE(delivery.finished.contains(first));
+    EXPECT_EQ(delivery.indexes.size(), newer.size());
+    for (const Picture &p : delivery.pictures)
+        EXPECT_EQ(p.naturalSize, QSize(30, 20));
+
+    // A layout drops the page under way.
+    const int third = decoder.DecodePage(older, QSize(44, 44), &context);
+    decoder.DropPage();
+    QTest::qWait(500);
+    EXPECT_FALSE(delivery.pages.contains(third));
+    EXPECT_FALSE(delivery.finished.contains(third));
+}
+
+TEST_F(PictureDecoderTest, FullSizePicturesNeverOutnumberTheWorkers)
+{
+    QStringList pngs, jpegs;
+    for (int i = 0; i < 10; ++i) {
+        pngs << write(QStringLiteral("big%1.png").arg(i),
+                      support::EncodePicture(support::QuadrantPicture(QSize(2000, 1500)), "png"));
+        jpegs << write(QStringLiteral("big%1.jpg").arg(i),
+                       support::EncodePicture(support::QuadrantPicture(QSize(2000, 1500)), "jpeg", 80));
+    }
+    PictureDecoder decoder(nullptr, 3);
+    QObject context;
+    Delivery delivery(decoder);
+    const int page = decoder.DecodePage(pngs, QSize(44, 44), &context);
+    ASSERT_TRUE(delivery.waitFor(page));
+    EXPECT_GE(decoder.peakFullSizePictures(), 1);
+    EXPECT_LE(decoder.peakFullSizePictures(), decoder.workerCount());
+    for (const Picture &p : delivery.pictures)
+        EXPECT_EQ(p.image.size(), QSize(44, 33));
+
+    // JPEG is scaled while it is decoded: no full-size picture at all.
+    decoder.resetPeakFullSizePictures();
+    const int jpegPage = decoder.DecodePage(jpegs, QSize(44, 44), &context);
+    ASSERT_TRUE(delivery.waitFor(jpegPage));
+    EXPECT_EQ(decoder.peakFullSizePictures(), 0);
+}
+
+TEST_F(PictureDecoderTest, GoingAwayWhileDecodingDeliversNothing)
+{
+    QStringList paths;
+    for (int i = 0; i < 8; ++i)
+        paths << write(QStringLiteral("g%1.png").arg(i),
+                       support::EncodePicture(support::QuadrantPicture(QSize(1500, 1000)), "png"));
+    int delivered = 0;
+    {
+        PictureDecoder decoder(nullptr, 2);
+        QObject context;
+        QObject::connect(&decoder, &PictureDecoder::pictureDecoded, [&] { ++delivered; });
+        decoder.DecodePage(paths, QSize(44, 44), &context);
+        QTest::qWait(20);
+    }
+    // A context that goes first takes its undelivered results with it.
+    PictureDecoder decoder(nullptr, 2);
+    QObject::connect(&decoder, &PictureDecoder::pictureDecoded, [&] { ++delivered; });
+    {
+        QObject context;
+        decoder.DecodePage(paths, QSize(44, 44), &context);
+    }
+    QTest::qWait(300);
+    EXPECT_EQ(delivered, 0);
+}

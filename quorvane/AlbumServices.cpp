@@ -1,0 +1,72 @@
+#include "quorvane/AlbumServices.h"
+
+#include "common/Logo.h"
+#include "common/ProgramVariables.h"
+#include "common/SettingValues.h"
+#include "common/frmAbout.h"
+#include "platform/core/Twips.h"
+#include "quorvane/AlbumWindows.h"
+#include "quorvane/MainForm.h"
+#include "quorvane/MediaModule.h"
+
+void HandleSystemMenuCommand(quint32 commandId)
+{
+    if (commandId == MainForm::AboutCommand)
+        AboutBox().Show(false);
+}
+
+void OnProgramActivated()
+{
+    ShowPopupHelpFlag = SettingBoolean(keys::ShowPopupHelp);
+    ShowPopupDataFlag = SettingBoolean(keys::ShowPopupData);
+    if (auto *form = qobject_cast<ui::Form *>(HelpForm.data()))
+        form->Form_Activate();
+}
+
+void RefreshFolderTrees()
+{
+    if (ChooseDirectoryOpen)
+        Windows().RefreshFolderTree(AlbumWindow::ChooseDirectory);
+    if (FindFilesLoaded)
+        Windows().RefreshFolderTree(AlbumWindow::FindFiles);
+}
+
+bool AlbumServices::HandleSystemCommand(std::uint32_t commandId)
+{
+    HandleSystemMenuCommand(commandId);
+    return commandId == MainForm::AboutCommand;
+}
+
+void AlbumServices::HandleAppActivate()
+{
+    OnProgramActivated();
+}
+
+void AlbumServices::HandleFolderChange()
+{
+    RefreshFolderTrees();
+}
+
+void AlbumServices::SetSplashStatus(const QString &text)
+{
+    MainForm *main = MainWindow();
+    if (SplashShown && main && main->Splash())
+        main->Splash()->SetMessage(text);
+}
+
+namespace {
+QSize outerSize(const ui::Form *form)
+{
+    return form ? QSize(twips::roundHalfEven(form->Width()), twips::roundHalfEven(form->Height())) : QSize();
+}
+} // namespace
+
+QSize AlbumServices::MainFormSize() const
+{
+    return outerSize(MainWindow());
+}
+
+QSize AlbumServices::ThumbnailsSize() const
+{
+    return outerSize(Windows().Window(AlbumWindow::Thumbnails));
+}

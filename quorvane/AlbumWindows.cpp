@@ -1,0 +1,223 @@
+#include "quorvane/AlbumWindows.h"
+
+#include "common/MessageSink.h"
+#include "controls/NewImage.h"
+#include "controls/ThumbnailScroll.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/PictureBox.h"
+#include "quorvane/MainForm.h"
+#include "quorvane/MediaModule.h"
+#include "quorvane/Thumbnails.h"
+
+QString WindowName(AlbumWindow id)
+{
+    switch (id) {
+    case AlbumWindow::Thumbnails: return QStringLiteral("Thumbnails");
+    case AlbumWindow::CommandBar: return QStringLiteral("CommandBar");
+    case AlbumWindow::SingleImage: return QStringLiteral("SingleImage");
+    case AlbumWindow::SingleVideo: return QStringLiteral("SingleVideo");
+    case AlbumWindow::SingleAudio: return QStringLiteral("SingleAudio");
+    case AlbumWindow::SlideshowController: return QStringLiteral("SlideshowController");
+    case AlbumWindow::PrinterSetup: return QStringLiteral("PrinterSetup");
+    case AlbumWindow::Target: return QStringLiteral("Target");
+    case AlbumWindow::Magnifier: return QStringLiteral("Magnifier");
+    case AlbumWindow::OptionsEntry: return QStringLiteral("OptionsEntry");
+    case AlbumWindow::SelectionSort: return QStringLiteral("SelectionSort");
+    case AlbumWindow::AlbumEdit: return QStringLiteral("AlbumEdit");
+    case AlbumWindow::AlbumSelect: return QStringLiteral("AlbumSelect");
+    case AlbumWindow::ChooseDirectory: return QStringLiteral("ChooseDirectory");
+    case AlbumWindow::FindFiles: return QStringLiteral("FindFiles");
+    case AlbumWindow::RenameFile: return QStringLiteral("RenameFile");
+    case AlbumWindow::ChangeProperties: return QStringLiteral("ChangeProperties");
+    case AlbumWindow::ChangeMP3: return QStringLiteral("ChangeMP3");
+    case AlbumWindow::ReplaceVerify: return QStringLiteral("ReplaceVerify");
+    case AlbumWindow::DeleteVerify: return QStringLiteral("DeleteVerify");
+    case AlbumWindow::AgentHelp: return QStringLiteral("AgentHelp");
+    }
+    return QString();
+}
+
+AlbumWindows::AlbumWindows() = default;
+
+AlbumWindows::~AlbumWindows()
+{
+    for (auto &[id, window] : m_windows)
+        delete window.data();
+}
+
+void AlbumWindows::RegisterWindow(AlbumWindow id, Maker maker)
+{
+    m_makers[id] = std::move(maker);
+}
+
+bool AlbumWindows::IsRegistered(AlbumWindow id) const
+{
+    return m_makers.count(id) != 0;
+}
+
+ui::Form *AlbumWindows::Window(AlbumWindow id) const
+{
+    const auto it = m_windows.find(id);
+    return it != m_windows.end() && it->second && it->second->isLoaded() ? it->second.data() : nullptr;
+}
+
+ui::Form *AlbumWindows::LoadWindow(AlbumWindow id)
+{
+    if (ui::Form *loaded = Window(id))
+        return loaded;
+    const auto maker = m_makers.find(id);
+    if (maker == m_makers.end() || !maker->second) {
+        NotThereYet(id);
+        return nullptr;
+    }
+    // A window that unloaded starts afresh, as a newly loaded one does.
+    QPointer<ui::Form> &slot = m_windows[id];
+    if (slot)
+        slot->deleteLater();
+    slot = maker->second().release();
+    if (!slot)
+        return nullptr;
+    slot->Load();
+    return slot && slot->isLoaded() ? slot.data() : nullptr;
+}
+
+bool AlbumWindows::UnloadWindow(AlbumWindow id, int mode)
+{
+    ui::Form *form = Window(id);
+    return !form || form->Unload(mode);
+}
+
+Thumbnails *AlbumWindows::ThumbnailsWindow() const
+{
+    return qobject_cast<Thumbnails *>(Window(AlbumWindow::Thumbnails));
+}
+
+int AlbumWindows::ThumbnailTab() const
+{
+    const Thumbnails *thumbnails = ThumbnailsWindow();
+    return thumbnails ? thumbnails->CurrentTab() : 1;
+}
+
+void AlbumWindows::SetThumbnailWheel(int tab, bool on)
+{
+    Thumbnails *thumbnails = ThumbnailsWindow();
+    if (thumbnails && tab >= 1 && tab <= 3)
+        thumbnails->VScroll[tab]->setMouseWheel(on);
+}
+
+void AlbumWindows::FocusSelectedCell()
+{
+    Thumbnails *thumbnails = ThumbnailsWindow();
+    if (!thumbnails)
+        return;
+    // A cell outside the page does not exist: nothing takes the focus.
+    auto focus = [](const auto &cells, int index) {
+        if (index >= 0 && index < int(cells.size()))
+            cells[index]->setFocus();
+    };
+    switch (thumbnails->CurrentTab()) {
+    case 1: focus(thumbnails->ThumbImage, SelectedPicture - PageFirstPicture); break;
+    case 2: focus(thumbnails->VideoIcon, SelectedVideo - PageFirstVideo); break;
+    case 3: focus(thumbnails->AudioIcon, SelectedAudio - PageFirstAudio); break;
+    default: break;
+    }
+}
+
+void AlbumWindows::ChangeDirectory()
+{
+    if (Thumbnails *thumbnails = ThumbnailsWindow())
+        thumbnails->ChangeDirectory();
+}
+
+void AlbumWindows::LoadHelp()
+{
+    if (Thumbnails *thumbnails = ThumbnailsWindow())
+        thumbnails->LoadHelp();
+}
+
+void AlbumWindows::ArrangeCommandBar(const thumbnails::CommandBarLayout &) {}
+
+void AlbumWindows::ShowFolder(const QString &) {}
+
+void AlbumWindows::ApplyAssociations() {}
+
+void AlbumWindows::SuspendThumbnailWheel() {}
+
+void AlbumWindows::ResumeThumbnailWheel() {}
+
+QRectF AlbumWindows::MainWindowPlacement() const
+{
+    const MainForm *main = MainWindow();
+    if (!main || !main->isLoaded())
+        return {};
+    return {main->Left(), main->Top(), main->Width(), main->Height()};
+}
+
+void AlbumWindows::UnloadMainWindow()
+{
+    if (MainForm *main = MainWindow())
+        main->Unload();
+}
+
+bool AlbumWindows::HelpButtonEnabled() const
+{
+    return m_helpButtonEnabled;
+}
+
+void AlbumWindows::SetHelpButtonEnabled(bool on)
+{
+    m_helpButtonEnabled = on;
+}
+
+void AlbumWindows::HelpButton_Click()
+{
+    NotThereYet(AlbumWindow::AgentHelp);
+}
+
+void AlbumWindows::optionsButton_Click()
+{
+    NotThereYet(AlbumWindow::OptionsEntry);
+}
+
+bool AlbumWindows::SpeechEngineAvailable() const
+{
+    return false;
+}
+
+void AlbumWindows::RefreshFolderTree(AlbumWindow) {}
+
+void AlbumWindows::ReleaseCdTitleLookup() {}
+
+void AlbumWindows::NotThereYet(AlbumWindow id)
+{
+    ShowMessage(WindowName(id) + QStringLiteral(" is not there yet."));
+}
+
+void CentreOnMainWindow(ui::Form *window)
+{
+    if (!window)
+        return;
+    const QRectF main = Windows().MainWindowPlacement();
+    if (main.isEmpty()) {
+        window->centreOnScreen();
+        return;
+    }
+    window->Move(main.left() + (main.width() - window->Width()) / 2,
+                 main.top() + (main.height() - window->Height()) / 2);
+}
+
+namespace {
+AlbumWindows *installed = nullptr;
+} // namespace
+
+AlbumWindows &Windows()
+{
+    // Never destroyed: it may outlive the application object.
+    static AlbumWindows *defaults = new AlbumWindows;
+    return installed ? *installed : *defaults;
+}
+
+void SetAlbumWindows(AlbumWindows *windows)
+{
+    installed = windows;
+}

@@ -1,0 +1,148 @@
+#pragma once
+// The album program's windows, reached by name. Each window registers how
+// it is made; a window that does not exist yet answers with one plain
+// message that it is not there. The routines other windows call on windows
+// of later work are members here too, neutral until those windows exist.
+// Installed like the program's services; tests install fakes.
+#include <QPointer>
+#include <QRectF>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+
+class Thumbnails;
+
+namespace thumbnails {
+struct CommandBarLayout;
+}
+
+namespace ui {
+class Form;
+}
+
+// Every window of the album program.
+enum class AlbumWindow {
+    Thumbnails,
+    CommandBar,
+    SingleImage,
+    SingleVideo,
+    SingleAudio,
+    SlideshowController,
+    PrinterSetup,
+    Target,
+    Magnifier,
+    OptionsEntry,
+    SelectionSort,
+    AlbumEdit,
+    AlbumSelect,
+    ChooseDirectory,
+    FindFiles,
+    RenameFile,
+    ChangeProperties,
+    ChangeMP3,
+    ReplaceVerify,
+    DeleteVerify,
+    AgentHelp,
+};
+inline constexpr AlbumWindow AllAlbumWindows[] = {
+    AlbumWindow::Thumbnails,    AlbumWindow::CommandBar,       AlbumWindow::SingleImage,
+    AlbumWindow::SingleVideo,   AlbumWindow::SingleAudio,      AlbumWindow::SlideshowController,
+    AlbumWindow::PrinterSetup,  AlbumWindow::Target,           AlbumWindow::Magnifier,
+    AlbumWindow::OptionsEntry,  AlbumWindow::SelectionSort,    AlbumWindow::AlbumEdit,
+    AlbumWindow::AlbumSelect,   AlbumWindow::ChooseDirectory,  AlbumWindow::FindFiles,
+    AlbumWindow::RenameFile,    AlbumWindow::ChangeProperties, AlbumWindow::ChangeMP3,
+    AlbumWindow::ReplaceVerify, AlbumWindow::DeleteVerify,     AlbumWindow::AgentHelp,
+};
+
+// The window's name, as its code knows it ("Thumbnails").
+QString WindowName(AlbumWindow id);
+
+class AlbumWindows {
+public:
+    using Maker = std::function<std::unique_ptr<ui::Form>()>;
+
+    AlbumWindows();
+    virtual ~AlbumWindows();
+    AlbumWindows(const AlbumWindows &) = delete;
+    AlbumWindows &operator=(const AlbumWindows &) = delete;
+
+    // How a window is made; a second registration replaces the first.
+    void RegisterWindow(AlbumWindow id, Maker maker);
+    bool IsRegistered(AlbumWindow id) const;
+
+    // The window when it is loaded, else null.
+    ui::Form *Window(AlbumWindow id) const;
+    // Loads the window (made on first use; a window that unloaded is made
+    // anew) and answers it. An unregistered window shows the one message
+    // "<name> is not there yet." and answers null.
+    ui::Form *LoadWindow(AlbumWindow id);
+    // Unloads a loaded window; false when its query-unload cancelled.
+    // Unloading a window that is not loaded does nothing and answers true.
+    bool UnloadWindow(AlbumWindow id, int mode = 1);
+
+    // The thumbnail window when it is loaded, else null.
+    Thumbnails *ThumbnailsWindow() const;
+
+    // ---- The thumbnail window's routines (nothing while it is not loaded).
+
+    // The current tab (1 pictures, 2 videos, 3 audios; 1 without the
+    // window), the mouse wheel of a tab's scroll bar, the focus to the
+    // selected cell of the current tab, the lists rebuilt, the help brought
+    // up to date.
+    virtual int ThumbnailTab() const;
+    virtual void SetThumbnailWheel(int tab, bool on);
+    virtual void FocusSelectedCell();
+    virtual void ChangeDirectory();
+    virtual void LoadHelp();
+    // The mouse wheels of the thumbnail scroll bars while a dialog is up:
+    // remembered and switched off, then put back.
+    virtual void SuspendThumbnailWheel();
+    virtual void ResumeThumbnailWheel();
+
+    // ---- Routines of later windows, neutral until those exist.
+
+    // The command bar: its place and its buttons' under the thumbnail
+    // window, and the folder or album its label names.
+    virtual void ArrangeCommandBar(const thumbnails::CommandBarLayout &layout);
+    virtual void ShowFolder(const QString &folder);
+    // Applies the file associations of the options.
+    virtual void ApplyAssociations();
+    // The command bar's tutorial button and its options button.
+    virtual bool HelpButtonEnabled() const;
+    virtual void SetHelpButtonEnabled(bool on);
+    virtual void HelpButton_Click();
+    virtual void optionsButton_Click();
+    // The guided tour's speech engine is installed.
+    virtual bool SpeechEngineAvailable() const;
+    // Rebuilds the folder tree `FolderTree` of a window.
+    virtual void RefreshFolderTree(AlbumWindow id);
+    // Releases the CD-title lookup (the main window's closing).
+    virtual void ReleaseCdTitleLookup();
+
+    // ---- The main window, for the dialogs of other windows.
+
+    // Its outer placement in twips (left, top, width, height); empty while
+    // there is none.
+    virtual QRectF MainWindowPlacement() const;
+    // Unloads it, which ends the program (Shift+Esc in a dialog).
+    virtual void UnloadMainWindow();
+
+protected:
+    // The one message of a window that is not there yet.
+    static void NotThereYet(AlbumWindow id);
+
+private:
+    std::map<AlbumWindow, Maker> m_makers;
+    // The windows made here; a child window also goes with the main window.
+    std::map<AlbumWindow, QPointer<ui::Form>> m_windows;
+    bool m_helpButtonEnabled = false;
+};
+
+// Centres a window on the main window (on the screen without one).
+void CentreOnMainWindow(ui::Form *window);
+
+// The program's windows; never null (a default set until one is installed).
+AlbumWindows &Windows();
+// Installs the program's windows (not owned); null restores the default.
+void SetAlbumWindows(AlbumWindows *windows);

@@ -1,0 +1,88 @@
+#include "quorvane/Main.h"
+
+#include "common/MessageLog.h"
+#include "common/ProgramVariables.h"
+#include "platform/desktop/SessionEnd.h"
+#include "platform/presence/Presence.h"
+#include "platform/ui/Form.h"
+#include "quorvane/AlbumServices.h"
+#include "quorvane/AlbumWindows.h"
+#include "quorvane/DeleteVerify.h"
+#include "quorvane/MainForm.h"
+#include "quorvane/MediaModule.h"
+#include "quorvane/Thumbnails.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+
+void ShowStandardMessage(const QString &text, const QString &title)
+{
+    if (MessageLogActive()) {
+        AppendToMessageLog(title, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
+    box.exec();
+}
+
+void RegisterAlbumWindows(AlbumWindows &windows)
+{
+    windows.RegisterWindow(AlbumWindow::DeleteVerify, [] { return std::make_unique<DeleteVerify>(); });
+    windows.RegisterWindow(AlbumWindow::Thumbnails, [] { return std::make_unique<Thumbnails>(); });
+}
+
+int Main()
+{
+    // The end of the session closes the main window as the user would; a
+    // signal that comes before it exists waits for it.
+    QPointer<MainForm> mainWindow;
+    bool sessionEnded = false;
+    desktop::OnSessionEnd(qApp, [&mainWindow, &sessionEnded] {
+        sessionEnded = true;
+        if (mainWindow && mainWindow->isLoaded())
+            mainWindow->Unload(ui::unload::AppWindows);
+    });
+
+    // One copy only: the first to claim the main window's caption runs;
+    // nothing is handed to it by a second start.
+    presence::PresenceServer presence(presence::QuorvaneCaption);
+    if (!presence.claim()) {
+        ShowStandardMessage(QStringLiteral("The Quorvane program is already running"), QStringLiteral("Quorvane"));
+        return 0;
+    }
+    InitProgramVariables();
+    EnterProgramFolder();
+    HelpForm = nullptr;
+    PictureDecoder.reset();
+
+    AlbumWindows windows;
+    RegisterAlbumWindows(windows);
+    SetAlbumWindows(&windows);
+    AlbumServices services;
+    SetProgramServices(&services);
+    // The program ends only through its main window's closing.
+    qApp->setQuitOnLastWindowClosed(false);
+
+    int exitCode = 0;
+    {
+        MainForm mainForm;
+        presence.setWindow(&mainForm);
+        bool ending = false;
+        mainForm.EndProgram = [&ending, &exitCode](int code) {
+            ending = true;
+            exitCode = code;
+            QCoreApplication::exit(code);
+        };
+        mainWindow = &mainForm;
+        mainForm.Load();
+        if (sessionEnded && !ending && mainForm.isLoaded())
+            mainForm.Unload(ui::unload::AppWindows);
+        if (!ending)
+            QApplication::exec();
+        presence.setWindow(nullptr);
+    }
+    SetProgramServices(nullptr);
+    SetAlbumWindows(nullptr);
+    return exitCode;
+}

@@ -1,0 +1,109 @@
+// The album program started for real: build/bin/quorvane copied into a
+// program folder of the test's, offscreen, with the test's XDG folders.
+#include "platform/presence/Presence.h"
+#include "platform/settings/Settings.h"
+#include "tests/support/ProgramProcess.h"
+#include "tests/support/TempProgramFolder.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/Waiting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+const QString Executable = QStringLiteral(QUORVANE_EXECUTABLE);
+
+QByteArray settingsFileContent()
+{
+    QFile file(SettingsFilePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList folderContent(const QString &path)
+{
+    return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+// A first copy up and answering for " Quorvane".
+struct RunningProgram {
+    support::ScopedConfigHome config;
+    support::TempProgramFolder folder;
+    support::ProgramProcess program{Executable, folder.path()};
+
+    RunningProgram()
+    {
+        SaveSetting(keys::ShowSplashScreen, QStringLiteral("0"));
+        SaveSetting(keys::MainMaximized, QStringLiteral("No"));
+        EXPECT_TRUE(program.start());
+        EXPECT_TRUE(support::WaitFor([] { return presence::WindowExists(presence::QuorvaneCaption); }, 20000));
+    }
+};
+
+TEST(Startup, ASecondStartSaysSoAndLeavesTheFirstAsItWas)
+{
+    RunningProgram first;
+    // The thumbnail window made the media folder beside the program.
+    EXPECT_TRUE(
+        support::WaitFor([&] { return QFileInfo(first.folder.filePath(QStringLiteral("MyMedia"))).isDir(); }, 20000));
+    const QByteArray settingsBefore = settingsFileContent();
+
+    support::TempProgramFolder secondFolder;
+    support::ProgramProcess second(Executable, secondFolder.path());
+    ASSERT_TRUE(second.start());
+    ASSERT_TRUE(second.waitForExit());
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(second.messages(), QStringList{QStringLiteral("Quorvane\tThe Quorvane program is already running")});
+
+    EXPECT_TRUE(first.program.running());
+    EXPECT_TRUE(presence::WindowExists(presence::QuorvaneCaption));
+    EXPECT_EQ(settingsFileContent(), settingsBefore);
+    QStringList made = folderContent(secondFolder.path());
+    made.sort();
+    EXPECT_EQ(made, (QStringList{QStringLiteral("Quorvane.QVD"), QStringLiteral("quorvane")}));
+}
+
+TEST(Startup, EachSessionEndSignalClosesTheProgramAndStoresItsPlacement)
+{
+    for (int signalNumber : {SIGTERM, SIGHUP, SIGINT}) {
+        RunningProgram running;
+        DeleteSetting(keys::MainWidth);
+        running.program.signal(signalNumber);
+        ASSERT_TRUE(running.program.waitForExit()) << signalNumber;
+        EXPECT_EQ(running.program.exitCode(), 0) << signalNumber;
+        EXPECT_EQ(GetSetting(keys::MainMaximized), QStringLiteral("No"));
+        EXPECT_FALSE(GetSetting(keys::MainWidth).isEmpty()) << signalNumber;
+        EXPECT_FALSE(GetSetting(keys::MainLeft).isEmpty()) << signalNumber;
+        EXPECT_FALSE(presence::WindowExists(presence::QuorvaneCaption));
+    }
+}
+
+TEST(Startup, WithoutAUsableDataFileItSaysSoEndsAndMakesNothing)
+{
+    for (const bool garbage : {false, true}) {
+        support::ScopedConfigHome config;
+        support::TempProgramFolder folder(false);
+        if (garbage) {
+            QFile file(folder.dataFilePath());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("this is no data file");
+        }
+        const QStringList before = folderContent(folder.path());
+        support::ProgramProcess program(Executable, folder.path());
+        ASSERT_TRUE(program.start());
+        ASSERT_TRUE(program.waitForExit());
+        EXPECT_EQ(program.exitCode(), 1) << garbage;
+        EXPECT_EQ(program.messages(),
+                  QStringList{QStringLiteral("Quorvane\tThe Quorvane data file is missing or corrupted!")});
+        QStringList after = folderContent(folder.path());
+        after.removeAll(QStringLiteral("quorvane"));
+        EXPECT_EQ(after, before) << garbage;
+        EXPECT_FALSE(QFile::exists(SettingsFilePath())) << garbage;
+    }
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+#pragma once
+// One of the suite's programs run for real by an end-to-end test: the
+// executable copied into a test's program folder (the programs find their
+// files beside themselves), started offscreen with the test's XDG folders
+// and with its messages written to a log instead of shown.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+namespace support {
+
+class ProgramProcess {
+public:
+    // `executable` is the built program; `programFolder` receives its copy.
+    ProgramProcess(const QString &executable, const QString &programFolder);
+    ~ProgramProcess(); // a program still running is killed
+
+    // Where the program starts from (the temporary folder unless set); the
+    // relative paths of its arguments are relative to it.
+    void setWorkingDirectory(const QString &folder) { m_workingDirectory = folder; }
+    // A variable of the program's environment, set after the defaults above;
+    // an empty value removes it (QUORVANE_MESSAGE_LOG: messages are shown).
+    void setEnvironmentValue(const QString &name, const QString &value) { m_environment.insert(name, value); }
+
+    // Starts the copy; false when it could not be copied or started.
+    bool start(const QStringList &arguments = {});
+    // Waits for the end; false when it did not end within `timeoutMs`.
+    bool waitForExit(int timeoutMs = 30000);
+    // Sends a signal (SIGTERM, SIGHUP, SIGINT) to the running program.
+    void signal(int signalNumber);
+    bool running() const;
+    // The exit code; -1 when it crashed or was killed.
+    int exitCode() const;
+
+    // The messages the program showed, one "title<TAB>text" each.
+    QStringList messages() const;
+    QString messageLogPath() const { return m_logPath; }
+    QString executablePath() const { return m_copy; }
+    // What the program wrote to its standard error output.
+    QByteArray errorOutput();
+
+private:
+    QString m_executable;
+    QString m_copy;
+    QString m_logPath;
+    QString m_workingDirectory;
+    QProcessEnvironment m_environment;
+    QProcess m_process;
+    QByteArray m_errors;
+};
+
+} // namespace support

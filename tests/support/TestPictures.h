@@ -1,0 +1,77 @@
+#pragma once
+// Picture files made for a test: QImageWriter for the formats Qt writes, and
+// byte writers for the ones it does not (RLE bitmaps, cursors, PCX, MNG,
+// metafiles). Each picture is a probe picture of four coloured quadrants, so
+// that a decoded file can be checked by its size and a few probe pixels.
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <array>
+
+#include <gtest/gtest.h>
+
+namespace support {
+
+// Top left, top right, bottom left, bottom right.
+using Quadrants = std::array<QColor, 4>;
+Quadrants DefaultQuadrants(); // red, green, blue, white
+Quadrants BlackWhiteQuadrants();
+
+// A picture of four solid quadrants (the left and top halves take the odd pixel).
+QImage QuadrantPicture(QSize size, const Quadrants &colours = DefaultQuadrants());
+
+// A picture that compresses like a photograph: smooth gradients and shapes
+// with a little noise, different for each seed.
+QImage PhotoLikePicture(QSize size, unsigned seed = 1);
+
+// Checks the picture's size and the colour at the middle of each quadrant,
+// each channel within `tolerance`.
+::testing::AssertionResult HasQuadrants(const QImage &image, QSize size, const Quadrants &colours = DefaultQuadrants(),
+                                        int tolerance = 0);
+
+// The picture encoded by QImageWriter (png, jpeg, bmp, tiff, ico, xbm ...);
+// empty when Qt cannot write it. `quality` -1 keeps the writer's default.
+QByteArray EncodePicture(const QImage &image, const char *format, int quality = -1);
+
+// A GIF of the picture's colours (at most 256) through giflib, with
+// `frames` identical frames.
+QByteArray MakeGifPicture(const QImage &image, int frames = 1);
+
+// An 8-bit bitmap with run-length (RLE8) compression; at most 256 colours.
+QByteArray MakeRleBmp(const QImage &image);
+
+// A cursor file holding the picture as a 32-bit bitmap.
+QByteArray MakeCursor(const QImage &image, QPoint hotSpot = QPoint());
+
+// A PCX file: `bits` per pixel in `planes` planes (1x1, 2x1, 4x1, 8x1 and 1x3,
+// 1x4 with a palette of the picture's colours; 8x3 and 8x4 true colour).
+// Empty when the picture has more colours than the layout holds.
+QByteArray MakePcx(const QImage &image, int bits, int planes, int version = 5);
+
+// A one-frame MNG around the chunks of the picture's PNG.
+QByteArray MakeMng(const QImage &image);
+
+// Metafiles of `size` pixels (at 96 dots an inch) painted as four quadrants.
+QByteArray MakeWmf(QSize size, const Quadrants &colours = DefaultQuadrants());
+QByteArray MakeEmf(QSize size, const Quadrants &colours = DefaultQuadrants());
+
+// The same file claiming another picture size in its header, for the tests
+// of pictures too large to allocate (the data stays as it was).
+QByteArray WithPngSize(QByteArray png, QSize size);
+QByteArray WithTiffSize(QByteArray tiff, QSize size);
+QByteArray WithPcxSize(QByteArray pcx, QSize size);
+
+// One generated picture file of each extension of the picture lists.
+struct PictureSample {
+    QString extension; // as in the picture lists: bmp, dib, rle, ...
+    QByteArray bytes;
+    Quadrants colours;
+    int tolerance; // probe tolerance: lossy and palette formats need some
+};
+QList<PictureSample> PictureSamples(QSize size);
+
+} // namespace support
