@@ -50,6 +50,8 @@ inline constexpr SettingKey DefaultFolder{"DefaultFolder", ""};
 inline constexpr SettingKey Defined{"Defined", "No"};
 // How the album program deletes a file: "0" to the Trash, "1" completely, "2" wiped.
 inline constexpr SettingKey DeleteOption{"DeleteOption", "0"};
+// The paint program's JPEG compression, 20 (best quality) to 130 (smallest file).
+inline constexpr SettingKey JPEGCompression{"JPEGCompression", "65"};
 // The album program's main window: outer size and position in twips (no
 // stored position: centred in the work area), maximised when exactly "Yes".
 inline constexpr SettingKey MainHeight{"MainHeight", "6780"};

@@ -3,18 +3,13 @@
 // grammar of the player program.
 #include "platform/presence/CommandFrame.h"
 #include "tessivo/LaunchCommand.h"
+#include "tests/fuzz/Require.h"
 
 #include <QStringList>
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
 void checkCommand(const QString &command)
 {
     using tessivo::LaunchTest;
