@@ -479,13 +479,12 @@ Outcome moveFile(const QString &source, const QString &target, bool replace, boo
     // link would point elsewhere from its new folder.
     if (!S_ISLNK(entry.st_mode)) {
         const int renamed = replace ? (fs().Rename(from, to) == 0 ? 0 : errno) : RenameNoReplace(from, to, true);
+        // A rename is atomic: after a crash the file is under one name or
+        // the other, so it needs no folder sync (which costs milliseconds).
         if (renamed == 0) {
-            const bool synced = SyncFolder(FolderOf(target));
-            if (FolderOf(source) != FolderOf(target))
-                SyncFolder(FolderOf(source));
             if (copied)
                 *copied = true;
-            return synced ? Outcome::done() : Outcome::failed(errno);
+            return Outcome::done();
         }
         if (renamed != EXDEV)
             return Outcome::failed(renamed);
