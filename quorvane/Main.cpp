@@ -7,6 +7,7 @@
 #include "platform/ui/Form.h"
 #include "quorvane/AlbumServices.h"
 #include "quorvane/AlbumWindows.h"
+#include "quorvane/FindFiles.h"
 #include "quorvane/MainForm.h"
 #include "quorvane/MediaModule.h"
 
@@ -49,6 +50,7 @@ int Main()
     PictureDecoder.reset();
 
     AlbumWindows windows;
+    windows.RegisterWindow(AlbumWindow::FindFiles, [] { return std::make_unique<quorvane::FindFiles>(); });
     SetAlbumWindows(&windows);
     AlbumServices services;
     SetProgramServices(&services);

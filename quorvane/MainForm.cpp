@@ -5,6 +5,7 @@
 #include "common/Logo.h"
 #include "common/MsgBoxEnhanced.h"
 #include "common/Paths.h"
+#include "common/ProgramServices.h"
 #include "common/ProgramVariables.h"
 #include "common/SettingValues.h"
 #include "common/SuitePrograms.h"
@@ -303,6 +304,14 @@ void MainForm::Timer1_Timer()
     }
     if (alive && !Windows().HelpButtonEnabled())
         Timer1->start();
+}
+
+void MainForm::Form_KeyDown(int &keyCode, int &shift)
+{
+    // The search command (Ctrl+F) also from the main window itself, while no
+    // child window has the keys.
+    if (keyCode == 70 && shift == 2)
+        Services().HandleShortcutKey(this, keyCode, shift, false, false);
 }
 
 // ---- Closing.

@@ -41,6 +41,8 @@ inline constexpr SettingKey CddbUserName{"CddbUserName", ""};
 inline constexpr SettingKey ContactEmailAddress{"ContactEmailAddress", "comments@example.invalid"};
 // The data file's password.
 inline constexpr SettingKey DataPassword{"DataPassword", "tandrel48215"};
+// The folder the thumbnails open on; empty: the program folder's "MyMedia".
+inline constexpr SettingKey DefaultFolder{"DefaultFolder", ""};
 // "Yes" once the options have been saved.
 inline constexpr SettingKey Defined{"Defined", "No"};
 // The album program's main window: outer size and position in twips (no
@@ -52,6 +54,9 @@ inline constexpr SettingKey MainTop{"MainTop", ""};
 inline constexpr SettingKey MainWidth{"MainWidth", "9600"};
 // "Yes" once the guided tour has run.
 inline constexpr SettingKey MerlinShown{"MerlinShown", ""};
+// Whether the search windows and the album editor search subfolders too:
+// "True" or "False".
+inline constexpr SettingKey SearchSubfolders{"SearchSubfolders", "True"};
 // Pop-up file data on the thumbnails and balloon help (Booleans).
 inline constexpr SettingKey ShowPopupData{"ShowPopupData", "1"};
 inline constexpr SettingKey ShowPopupHelp{"ShowPopupHelp", "1"};
