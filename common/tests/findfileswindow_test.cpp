@@ -206,6 +206,21 @@ TEST_F(FindFilesWindowTest, LoadsWithItsControlsTheTypesAndTheStartFolder)
     EXPECT_EQ(GetSetting(keys::SearchSubfolders), QStringLiteral("False"));
 }
 
+TEST_F(FindFilesWindowTest, TheSubfolderSettingReadsTrueUnlessItSaysFalse)
+{
+    struct Case {
+        const char *stored;
+        bool subfolders;
+    };
+    const Case cases[] = {{"True", true}, {"false", false}, {"FALSE", false}, {"0", true}, {"abc", true}, {"", true}};
+    for (const Case &c : cases) {
+        SaveSetting(keys::SearchSubfolders, QString::fromUtf8(c.stored));
+        EXPECT_EQ(FindFilesWindow::SubfoldersSetting(), c.subfolders) << c.stored;
+    }
+    DeleteSetting(keys::SearchSubfolders);
+    EXPECT_TRUE(FindFilesWindow::SubfoldersSetting());
+}
+
 TEST_F(FindFilesWindowTest, TheStartFolderFallsBackToTheDefaultFolder)
 {
     files({"Default/a.jpg", "Last/b.txt", "OnlyHidden/.c.jpg", "OnlyFolders/sub/d.jpg"});
