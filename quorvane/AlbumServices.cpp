@@ -88,10 +88,19 @@ void AlbumServices::SetSplashStatus(const QString &text)
         main->Splash()->SetMessage(text);
 }
 
+namespace {
+QSize outerSize(const ui::Form *form)
+{
+    return form ? QSize(twips::roundHalfEven(form->Width()), twips::roundHalfEven(form->Height())) : QSize();
+}
+} // namespace
+
 QSize AlbumServices::MainFormSize() const
 {
-    MainForm *main = MainWindow();
-    if (!main)
-        return {};
-    return QSize(twips::roundHalfEven(main->Width()), twips::roundHalfEven(main->Height()));
+    return outerSize(MainWindow());
+}
+
+QSize AlbumServices::ThumbnailsSize() const
+{
+    return outerSize(Windows().Window(AlbumWindow::Thumbnails));
 }

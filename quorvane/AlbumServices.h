@@ -23,4 +23,5 @@ public:
     void HandleShortcutKey(QWidget *window, int keyCode, int shift, bool unloadOnF2, bool refreshTree) override;
     void SetSplashStatus(const QString &text) override;
     QSize MainFormSize() const override;
+    QSize ThumbnailsSize() const override;
 };

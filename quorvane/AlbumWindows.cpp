@@ -3,8 +3,14 @@
 #include "common/MessageSink.h"
 #include "common/SearchResultList.h"
 #include "controls/ExplorerTreeView.h"
+#include "controls/NewImage.h"
+#include "controls/ThumbnailScroll.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/PictureBox.h"
 #include "quorvane/FindFiles.h"
+#include "quorvane/MainForm.h"
+#include "quorvane/MediaModule.h"
+#include "quorvane/Thumbnails.h"
 
 #include <QLineEdit>
 
@@ -86,14 +92,77 @@ bool AlbumWindows::UnloadWindow(AlbumWindow id, int mode)
     return !form || form->Unload(mode);
 }
 
-int AlbumWindows::ThumbnailTab() const
+Thumbnails *AlbumWindows::ThumbnailsWindow() const
 {
-    return 1;
+    return qobject_cast<Thumbnails *>(Window(AlbumWindow::Thumbnails));
 }
 
-void AlbumWindows::SetThumbnailWheel(int, bool) {}
+int AlbumWindows::ThumbnailTab() const
+{
+    const Thumbnails *thumbnails = ThumbnailsWindow();
+    return thumbnails ? thumbnails->CurrentTab() : 1;
+}
 
-void AlbumWindows::FocusSelectedCell() {}
+void AlbumWindows::SetThumbnailWheel(int tab, bool on)
+{
+    Thumbnails *thumbnails = ThumbnailsWindow();
+    if (thumbnails && tab >= 1 && tab <= 3)
+        thumbnails->VScroll[tab]->setMouseWheel(on);
+}
+
+void AlbumWindows::FocusSelectedCell()
+{
+    Thumbnails *thumbnails = ThumbnailsWindow();
+    if (!thumbnails)
+        return;
+    // A cell outside the page does not exist: nothing takes the focus.
+    auto focus = [](const auto &cells, int index) {
+        if (index >= 0 && index < int(cells.size()))
+            cells[index]->setFocus();
+    };
+    switch (thumbnails->CurrentTab()) {
+    case 1: focus(thumbnails->ThumbImage, SelectedPicture - PageFirstPicture); break;
+    case 2: focus(thumbnails->VideoIcon, SelectedVideo - PageFirstVideo); break;
+    case 3: focus(thumbnails->AudioIcon, SelectedAudio - PageFirstAudio); break;
+    default: break;
+    }
+}
+
+void AlbumWindows::ChangeDirectory()
+{
+    if (Thumbnails *thumbnails = ThumbnailsWindow())
+        thumbnails->ChangeDirectory();
+}
+
+void AlbumWindows::LoadHelp()
+{
+    if (Thumbnails *thumbnails = ThumbnailsWindow())
+        thumbnails->LoadHelp();
+}
+
+void AlbumWindows::ArrangeCommandBar(const thumbnails::CommandBarLayout &) {}
+
+void AlbumWindows::ShowFolder(const QString &) {}
+
+void AlbumWindows::ApplyAssociations() {}
+
+void AlbumWindows::SuspendThumbnailWheel() {}
+
+void AlbumWindows::ResumeThumbnailWheel() {}
+
+QRectF AlbumWindows::MainWindowPlacement() const
+{
+    const MainForm *main = MainWindow();
+    if (!main || !main->isLoaded())
+        return {};
+    return {main->Left(), main->Top(), main->Width(), main->Height()};
+}
+
+void AlbumWindows::UnloadMainWindow()
+{
+    if (MainForm *main = MainWindow())
+        main->Unload();
+}
 
 bool AlbumWindows::HelpButtonEnabled() const
 {
@@ -133,8 +202,6 @@ void AlbumWindows::RefreshFolderTree(AlbumWindow id)
 }
 
 void AlbumWindows::ReleaseCdTitleLookup() {}
-
-void AlbumWindows::LoadHelp() {}
 
 namespace {
 quorvane::FindFiles *loadedSearch(const AlbumWindows &windows)
@@ -190,6 +257,19 @@ void AlbumWindows::ClearFindFilesList()
 void AlbumWindows::NotThereYet(AlbumWindow id)
 {
     ShowMessage(WindowName(id) + QStringLiteral(" is not there yet."));
+}
+
+void CentreOnMainWindow(ui::Form *window)
+{
+    if (!window)
+        return;
+    const QRectF main = Windows().MainWindowPlacement();
+    if (main.isEmpty()) {
+        window->centreOnScreen();
+        return;
+    }
+    window->Move(main.left() + (main.width() - window->Width()) / 2,
+                 main.top() + (main.height() - window->Height()) / 2);
 }
 
 namespace {

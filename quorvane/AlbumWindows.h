@@ -5,10 +5,17 @@
 // of later work are members here too, neutral until those windows exist.
 // Installed like the program's services; tests install fakes.
 #include <QPointer>
+#include <QRectF>
 #include <QString>
 #include <functional>
 #include <map>
 #include <memory>
+
+class Thumbnails;
+
+namespace thumbnails {
+struct CommandBarLayout;
+}
 
 namespace ui {
 class Form;
@@ -74,14 +81,33 @@ public:
     // Unloading a window that is not loaded does nothing and answers true.
     bool UnloadWindow(AlbumWindow id, int mode = 1);
 
-    // ---- Routines of later windows, neutral until those exist.
+    // The thumbnail window when it is loaded, else null.
+    Thumbnails *ThumbnailsWindow() const;
 
-    // The thumbnail window: the current tab (1 pictures, 2 videos, 3
-    // audios), the mouse wheel of a tab's scroll bar, and the focus to the
-    // selected cell of the current tab.
+    // ---- The thumbnail window's routines (nothing while it is not loaded).
+
+    // The current tab (1 pictures, 2 videos, 3 audios; 1 without the
+    // window), the mouse wheel of a tab's scroll bar, the focus to the
+    // selected cell of the current tab, the lists rebuilt, the help brought
+    // up to date.
     virtual int ThumbnailTab() const;
     virtual void SetThumbnailWheel(int tab, bool on);
     virtual void FocusSelectedCell();
+    virtual void ChangeDirectory();
+    virtual void LoadHelp();
+    // The mouse wheels of the thumbnail scroll bars while a dialog is up:
+    // remembered and switched off, then put back.
+    virtual void SuspendThumbnailWheel();
+    virtual void ResumeThumbnailWheel();
+
+    // ---- Routines of later windows, neutral until those exist.
+
+    // The command bar: its place and its buttons' under the thumbnail
+    // window, and the folder or album its label names.
+    virtual void ArrangeCommandBar(const thumbnails::CommandBarLayout &layout);
+    virtual void ShowFolder(const QString &folder);
+    // Applies the file associations of the options.
+    virtual void ApplyAssociations();
     // The command bar's tutorial button and its options button.
     virtual bool HelpButtonEnabled() const;
     virtual void SetHelpButtonEnabled(bool on);
@@ -94,9 +120,6 @@ public:
     virtual void RefreshFolderTree(AlbumWindow id);
     // Releases the CD-title lookup (the main window's closing).
     virtual void ReleaseCdTitleLookup();
-    // The thumbnail window's LoadHelp: switches the balloon help and the
-    // pop-up file data of the window HelpForm names after the options changed.
-    virtual void LoadHelp();
 
     // ---- The search window (quorvane/FindFiles.h). Its window state is 0
     // normal, 1 minimised, 2 maximised; while it is not loaded the state
@@ -111,6 +134,14 @@ public:
     // Empties its result list.
     virtual void ClearFindFilesList();
 
+    // ---- The main window, for the dialogs of other windows.
+
+    // Its outer placement in twips (left, top, width, height); empty while
+    // there is none.
+    virtual QRectF MainWindowPlacement() const;
+    // Unloads it, which ends the program (Shift+Esc in a dialog).
+    virtual void UnloadMainWindow();
+
 protected:
     // The one message of a window that is not there yet.
     static void NotThereYet(AlbumWindow id);
@@ -121,6 +152,9 @@ private:
     std::map<AlbumWindow, QPointer<ui::Form>> m_windows;
     bool m_helpButtonEnabled = false;
 };
+
+// Centres a window on the main window (on the screen without one).
+void CentreOnMainWindow(ui::Form *window);
 
 // The program's windows; never null (a default set until one is installed).
 AlbumWindows &Windows();

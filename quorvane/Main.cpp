@@ -7,9 +7,11 @@
 #include "platform/ui/Form.h"
 #include "quorvane/AlbumServices.h"
 #include "quorvane/AlbumWindows.h"
+#include "quorvane/DeleteVerify.h"
 #include "quorvane/FindFiles.h"
 #include "quorvane/MainForm.h"
 #include "quorvane/MediaModule.h"
+#include "quorvane/Thumbnails.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -23,6 +25,13 @@ void ShowStandardMessage(const QString &text, const QString &title)
     }
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
     box.exec();
+}
+
+void RegisterAlbumWindows(AlbumWindows &windows)
+{
+    windows.RegisterWindow(AlbumWindow::DeleteVerify, [] { return std::make_unique<DeleteVerify>(); });
+    windows.RegisterWindow(AlbumWindow::FindFiles, [] { return std::make_unique<quorvane::FindFiles>(); });
+    windows.RegisterWindow(AlbumWindow::Thumbnails, [] { return std::make_unique<Thumbnails>(); });
 }
 
 int Main()
@@ -50,7 +59,7 @@ int Main()
     PictureDecoder.reset();
 
     AlbumWindows windows;
-    windows.RegisterWindow(AlbumWindow::FindFiles, [] { return std::make_unique<quorvane::FindFiles>(); });
+    RegisterAlbumWindows(windows);
     SetAlbumWindows(&windows);
     AlbumServices services;
     SetProgramServices(&services);

@@ -7,6 +7,10 @@
 
 int Main();
 
+class AlbumWindows;
+// Tells the program's windows how each window that exists is made.
+void RegisterAlbumWindows(AlbumWindows &windows);
+
 // The standard message box with only an OK button, no icon and a title
 // (logged instead when the message log is on).
 void ShowStandardMessage(const QString &text, const QString &title);

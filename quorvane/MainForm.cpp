@@ -5,7 +5,6 @@
 #include "common/Logo.h"
 #include "common/MsgBoxEnhanced.h"
 #include "common/Paths.h"
-#include "common/ProgramServices.h"
 #include "common/ProgramVariables.h"
 #include "common/SettingValues.h"
 #include "common/SuitePrograms.h"
@@ -18,6 +17,7 @@
 #include "platform/presence/Presence.h"
 #include "platform/settings/Settings.h"
 #include "quorvane/AlbumWindows.h"
+#include "quorvane/FileOperations.h"
 #include "quorvane/MainPlacement.h"
 #include "quorvane/MediaModule.h"
 
@@ -277,7 +277,11 @@ void MainForm::Form_Resize()
     Timer2->start();
 }
 
-void MainForm::RebuildLayout() {}
+void MainForm::RebuildLayout()
+{
+    // An open confirmation stays open across the rebuild; its answer still acts.
+    PlaceOpenConfirmations();
+}
 
 void MainForm::Timer2_Timer() {}
 
@@ -304,14 +308,6 @@ void MainForm::Timer1_Timer()
     }
     if (alive && !Windows().HelpButtonEnabled())
         Timer1->start();
-}
-
-void MainForm::Form_KeyDown(int &keyCode, int &shift)
-{
-    // The search command (Ctrl+F) also from the main window itself, while no
-    // child window has the keys.
-    if (keyCode == 70 && shift == 2)
-        Services().HandleShortcutKey(this, keyCode, shift, false, false);
 }
 
 // ---- Closing.

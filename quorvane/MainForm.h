@@ -69,7 +69,6 @@ protected:
     void Form_Load() override;
     void Form_Resize() override;
     void Form_QueryUnload(int &cancel, int unloadMode) override;
-    void Form_KeyDown(int &keyCode, int &shift) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

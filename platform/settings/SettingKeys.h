@@ -37,6 +37,9 @@ inline constexpr SettingKey CddbServerAddress{"CddbServerAddress", "gnudb.gnudb.
 inline constexpr SettingKey CddbServerPort{"CddbServerPort", "80"};
 // The proxy's user name.
 inline constexpr SettingKey CddbUserName{"CddbUserName", ""};
+// The command line of the player program's latest start. Written at every
+// start; the command itself reaches the running copy through the hand-over.
+inline constexpr SettingKey CommandLine1{"CommandLine1", ""};
 // The address the about box's e-mail link writes to.
 inline constexpr SettingKey ContactEmailAddress{"ContactEmailAddress", "comments@example.invalid"};
 // The data file's password.
@@ -45,6 +48,10 @@ inline constexpr SettingKey DataPassword{"DataPassword", "tandrel48215"};
 inline constexpr SettingKey DefaultFolder{"DefaultFolder", ""};
 // "Yes" once the options have been saved.
 inline constexpr SettingKey Defined{"Defined", "No"};
+// How the album program deletes a file: "0" to the Trash, "1" completely, "2" wiped.
+inline constexpr SettingKey DeleteOption{"DeleteOption", "0"};
+// The paint program's JPEG compression, 20 (best quality) to 130 (smallest file).
+inline constexpr SettingKey JPEGCompression{"JPEGCompression", "65"};
 // The album program's main window: outer size and position in twips (no
 // stored position: centred in the work area), maximised when exactly "Yes".
 inline constexpr SettingKey MainHeight{"MainHeight", "6780"};
@@ -57,13 +64,23 @@ inline constexpr SettingKey MerlinShown{"MerlinShown", ""};
 // Whether the search windows and the album editor search subfolders too:
 // "True" or "False".
 inline constexpr SettingKey SearchSubfolders{"SearchSubfolders", "True"};
+// The display masks of the thumbnail lists: 20 characters, "1" where a
+// group of file types is shown.
+inline constexpr SettingKey SelectAudios{"SelectAudios", "11111100000000000000"};
+inline constexpr SettingKey SelectPictures{"SelectPictures", "11111111000000000001"};
+inline constexpr SettingKey SelectVideos{"SelectVideos", "11110000000000000000"};
 // Pop-up file data on the thumbnails and balloon help (Booleans).
 inline constexpr SettingKey ShowPopupData{"ShowPopupData", "1"};
 inline constexpr SettingKey ShowPopupHelp{"ShowPopupHelp", "1"};
 // The splash window shows only when this reads as the number 1.
 inline constexpr SettingKey ShowSplashScreen{"ShowSplashScreen", "1"};
+// The thumbnail lists' order: 1 name, 2 extension, 3 date, 4 size; descending (Boolean).
+inline constexpr SettingKey SortDescending{"SortDescending", "False"};
+inline constexpr SettingKey SortOrder{"SortOrder", "1"};
 // The system-information program: an argument list, empty for the first installed one.
 inline constexpr SettingKey SystemInfoCommand{"SystemInfoCommand", ""};
+// The side of a picture thumbnail with its gap, twips.
+inline constexpr SettingKey ThumbnailSize{"ThumbnailSize", "1440"};
 // The volume-control program: an argument list, empty for the first installed one.
 inline constexpr SettingKey VolumeControlCommand{"VolumeControlCommand", ""};
 // The about box's web link.

@@ -354,12 +354,33 @@ void Form::closeEvent(QCloseEvent *event)
 void Form::showEvent(QShowEvent *event)
 {
     SurfaceWidget::showEvent(event);
-    if (m_outerBeforeShow && !event->spontaneous()) {
-        const QRectF outer = *m_outerBeforeShow;
+    if (m_outerBeforeShow && !event->spontaneous())
+        m_shownAt.start();
+    applyOuterPlacement();
+}
+
+void Form::applyOuterPlacement()
+{
+    // The window manager tells the frame a moment after the window shows;
+    // until then the outer size asked for is kept to be made good.
+    constexpr int FrameWaitMs = 3000;
+    if (!m_outerBeforeShow || !isVisible() || !m_shownAt.isValid())
+        return;
+    if (m_shownAt.elapsed() > FrameWaitMs || windowStateCode() != state::Normal) {
         m_outerBeforeShow.reset();
-        if (frameGeometry().size() != geometry().size() && windowStateCode() == state::Normal)
-            moveUnits(outer.left(), outer.top(), outer.width(), outer.height());
+        return;
     }
+    if (frameGeometry().size() == geometry().size())
+        return;
+    const QRectF outer = *m_outerBeforeShow;
+    m_outerBeforeShow.reset();
+    moveUnits(outer.left(), outer.top(), outer.width(), outer.height());
+}
+
+void Form::moveEvent(QMoveEvent *event)
+{
+    SurfaceWidget::moveEvent(event);
+    applyOuterPlacement();
 }
 
 void Form::hideEvent(QHideEvent *event)
@@ -425,6 +446,7 @@ void Form::windowActivated()
 
 void Form::onResize()
 {
+    applyOuterPlacement();
     Form_Resize();
     SurfaceWidget::onResize();
 }

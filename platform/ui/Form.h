@@ -7,6 +7,7 @@
 // again (the programs do that themselves on application activation).
 #include "platform/ui/SurfaceWidget.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 
 class QEventLoop;
@@ -141,6 +142,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -154,6 +156,7 @@ private:
     void applySubWindowFlags();
     // Activation: each Form_Activate is followed by at most one Form_Deactivate.
     void windowActivated();
+    void applyOuterPlacement();
     void runActivate();
     static void runDeactivate(Form *form);
 
@@ -162,6 +165,7 @@ private:
     QPointer<QMdiSubWindow> m_subWindow;
     // The outer placement asked for before the window system knew the frame.
     std::optional<QRectF> m_outerBeforeShow;
+    QElapsedTimer m_shownAt;
     bool m_loaded = false;
     bool m_activated = false;
     bool m_keyPreview = false;

@@ -19,6 +19,7 @@
 #include "quorvane/FindFiles.h"
 #include "quorvane/MainForm.h"
 #include "quorvane/MediaModule.h"
+#include "quorvane/Thumbnails.h"
 #include "tests/support/CdImages.h"
 #include "tests/support/FakeCdLookup.h"
 #include "tests/support/FakeDrives.h"
@@ -399,6 +400,7 @@ protected:
         SaveSetting(keys::MainHeight, QStringLiteral("9000"));
         SaveSetting(keys::ShowSplashScreen, QStringLiteral("0"));
         SetProgramServices(&realServices);
+        windows.RegisterWindow(AlbumWindow::Thumbnails, [] { return std::make_unique<Thumbnails>(); });
         main = std::make_unique<MainForm>();
         main->EndProgram = [](int) {};
         main->Load();
@@ -433,9 +435,10 @@ TEST_F(FindFilesInMainWindowTest, CtrlFShowsItInTheMainWindowAndEscHidesIt)
 {
     for (const char *name : {"Holiday/beach.jpg", "Holiday/Beach/sunset.png", "Music/song.mp3", "Videos/clip.avi"})
         support::Touch(p(name));
+    // Ctrl+F where the focus is: in the thumbnail window.
     QApplication::setActiveWindow(main.get());
-    main->setFocus();
-    QTest::keyClick(main.get(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return windows.Window(AlbumWindow::Thumbnails) != nullptr; }, 3000));
+    press(Qt::Key_F, Qt::ControlModifier);
     quorvane::FindFiles *search = windows.search();
     ASSERT_NE(search, nullptr);
     ASSERT_NE(search->subWindow(), nullptr) << "a child window of the main window";
@@ -463,8 +466,7 @@ TEST_F(FindFilesInMainWindowTest, CtrlFShowsItInTheMainWindowAndEscHidesIt)
     EXPECT_FALSE(search->isVisible());
     EXPECT_FALSE(FindFilesOpen);
     EXPECT_EQ(search->FileList->count(), 0);
-    main->setFocus();
-    QTest::keyClick(main.get(), Qt::Key_F, Qt::ControlModifier);
+    press(Qt::Key_F, Qt::ControlModifier);
     EXPECT_TRUE(search->isVisible());
     EXPECT_EQ(search->FolderTree->Path(), root);
     EXPECT_EQ(search->FileList->count(), 0);

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -46,6 +47,9 @@ struct RunningProgram {
 TEST(Startup, ASecondStartSaysSoAndLeavesTheFirstAsItWas)
 {
     RunningProgram first;
+    // The thumbnail window made the media folder beside the program.
+    EXPECT_TRUE(
+        support::WaitFor([&] { return QFileInfo(first.folder.filePath(QStringLiteral("MyMedia"))).isDir(); }, 20000));
     const QByteArray settingsBefore = settingsFileContent();
 
     support::TempProgramFolder secondFolder;

@@ -5,6 +5,10 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace support {
 
 void WriteFile(const QString &path, const QByteArray &bytes)
@@ -20,10 +24,49 @@ void Touch(const QString &path)
     WriteFile(path, {});
 }
 
+void MakeSizedFile(const QString &path, qint64 size, const QDateTime &modified)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << path.toStdString();
+    const int truncated = ::ftruncate(fd, size);
+    ::close(fd);
+    ASSERT_EQ(truncated, 0) << path.toStdString();
+    if (modified.isValid()) {
+        const timespec times[2] = {{modified.toSecsSinceEpoch(), 0}, {modified.toSecsSinceEpoch(), 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, name.constData(), times, 0), 0) << path.toStdString();
+    }
+}
+
 QByteArray ContentsOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool EntryExists(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+QStringList FolderEntries(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+QString ScratchFolder::write(const QString &name, const QByteArray &bytes) const
+{
+    const QString file = path(name);
+    WriteFile(file, bytes);
+    return file;
+}
+
+QStringList ScratchFolder::entries() const
+{
+    return FolderEntries(root());
 }
 
 } // namespace support

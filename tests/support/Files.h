@@ -2,7 +2,10 @@
 // Making the files a test needs. The helpers fail the running test when a
 // file cannot be written.
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 
 namespace support {
 
@@ -12,7 +15,32 @@ void WriteFile(const QString &path, const QByteArray &bytes);
 // Makes an empty file `path`, and the folders on its way.
 void Touch(const QString &path);
 
+// Makes `path` `size` bytes long (sparse: nothing is written) and, when
+// given, last changed at `modified`.
+void MakeSizedFile(const QString &path, qint64 size, const QDateTime &modified = {});
+
 // The whole content of `path`; empty when it cannot be read.
 QByteArray ContentsOf(const QString &path);
+
+// A temporary folder for a test's files, removed with it.
+class ScratchFolder {
+public:
+    // The path of `name` in the folder.
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString root() const { return m_dir.path(); }
+    // Writes the file `name` in the folder and answers its path.
+    QString write(const QString &name, const QByteArray &bytes) const;
+    // The names in the folder, hidden ones too.
+    QStringList entries() const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Whether anything has the name: a file, a folder, a link (even one to nothing).
+bool EntryExists(const QString &path);
+
+// The names in a folder, hidden ones too, sorted.
+QStringList FolderEntries(const QString &folder);
 
 } // namespace support

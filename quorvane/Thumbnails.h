@@ -1,0 +1,143 @@
+#pragma once
+// The thumbnail window: a child of the main window, without a border, that
+// shows the picture, video and audio files of a folder or an album on three
+// tabs. The tab control is its lowest child and covers it at (0, 0); the
+// frame lines and the labels are windowless controls on the tab control's
+// surface, so their coordinates are the window's; the cells, icons, scroll
+// bars and boxes are child widgets above it.
+//
+// Split by concern: Thumbnails.cpp (the controls), ThumbnailsLayout.cpp
+// (ChangeFormSize), ThumbnailsLifeCycle.cpp (load, activation, closing),
+// ThumbnailsLists.cpp (ChangePattern, ChangeDirectory).
+#include "controls/BalloonTips.h"
+#include "platform/ui/Form.h"
+#include "quorvane/ThumbnailLists.h"
+
+#include <QString>
+#include <array>
+#include <memory>
+#include <vector>
+
+class Ciferra;
+class Divider3D;
+class NewImage;
+class NewTabControl;
+class QTimer;
+class ThumbnailScroll;
+class hTooltip;
+
+namespace ui {
+class ImageControl;
+class LabelControl;
+class LineControl;
+class PictureBox;
+} // namespace ui
+
+namespace thumbnails {
+struct ThumbnailLayout;
+}
+
+class Thumbnails : public ui::Form {
+    Q_OBJECT
+public:
+    Thumbnails();
+    ~Thumbnails() override;
+
+    // ---- Controls, by their names. Arrays of one per tab are indexed 1 to 3.
+    NewTabControl *ThumbnailTabs;
+    std::vector<NewImage *> ThumbImage; // element 0 always exists
+    std::vector<ui::PictureBox *> VideoIcon;
+    std::vector<std::unique_ptr<ui::LabelControl>> VideoName;
+    std::vector<ui::PictureBox *> AudioIcon;
+    std::vector<std::unique_ptr<ui::LabelControl>> AudioName;
+    Divider3D *Separator;
+    std::array<ThumbnailScroll *, 4> VScroll{};
+    std::array<std::unique_ptr<ui::LabelControl>, 4> CountLabel;
+    std::array<std::unique_ptr<ui::LabelControl>, 4> PositionLabel;
+    std::array<Ciferra *, 4> PositionNumber{};
+    std::unique_ptr<ui::LabelControl> SizeLabel;
+    Ciferra *ThumbnailSize;
+    std::unique_ptr<ui::LabelControl> InchLabel;
+    std::unique_ptr<ui::LineControl> LineT1, LineL1, LineR1, LineB1; // dark
+    std::unique_ptr<ui::LineControl> LineT2, LineL2, LineR2, LineB2; // white
+    // The selection frame: 0 top, 1 left, 2 right, 3 bottom edge.
+    std::array<std::unique_ptr<ui::LineControl>, 4> HighlightLine;
+    ui::PictureBox *DimensionPicture;               // hidden; each picture is measured here
+    std::unique_ptr<ui::ImageControl> DeletedImage; // hidden; the picture of a deleted entry
+    std::unique_ptr<ui::ImageControl> InvalidImage; // hidden; the picture of an unreadable file
+    QTimer *Timer1;                                 // after a slideshow stops, 100 ms, one shot
+    QTimer *DblClickDelay2;                         // video and audio cells, 150 ms, one shot
+    QTimer *DblClickDelay3;
+    // The window's balloon control (it also carries the command bar's tips).
+    BalloonTips BalloonOCX;
+    // The file-data tips of the cells; null while the pop-up data is off.
+    std::unique_ptr<hTooltip> TTHelpText;
+
+    // ---- Public values.
+    int TotalImages = 0, TotalVideos = 0, TotalAudios = 0;
+    int StartImage = 0, StartVideo = 0, StartAudio = 0;
+    int PicsPerRow = 0, PicsPerCol = 0, PicsPerPage = 0;
+    int VideoRowsPerColumn = 0, VideosPerPage = 0;
+    int AudioRowsPerColumn = 0, AudiosPerPage = 0;
+    int FrameInnerWidth = 0, FrameInnerHeight = 0;
+    int MaxNameWidth = 0;
+
+    // ---- Form state.
+    QString PicturePattern, VideoPattern, AudioPattern;
+    std::array<bool, 4> HighlightShown{};
+    bool SizeBoxFocused = false;
+    std::array<bool, 4> PositionBoxFocused{};
+    bool PopupHelpShown = false;
+    bool PopupDataShown = false;
+
+    // ---- Members.
+    // Lays the window out for the main window's size and ThumbnailTwips.
+    void ChangeFormSize();
+    // Reads the display masks and the sort settings, then rebuilds the lists.
+    void ChangePattern();
+    // Rebuilds the three lists of the current folder or album.
+    void ChangeDirectory();
+    // Hides the selection frame.
+    void HideHighlight();
+    // The balloon help and the pop-up file data after the two flags.
+    void LoadHelp();
+    // The tab switch and the scroll handler of a tab.
+    void ThumbnailTabs_Click(qint16 &PreviousTab, qint16 &CurrentTab);
+    void VScroll_Change(int Index, int ScrollValue);
+
+    // The current tab (1 pictures, 2 videos, 3 audios).
+    int CurrentTab() const;
+    // The media folder: "MyMedia" in the program folder.
+    static QString MediaFolder();
+
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    void Form_KeyDown(int &KeyCode, int &Shift) override;
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(int &cancel, int unloadMode) override;
+
+private:
+    void CreateControls();
+    void CreateFrameLines();
+    NewImage *NewPictureCell();
+    ui::PictureBox *NewListIcon(bool video);
+    std::unique_ptr<ui::LabelControl> NewNameLabel(bool video);
+    // Layout steps.
+    void TearDownLayout();
+    void PlaceTabControls(const thumbnails::ThumbnailLayout &l);
+    void PlaceFrame(const thumbnails::ThumbnailLayout &l);
+    void BuildPictureGrid(const thumbnails::ThumbnailLayout &l);
+    void BuildListRows(const thumbnails::ThumbnailLayout &l, bool video);
+    // List steps.
+    void CloseDisplayWindows();
+    void ResetTabs();
+    void FillLists();
+    void OpenFirstTab();
+    void SetTotal(thumbnails::Kind kind, int count);
+    int &Total(thumbnails::Kind kind);
+    int CellsPerPage(thumbnails::Kind kind) const;
+    // The cell of each tab that takes the focus first.
+    QWidget *FirstCell(int tab) const;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// What the shared foundation hands to the player program: the program
+// becoming active again and the splash window's status line.
+#include "common/ProgramServices.h"
+
+namespace tessivo {
+
+// The program became active (or a later start handed a command over):
+// the balloon-help option is read again and shown on its tray item, the
+// window activated last runs its activation again so that options changed
+// meanwhile (also by the album program) take effect, and the commands
+// handed over run.
+void OnApplicationActivate();
+
+class TessivoServices : public ProgramServices {
+public:
+    void HandleAppActivate() override;
+    void SetSplashStatus(const QString &text) override;
+};
+
+} // namespace tessivo
