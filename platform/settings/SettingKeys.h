@@ -61,6 +61,9 @@ inline constexpr SettingKey MainTop{"MainTop", ""};
 inline constexpr SettingKey MainWidth{"MainWidth", "9600"};
 // "Yes" once the guided tour has run.
 inline constexpr SettingKey MerlinShown{"MerlinShown", ""};
+// Whether the search windows and the album editor search subfolders too:
+// "True" or "False".
+inline constexpr SettingKey SearchSubfolders{"SearchSubfolders", "True"};
 // The display masks of the thumbnail lists: 20 characters, "1" where a
 // group of file types is shown.
 inline constexpr SettingKey SelectAudios{"SelectAudios", "11111100000000000000"};
