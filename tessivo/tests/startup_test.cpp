@@ -118,7 +118,9 @@ TEST_F(StartupTest, LaterStartsHandTheirCommandsOverInTheirOrder)
         ASSERT_TRUE(later.start({path}));
         EXPECT_TRUE(later.endsWith(0)) << name;
         EXPECT_TRUE(owner.waitFor(QStringLiteral("tessivo.dispatch: test 12: ") + path)) << name;
-        EXPECT_EQ(GetSetting(keys::CommandLine1), QString()) << "the owner clears what each start wrote";
+        // The command's line is logged as it starts to run; the setting is cleared once it has run.
+        EXPECT_TRUE(support::WaitFor([] { return GetSetting(keys::CommandLine1).isEmpty(); }))
+            << "the owner clears what each start wrote";
     }
     EXPECT_EQ(owner.dispatches(),
               (QStringList{QStringLiteral("12 ") + a, QStringLiteral("12 ") + work.filePath("b.txt"),
