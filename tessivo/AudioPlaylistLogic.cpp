@@ -18,7 +18,8 @@ int RandomPass::pick(int rowCount)
 {
     if (rowCount <= 0)
         return 0;
-    const bool stale = std::any_of(m_rows.cbegin(), m_rows.cend(), [rowCount](int row) { return row < 1 || row > rowCount; });
+    const bool stale =
+        std::any_of(m_rows.cbegin(), m_rows.cend(), [rowCount](int row) { return row < 1 || row > rowCount; });
     if (m_rows.isEmpty() || stale)
         start(rowCount);
     const int row = m_rows.takeLast();

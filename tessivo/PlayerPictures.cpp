@@ -70,8 +70,8 @@ QImage TransportPicture(Transport kind, int size)
 QImage SpeakerPicture(bool muted, int size)
 {
     return drawn(size, [muted](QPainter &p) {
-        p.drawPolygon(QPolygonF({QPointF(1, 6), QPointF(4, 6), QPointF(8, 2), QPointF(8, 14), QPointF(4, 10),
-                                 QPointF(1, 10)}));
+        p.drawPolygon(
+            QPolygonF({QPointF(1, 6), QPointF(4, 6), QPointF(8, 2), QPointF(8, 14), QPointF(4, 10), QPointF(1, 10)}));
         QPen pen(muted ? QColor(200, 0, 0) : Ink, 1.4);
         pen.setCapStyle(Qt::RoundCap);
         p.setBrush(Qt::NoBrush);
