@@ -135,7 +135,6 @@ void Menu::Form_Load()
     Move(-4500, -4500, 0, 0);
     MeasureTitleBarHeight();
     const bool albumRuns = presence::WindowExists(presence::QuorvaneCaption);
-    bool paintRuns = presence::WindowExists(presence::KorbelleCaption);
     WindowsNT = IsWindowsNT();
     FindFilesLoaded = false;
     EnterProgramFolder();
@@ -146,7 +145,7 @@ void Menu::Form_Load()
 
     // The splash belongs to whichever of the programs started first.
     SplashShown = false;
-    paintRuns = presence::WindowExists(presence::KorbelleCaption);
+    const bool paintRuns = presence::WindowExists(presence::KorbelleCaption);
     if (NumberOf(GetSetting(keys::ShowSplashScreen)) == 1.0 && !albumRuns && !paintRuns)
         ShowSplash();
 
