@@ -438,7 +438,7 @@ void FindFilesWindow::Form_Activate()
     if (std::exchange(m_revealFolder, false)) {
         // Chosen while the window was hidden: the tree could not scroll to it then.
         if (FolderNode *selected = FolderTree->SelectedItem())
-            FolderTree->TV()->scrollToItem(selected);
+            FolderTree->TV()->scrollToItem(selected, QAbstractItemView::PositionAtCenter);
     }
     ActivationFolderSet();
     if (!alive)
@@ -647,6 +647,12 @@ void FindFilesWindow::startButton_Click()
     if (!alive)
         return;
     m_searching = false;
+    if (std::exchange(m_startAgain, false)) {
+        // What the stopped search found is not listed: the new one lists its own.
+        startButton->setText(StartCaption);
+        startButton_Click();
+        return;
+    }
     if (!AudioCdSelected)
         mediasearch::SortSearchResults(HoldList);
 
@@ -656,10 +662,6 @@ void FindFilesWindow::startButton_Click()
     stopButton->setEnabled(false);
     if (limited)
         ShowSearchMessage(MoreThanLimit, 48);
-    if (alive && m_startAgain) {
-        m_startAgain = false;
-        startButton_Click();
-    }
 }
 
 void FindFilesWindow::listCdTracks(const std::shared_ptr<Drive> &drive)

@@ -400,6 +400,30 @@ TEST_F(FindFilesWindowTest, StopFromATimerListsWhatWasFoundAndTimersFireMeanwhil
     EXPECT_FALSE(window->stopButton->isEnabled());
 }
 
+TEST_F(FindFilesWindowTest, ADoubleClickInTheTreeDuringASearchSearchesTheNewFolderInstead)
+{
+    for (int folder = 0; folder < 40; ++folder)
+        manyFiles(p(QStringLiteral("big/d%1").arg(folder)), 500, "png");
+    files({"small/one.gif", "small/two.jpg"});
+    open();
+    QTimer chooser;
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        if (SearchFoundCount < 500)
+            return;
+        chooser.stop();
+        window->FolderTree->setPath(p("small"));
+        window->FolderTree_DblClick();
+    });
+    chooser.start(5);
+    search(0, p("big"));
+    EXPECT_EQ(window->HoldList, (QStringList{p("small/one.gif"), p("small/two.jpg")}));
+    EXPECT_EQ(lines(*window->FileList), (QStringList{shortened(p("small/one.gif")), shortened(p("small/two.jpg"))}));
+    EXPECT_FALSE(window->searching());
+    EXPECT_TRUE(window->startButton->isEnabled());
+    EXPECT_FALSE(window->stopButton->isEnabled());
+    EXPECT_TRUE(window->opened.isEmpty());
+}
+
 TEST_F(FindFilesWindowTest, CountsWithGroupsAndListsNoMoreThanTheLimit)
 {
     manyFiles(p(QStringLiteral("some")), 1234, "gif");
