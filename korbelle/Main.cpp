@@ -4,7 +4,6 @@
 #include "common/Logo.h"
 #include "common/MsgBoxEnhanced.h"
 #include "common/ProgramVariables.h"
-#include "common/SettingValues.h"
 #include "common/StartCommand.h"
 #include "korbelle/KorbelleModule.h"
 #include "korbelle/KorbelleServices.h"
@@ -83,13 +82,7 @@ int RunProgram(char *programPath, presence::PresenceServer &mainCaption, presenc
     PictureFolder = GetSetting(keys::KorbelleFolder);
     if (PictureFolder.isEmpty())
         PictureFolder = DefaultPictureFolder(programFolder);
-    TessivoWindow = presence::WindowExists(presence::TessivoCaption);
-    QuorvaneWindow = presence::WindowExists(presence::QuorvaneCaption);
-    SplashShown = false;
-    if (NumberOf(GetSetting(keys::ShowSplashScreen)) == 1.0 && !TessivoWindow && !QuorvaneWindow) {
-        ShowSplash();
-        WaitSeconds(1);
-    }
+    ShowSplashWhenWanted();
 
     // The data file's message carries the program's title.
     GlobalMsgBox().setDefaultTitle(QStringLiteral("Korbelle"));

@@ -109,10 +109,6 @@ MainForm::MainForm()
     setObjectName(QStringLiteral("MainForm"));
     setCaption(presence::KorbelleCaption);
     setBackColor(SystemColour::ButtonFace);
-    // Its design size, centred on the screen until a stored placement moves it.
-    Move(0, 0, placement::MinimumWidth, placement::MinimumHeight);
-    centreOnScreen();
-
     MdiClient = new QMdiArea(this);
     MdiClient->setObjectName(QStringLiteral("MdiClient"));
     MdiClient->setViewMode(QMdiArea::SubWindowView);
@@ -123,6 +119,10 @@ MainForm::MainForm()
     SysInfo = new WorkAreaInfo(this);
     SysInfo->setObjectName(QStringLiteral("SysInfo"));
     SysInfo->SettingChanged.connect([this](int) { FitToWorkArea(); });
+    // Its design size, centred in the work area until a stored placement moves it.
+    Move((SysInfo->WorkAreaWidth() - placement::MinimumWidth) / 2.0,
+         (SysInfo->WorkAreaHeight() - placement::MinimumHeight) / 2.0, placement::MinimumWidth,
+         placement::MinimumHeight);
 
     lstEffects = new QListWidget(this);
     lstEffects->setObjectName(QStringLiteral("lstEffects"));
@@ -398,6 +398,16 @@ void MainForm::RestoreWindowPlacement()
         Move(*p.left, Top());
     if (p.top)
         Move(Left(), *p.top);
+    // The least size of the normal window, which its first resize would
+    // give it, is given here while the window is hidden and its frame not
+    // known yet.
+    const QSize outer(twips::roundHalfEven(Width()), twips::roundHalfEven(Height()));
+    if (const std::optional<QSize> raised = placement::RaisedToMinimum(outer)) {
+        if (const std::optional<QSize> both = placement::RaisedToMinimum(*raised))
+            Move(Left(), Top(), both->width(), both->height());
+        else
+            Move(Left(), Top(), raised->width(), raised->height());
+    }
     NormalHeight = twips::roundHalfEven(Height());
     NormalWidth = twips::roundHalfEven(Width());
 }

@@ -4,11 +4,15 @@
 #include "common/Logo.h"
 #include "common/MsgBoxEnhanced.h"
 #include "common/ProgramVariables.h"
+#include "common/SettingValues.h"
 #include "common/SystemInfo.h"
 #include "common/frmAbout.h"
 #include "controls/ExplorerTreeView.h"
+#include "korbelle/KorbelleModule.h"
 #include "korbelle/KorbelleWindows.h"
 #include "platform/core/KeyCodes.h"
+#include "platform/presence/Presence.h"
+#include "platform/settings/Settings.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/GraphicControls.h"
 
@@ -124,6 +128,17 @@ void SetMessageBoxDefaults()
     StyleMessageBox();
     GlobalMsgBox().setDefaultTitle(QStringLiteral("Korbelle"));
     GlobalMsgBox().setStartUpPosition(1);
+}
+
+void ShowSplashWhenWanted()
+{
+    TessivoWindow = presence::WindowExists(presence::TessivoCaption);
+    QuorvaneWindow = presence::WindowExists(presence::QuorvaneCaption);
+    SplashShown = false;
+    if (NumberOf(GetSetting(keys::ShowSplashScreen)) != 1.0 || TessivoWindow || QuorvaneWindow)
+        return;
+    ShowSplash();
+    WaitSeconds(1);
 }
 
 void ShowSplash()

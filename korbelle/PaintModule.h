@@ -64,6 +64,10 @@ void BeginFormDrag(ui::Form *form);
 // centred text, title "Korbelle", centred over the active window).
 void SetMessageBoxDefaults();
 
+// The start-up's splash decision: it shows (and is followed by a second's
+// wait) when "ShowSplashScreen" reads as the number 1 and neither of the
+// other programs runs (TessivoWindow, QuorvaneWindow are set here).
+void ShowSplashWhenWanted();
 // The splash window of the start-up: shown with the program's name centred
 // on the screen and on top of the others; its status line; unloaded by the
 // main window at the end of its load. Each clears or sets SplashShown.
