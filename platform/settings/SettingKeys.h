@@ -80,6 +80,9 @@ inline constexpr SettingKey MerlinShown{"MerlinShown", ""};
 inline constexpr SettingKey NewImageHeight{"NewImageHeight", "300"};
 inline constexpr SettingKey NewImageTitle{"NewImageTitle", "Untitled"};
 inline constexpr SettingKey NewImageWidth{"NewImageWidth", "400"};
+// Whether the search windows and the album editor search subfolders too:
+// "True" or "False".
+inline constexpr SettingKey SearchSubfolders{"SearchSubfolders", "True"};
 // The display masks of the thumbnail lists: 20 characters, "1" where a
 // group of file types is shown.
 inline constexpr SettingKey SelectAudios{"SelectAudios", "11111100000000000000"};
