@@ -117,6 +117,7 @@ Menu::Menu() : m_queue([this](const QString &command) { Dispatch(command); })
     connect(mnuBrowser, &QAction::triggered, this, &Menu::mnuBrowser_Click);
     connect(mnuSleep, &QAction::triggered, this, &Menu::mnuSleep_Click);
     connect(mnuAlarm, &QAction::triggered, this, &Menu::mnuAlarm_Click);
+    CreateHotkeys();
 }
 
 Menu::~Menu()
@@ -196,6 +197,7 @@ void Menu::Form_Load()
     }
 
     OpenMixer(0);
+    RegisterHotkeys();
     // Its own command, not the setting, which a later start may have
     // written meanwhile.
     MediaCommand = m_startCommand;
@@ -303,6 +305,7 @@ void Menu::Form_QueryUnload(int &cancel, int)
     DeleteTrayIcon(this);
     ProgramClosing = true;
     m_queue.setHeld(true);
+    StopHotkeys();
     ReleaseGlobalMsgBox();
     CloseMixer();
     CloseDataFile();
