@@ -18,6 +18,8 @@ struct SettingKey {
 namespace keys {
 // Anything but exactly "Off" means an alarm is set.
 inline constexpr SettingKey AlarmStatus{"AlarmStatus", "Off"};
+// The browser closes pop-up tabs of blocked sites ("1") or not ("0").
+inline constexpr SettingKey BlockPopups{"BlockPopups", "0"};
 // Whether the CD-title server may be asked ("1" or "0").
 inline constexpr SettingKey CddbAccess{"CddbAccess", "1"};
 // The contact address the CD-title requests carry (user@host); empty: the
