@@ -1,6 +1,7 @@
 // The thumbnail window's controls as its design places them.
 #include "quorvane/Thumbnails.h"
 
+#include "common/ProgramServices.h"
 #include "controls/Ciferra.h"
 #include "controls/Divider3D.h"
 #include "controls/NewImage.h"
@@ -309,5 +310,10 @@ void Thumbnails::LoadHelp() {}
 void Thumbnails::ThumbnailTabs_Click(qint16 &, qint16 &) {}
 void Thumbnails::VScroll_Change(int, int) {}
 
-// Filled by "Keyboard commands and the pop-up file commands of the thumbnails".
-void Thumbnails::Form_KeyDown(int &, int &) {}
+// Filled by "Keyboard commands and the pop-up file commands of the thumbnails";
+// until then Ctrl+F alone goes on to the shared keys: the search command.
+void Thumbnails::Form_KeyDown(int &keyCode, int &shift)
+{
+    if (keyCode == 70 && shift == 2)
+        Services().HandleShortcutKey(this, keyCode, shift, false, false);
+}

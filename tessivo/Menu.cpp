@@ -17,6 +17,7 @@
 #include "platform/files/FileSystemObject.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/GraphicControls.h"
+#include "tessivo/MessageRouting.h"
 #include "tessivo/PlayerWindows.h"
 #include "tessivo/TessivoLogging.h"
 #include "tessivo/TessivoModule.h"
@@ -65,6 +66,7 @@ Menu::Menu() : m_queue([this](const QString &command) { Dispatch(command); })
     setCaption(presence::TessivoCaption);
     SysInfo = new WorkAreaInfo(this);
     SysInfo->setObjectName(QStringLiteral("SysInfo"));
+    SysInfo->SettingChanged.connect([this](int) { SysInfo_DisplayChanged(*SysInfo); });
 
     MenuTray = new QMenu(this);
     MenuTray->setObjectName(QStringLiteral("MenuTray"));
@@ -135,7 +137,6 @@ void Menu::Form_Load()
     Move(-4500, -4500, 0, 0);
     MeasureTitleBarHeight();
     const bool albumRuns = presence::WindowExists(presence::QuorvaneCaption);
-    bool paintRuns = presence::WindowExists(presence::KorbelleCaption);
     WindowsNT = IsWindowsNT();
     FindFilesLoaded = false;
     EnterProgramFolder();
@@ -146,7 +147,7 @@ void Menu::Form_Load()
 
     // The splash belongs to whichever of the programs started first.
     SplashShown = false;
-    paintRuns = presence::WindowExists(presence::KorbelleCaption);
+    const bool paintRuns = presence::WindowExists(presence::KorbelleCaption);
     if (NumberOf(GetSetting(keys::ShowSplashScreen)) == 1.0 && !albumRuns && !paintRuns)
         ShowSplash();
 

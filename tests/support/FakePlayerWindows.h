@@ -135,7 +135,10 @@ public:
 class FakeFindFiles : public FakeFace<tessivo::FindFilesFace> {
 public:
     using FakeFace::FakeFace;
+    // The folder tree the window shows (none unless the test gives one).
+    ExplorerTreeView *folderTree = nullptr;
     void clearResults() override { record(QStringLiteral("clearResults")); }
+    ExplorerTreeView *FolderTree() const override { return folderTree; }
 };
 
 using FakeWindow = FakeFace<tessivo::PlayerFace>;
