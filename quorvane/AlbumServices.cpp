@@ -5,9 +5,12 @@
 #include "common/SettingValues.h"
 #include "common/frmAbout.h"
 #include "platform/core/Twips.h"
+#include "platform/ui/GraphicControls.h"
 #include "quorvane/AlbumWindows.h"
 #include "quorvane/MainForm.h"
 #include "quorvane/MediaModule.h"
+#include "quorvane/PictureLoading.h"
+#include "quorvane/Thumbnails.h"
 
 void HandleSystemMenuCommand(quint32 commandId)
 {
@@ -69,4 +72,11 @@ QSize AlbumServices::MainFormSize() const
 QSize AlbumServices::ThumbnailsSize() const
 {
     return outerSize(Windows().Window(AlbumWindow::Thumbnails));
+}
+
+QPixmap AlbumServices::DeletedImage()
+{
+    if (Thumbnails *thumbnails = Windows().ThumbnailsWindow())
+        return QPixmap::fromImage(thumbnails->DeletedImage->picture());
+    return QPixmap::fromImage(StandInPicture(true));
 }

@@ -490,6 +490,31 @@ TEST(PictureBox, ShowsItsPictureBehindTheDrawing)
     EXPECT_EQ(image.pixel(5, 10) & 0xFFFFFF, 0x008000u);
 }
 
+TEST(PictureBox, GrowsToALargerPictureAndHoldsAllOfIt)
+{
+    ui::Form form;
+    ui::PictureBox box(&form);
+    box.hide(); // as the measuring boxes of the windows are
+    box.setAutoSize(true);
+    for (const QSize size : {QSize(20, 10), QSize(300, 200), QSize(40, 250)}) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(QColor(0, 0, 200));
+        picture.setPixel(size.width() - 1, size.height() - 1, qRgb(250, 0, 0));
+        box.setPicture(picture);
+        const QImage &shown = box.surface().image();
+        ASSERT_EQ(shown.size(), size);
+        EXPECT_EQ(shown.pixel(size.width() - 1, size.height() - 1) & 0xFFFFFF, 0xFA0000u) << size.width();
+        EXPECT_EQ(shown.pixel(size.width() / 2, size.height() / 2) & 0xFFFFFF, 0x0000C8u) << size.width();
+    }
+    // Switched on after the picture came: the same.
+    ui::PictureBox later(&form);
+    QImage picture(260, 180, QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 200));
+    later.setPicture(picture);
+    later.setAutoSize(true);
+    EXPECT_EQ(later.surface().image().pixel(250, 170) & 0xFFFFFF, 0x0000C8u);
+}
+
 TEST(GraphicControls, LabelsWrapAtBlanksOnly)
 {
     ui::Form form;
