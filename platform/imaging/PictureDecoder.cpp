@@ -236,6 +236,9 @@ Picture decodeWithQt(QFile &file, const QByteArray &format, qint64 size, const Q
     Picture picture;
     QImageReader reader(&file, format);
     reader.setAutoTransform(false);
+    // Counted first: after the read, the TIFF reader would look for a header
+    // where the read left the file (and complain of it on stderr).
+    const int frames = reader.imageCount();
     const QSize natural = reader.size();
     if (natural.isValid() && tooLarge(natural)) {
         qCWarning(lcImaging) << "picture of" << natural << "over the allocation limit refused";
@@ -261,7 +264,7 @@ Picture decodeWithQt(QFile &file, const QByteArray &format, qint64 size, const Q
         image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     hold.reset();
     picture.image = image;
-    picture.frameCount = qMax(1, reader.imageCount());
+    picture.frameCount = qMax(1, frames);
     picture.ok = true;
     return picture;
 }

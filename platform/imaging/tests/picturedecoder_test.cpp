@@ -3,6 +3,7 @@
 // and memory.
 #include "platform/imaging/PictureDecoder.h"
 #include "tests/support/GifBuilder.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/TestPictures.h"
 
@@ -61,6 +62,21 @@ TEST_F(PictureDecoderTest, EveryListedExtensionDecodesItsFile)
     }
     painter.end();
     support::SaveSnapshot(sheet, QStringLiteral("imaging_every_extension"));
+}
+
+TEST_F(PictureDecoderTest, AGoodTiffDecodesWithoutAComplaintOfItsReader)
+{
+    const QByteArray tiff = support::EncodePicture(support::QuadrantPicture(SampleSize), "tiff");
+    support::LogCapture log;
+    support::StderrCapture stderrText;
+    for (const QSize fit : {QSize(), QSize(20, 20)}) {
+        const Picture picture = Decode(write(QStringLiteral("good.tif"), tiff), fit);
+        ASSERT_TRUE(picture.ok);
+        EXPECT_EQ(picture.frameCount, 1);
+    }
+    EXPECT_EQ(stderrText.text(), QByteArray());
+    for (const support::LoggedMessage &m : log.messages())
+        ADD_FAILURE() << m.category.toStdString() << ": " << m.text.toStdString();
 }
 
 TEST_F(PictureDecoderTest, EveryListedExtensionCutInHalfIsRefused)

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
@@ -466,6 +468,32 @@ TEST(Input, TheHookSeesAnIgnoredEventOnceNotAgainAtEachParent)
     EXPECT_EQ(seen[QEvent::MouseButtonRelease], once);
     EXPECT_EQ(seen[QEvent::KeyPress], once);
     EXPECT_EQ(seen[QEvent::KeyRelease], once);
+}
+
+TEST(Input, TheHookSeesAWheelTurnOnceThoughAScrollAreaHandsItToItsScrollBar)
+{
+    // A window in a scroll area's viewport that ignores the wheel: the area
+    // takes the turn and gives the same event to its scroll bar.
+    QScrollArea area;
+    area.resize(200, 200);
+    area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ui::Form form;
+    form.resize(180, 600);
+    area.setWidget(&form);
+    area.show();
+    int wheels = 0;
+    const int id = ui::InputHook::instance().add([&](QObject *, QEvent *e) {
+        wheels += e->type() == QEvent::Wheel;
+        return false;
+    });
+    QWheelEvent wheel(QPointF(5, 5), form.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(&form, &wheel);
+    ui::InputHook::instance().remove(id);
+    EXPECT_GT(area.verticalScrollBar()->value(), 0) << "the area scrolled";
+    area.takeWidget();
+    EXPECT_EQ(wheels, 1);
 }
 
 TEST(PictureBox, ShowsItsPictureBehindTheDrawing)
