@@ -204,4 +204,5 @@ private:
     std::vector<PendingPicture> m_pendingPictures;
     imaging::PictureDecoder *m_decoder = nullptr;
     bool m_waitCursor = false;
+    int m_audioFill = 0; // counts the audio fills, which may yield to newer ones
 };

@@ -273,6 +273,7 @@ void Thumbnails::FillListPage(bool video)
     // tracks show their titles, by their own track numbers.
     bool cdTitles = false;
     if (!video) {
+        const int fill = ++m_audioFill;
         DriveEntry.reset();
         if (!list.isEmpty()) {
             if (const std::optional<CdTrackLocation> cd = ParseCdTrackAddress(FullPath(list.first()))) {
@@ -280,7 +281,8 @@ void Thumbnails::FillListPage(bool video)
                 CloseAllMCIDevices();
                 cdTitles = LoadCDDiscInfo();
                 QCoreApplication::processEvents();
-                if (!alive)
+                // A page asked for while the titles were fetched has filled the cells.
+                if (!alive || fill != m_audioFill)
                     return;
             }
         }

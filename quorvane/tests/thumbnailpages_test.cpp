@@ -206,9 +206,26 @@ TEST_F(ThumbnailPagesTest, ThePagesOfTheDecoderEqualAOneThreadFill)
     const QImage oneThread = t.grab().toImage();
 
     PictureDecoder = std::make_shared<imaging::PictureDecoder>();
+    popupData(true);
+    PageFirstPicture = PageLastPicture = -1;
+    t.CountLabel[1]->setCaption(QString());
+    t.ThumbnailTabs->setCaption(1, QString());
     t.VScroll_Change(1, 0);
+    // All that needs no picture is done at once; the busy notice stays
+    // until the last picture.
     EXPECT_TRUE(t.PicturePageLoading());
+    ASSERT_TRUE(t.LoadingNotice);
+    EXPECT_EQ(t.CountLabel[1]->caption(), QStringLiteral("1 to 8 of 8 picture files"));
+    EXPECT_EQ(t.ThumbnailTabs->Caption(1), QStringLiteral("Pictures (8)"));
+    EXPECT_EQ(PageFirstPicture, 0);
+    EXPECT_EQ(PageLastPicture, 7);
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(t.ThumbImage[size_t(k)]->isHidden(), k >= 8) << k;
+    EXPECT_EQ(t.TTHelpText->ToolCount(), 8);
     waitForPictures();
+    EXPECT_FALSE(t.LoadingNotice);
+    popupData(false);
+    t.TTHelpText.reset();
     const QImage side = t.grab().toImage();
     EXPECT_EQ(side, oneThread);
     support::SaveSnapshot(side, QStringLiteral("thumbnails_decoded_page"));
