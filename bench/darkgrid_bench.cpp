@@ -13,32 +13,20 @@
 //   - select all: RowSel True on every row; against setCheckState(Checked)
 //     on every row.
 // Medians of the rounds.
+#include "bench/GridBench.h"
 #include "controls/DarkGrid.h"
 #include "platform/ui/Form.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QRandomGenerator>
 #include <QTableWidget>
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 namespace {
 
 constexpr int RowCount = 10000;
-
-double ms(const QElapsedTimer &t)
-{
-    return t.nsecsElapsed() / 1e6;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 // Paths of 80 to 200 characters, the same in every run.
 std::vector<std::array<QString, 2>> makeRows()
@@ -81,11 +69,6 @@ struct Figures {
     std::vector<double> load, sort, selectAll;
 };
 
-void settle()
-{
-    QApplication::processEvents();
-}
-
 void runGrid(const std::vector<std::array<QString, 2>> &rows, Figures &f)
 {
     ui::Form form;
@@ -94,7 +77,7 @@ void runGrid(const std::vector<std::array<QString, 2>> &rows, Figures &f)
     grid->load(PropertyBag());
     grid->moveUnits(0, 0, 9000, 6000);
     form.show();
-    settle();
+    gridbench::Settle();
     grid->setCols(2);
     grid->setColWidth(0, 4200);
     grid->setColWidth(1, 4200);
@@ -108,8 +91,8 @@ void runGrid(const std::vector<std::array<QString, 2>> &rows, Figures &f)
         grid->setCellData(1, n, rows[n - 1][1]);
         grid->setRowSel(n, false);
     }
-    settle();
-    f.load.push_back(ms(t));
+    gridbench::Settle();
+    f.load.push_back(gridbench::Ms(t));
 
     // The host keeps the texts in a hidden sorted list: sorted ignoring case,
     // then written back.
@@ -122,14 +105,14 @@ void runGrid(const std::vector<std::array<QString, 2>> &rows, Figures &f)
         grid->setCellData(0, i + 1, rows[keys[i].second][0]);
         grid->setCellData(1, i + 1, rows[keys[i].second][1]);
     }
-    settle();
-    f.sort.push_back(ms(t));
+    gridbench::Settle();
+    f.sort.push_back(gridbench::Ms(t));
 
     t.start();
     for (int n = 1; n <= RowCount; ++n)
         grid->setRowSel(n, true);
-    settle();
-    f.selectAll.push_back(ms(t));
+    gridbench::Settle();
+    f.selectAll.push_back(gridbench::Ms(t));
     if (grid->RowsSelected() != RowCount)
         std::fprintf(stderr, "DarkGrid: %d rows selected\n", grid->RowsSelected());
 }
@@ -141,7 +124,7 @@ void runTable(const std::vector<std::array<QString, 2>> &rows, Figures &f)
     table.setColumnCount(2);
     table.verticalHeader()->hide();
     table.show();
-    settle();
+    gridbench::Settle();
 
     QElapsedTimer t;
     t.start();
@@ -152,19 +135,19 @@ void runTable(const std::vector<std::array<QString, 2>> &rows, Figures &f)
         table.setItem(n - 1, 1, new QTableWidgetItem(rows[n - 1][1]));
         item->setCheckState(Qt::Unchecked);
     }
-    settle();
-    f.load.push_back(ms(t));
+    gridbench::Settle();
+    f.load.push_back(gridbench::Ms(t));
 
     t.start();
     table.sortItems(0);
-    settle();
-    f.sort.push_back(ms(t));
+    gridbench::Settle();
+    f.sort.push_back(gridbench::Ms(t));
 
     t.start();
     for (int n = 0; n < RowCount; ++n)
         table.item(n, 0)->setCheckState(Qt::Checked);
-    settle();
-    f.selectAll.push_back(ms(t));
+    gridbench::Settle();
+    f.selectAll.push_back(gridbench::Ms(t));
 }
 
 } // namespace
@@ -177,22 +160,15 @@ int main(int argc, char **argv)
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
     const auto rows = makeRows();
     Figures grid, table;
-    // DARKGRID_BENCH_ONLY=grid or =table runs one side alone (for profiling).
-    const QByteArray only = qgetenv("DARKGRID_BENCH_ONLY");
     for (int r = 0; r < rounds; ++r) {
-        if (only != "table")
+        if (gridbench::Runs("DARKGRID_BENCH_ONLY", "grid"))
             runGrid(rows, grid);
-        if (only != "grid")
+        if (gridbench::Runs("DARKGRID_BENCH_ONLY", "table"))
             runTable(rows, table);
     }
-    std::printf("%d rows, medians of %d rounds (ms)\n\n", RowCount, rounds);
-    std::printf("| operation | DarkGrid | QTableWidget | ratio |\n|---|---|---|---|\n");
-    auto line = [](const char *what, const std::vector<double> &ours, const std::vector<double> &theirs) {
-        const double a = median(ours), b = median(theirs);
-        std::printf("| %s | %.1f | %.1f | %.2f |\n", what, a, b, b > 0 ? a / b : 0);
-    };
-    line("load", grid.load, table.load);
-    line("sort", grid.sort, table.sort);
-    line("select all", grid.selectAll, table.selectAll);
+    gridbench::PrintHeader(RowCount, rounds, "DarkGrid");
+    gridbench::PrintRow("load", grid.load, table.load);
+    gridbench::PrintRow("sort", grid.sort, table.sort);
+    gridbench::PrintRow("select all", grid.selectAll, table.selectAll);
     return 0;
 }

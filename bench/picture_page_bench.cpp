@@ -23,6 +23,7 @@
 #include "quorvane/AlbumWindows.h"
 #include "quorvane/MediaModule.h"
 #include "quorvane/Thumbnails.h"
+#include "tests/support/Statistics.h"
 #include "tests/support/TestPictures.h"
 
 #include <QApplication>
@@ -146,14 +147,6 @@ int measureWindow(int argc, char **argv, const QString &folder)
     return shown == Files ? 0 : 1;
 }
 
-double median(QList<double> values)
-{
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // Runs one peer over every file, one process after the other; answers the
 // total wall time (or -1) and the largest peak memory.
 double runPeer(const QStringList &command, const QString &out, long *peakKiB)
@@ -200,7 +193,7 @@ int main(int argc, char **argv)
         const char *name;
         QString program;
         QStringList args;
-        QList<double> totals;
+        std::vector<double> totals;
         long peakKiB = 0;
     };
     QList<Peer> peers = {
@@ -219,7 +212,7 @@ int main(int argc, char **argv)
           QStringLiteral("{out}")},
          {}},
     };
-    QList<double> ours, oursWall, oursOne, oursWindow;
+    std::vector<double> ours, oursWall, oursOne, oursWindow;
     long oursPeak = 0, windowPeak = 0;
     int fullSize = 0;
     const QString out = folder + QLatin1Char('|') + scratch.filePath(QStringLiteral("thumb.png"));
@@ -237,35 +230,36 @@ int main(int argc, char **argv)
             return 1;
         }
         const QList<QByteArray> window = filled.output.trimmed().split(' ');
-        oursWindow << window.value(0).toDouble();
+        oursWindow.push_back(window.value(0).toDouble());
         windowPeak = std::max(windowPeak, filled.peakKiB);
         fullSize = std::max(fullSize, window.value(2).toInt());
-        oursOne << one.output.trimmed().split(' ').value(0).toDouble();
-        ours << parts[0].toDouble();
-        oursWall << run.wallMs;
+        oursOne.push_back(one.output.trimmed().split(' ').value(0).toDouble());
+        ours.push_back(parts[0].toDouble());
+        oursWall.push_back(run.wallMs);
         oursPeak = std::max(oursPeak, run.peakKiB);
         fullSize = std::max(fullSize, parts[2].toInt());
         for (Peer &peer : peers)
             if (!peer.program.isEmpty())
-                peer.totals << runPeer(QStringList{peer.program} + peer.args, out, &peer.peakKiB);
+                peer.totals.push_back(runPeer(QStringList{peer.program} + peer.args, out, &peer.peakKiB));
     }
 
     std::printf("%d files of %d x %d, cells of %d x %d, %d cores, medians of %d rounds\n\n", Files, PictureSize.width(),
                 PictureSize.height(), Cell, Cell, cores, rounds);
     std::printf("| method | page ms | per file ms | peak memory MiB |\n|---|---|---|---|\n");
-    std::printf("| ours: DecodePage, %d workers (inside the process) | %.1f | %.1f | %.1f |\n", cores, median(ours),
-                median(ours) / Files, oursPeak / 1024.0);
-    std::printf("| ours: the whole process | %.1f | | |\n", median(oursWall));
-    std::printf("| ours: the thumbnail window's page fill | %.1f | %.1f | %.1f |\n", median(oursWindow),
-                median(oursWindow) / Files, windowPeak / 1024.0);
-    std::printf("| ours: DecodePage, 1 worker | %.1f | %.1f | |\n", median(oursOne), median(oursOne) / Files);
+    std::printf("| ours: DecodePage, %d workers (inside the process) | %.1f | %.1f | %.1f |\n", cores,
+                support::Median(ours), support::Median(ours) / Files, oursPeak / 1024.0);
+    std::printf("| ours: the whole process | %.1f | | |\n", support::Median(oursWall));
+    std::printf("| ours: the thumbnail window's page fill | %.1f | %.1f | %.1f |\n", support::Median(oursWindow),
+                support::Median(oursWindow) / Files, windowPeak / 1024.0);
+    std::printf("| ours: DecodePage, 1 worker | %.1f | %.1f | |\n", support::Median(oursOne),
+                support::Median(oursOne) / Files);
     double floorPerFile = 0;
     for (const Peer &peer : peers) {
-        if (peer.program.isEmpty() || peer.totals.contains(-1)) {
+        if (peer.program.isEmpty() || std::find(peer.totals.begin(), peer.totals.end(), -1) != peer.totals.end()) {
             std::printf("| %s | not run | | |\n", peer.name);
             continue;
         }
-        const double total = median(peer.totals);
+        const double total = support::Median(peer.totals);
         if (floorPerFile == 0)
             floorPerFile = total / Files;
         std::printf("| %s, one file after the other | %.1f | %.1f | %.1f |\n", peer.name, total, total / Files,
@@ -274,7 +268,7 @@ int main(int argc, char **argv)
     if (floorPerFile > 0) {
         const double goal = 1.2 * floorPerFile * Files / cores;
         std::printf("\ngoal: 1.2 x floor per file x %d / %d cores = %.1f ms; ours %.1f ms (%.2f of the goal)\n", Files,
-                    cores, goal, median(ours), median(ours) / goal);
+                    cores, goal, support::Median(ours), support::Median(ours) / goal);
     }
     std::printf("full-size pictures held at once: %d\n", fullSize);
     return 0;

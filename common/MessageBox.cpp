@@ -281,6 +281,8 @@ MessageLayout MessageBox::LayOut(const QString &title, const QString &message, M
 {
     TopCaption->setCaption(QString());
     TopCaption->setCaption(title);
+    // The desktop's window lists know the window by the same title.
+    setCaption(title);
     MsgText->setAutoSize(true);
     MsgText->setCaption(message);
 

@@ -77,3 +77,20 @@ QString FitCellText(const QString &text, double width, const QFontMetrics &metri
     }
     return text.left(cutBefore(text, good));
 }
+
+QString CellTextFitter::fit(const QString &text, double width, const QFont &font, const QFontMetrics &metrics,
+                            double twipsPerPixel)
+{
+    constexpr qsizetype MostRemembered = 8192;
+    if (font != m_font || twipsPerPixel != m_twipsPerPixel || m_fitted.size() > MostRemembered) {
+        m_fitted.clear();
+        m_font = font;
+        m_twipsPerPixel = twipsPerPixel;
+    }
+    const Key key{text, width};
+    if (auto it = m_fitted.constFind(key); it != m_fitted.constEnd())
+        return *it;
+    const QString fitted = FitCellText(text, width, metrics, twipsPerPixel);
+    m_fitted.insert(key, fitted);
+    return fitted;
+}

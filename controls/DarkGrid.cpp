@@ -1,6 +1,7 @@
 #include "controls/DarkGrid.h"
 
 #include "controls/CellText.h"
+#include "controls/GridCells.h"
 #include "platform/core/KeyCodes.h"
 #include "platform/core/Twips.h"
 #include "platform/ui/KeyRelay.h"
@@ -68,7 +69,7 @@ DarkGrid::DarkGrid(QWidget *parent) : ui::UserControl(parent)
         markerCell(M::MarkerWidth, M::HeadingHeight, HeadingMarkerWidth, HeadingMarkerHeight, true));
     m_selPictureCol->move(0, 0);
 
-    m_headings[0] = makeHeading(0);
+    m_headings[0] = MakeHeading(this, QStringLiteral("Heading0"));
     m_headings[0]->move(M::MarkerWidth, 0, M::NewColumnWidth, M::HeadingHeight);
 
     // Slot 0 lives as long as the control; its cells of columns 1 and 2 and
@@ -82,13 +83,8 @@ DarkGrid::DarkGrid(QWidget *parent) : ui::UserControl(parent)
     }
     createMarkers(0);
 
-    m_selectionCount = std::make_unique<ui::LabelControl>(this);
-    m_selectionCount->setBackColor(HeadingBack);
-    m_selectionCount->setForeColor(HeadingFore);
-    m_selectionCount->setAlignment(ui::LabelControl::Center);
-    m_selectionCount->setBordered(true);
-    m_selectionCount->setAppearance(ui::LabelControl::ThreeD);
-    applyFont(*m_selectionCount);
+    // The footer has the headings' look.
+    m_selectionCount = MakeHeading(this, QString());
 
     VScroll = new QScrollBar(Qt::Vertical, this);
     VScroll->setObjectName(QStringLiteral("VScroll"));
@@ -109,31 +105,12 @@ DarkGrid::~DarkGrid() = default;
 
 // ---- Cells
 
-void DarkGrid::applyFont(ui::LabelControl &label) const
-{
-    label.setFont(font());
-}
-
-std::unique_ptr<ui::LabelControl> DarkGrid::makeHeading(int column)
-{
-    auto heading = std::make_unique<ui::LabelControl>(this);
-    heading->setBackColor(HeadingBack);
-    heading->setForeColor(HeadingFore);
-    heading->setAlignment(ui::LabelControl::Center);
-    heading->setBordered(true);
-    heading->setAppearance(ui::LabelControl::ThreeD);
-    heading->setCaption(QStringLiteral("Heading%1").arg(column));
-    applyFont(*heading);
-    return heading;
-}
-
 std::unique_ptr<ui::LabelControl> DarkGrid::makeCell(int column, int slot)
 {
     auto cell = std::make_unique<ui::LabelControl>(this);
     cell->setBackColor(CellBack);
     cell->setForeColor(CellFore);
     cell->setAlignment(m_model.ColAlignments[column]);
-    applyFont(*cell);
     cell->Click.connect([this, slot] { ClickCell(slot); });
     cell->DblClick.connect([this] { DblClick(); });
     return cell;
@@ -251,16 +228,12 @@ void DarkGrid::BuildColumns()
         }
         for (int j = m.ColsBuilt; j < m.Cols; ++j) {
             if (!m_headings[j])
-                m_headings[j] = makeHeading(j);
+                m_headings[j] = MakeHeading(this, QString());
             const ui::LabelControl &before = *m_headings[j - 1];
             ui::LabelControl &heading = *m_headings[j];
             heading.move(before.left() + before.width() - M::Overlap, 0, m.ColWidths[j], M::HeadingHeight);
             heading.setCaption(QStringLiteral("Heading%1").arg(j));
-            const bool shown = m.ColWidths[j] != 0;
-            heading.setVisible(shown);
-            heading.setAppearance(shown ? ui::LabelControl::ThreeD : ui::LabelControl::Flat);
-            heading.setBackColor(HeadingBack);
-            heading.setForeColor(HeadingFore);
+            ShowHeading(heading, m.ColWidths[j] != 0);
             for (int s = 0; s < m.SlotCount; ++s)
                 CreateCell(j, s);
         }
@@ -335,7 +308,7 @@ QString DarkGrid::FitCellText(const QString &text, int column, int slot)
     const int width = m_model.ColWidths[column];
     if (ui::LabelControl *cell = cellAt(column, slot))
         cell->move(cell->left(), cell->top(), width);
-    return ::FitCellText(text, width, surface().fontMetrics(font()), surface().unitsPerPixelX());
+    return m_fitter.fit(text, width, font(), surface().fontMetrics(font()), surface().unitsPerPixelX());
 }
 
 void DarkGrid::showMarker(int slot, bool selected)
@@ -495,10 +468,7 @@ void DarkGrid::setColWidth(int ColumnNumber, int New_ColWidth)
     m.ColWidths[ColumnNumber] = width;
     if (ui::LabelControl *heading = m_headings[ColumnNumber].get()) {
         heading->move(heading->left(), 0, width);
-        heading->setVisible(width != 0);
-        heading->setAppearance(width != 0 ? ui::LabelControl::ThreeD : ui::LabelControl::Flat);
-        heading->setBackColor(HeadingBack);
-        heading->setForeColor(HeadingFore);
+        ShowHeading(*heading, width != 0);
     }
     for (int s = 0; s < m.SlotCount; ++s)
         if (ui::LabelControl *cell = cellAt(ColumnNumber, s))
@@ -696,17 +666,11 @@ void DarkGrid::onResize()
 
 void DarkGrid::settleSize()
 {
-    if (m_settling || size() == m_settledSize)
+    RowSnap snap{};
+    if (!m_height.settle(*this, &M::SnapHeight, snap))
         return;
-    m_settling = true;
-    const M::Snap snap = M::SnapHeight(twips::roundHalfEven(height() * double(twips::perPixelY())));
-    const int wanted = twips::toPixelsY(snap.Height);
-    if (height() != wanted)
-        resize(width(), wanted); // the nested resize finds the control settling and returns
-    m_settledSize = size();
     m_model.RowsPerPage = snap.RowsPerPage;
     layoutFrame(twips::roundHalfEven(width() * double(twips::perPixelX())), snap.Height);
-    m_settling = false;
 }
 
 void DarkGrid::layoutFrame(int width, int height)
@@ -767,13 +731,6 @@ void DarkGrid::AmbientChanged(const QString &propertyName)
     if (propertyName != QLatin1String("Font"))
         return;
     setSurfaceFont(Ambient().Font);
-    for (auto &heading : m_headings)
-        if (heading)
-            applyFont(*heading);
-    for (Slot &s : m_slots)
-        for (auto &cell : s.Cells)
-            if (cell)
-                applyFont(*cell);
-    applyFont(*m_selectionCount);
+    setLabelsFont(font());
     RedrawRows();
 }

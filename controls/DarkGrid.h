@@ -11,7 +11,9 @@
 // Ctrl+Down, or the Row member) are independent.
 //
 // The control's height snaps to whole rows: (Height - 630) / 210 rows fit.
+#include "controls/CellText.h"
 #include "controls/DarkGridModel.h"
+#include "controls/HeightSettler.h"
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/UserControl.h"
 
@@ -86,7 +88,6 @@ public:
     // Colours of the text cells.
     static constexpr Colour CellBack = 0x00000000, CellFore = 0x00FFFFFF;
     static constexpr Colour CurrentBack = 0x00C0C0C0, CurrentFore = 0x000080FF;
-    static constexpr Colour HeadingBack = 0x00C0C0C0, HeadingFore = 0x00000000;
 
 protected:
     void InitProperties() override;
@@ -140,9 +141,7 @@ private:
     void layoutFrame(int width, int height);
 
     ui::LabelControl *cellAt(int column, int slot) const;
-    std::unique_ptr<ui::LabelControl> makeHeading(int column);
     std::unique_ptr<ui::LabelControl> makeCell(int column, int slot);
-    void applyFont(ui::LabelControl &label) const;
 
     DarkGridModel m_model;
     std::array<std::unique_ptr<ui::LabelControl>, DarkGridModel::MaxCols> m_headings; // ColHeading
@@ -155,6 +154,6 @@ private:
         bool total = false;
         bool operator==(const FooterShown &) const = default;
     } m_footerShown;
-    QSize m_settledSize;
-    bool m_settling = false;
+    HeightSettler m_height;
+    CellTextFitter m_fitter;
 };

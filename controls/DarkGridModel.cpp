@@ -4,19 +4,6 @@
 
 #include <algorithm>
 
-DarkGridModel::Snap DarkGridModel::SnapHeight(int height)
-{
-    int h = std::max(height, MinimumHeight);
-    if ((h - FrameBands) % RowPitch != 0) {
-        const int n = twips::roundHalfEven(double(h - FrameBands) / RowPitch - 1);
-        h = n * RowPitch + FrameBands;
-    }
-    // The snap of a height just above the minimum falls below it again; those
-    // heights take the smallest snapped height above the minimum instead.
-    h = std::max(h, SmallestSnappedHeight);
-    return {h, (h - FrameBands) / RowPitch};
-}
-
 void DarkGridModel::InitialiseNew()
 {
     Cols = 1;

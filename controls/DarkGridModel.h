@@ -5,6 +5,8 @@
 // heading row), columns from 0 (at most three), row slots (the visible
 // lines) from 0 at the top: slot s shows row TopRow + s + 1. Lengths are
 // twips.
+#include "controls/RowSnap.h"
+
 #include <QString>
 #include <array>
 #include <vector>
@@ -17,7 +19,6 @@ public:
     // Geometry of the control.
     static constexpr int InitialWidth = 4200, InitialHeight = 3000;
     static constexpr int MinimumHeight = 1110;
-    static constexpr int SmallestSnappedHeight = 1260; // the first snapped height above the minimum
     static constexpr int HeadingHeight = 255;
     static constexpr int RowPitch = 210;
     static constexpr int CellHeight = 195;
@@ -30,13 +31,10 @@ public:
     static constexpr int FooterBothParts = 2895; // the narrowest footer that shows the total
     static constexpr int ScrollBarWidth = 240;
 
-    // The settled size of a control asked to be `height` high: the height
-    // comes to rest in one step.
-    struct Snap {
-        int Height;
-        int RowsPerPage;
-    };
-    static Snap SnapHeight(int height);
+    // The settled size of a control asked to be `height` high (1260 for
+    // every height up to 1365).
+    using Snap = RowSnap;
+    static Snap SnapHeight(int height) { return SnapRowHeight(height, MinimumHeight, FrameBands, RowPitch); }
 
     // The state, named as the control names it.
     int Cols = 0;

@@ -45,8 +45,7 @@ qint64 ModifiedNs(const struct stat &info)
 
 bool SameContentStamp(const struct stat &a, const struct stat &b)
 {
-    return SameIdentity(a, b) && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec
-           && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+    return SameIdentity(a, b) && a.st_size == b.st_size && ModifiedNs(a) == ModifiedNs(b);
 }
 
 // A descriptor closed through the layer when it goes.
@@ -106,16 +105,15 @@ Outcome WriteAll(int fd, const char *data, qint64 count, off_t offset)
     return Outcome::done();
 }
 
-bool SyncFolder(const QString &folder)
+// 0, or the errno of the failure.
+int SyncFolder(const QString &folder)
 {
     Descriptor dir(fs().Open(Encoded(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() < 0 || fs().Sync(dir.get()) != 0) {
-        const int error = errno;
-        qCWarning(lcFiles) << "the folder" << folder << "could not be synced:" << SystemReason(error);
-        errno = error;
-        return false;
-    }
-    return true;
+    if (dir.get() >= 0 && fs().Sync(dir.get()) == 0)
+        return 0;
+    const int error = errno;
+    qCWarning(lcFiles) << "the folder" << folder << "could not be synced:" << SystemReason(error);
+    return error;
 }
 
 // A hidden name in the folder that nobody else will draw.
@@ -457,8 +455,8 @@ Outcome copyFile(const QString &source, const QString &target, bool replace)
     step = PlaceTemp(temp, folder, to, replace);
     if (!step.ok)
         return step;
-    if (!SyncFolder(folder))
-        return Outcome::failed(errno);
+    if (const int error = SyncFolder(folder))
+        return Outcome::failed(error);
     return Outcome::done();
 }
 
@@ -479,13 +477,12 @@ Outcome moveFile(const QString &source, const QString &target, bool replace, boo
     // link would point elsewhere from its new folder.
     if (!S_ISLNK(entry.st_mode)) {
         const int renamed = replace ? (fs().Rename(from, to) == 0 ? 0 : errno) : RenameNoReplace(from, to, true);
+        // A rename is atomic: after a crash the file is under one name or
+        // the other, so it needs no folder sync (which costs milliseconds).
         if (renamed == 0) {
-            const bool synced = SyncFolder(FolderOf(target));
-            if (FolderOf(source) != FolderOf(target))
-                SyncFolder(FolderOf(source));
             if (copied)
                 *copied = true;
-            return synced ? Outcome::done() : Outcome::failed(errno);
+            return Outcome::done();
         }
         if (renamed != EXDEV)
             return Outcome::failed(renamed);

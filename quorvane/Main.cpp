@@ -9,6 +9,7 @@
 #include "quorvane/AlbumServices.h"
 #include "quorvane/AlbumWindows.h"
 #include "quorvane/DeleteVerify.h"
+#include "quorvane/FindFiles.h"
 #include "quorvane/MainForm.h"
 #include "quorvane/MediaModule.h"
 #include "quorvane/Thumbnails.h"
@@ -30,6 +31,7 @@ void ShowStandardMessage(const QString &text, const QString &title)
 void RegisterAlbumWindows(AlbumWindows &windows)
 {
     windows.RegisterWindow(AlbumWindow::DeleteVerify, [] { return std::make_unique<DeleteVerify>(); });
+    windows.RegisterWindow(AlbumWindow::FindFiles, [] { return std::make_unique<quorvane::FindFiles>(); });
     windows.RegisterWindow(AlbumWindow::Thumbnails, [] { return std::make_unique<Thumbnails>(); });
 }
 

@@ -2,6 +2,7 @@
 #include "quorvane/Thumbnails.h"
 
 #include "common/LoadingMessage.h"
+#include "common/ProgramServices.h"
 #include "controls/Ciferra.h"
 #include "controls/Divider3D.h"
 #include "controls/NewImage.h"
@@ -285,5 +286,10 @@ QWidget *Thumbnails::FirstCell(int tab) const
 void Thumbnails::LoadHelp() {}
 
 
-// Filled by "Keyboard commands and the pop-up file commands of the thumbnails".
-void Thumbnails::Form_KeyDown(int &, int &) {}
+// Filled by "Keyboard commands and the pop-up file commands of the thumbnails";
+// until then Ctrl+F alone goes on to the shared keys: the search command.
+void Thumbnails::Form_KeyDown(int &keyCode, int &shift)
+{
+    if (keyCode == 70 && shift == 2)
+        Services().HandleShortcutKey(this, keyCode, shift, false, false);
+}

@@ -1,13 +1,12 @@
 #include "controls/DarkGrid.h"
 #include "platform/core/KeyCodes.h"
 #include "platform/ui/Form.h"
+#include "tests/support/Mouse.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/Snapshot.h"
+#include "tests/support/WidgetProbes.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -74,16 +73,6 @@ protected:
         return QPoint(int((cell->left() + 90) / Tpp), int((cell->top() + 90) / Tpp));
     }
     QPoint onMarker(int slot) const { return QPoint(5, int((255 + 210 * slot + 90) / Tpp)); }
-
-    // A double click as the window system delivers it: a click, then the double click and its release.
-    void doubleClick(QPoint at)
-    {
-        QTest::mouseClick(grid, Qt::LeftButton, {}, at);
-        QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(at), grid->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                        Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(grid, &dbl);
-        QTest::mouseRelease(grid, Qt::LeftButton, {}, at);
-    }
 
     QStringList captions(int column) const
     {
@@ -479,11 +468,11 @@ TEST_F(Grid, ClicksOnTextAndMarkerCells)
 
     // A double click on a marker toggles once and raises DblClick.
     clear();
-    doubleClick(onMarker(4));
+    support::DoubleClick(grid, onMarker(4));
     EXPECT_EQ(heard, (QStringList{"RowSelected 10", "SelectionChanged 10", "DblClick"}));
     EXPECT_TRUE(grid->RowSel(10));
     clear();
-    doubleClick(onText(0));
+    support::DoubleClick(grid, onText(0));
     EXPECT_EQ(heard, (QStringList{"RowColChange", "Click", "DblClick"}));
     EXPECT_EQ(grid->Row(), 6);
 
@@ -568,14 +557,7 @@ TEST_F(Grid, Keys)
 
 TEST_F(Grid, EveryHeightSettlesInOneResize)
 {
-    struct Counter : QObject {
-        int resizes = 0;
-        bool eventFilter(QObject *, QEvent *e) override
-        {
-            resizes += e->type() == QEvent::Resize;
-            return false;
-        }
-    } counter;
+    support::ResizeCounter counter;
     grid->installEventFilter(&counter);
     form.resize(800, 500);
     for (int height = 0; height <= 6000; height += Tpp) {
@@ -650,16 +632,7 @@ TEST_F(Grid, DraggingTheThumbToTheEndRedrawsTheSlotsFromTheArrays)
     fill(200);
     const int before = int(grid->graphics().size());
     QScrollBar *bar = grid->scrollBar();
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = Qt::Vertical;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.pageStep = bar->pageStep();
-    option.singleStep = bar->singleStep();
-    const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    const QRect thumb = support::ScrollBarPart(bar, QStyle::SC_ScrollBarSlider);
     ASSERT_TRUE(thumb.isValid());
     QTest::mousePress(bar, Qt::LeftButton, {}, thumb.center());
     for (int y = thumb.center().y(); y <= bar->height(); y += 10)

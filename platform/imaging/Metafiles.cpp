@@ -176,7 +176,8 @@ MetafileKind SniffMetafile(const QByteArray &head)
     return MetafileKind::None;
 }
 
-RenderedMetafile RenderMetafile(MetafileKind kind, const QByteArray &bytes, QSize fit, qint64 pixelLimit)
+RenderedMetafile RenderMetafile(MetafileKind kind, const QByteArray &bytes, QSize fit,
+                                const std::function<bool(QSize)> &allowed)
 {
     RenderedMetafile result;
     // Text in a drawing needs the fonts of a GUI application; without one
@@ -201,7 +202,7 @@ RenderedMetafile RenderMetafile(MetafileKind kind, const QByteArray &bytes, QSiz
         if (frame.isValid() && close(frame.width(), natural.width()) && close(frame.height(), natural.height()))
             natural = frame;
     }
-    if (natural.isEmpty() || qint64(natural.width()) * natural.height() > pixelLimit)
+    if (natural.isEmpty() || !allowed(natural))
         return result;
     QSize size = natural;
     if (fit.isValid() && !fit.isEmpty() && (natural.width() > fit.width() || natural.height() > fit.height()))

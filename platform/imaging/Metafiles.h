@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QSize>
 
+#include <functional>
+
 namespace imaging::detail {
 
 enum class MetafileKind { None, Wmf, Emf };
@@ -19,8 +21,9 @@ struct RenderedMetafile {
 };
 
 // Draws the metafile at its natural size, or inside `fit` keeping its aspect
-// when it is larger. Refuses a picture over `pixelLimit` pixels before
-// drawing it.
-RenderedMetafile RenderMetafile(MetafileKind kind, const QByteArray &bytes, QSize fit, qint64 pixelLimit);
+// when it is larger. Refuses a picture whose natural size `allowed` refuses
+// before drawing it.
+RenderedMetafile RenderMetafile(MetafileKind kind, const QByteArray &bytes, QSize fit,
+                                const std::function<bool(QSize)> &allowed);
 
 } // namespace imaging::detail

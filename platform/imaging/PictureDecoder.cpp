@@ -32,9 +32,14 @@ bool listedFormat(const QByteArray &format)
     return formats.contains(format);
 }
 
-bool tooLarge(QSize size)
+// The allocation limit and the caller's own.
+bool allowed(QSize size, const SizeLimit &limit)
 {
-    return qint64(size.width()) * qint64(size.height()) > PixelLimit;
+    if (qint64(size.width()) * qint64(size.height()) > PixelLimit || !limit.allows(size)) {
+        qCWarning(lcImaging) << "picture of" << size << "over the size limit refused";
+        return false;
+    }
+    return true;
 }
 
 // The size a picture takes inside `fit`: its own when it fits already.
@@ -191,10 +196,13 @@ public:
         while (now > peak && !m_counter.peak->compare_exchange_weak(peak, now)) {
         }
     }
-    ~FullSizeHold()
+    ~FullSizeHold() { release(); }
+    // The full-size picture is gone (scaled, or never made).
+    void release()
     {
         if (m_counter.now)
             m_counter.now->fetch_sub(1);
+        m_counter = {};
     }
     FullSizeHold(const FullSizeHold &) = delete;
     FullSizeHold &operator=(const FullSizeHold &) = delete;
@@ -203,7 +211,7 @@ private:
     detail::FullSizeCounter m_counter;
 };
 
-Picture decodePcx(const QByteArray &bytes, QSize fit, detail::FullSizeCounter counter)
+Picture decodePcx(const QByteArray &bytes, QSize fit, const SizeLimit &limit, detail::FullSizeCounter counter)
 {
     Picture picture;
     const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
@@ -214,6 +222,8 @@ Picture decodePcx(const QByteArray &bytes, QSize fit, detail::FullSizeCounter co
             qCWarning(lcImaging) << "PCX picture over the allocation limit refused";
         return picture;
     }
+    if (!allowed(QSize(header.width, header.height), limit))
+        return picture;
     const FullSizeHold hold(counter);
     QImage image(header.width, header.height, header.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull())
@@ -231,7 +241,7 @@ Picture decodePcx(const QByteArray &bytes, QSize fit, detail::FullSizeCounter co
 }
 
 Picture decodeWithQt(QFile &file, const QByteArray &format, qint64 size, const QByteArray &head, QSize fit,
-                     detail::FullSizeCounter counter)
+                     const SizeLimit &limit, detail::FullSizeCounter counter)
 {
     Picture picture;
     QImageReader reader(&file, format);
@@ -240,10 +250,8 @@ Picture decodeWithQt(QFile &file, const QByteArray &format, qint64 size, const Q
     // where the read left the file (and complain of it on stderr).
     const int frames = reader.imageCount();
     const QSize natural = reader.size();
-    if (natural.isValid() && tooLarge(natural)) {
-        qCWarning(lcImaging) << "picture of" << natural << "over the allocation limit refused";
+    if (natural.isValid() && !allowed(natural, limit))
         return picture;
-    }
     if (cutShort(format, file.handle(), size, head))
         return picture;
     const bool jpeg = format == "jpeg" || format == "jpg";
@@ -252,17 +260,17 @@ Picture decodeWithQt(QFile &file, const QByteArray &format, qint64 size, const Q
     if (scaledByReader)
         reader.setScaledSize(target);
 
-    std::optional<FullSizeHold> hold;
-    if (!scaledByReader)
-        hold.emplace(counter);
+    FullSizeHold hold(scaledByReader ? detail::FullSizeCounter{} : counter);
     QImage image;
     if (!reader.read(&image) || image.isNull())
         return picture;
     picture.naturalSize = natural.isValid() ? natural : image.size();
+    if (!natural.isValid() && !allowed(picture.naturalSize, limit))
+        return picture; // a reader that tells no size before reading
     const QSize wanted = fittedSize(picture.naturalSize, fit);
     if (image.size() != wanted)
         image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    hold.reset();
+    hold.release();
     picture.image = image;
     picture.frameCount = qMax(1, frames);
     picture.ok = true;
@@ -273,7 +281,14 @@ std::once_flag limitSet;
 
 } // namespace
 
-Picture detail::Decode(const QString &path, QSize fit, FullSizeCounter counter)
+bool SizeLimit::allows(QSize size) const
+{
+    if (maxSide > 0 && (size.width() > maxSide || size.height() > maxSide))
+        return false;
+    return maxPixels <= 0 || qint64(size.width()) * qint64(size.height()) <= maxPixels;
+}
+
+Picture detail::Decode(const QString &path, QSize fit, SizeLimit limit, FullSizeCounter counter)
 {
     std::call_once(limitSet, [] { QImageReader::setAllocationLimit(AllocationLimitMiB); });
     qint64 size = 0;
@@ -293,7 +308,9 @@ Picture detail::Decode(const QString &path, QSize fit, FullSizeCounter counter)
     if (metafile != MetafileKind::None) {
         if (size > WholeFileLimit)
             return {};
-        const detail::RenderedMetafile drawn = RenderMetafile(metafile, ReadAt(fd, 0, size), fit, PixelLimit);
+        const detail::RenderedMetafile drawn =
+            RenderMetafile(metafile, ReadAt(fd, 0, size), fit,
+                           [&limit](QSize natural) { return allowed(natural, limit); });
         Picture picture;
         picture.image = drawn.image;
         picture.naturalSize = drawn.naturalSize;
@@ -304,18 +321,18 @@ Picture detail::Decode(const QString &path, QSize fit, FullSizeCounter counter)
 
     const QByteArray format = QImageReader::imageFormat(&file);
     if (listedFormat(format))
-        return decodeWithQt(file, format, size, head, fit, counter);
+        return decodeWithQt(file, format, size, head, fit, limit, counter);
 
     const std::span<const std::uint8_t> headBytes(reinterpret_cast<const std::uint8_t *>(head.constData()),
                                                   std::size_t(head.size()));
     if (ReadPcxHeader(headBytes).status != PcxStatus::NotPcx && size <= WholeFileLimit)
-        return decodePcx(ReadAt(fd, 0, size), fit, counter);
+        return decodePcx(ReadAt(fd, 0, size), fit, limit, counter);
     return {};
 }
 
-Picture Decode(const QString &path, QSize fit)
+Picture Decode(const QString &path, QSize fit, SizeLimit limit)
 {
-    return detail::Decode(path, fit, {});
+    return detail::Decode(path, fit, limit, {});
 }
 
 Loader LoaderFor(const QString &path)
@@ -324,7 +341,11 @@ Loader LoaderFor(const QString &path)
     // the last ".", or the whole path unchanged when it has none.
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     const QString extension = dot < 0 ? path : path.mid(dot + 1).toLower();
-    const QString key = extension.left(3);
+    return LoaderForKey(extension.left(3));
+}
+
+Loader LoaderForKey(const QString &key)
+{
     static const QStringList decoder = {QStringLiteral("png"), QStringLiteral("mng"), QStringLiteral("jpg"),
                                         QStringLiteral("jpe"), QStringLiteral("bmp"), QStringLiteral("xbm"),
                                         QStringLiteral("gif")};
@@ -373,7 +394,7 @@ int PictureDecoder::DecodePage(const QStringList &paths, QSize fit, QObject *con
         m_pool.start([this, self, receiver, page, i, path, fit, counter] {
             if (m_current.load() != page)
                 return;
-            Picture picture = detail::Decode(path, fit, counter);
+            Picture picture = detail::Decode(path, fit, {}, counter);
             if (m_current.load() != page || !receiver)
                 return;
             QMetaObject::invokeMethod(

@@ -32,12 +32,20 @@ struct Picture {
     bool ok = false;
 };
 
+// Limits of a caller on the picture's own size (0: none), checked on the
+// file's header before anything is allocated.
+struct SizeLimit {
+    int maxSide = 0;
+    qint64 maxPixels = 0;
+    bool allows(QSize size) const;
+};
+
 // Decodes the first picture (frame, page) of the file. With a valid `fit`, a
 // picture larger than it comes back scaled to fit inside it, keeping its
 // aspect: JPEG by scaling in the decoder, the others after decoding. A file
-// that is not a regular file, cannot be read, is cut short or holds no
-// picture gives ok false.
-Picture Decode(const QString &path, QSize fit = QSize());
+// that is not a regular file, cannot be read, is cut short, holds no picture
+// or a picture over `limit` gives ok false.
+Picture Decode(const QString &path, QSize fit = QSize(), SizeLimit limit = SizeLimit());
 
 // The three roads of the album program's picture loading, chosen by the first
 // three characters of the file's extension.
@@ -47,6 +55,9 @@ enum class Loader {
     Standard, // anything else (dib, rle, wmf, emf, ico, cur, no extension)
 };
 Loader LoaderFor(const QString &path);
+// The road of an extension's first three characters ("jpe", "tif" ...), for
+// callers that take the extension their own way.
+Loader LoaderForKey(const QString &key);
 
 class PictureDecoder : public QObject {
     Q_OBJECT
@@ -95,7 +106,7 @@ struct FullSizeCounter {
     std::atomic<int> *now = nullptr;
     std::atomic<int> *peak = nullptr;
 };
-Picture Decode(const QString &path, QSize fit, FullSizeCounter counter);
+Picture Decode(const QString &path, QSize fit, SizeLimit limit, FullSizeCounter counter);
 } // namespace detail
 
 } // namespace imaging

@@ -1,6 +1,7 @@
 #include "platform/presence/Presence.h"
 
 #include "platform/core/Logging.h"
+#include "platform/presence/CommandFrame.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -8,7 +9,9 @@
 #include <QHash>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QRandomGenerator>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include <cerrno>
@@ -23,7 +26,8 @@ namespace {
 
 constexpr int AnswerTimeoutMs = 2000;
 constexpr int StartingOwnerWaitMs = 5000; // an owner that holds the lock but does not listen yet
-constexpr qsizetype MaxRequestLength = 64;
+constexpr int FrameTimeoutMs = 2000;      // a request not whole by then is dropped
+constexpr qsizetype RememberedIds = 1024;
 
 // The captions this process owns, so that asking about one of them never
 // goes through the socket (the owner may be the one waiting).
@@ -100,20 +104,30 @@ bool lockHeld(const QString &caption)
     return held;
 }
 
-// One request to the owner of a caption; answers its reply ("" when none).
-QByteArray ask(const QString &caption, const QByteArray &request)
+// One exchange with the owner of a caption: the bytes sent, its reply line
+// read. `connected` tells whether anybody listened at all.
+QByteArray exchange(const QString &caption, const QByteArray &bytes, bool *connected = nullptr)
 {
+    if (connected)
+        *connected = false;
     QLocalSocket socket;
     socket.connectToServer(SocketPath(caption));
     // No one listening is an answer (the program is not running), not a
-    // fault; an owner that stays silent is told by request().
+    // fault; an owner that stays silent is told by the callers.
     if (!socket.waitForConnected(AnswerTimeoutMs))
         return {};
-    socket.write(request + '\n');
-    if (!socket.waitForBytesWritten(AnswerTimeoutMs))
-        return {};
+    if (connected)
+        *connected = true;
+    socket.write(bytes);
     QElapsedTimer clock;
     clock.start();
+    while (socket.bytesToWrite() > 0 && clock.elapsed() < AnswerTimeoutMs) {
+        if (!socket.waitForBytesWritten(int(AnswerTimeoutMs - clock.elapsed())))
+            break;
+    }
+    if (socket.bytesToWrite() > 0)
+        return {};
+    clock.restart();
     while (!socket.canReadLine() && clock.elapsed() < AnswerTimeoutMs) {
         if (!socket.waitForReadyRead(int(AnswerTimeoutMs - clock.elapsed())))
             break;
@@ -121,6 +135,12 @@ QByteArray ask(const QString &caption, const QByteArray &request)
     if (!socket.canReadLine())
         return {};
     return socket.readLine().trimmed();
+}
+
+// One request to the owner of a caption; answers its reply ("" when none).
+QByteArray ask(const QString &caption, const QByteArray &request)
+{
+    return exchange(caption, request + '\n');
 }
 
 // Asks, and while the owner holds the caption without answering yet (it is
@@ -209,7 +229,7 @@ PresenceServer::~PresenceServer()
     release();
 }
 
-bool PresenceServer::claim()
+bool PresenceServer::reserve()
 {
     if (owned())
         return true;
@@ -227,6 +247,16 @@ bool PresenceServer::claim()
         return false;
     }
     m_lockFd = fd;
+    ownedHere().insert(m_caption, this);
+    return true;
+}
+
+bool PresenceServer::claim()
+{
+    if (m_server)
+        return true;
+    if (!reserve())
+        return false;
     // Holding the lock, any socket still there was left by a program that died.
     const QString path = SocketPath(m_caption);
     QLocalServer::removeServer(path);
@@ -242,7 +272,6 @@ bool PresenceServer::claim()
         while (QLocalSocket *socket = m_server->nextPendingConnection())
             serve(socket);
     });
-    ownedHere().insert(m_caption, this);
     return true;
 }
 
@@ -265,33 +294,87 @@ void PresenceServer::setWindow(QWidget *window)
     m_window = window;
 }
 
+void PresenceServer::setCommandHandler(CommandHandler handler)
+{
+    m_commandHandler = std::move(handler);
+}
+
+HandOverAnswer PresenceServer::takeCommand(const QByteArray &id, const QString &command)
+{
+    // The sender did not hear our first answer and sent the frame again.
+    if (m_queuedIds.contains(id))
+        return HandOverAnswer::Queued;
+    const HandOverAnswer answer = m_commandHandler ? m_commandHandler(command) : HandOverAnswer::Refused;
+    if (answer == HandOverAnswer::Queued) {
+        m_queuedIds.insert(id);
+        m_queuedOrder.append(id);
+        if (m_queuedOrder.size() > RememberedIds)
+            m_queuedIds.remove(m_queuedOrder.takeFirst());
+    }
+    return answer;
+}
+
 void PresenceServer::serve(QLocalSocket *socket)
 {
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-        if (socket->canReadLine())
-            handle(socket, socket->readLine(MaxRequestLength + 1).trimmed());
-        else if (socket->bytesAvailable() > MaxRequestLength)
-            socket->abort();
+    auto reader = std::make_shared<RequestReader>();
+    // A request that is not whole in time is dropped, so a client that
+    // stalls holds nothing for long.
+    auto *deadline = new QTimer(socket);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, socket, [this, socket] {
+        qCWarning(lcPresence, "A request to \"%s\" was not complete within %d ms and was dropped",
+                  qPrintable(m_caption), FrameTimeoutMs);
+        socket->abort();
+    });
+    deadline->start(FrameTimeoutMs);
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket, reader, deadline] {
+        if (reader->state() != RequestReader::State::Incomplete) {
+            socket->readAll(); // answered already
+            return;
+        }
+        switch (reader->feed(socket->readAll())) {
+        case RequestReader::State::Incomplete: return;
+        case RequestReader::State::Line: handle(socket, reader->line()); break;
+        case RequestReader::State::Command: {
+            static const QByteArray words[] = {"queued", "closing", "refused"};
+            const HandOverAnswer answer = takeCommand(reader->commandId(), reader->commandText());
+            const QByteArray &word = answer == HandOverAnswer::Queued    ? words[0]
+                                     : answer == HandOverAnswer::Closing ? words[1]
+                                                                         : words[2];
+            reply(socket, word);
+            break;
+        }
+        case RequestReader::State::Refused:
+            qCWarning(lcPresence, "A request to \"%s\" was refused: %s", qPrintable(m_caption), reader->refusal());
+            reply(socket, "refused");
+            break;
+        }
+        deadline->stop();
     });
 }
 
 void PresenceServer::handle(QLocalSocket *socket, const QByteArray &request)
 {
-    QByteArray reply = "?";
+    QByteArray answer = "?";
     if (request == "exists") {
-        reply = "yes";
+        answer = "yes";
     } else if (request == "forward") {
         bringForward(m_window);
         emit forwardRequested();
-        reply = "ok";
+        answer = "ok";
     } else if (request == "activate") {
         if (m_window)
             m_window->activateWindow();
         emit activateRequested();
-        reply = "ok";
+        answer = "ok";
     }
-    socket->write(reply + '\n');
+    reply(socket, answer);
+}
+
+void PresenceServer::reply(QLocalSocket *socket, const QByteArray &answer)
+{
+    socket->write(answer + '\n');
     socket->flush();
     socket->disconnectFromServer();
 }
@@ -327,6 +410,46 @@ bool Activate(const QString &caption)
         return true;
     }
     return request(caption, "activate");
+}
+
+HandOverAnswer HandOver(const QString &caption, const QByteArray &id, const QString &command, int patienceMs)
+{
+    const QByteArray frame = CommandFrame(id, command);
+    if (frame.isEmpty())
+        return HandOverAnswer::Refused;
+    if (PresenceServer *here = ownedHere().value(caption))
+        return here->takeCommand(id, command);
+    if (SocketFolder().isEmpty())
+        return HandOverAnswer::NoOwner;
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        bool connected = false;
+        const QByteArray answer = exchange(caption, frame, &connected);
+        if (answer == "queued")
+            return HandOverAnswer::Queued;
+        if (answer == "closing")
+            return HandOverAnswer::Closing;
+        if (answer == "refused")
+            return HandOverAnswer::Refused;
+        if (!lockHeld(caption))
+            return HandOverAnswer::NoOwner;
+        if (clock.elapsed() > patienceMs) {
+            qCWarning(lcPresence, "The owner of \"%s\" holds it but did not answer a command within %d ms",
+                      qPrintable(caption), patienceMs);
+            return HandOverAnswer::NoAnswer;
+        }
+        // Not listening yet, or silent: the same frame again in a moment.
+        if (!connected)
+            QThread::msleep(20);
+    }
+}
+
+QByteArray NewCommandId()
+{
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    return QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex();
 }
 
 } // namespace presence

@@ -37,6 +37,9 @@ inline constexpr SettingKey CddbServerAddress{"CddbServerAddress", "gnudb.gnudb.
 inline constexpr SettingKey CddbServerPort{"CddbServerPort", "80"};
 // The proxy's user name.
 inline constexpr SettingKey CddbUserName{"CddbUserName", ""};
+// The command line of the player program's latest start. Written at every
+// start; the command itself reaches the running copy through the hand-over.
+inline constexpr SettingKey CommandLine1{"CommandLine1", ""};
 // The address the about box's e-mail link writes to.
 inline constexpr SettingKey ContactEmailAddress{"ContactEmailAddress", "comments@example.invalid"};
 // The data file's password.
@@ -47,6 +50,8 @@ inline constexpr SettingKey DefaultFolder{"DefaultFolder", ""};
 inline constexpr SettingKey Defined{"Defined", "No"};
 // How the album program deletes a file: "0" to the Trash, "1" completely, "2" wiped.
 inline constexpr SettingKey DeleteOption{"DeleteOption", "0"};
+// The paint program's JPEG compression, 20 (best quality) to 130 (smallest file).
+inline constexpr SettingKey JPEGCompression{"JPEGCompression", "65"};
 // The album program's main window: outer size and position in twips (no
 // stored position: centred in the work area), maximised when exactly "Yes".
 inline constexpr SettingKey MainHeight{"MainHeight", "6780"};
@@ -56,6 +61,9 @@ inline constexpr SettingKey MainTop{"MainTop", ""};
 inline constexpr SettingKey MainWidth{"MainWidth", "9600"};
 // "Yes" once the guided tour has run.
 inline constexpr SettingKey MerlinShown{"MerlinShown", ""};
+// Whether the search windows and the album editor search subfolders too:
+// "True" or "False".
+inline constexpr SettingKey SearchSubfolders{"SearchSubfolders", "True"};
 // The display masks of the thumbnail lists: 20 characters, "1" where a
 // group of file types is shown.
 inline constexpr SettingKey SelectAudios{"SelectAudios", "11111100000000000000"};

@@ -452,6 +452,25 @@ void Form::onResize()
 }
 
 // Keys of the form itself (no control has the focus).
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    // A control's key that comes on to the window was seen by the preview.
+    if (m_keyPreview && m_previewed.is(event)) {
+        event->accept();
+        return;
+    }
+    SurfaceWidget::keyPressEvent(event);
+}
+
+void Form::keyReleaseEvent(QKeyEvent *event)
+{
+    if (m_keyPreview && m_previewed.is(event)) {
+        event->accept();
+        return;
+    }
+    SurfaceWidget::keyReleaseEvent(event);
+}
+
 int Form::onKeyDown(int keyCode, int shift)
 {
     Form_KeyDown(keyCode, shift);
@@ -470,16 +489,38 @@ int Form::onKeyUp(int keyCode, int shift)
     return keyCode == 0 ? 0 : SurfaceWidget::onKeyUp(keyCode, shift);
 }
 
+namespace {
+// The window a widget lies in: the nearest form that is a window of its own
+// (a top-level window, or a child window in the main window's area).
+Form *formOf(QWidget *w)
+{
+    for (; w; w = w->parentWidget())
+        if (auto *form = qobject_cast<Form *>(w); form && form->standsAlone())
+            return form;
+    return nullptr;
+}
+} // namespace
+
+bool Form::PreviewedKey::is(const QKeyEvent *event) const
+{
+    return this->event == event && timestamp == event->timestamp() && key == event->key() && type == int(event->type());
+}
+
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
     // Key preview: keys bound for a control of this window pass the form's
-    // handlers first; a handler that zeroes the code stops them.
+    // handlers first; a handler that zeroes the code stops them. A key goes
+    // to the focused control and, when that leaves it, on to the controls
+    // holding it: the form sees it once, on its way to the first.
     if (!m_keyPreview || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
         return false;
     auto *w = qobject_cast<QWidget *>(watched);
-    if (!w || w == this || w->window() != this)
+    if (!w || w == this || formOf(w) != this)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
+    if (m_previewed.is(key))
+        return false; // passed on from the control to the ones holding it
+    m_previewed = {key, key->timestamp(), key->key(), int(key->type())};
     int code = VirtualKeyFromQt(key->key(), key->modifiers());
     int shift = ShiftState(key->modifiers());
     if (event->type() == QEvent::KeyRelease) {

@@ -11,6 +11,7 @@
 #include <QPointer>
 
 class QEventLoop;
+class QKeyEvent;
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -135,6 +136,8 @@ protected:
     int onKeyPress(int keyAscii) override;
     int onKeyUp(int keyCode, int shift) override;
 
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -170,6 +173,14 @@ private:
     bool m_dragging = false;
     QPoint m_dragOffset;
     QEventLoop *m_modalLoop = nullptr;
+    // The key the preview saw last, to see it once on its way up from the control.
+    struct PreviewedKey {
+        const QEvent *event = nullptr;
+        quint64 timestamp = 0;
+        int key = 0;
+        int type = 0;
+        bool is(const QKeyEvent *event) const;
+    } m_previewed;
 };
 
 } // namespace ui

@@ -3,7 +3,9 @@
 #include "platform/core/Twips.h"
 #include "platform/ui/SurfaceWidget.h"
 
+#include <QHash>
 #include <QPainter>
+#include <QStaticText>
 #include <algorithm>
 #include <cmath>
 
@@ -38,7 +40,7 @@ void GraphicControl::zOrder(bool top)
 
 void GraphicControl::refresh() const
 {
-    if (m_container)
+    if (m_container && !m_container->childRepaintsHeld())
         m_container->update(pixelBounds().translated(m_container->contentRect().topLeft()).adjusted(-2, -2, 2, 2));
 }
 
@@ -274,6 +276,52 @@ LabelControl::LabelControl(SurfaceWidget *container) : BoxedGraphic(container)
         m_font = container->font();
 }
 
+namespace {
+
+// Lines of text shaped once and drawn many times: the same texts come back
+// in other labels as lists scroll. Kept for the painting thread; forgotten
+// when too many.
+class ShapedTexts {
+public:
+    struct Entry {
+        QStaticText text;
+        int advance;
+    };
+    const Entry &get(const QString &line, const QFont &font, const QFontMetrics &metrics)
+    {
+        constexpr qsizetype MostKept = 4096;
+        if (m_entries.size() > MostKept)
+            m_entries.clear();
+        const Key key{line, font, metrics.height()};
+        auto it = m_entries.find(key);
+        if (it == m_entries.end()) {
+            QStaticText text(line);
+            text.setTextFormat(Qt::PlainText); // markup is shown as typed
+            text.prepare(QTransform(), font);
+            it = m_entries.insert(key, Entry{text, metrics.horizontalAdvance(line)});
+        }
+        return *it;
+    }
+
+private:
+    struct Key {
+        QString line;
+        QFont font;
+        int height;
+        bool operator==(const Key &) const = default;
+    };
+    friend size_t qHash(const Key &key, size_t seed) { return qHashMulti(seed, key.line, key.font, key.height); }
+    QHash<Key, Entry> m_entries;
+};
+
+ShapedTexts &shapedTexts()
+{
+    static ShapedTexts cache;
+    return cache;
+}
+
+} // namespace
+
 QStringList LabelControl::textLines(const QFontMetrics &metrics, int width) const
 {
     // Labels wrap at their width unless they grow sideways to fit their
@@ -281,7 +329,7 @@ QStringList LabelControl::textLines(const QFontMetrics &metrics, int width) cons
     const bool wrap = !(m_autoSize && !m_wordWrap);
     QStringList lines;
     for (const QString &paragraph : QString(m_caption).remove(QLatin1Char('\r')).split(QLatin1Char('\n'))) {
-        if (!wrap || metrics.horizontalAdvance(paragraph) <= width) {
+        if (!wrap || shapedTexts().get(paragraph, m_font, metrics).advance <= width) {
             lines << paragraph;
             continue;
         }
@@ -298,6 +346,25 @@ QStringList LabelControl::textLines(const QFontMetrics &metrics, int width) cons
         lines << line;
     }
     return lines;
+}
+
+const LabelControl::Layout &LabelControl::layout(const QFontMetrics &metrics, int width) const
+{
+    const bool wrap = !(m_autoSize && !m_wordWrap);
+    Layout &l = m_layout;
+    if (l.width != width || l.wrap != wrap || l.caption != m_caption || l.font != m_font) {
+        l.caption = m_caption;
+        l.font = m_font;
+        l.width = width;
+        l.wrap = wrap;
+        l.lines = textLines(metrics, width);
+        l.widths.clear();
+    }
+    if (m_alignment != LeftJustify && l.widths.empty()) {
+        for (const QString &line : l.lines)
+            l.widths.push_back(shapedTexts().get(line, m_font, metrics).advance);
+    }
+    return l;
 }
 
 QFontMetrics LabelControl::metrics() const
@@ -376,12 +443,16 @@ void LabelControl::setBackOpaque(bool on)
 
 void LabelControl::setBackColor(Colour c)
 {
+    if (c == m_backColor)
+        return;
     m_backColor = c;
     refresh();
 }
 
 void LabelControl::setForeColor(Colour c)
 {
+    if (c == m_foreColor)
+        return;
     m_foreColor = c;
     refresh();
 }
@@ -431,27 +502,32 @@ void LabelControl::paint(QPainter &painter) const
         if (m_appearance == ThreeD) {
             DrawSunkenFrame(painter, r);
         } else {
-            painter.setPen(QColor(0, 0, 0));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(r.adjusted(0, 0, -1, -1));
+            // A plain line on the outermost pixels (four fills: cheaper than a stroked rectangle).
+            const QColor black(0, 0, 0);
+            painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), black);
+            painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), black);
+            painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), black);
+            painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), black);
         }
         textRect = r.adjusted(2, 2, -2, -2);
     }
+    if (m_caption.isEmpty())
+        return;
     painter.setFont(m_font);
     painter.setClipRect(r);
     const QFontMetrics m = metrics();
-    const QStringList lines = textLines(m, textRect.width());
+    const Layout &l = layout(m, textRect.width());
+    const QStringList &lines = l.lines;
     // Each line is drawn as plain text: markup is never interpreted.
     auto drawLines = [&](QPoint offset) {
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            const int w = m.horizontalAdvance(lines[i]);
             int x = textRect.left();
             if (m_alignment == RightJustify)
-                x = textRect.right() + 1 - w;
+                x = textRect.right() + 1 - l.widths[std::size_t(i)];
             else if (m_alignment == Center)
-                x = textRect.left() + (textRect.width() - w) / 2;
-            painter.drawText(QPoint(x, textRect.top() + static_cast<int>(i) * m.height() + m.ascent()) + offset,
-                             lines[i]);
+                x = textRect.left() + (textRect.width() - l.widths[std::size_t(i)]) / 2;
+            painter.drawStaticText(QPoint(x, textRect.top() + static_cast<int>(i) * m.height()) + offset,
+                                   shapedTexts().get(lines[i], m_font, m).text);
         }
     };
     if (!m_enabled) {

@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class QPainter;
 
@@ -195,9 +196,21 @@ public:
     double textHeight() const;
 
 private:
+    // The caption's lines at a width, kept until the caption, the font or
+    // the width changes: painting measures nothing again.
+    struct Layout {
+        QString caption;
+        QFont font;
+        int width = -1;
+        bool wrap = false;
+        QStringList lines;
+        std::vector<int> widths; // of each line, measured when an alignment needs them
+    };
     void fitToText();
     QStringList textLines(const QFontMetrics &metrics, int width) const;
+    const Layout &layout(const QFontMetrics &metrics, int width) const;
     QFontMetrics metrics() const;
+    mutable Layout m_layout;
     QString m_caption;
     int m_alignment = LeftJustify;
     bool m_autoSize = false;

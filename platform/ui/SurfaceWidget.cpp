@@ -115,6 +115,13 @@ void SurfaceWidget::setSurfaceFont(const QFont &font)
     notifyAmbient(QStringLiteral("Font"));
 }
 
+void SurfaceWidget::setLabelsFont(const QFont &font)
+{
+    for (GraphicControl *g : m_graphics)
+        if (auto *label = dynamic_cast<LabelControl *>(g))
+            label->setFont(font);
+}
+
 void SurfaceWidget::setAutoRedraw(bool on)
 {
     m_autoRedraw = on;
@@ -302,7 +309,7 @@ int SurfaceWidget::onKeyUp(int keyCode, int shift)
     return keyCode;
 }
 
-void SurfaceWidget::paintEvent(QPaintEvent *)
+void SurfaceWidget::paintEvent(QPaintEvent *event)
 {
     if (!m_autoRedraw && m_paintPending) {
         m_paintPending = false;
@@ -325,8 +332,11 @@ void SurfaceWidget::paintEvent(QPaintEvent *)
     if (!m_graphics.empty()) {
         p.setClipRect(content);
         p.translate(content.topLeft());
+        // Only the controls in the area being painted (a label's caption
+        // changing repaints that label alone).
+        const QRegion dirty = event->region().translated(-content.topLeft());
         for (const GraphicControl *g : m_graphics) {
-            if (g->visible()) {
+            if (g->visible() && dirty.intersects(g->pixelBounds())) {
                 p.save();
                 g->paint(p);
                 p.restore();

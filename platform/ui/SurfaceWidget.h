@@ -77,6 +77,14 @@ public:
     // Windowless children, in painting order (the last is on top).
     const std::vector<GraphicControl *> &graphics() const { return m_graphics; }
 
+    // Gives every windowless label here the font (a control taking its host's font).
+    void setLabelsFont(const QFont &font);
+
+    // While held (the calls nest), windowless children that change ask for
+    // no repaint of their own: the caller repaints, or scrolls, what changed.
+    void holdChildRepaints(bool on) { m_heldRepaints += on ? 1 : -1; }
+    bool childRepaintsHeld() const { return m_heldRepaints > 0; }
+
     // Asks for the whole widget to be drawn again: the paint handler runs
     // before the next repaint (invalidate) or at once (refresh). Drawing on
     // the surface alone only shows what was drawn.
@@ -164,6 +172,7 @@ private:
     bool m_paintPending = true;
     bool m_standsAlone = false;
     int m_border = 0;
+    int m_heldRepaints = 0;
     quint64 m_id;
 };
 

@@ -269,6 +269,7 @@ TEST_F(FileOperationsTest, TheLayoutRebuildPlacesTheConfirmationAnewAndItsAnswer
         d.MsgButton[0]->click();
     });
     EXPECT_EQ(answer, 6);
+    EXPECT_TRUE(windows.calls.contains(QStringLiteral("suspend wheel"))) << "the dialog's activation";
 }
 
 // ---- Copy and move.

@@ -2,18 +2,13 @@
 // CD device, and what passes to the identity and the position texts: every
 // accepted table holds together, and a position's text reads back as itself.
 #include "platform/media/CdToc.h"
+#include "tests/fuzz/Require.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
 int take(const std::uint8_t *&data, std::size_t &size, int bytes)
 {
     int value = 0;

@@ -1,17 +1,12 @@
 // Feeds arbitrary bytes to the CD-title server's answer parsers, as a query's
 // answer and as a disc's entry: what they take from it must be sound.
 #include "platform/cdtitles/CddbProtocol.h"
+#include "tests/fuzz/Require.h"
 
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
 bool clean(const QString &text)
 {
     for (const QChar c : text) {

@@ -1,17 +1,10 @@
 // Feeds arbitrary bytes to the GIF frame splitter and checks what it answers
 // against the bytes it was given.
 #include "controls/GifFrames.h"
+#include "tests/fuzz/Require.h"
 
 #include <cstdint>
 #include <cstdlib>
-
-namespace {
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -1,18 +1,13 @@
 // Feeds arbitrary bytes to the PCX decoder: whatever the header says, the
 // decoder writes only inside the rows and widths it was given.
 #include "platform/imaging/PcxDecoder.h"
+#include "tests/fuzz/Require.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
 namespace {
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
 // Pictures above this are only checked for their header, to keep each run short.
 constexpr std::uint64_t DecodedPixelsAtMost = 1024 * 1024;
 constexpr std::uint32_t Guard = 0xDEADBEEFu;

@@ -57,4 +57,16 @@ QStringList FolderEntries(const QString &folder)
     return names;
 }
 
+QString ScratchFolder::write(const QString &name, const QByteArray &bytes) const
+{
+    const QString file = path(name);
+    WriteFile(file, bytes);
+    return file;
+}
+
+QStringList ScratchFolder::entries() const
+{
+    return FolderEntries(root());
+}
+
 } // namespace support

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace support {
 
@@ -20,6 +21,21 @@ void MakeSizedFile(const QString &path, qint64 size, const QDateTime &modified =
 
 // The whole content of `path`; empty when it cannot be read.
 QByteArray ContentsOf(const QString &path);
+
+// A temporary folder for a test's files, removed with it.
+class ScratchFolder {
+public:
+    // The path of `name` in the folder.
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString root() const { return m_dir.path(); }
+    // Writes the file `name` in the folder and answers its path.
+    QString write(const QString &name, const QByteArray &bytes) const;
+    // The names in the folder, hidden ones too.
+    QStringList entries() const;
+
+private:
+    QTemporaryDir m_dir;
+};
 
 // Whether anything has the name: a file, a folder, a link (even one to nothing).
 bool EntryExists(const QString &path);

@@ -33,9 +33,16 @@ bool ProgramProcess::start(const QStringList &arguments)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QUORVANE_MESSAGE_LOG"), m_logPath);
+    for (const QString &name : m_environment.keys()) {
+        if (m_environment.value(name).isEmpty())
+            env.remove(name);
+        else
+            env.insert(name, m_environment.value(name));
+    }
     m_process.setProcessEnvironment(env);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
-    m_process.setWorkingDirectory(QDir::tempPath()); // the program makes its own folder current
+    // The program makes its own folder current.
+    m_process.setWorkingDirectory(m_workingDirectory.isEmpty() ? QDir::tempPath() : m_workingDirectory);
     m_process.start(m_copy, arguments);
     return m_process.waitForStarted(10000);
 }

@@ -4,6 +4,7 @@
 // files beside themselves), started offscreen with the test's XDG folders
 // and with its messages written to a log instead of shown.
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,13 @@ public:
     // `executable` is the built program; `programFolder` receives its copy.
     ProgramProcess(const QString &executable, const QString &programFolder);
     ~ProgramProcess(); // a program still running is killed
+
+    // Where the program starts from (the temporary folder unless set); the
+    // relative paths of its arguments are relative to it.
+    void setWorkingDirectory(const QString &folder) { m_workingDirectory = folder; }
+    // A variable of the program's environment, set after the defaults above;
+    // an empty value removes it (QUORVANE_MESSAGE_LOG: messages are shown).
+    void setEnvironmentValue(const QString &name, const QString &value) { m_environment.insert(name, value); }
 
     // Starts the copy; false when it could not be copied or started.
     bool start(const QStringList &arguments = {});
@@ -36,6 +44,8 @@ private:
     QString m_executable;
     QString m_copy;
     QString m_logPath;
+    QString m_workingDirectory;
+    QProcessEnvironment m_environment;
     QProcess m_process;
     QByteArray m_errors;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the suite's programs: a small script under a program's name
 // that records the arguments it was started with, one a line, in
-// "<name>.args" beside itself.
+// "<name>.args" beside itself, and counts its starts in "<name>.starts".
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -13,5 +13,7 @@ bool WriteStubProgram(const QString &folder, const QString &name);
 // The arguments the stand-in recorded, waiting up to `timeoutMs` for its
 // start; nothing when it did not start in that time.
 std::optional<QStringList> StubArguments(const QString &folder, const QString &name, int timeoutMs = 5000);
+// How often the stand-in has been started so far.
+int StubStarts(const QString &folder, const QString &name);
 
 } // namespace support

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 namespace support {
@@ -411,6 +412,56 @@ QByteArray MakePcx(const QImage &image, int bits, int planes, int version)
     return out;
 }
 
+QByteArray MakeTiffPages(const QList<QImage> &pages)
+{
+    QByteArray out("II");
+    put16(out, 42);
+    const int firstIfdAt = int(out.size());
+    put32(out, 0); // patched below
+    int linkAt = firstIfdAt;
+    for (const QImage &page : pages) {
+        const QImage rgb = page.convertToFormat(QImage::Format_RGB888);
+        const std::uint32_t dataAt = std::uint32_t(out.size());
+        for (int y = 0; y < rgb.height(); ++y)
+            out.append(reinterpret_cast<const char *>(rgb.constScanLine(y)), rgb.width() * 3);
+        const std::uint32_t dataSize = std::uint32_t(out.size()) - dataAt;
+        if (out.size() % 2)
+            out.append('\0');
+        const std::uint32_t bitsAt = std::uint32_t(out.size());
+        put16(out, 8);
+        put16(out, 8);
+        put16(out, 8);
+        const std::uint32_t ifdAt = std::uint32_t(out.size());
+        set32(out, linkAt, ifdAt);
+        struct Entry {
+            unsigned tag, type;
+            std::uint32_t count, value;
+        };
+        const Entry entries[] = {
+            {256, 4, 1, std::uint32_t(rgb.width())},
+            {257, 4, 1, std::uint32_t(rgb.height())},
+            {258, 3, 3, bitsAt},
+            {259, 3, 1, 1},
+            {262, 3, 1, 2},
+            {273, 4, 1, dataAt},
+            {277, 3, 1, 3},
+            {278, 4, 1, std::uint32_t(rgb.height())},
+            {279, 4, 1, dataSize},
+            {284, 3, 1, 1},
+        };
+        put16(out, unsigned(std::size(entries)));
+        for (const Entry &e : entries) {
+            put16(out, e.tag);
+            put16(out, e.type);
+            put32(out, e.count);
+            put32(out, e.value); // a SHORT sits in the low half, little-endian
+        }
+        linkAt = int(out.size());
+        put32(out, 0); // the next page's IFD, patched by the next round
+    }
+    return out;
+}
+
 QByteArray MakeMng(const QImage &image)
 {
     const QByteArray png = EncodePicture(image, "png");
@@ -591,6 +642,26 @@ QByteArray WithPcxSize(QByteArray pcx, QSize size)
     bytesPerLine += bytesPerLine % 2;
     set16(pcx, 66, unsigned(bytesPerLine));
     return pcx;
+}
+
+QByteArray WithExifOrientation(const QByteArray &jpeg, int orientation)
+{
+    // APP1 "Exif": a little-endian TIFF header and one IFD of one entry, Orientation (274).
+    QByteArray tiff("II");
+    put16(tiff, 42);
+    put32(tiff, 8);
+    put16(tiff, 1);
+    put16(tiff, 274);
+    put16(tiff, 3);
+    put32(tiff, 1);
+    put32(tiff, std::uint32_t(orientation));
+    put32(tiff, 0);
+    const QByteArray body = QByteArray("Exif", 4) + QByteArray(2, '\0') + tiff;
+    QByteArray segment = QByteArray::fromHex("ffe1");
+    put8(segment, unsigned(body.size() + 2) >> 8);
+    put8(segment, unsigned(body.size() + 2) & 0xFF);
+    segment += body;
+    return jpeg.left(2) + segment + jpeg.mid(2);
 }
 
 QList<PictureSample> PictureSamples(QSize size)

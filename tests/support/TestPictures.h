@@ -52,6 +52,9 @@ QByteArray MakeCursor(const QImage &image, QPoint hotSpot = QPoint());
 // Empty when the picture has more colours than the layout holds.
 QByteArray MakePcx(const QImage &image, int bits, int planes, int version = 5);
 
+// An uncompressed RGB TIFF with one page for each picture.
+QByteArray MakeTiffPages(const QList<QImage> &pages);
+
 // A one-frame MNG around the chunks of the picture's PNG.
 QByteArray MakeMng(const QImage &image);
 
@@ -64,6 +67,10 @@ QByteArray MakeEmf(QSize size, const Quadrants &colours = DefaultQuadrants());
 QByteArray WithPngSize(QByteArray png, QSize size);
 QByteArray WithTiffSize(QByteArray tiff, QSize size);
 QByteArray WithPcxSize(QByteArray pcx, QSize size);
+
+// The JPEG with an EXIF segment that says how to turn it (1 to 8; 6 is a
+// quarter turn clockwise), the pixels left as stored.
+QByteArray WithExifOrientation(const QByteArray &jpeg, int orientation);
 
 // One generated picture file of each extension of the picture lists.
 struct PictureSample {

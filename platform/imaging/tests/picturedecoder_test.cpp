@@ -2,6 +2,7 @@
 // lists, on broken and hostile files, and the page decoder's order, dropping
 // and memory.
 #include "platform/imaging/PictureDecoder.h"
+#include "tests/support/Files.h"
 #include "tests/support/GifBuilder.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Snapshot.h"
@@ -14,7 +15,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -30,13 +30,8 @@ const QSize SampleSize(41, 27);
 
 class PictureDecoderTest : public ::testing::Test {
 protected:
-    QString write(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = m_dir.filePath(name);
-        EXPECT_TRUE(support::WriteFileBytes(path, bytes));
-        return path;
-    }
-    QTemporaryDir m_dir;
+    QString write(const QString &name, const QByteArray &bytes) { return m_files.write(name, bytes); }
+    support::ScratchFolder m_files;
 };
 
 } // namespace
@@ -188,19 +183,19 @@ TEST_F(PictureDecoderTest, BrokenAndHostileFilesGiveNoPicture)
 
 TEST_F(PictureDecoderTest, SpecialFilesAreRefusedWithoutWaiting)
 {
-    const QString fifo = m_dir.filePath(QStringLiteral("x.jpg"));
+    const QString fifo = m_files.path(QStringLiteral("x.jpg"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const QString zero = m_dir.filePath(QStringLiteral("x.png"));
+    const QString zero = m_files.path(QStringLiteral("x.png"));
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
-    const QString folder = m_dir.filePath(QStringLiteral("x.gif"));
+    const QString folder = m_files.path(QStringLiteral("x.gif"));
     ASSERT_TRUE(QDir().mkdir(folder));
-    const QString dangling = m_dir.filePath(QStringLiteral("gone.png"));
-    ASSERT_TRUE(QFile::link(m_dir.filePath(QStringLiteral("nothing")), dangling));
+    const QString dangling = m_files.path(QStringLiteral("gone.png"));
+    ASSERT_TRUE(QFile::link(m_files.path(QStringLiteral("nothing")), dangling));
     const QString unreadable =
         write(QStringLiteral("locked.png"), support::EncodePicture(QImage(4, 4, QImage::Format_RGB32), "png"));
     ::chmod(QFile::encodeName(unreadable).constData(), 0);
 
-    for (const QString &path : {fifo, zero, folder, dangling, m_dir.filePath(QStringLiteral("missing.png"))}) {
+    for (const QString &path : {fifo, zero, folder, dangling, m_files.path(QStringLiteral("missing.png"))}) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_FALSE(Decode(path).ok);
     }
@@ -223,6 +218,25 @@ TEST_F(PictureDecoderTest, PicturesOverTheAllocationLimitAreRefused)
         SCOPED_TRACE(name.toStdString());
         EXPECT_FALSE(Decode(write(name, bytes)).ok);
         EXPECT_FALSE(Decode(write(name, bytes), QSize(44, 44)).ok);
+    }
+}
+
+TEST_F(PictureDecoderTest, ACallersSizeLimitIsCheckedOnTheHeader)
+{
+    const SizeLimit limit{32767, 64LL * 1024 * 1024};
+    EXPECT_TRUE(limit.allows(QSize(32767, 2048)));
+    EXPECT_FALSE(limit.allows(QSize(32768, 1)));
+    EXPECT_FALSE(limit.allows(QSize(9000, 9000)));
+    // Real pictures of 40,000 x 2: read without the limit, refused with it.
+    const QImage wide = support::QuadrantPicture(QSize(40000, 2));
+    for (const auto &[name, bytes] : {std::pair{QStringLiteral("wide.png"), support::EncodePicture(wide, "png")},
+                                      std::pair{QStringLiteral("wide.tif"), support::EncodePicture(wide, "tiff")},
+                                      std::pair{QStringLiteral("wide.pcx"), support::MakePcx(wide, 8, 3)},
+                                      std::pair{QStringLiteral("wide.emf"), support::MakeEmf({40000, 2})}}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = write(name, bytes);
+        EXPECT_TRUE(Decode(path).ok);
+        EXPECT_FALSE(Decode(path, QSize(), limit).ok);
     }
 }
 
@@ -290,7 +304,7 @@ TEST_F(PictureDecoderTest, APageArrivesInIndexOrder)
         const QSize size = i < 3 ? QSize(1600, 1200) : QSize(40 + i, 30);
         paths << write(QStringLiteral("p%1.png").arg(i), support::EncodePicture(support::QuadrantPicture(size), "png"));
     }
-    paths << m_dir.filePath(QStringLiteral("deleted.png"));
+    paths << m_files.path(QStringLiteral("deleted.png"));
     PictureDecoder decoder(nullptr, 4);
     QObject context;
     Delivery delivery(decoder);

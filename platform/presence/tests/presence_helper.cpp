@@ -9,6 +9,12 @@
 //                                        normal|minimized" and "activated" for each request
 //   presence_helper exists|forward|activate CAPTION
 //                                        prints "yes" or "no"
+//   presence_helper owner CAPTION queued|closing [LATE_MS]
+//                                        reserves the caption, answers for it LATE_MS later, prints
+//                                        "won" or "lost", then "command TEXT" for each command it is
+//                                        handed, and answers each so, until its standard input closes
+//   presence_helper handover CAPTION ID TEXT
+//                                        hands TEXT over under ID and prints the answer
 #include "platform/presence/Presence.h"
 
 #include <QApplication>
@@ -61,6 +67,29 @@ int main(int argc, char **argv)
         }
         say("won");
         return serveUntilStdinCloses(app);
+    }
+    if (mode == QLatin1String("owner") && args.size() >= 4) {
+        presence::PresenceServer server(caption);
+        if (!server.reserve()) {
+            say("lost");
+            return 0;
+        }
+        say("won");
+        if (args.size() > 4)
+            QThread::msleep(args[4].toULong());
+        const bool closing = args[3] == QLatin1String("closing");
+        server.setCommandHandler([closing](const QString &command) {
+            say(("command " + command).toUtf8().constData());
+            return closing ? presence::HandOverAnswer::Closing : presence::HandOverAnswer::Queued;
+        });
+        if (!server.claim())
+            return 1;
+        return serveUntilStdinCloses(app);
+    }
+    if (mode == QLatin1String("handover") && args.size() == 5) {
+        static const char *const words[] = {"queued", "closing", "refused", "no owner", "no answer"};
+        say(words[int(presence::HandOver(caption, args[3].toLatin1(), args[4]))]);
+        return 0;
     }
     if (mode == QLatin1String("serve")) {
         QWidget window;

@@ -1,3 +1,4 @@
+#include "platform/presence/CommandFrame.h"
 #include "platform/presence/Presence.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SoundServer.h"
@@ -8,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -252,4 +254,105 @@ TEST(Presence, AnotherProcessFindsAndWakesACaptionOwnedHere)
 
     Helper other({QStringLiteral("exists"), uniqueCaption("nobody")});
     EXPECT_EQ(other.line(), QStringLiteral("no"));
+}
+
+namespace {
+
+// Sends raw bytes to an owner in this process, letting its events run, and
+// answers its reply line ("<none>" when it closed without one or said nothing
+// within the time).
+QString rawRequest(const QString &caption, const QByteArray &bytes, int timeoutMs = 5000)
+{
+    QLocalSocket socket;
+    socket.connectToServer(SocketPath(caption));
+    QElapsedTimer clock;
+    clock.start();
+    while (socket.state() == QLocalSocket::ConnectingState && clock.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (socket.state() != QLocalSocket::ConnectedState)
+        return QStringLiteral("<not connected>");
+    socket.write(bytes);
+    while (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState && clock.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return socket.canReadLine() ? QString::fromUtf8(socket.readLine()).trimmed() : QStringLiteral("<none>");
+}
+
+} // namespace
+
+TEST(PresenceHandOver, TheOwnerQueuesACommandOnceWhateverTimesItIsSent)
+{
+    const QString caption = uniqueCaption("handover");
+    Helper owner({QStringLiteral("owner"), caption, QStringLiteral("queued")});
+    ASSERT_EQ(owner.line(), QStringLiteral("won"));
+
+    const QString text = QStringLiteral("/home/ana/My Music/\u00e9t\u00e9 a.mp3");
+    EXPECT_EQ(HandOver(caption, "id1", text), HandOverAnswer::Queued);
+    EXPECT_EQ(owner.line(), QStringLiteral("command ") + text);
+    // The sender did not hear the answer and sends the same frame again.
+    EXPECT_EQ(HandOver(caption, "id1", text), HandOverAnswer::Queued);
+    EXPECT_EQ(HandOver(caption, "id2", QStringLiteral("//audio")), HandOverAnswer::Queued);
+    EXPECT_EQ(owner.line(), QStringLiteral("command //audio")) << "the repeated id was queued again";
+}
+
+TEST(PresenceHandOver, AnOwnerThatIsEndingSaysSoAndNobodyOwnsNothing)
+{
+    const QString caption = uniqueCaption("closing");
+    EXPECT_EQ(HandOver(caption, "id", QStringLiteral("a")), HandOverAnswer::NoOwner);
+    Helper owner({QStringLiteral("owner"), caption, QStringLiteral("closing")});
+    ASSERT_EQ(owner.line(), QStringLiteral("won"));
+    EXPECT_EQ(HandOver(caption, "id", QStringLiteral("a")), HandOverAnswer::Closing);
+    EXPECT_TRUE(owner.finish());
+    EXPECT_EQ(HandOver(caption, "id", QStringLiteral("a")), HandOverAnswer::NoOwner);
+}
+
+TEST(PresenceHandOver, ASenderWaitsForAnOwnerThatDoesNotListenYet)
+{
+    const QString caption = uniqueCaption("late");
+    Helper owner({QStringLiteral("owner"), caption, QStringLiteral("queued"), QStringLiteral("1500")});
+    ASSERT_EQ(owner.line(), QStringLiteral("won"));
+    Helper sender({QStringLiteral("handover"), caption, QStringLiteral("x1"), QStringLiteral("late one")});
+    EXPECT_EQ(sender.line(), QStringLiteral("queued"));
+    EXPECT_EQ(owner.line(), QStringLiteral("command late one"));
+}
+
+TEST(PresenceHandOver, BadFramesAreRefusedOrDroppedAndTheOwnerServesOn)
+{
+    const QString caption = uniqueCaption("bad");
+    PresenceServer server(caption);
+    QStringList taken;
+    server.setCommandHandler([&](const QString &command) {
+        taken << command;
+        return HandOverAnswer::Queued;
+    });
+    ASSERT_TRUE(server.claim());
+    support::LogCapture log;
+
+    EXPECT_EQ(rawRequest(caption, "command abc 40000\n"), QStringLiteral("refused"));
+    EXPECT_EQ(rawRequest(caption, QByteArray("command abc 3\na\0c", 17)), QStringLiteral("refused"));
+    EXPECT_EQ(rawRequest(caption, "command abc 2\nabc"), QStringLiteral("refused"));
+    EXPECT_EQ(rawRequest(caption, QByteArray(200, 'x')), QStringLiteral("refused"));
+    // Cut short: nothing is answered, and the owner drops it after its time.
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(rawRequest(caption, "command abc 10\nabc", 8000), QStringLiteral("<none>"));
+    EXPECT_GE(clock.elapsed(), 1500);
+    EXPECT_LT(clock.elapsed(), 6000);
+    EXPECT_TRUE(taken.isEmpty());
+    EXPECT_GE(log.warnings(QStringLiteral("quorvane.presence")).size(), 5);
+
+    EXPECT_EQ(rawRequest(caption, CommandFrame("ok1", QStringLiteral("after"))), QStringLiteral("queued"));
+    EXPECT_EQ(rawRequest(caption, "exists\n"), QStringLiteral("yes"));
+    EXPECT_EQ(taken, QStringList{QStringLiteral("after")});
+    // Without a handler nothing is taken.
+    server.setCommandHandler(nullptr);
+    EXPECT_EQ(rawRequest(caption, CommandFrame("ok2", QStringLiteral("x"))), QStringLiteral("refused"));
+}
+
+TEST(PresenceHandOver, IdsAreRandomAndValid)
+{
+    const QByteArray a = NewCommandId();
+    const QByteArray b = NewCommandId();
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(ValidCommandId(a));
+    EXPECT_EQ(a.size(), 32);
 }

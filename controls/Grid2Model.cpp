@@ -1,0 +1,212 @@
+#include "controls/Grid2Model.h"
+
+#include <algorithm>
+
+const QString Grid2Model::DefaultBack = QStringLiteral("&H00FFFFFF");
+const QString Grid2Model::DefaultFore = QStringLiteral("&H00000000");
+
+void Grid2Model::InitialiseNew()
+{
+    ColCount = 1;
+    ColsBuilt = 0;
+    RowCount = 0;
+    RowsBuilt = 0;
+    CurrentCol = 0;
+    CurrentRow = 1;
+    TopRow = 0;
+    BottomRow = 0;
+    SlotCount = 0;
+    ColWidths.fill(0);
+    ColAlignments.fill(LeftAligned);
+    ColTypes.fill(TextColumn);
+    ColAllowEdits.fill(false);
+    for (int c = 0; c < CellCols; ++c)
+        ColWidths[c] = NewColumnWidth;
+    GridEnabled = true;
+    ShowHighlight = true;
+    InRowChange = false;
+    LoadingEditor = false;
+}
+
+int Grid2Model::ClampColumn(int column) const
+{
+    if (column < 0)
+        column = 0;
+    else if (column > ColCount - 1)
+        column = ColCount - 1;
+    else if (column > MaxCols - 1)
+        column = MaxCols - 1;
+    return std::clamp(column, 0, MaxCols - 1);
+}
+
+int Grid2Model::ClampRow(int row) const
+{
+    if (row < 0)
+        return 0;
+    return row > RowCount ? std::max(RowCount, 0) : row;
+}
+
+bool Grid2Model::NormaliseView()
+{
+    // No empty slots below the last row: after a removal the view comes back
+    // as far as the rows fill it.
+    const int lastTop = std::max(RowCount - RowsPerPage, 0);
+    const bool lowered = TopRow > lastTop;
+    TopRow = std::min(TopRow, lastTop);
+    if (TopRow < 0)
+        TopRow = 0;
+    BottomRow = TopRow + RowsPerPage - 1;
+    if (RowCount != 0 && BottomRow > RowCount - 1)
+        BottomRow = RowCount - 1;
+    return lowered;
+}
+
+int Grid2Model::CheckBoxColumn() const
+{
+    for (int c = 0; c < CellCols; ++c)
+        if (ColTypes[c] == CheckColumn)
+            return c;
+    return -1;
+}
+
+void Grid2Model::ResizeArrays()
+{
+    const std::size_t entries = static_cast<std::size_t>(std::max(RowCount, 0)) + 1;
+    for (Arrays *arrays : {&m_text, &m_back, &m_fore}) {
+        for (auto &column : *arrays) {
+            column.resize(entries);
+            column.back().clear(); // the entry beyond the last row holds no removed row
+        }
+    }
+}
+
+const QString &Grid2Model::entry(const Arrays &arrays, int column, int row)
+{
+    static const QString none;
+    if (column < 0 || column >= CellCols || row < 1 || row > static_cast<int>(arrays[column].size()))
+        return none;
+    return arrays[column][row - 1];
+}
+
+void Grid2Model::set(Arrays &arrays, int column, int row, const QString &value)
+{
+    if (column < 0 || column >= CellCols || row < 1 || row > static_cast<int>(arrays[column].size()))
+        return;
+    arrays[column][row - 1] = value;
+}
+
+bool Grid2Model::AddsLeadingBlank(int column) const
+{
+    return column >= 0 && column < MaxCols && ColTypes[column] != CheckColumn && ColAlignments[column] == LeftAligned
+           && ColWidths[column] > 0;
+}
+
+QString Grid2Model::TextToStore(int column, const QString &text) const
+{
+    if (IsCheckColumn(column)) {
+        if (text == QLatin1String("1"))
+            return QStringLiteral("True");
+        if (text == QLatin1String("0"))
+            return QStringLiteral("False");
+        return text;
+    }
+    if (AddsLeadingBlank(column) && !text.startsWith(QLatin1Char(' ')))
+        return QLatin1Char(' ') + text;
+    return text;
+}
+
+QString Grid2Model::ReadText(int column, int row) const
+{
+    const QString &text = Text(column, row);
+    if (IsCheckColumn(column) && text.isEmpty())
+        return QStringLiteral("False");
+    if (AddsLeadingBlank(column) && text.startsWith(QLatin1Char(' ')))
+        return text.mid(1);
+    return text;
+}
+
+QString Grid2Model::EditedText(const QString &boxText)
+{
+    QString t = boxText.startsWith(QLatin1Char(' ')) ? boxText.mid(1) : boxText;
+    if (t.isEmpty())
+        return QString();
+    return QLatin1Char(' ') + t;
+}
+
+QString Grid2Model::TextInBox(const QString &stored)
+{
+    return stored.startsWith(QLatin1Char(' ')) ? stored.mid(1) : stored;
+}
+
+bool Grid2Model::RemoveRowEntries(int row)
+{
+    if (row < 1 || row > RowCount)
+        return false;
+    for (Arrays *arrays : {&m_text, &m_back, &m_fore}) {
+        for (auto &column : *arrays) {
+            const int last = std::min(RowCount, static_cast<int>(column.size()));
+            for (int k = row; k < last; ++k)
+                column[k - 1] = std::move(column[k]);
+        }
+    }
+    return true;
+}
+
+void Grid2Model::FillDefaultCellColors(int index)
+{
+    if (index < 0 || index > RowCount - 1)
+        return;
+    for (int c = 0; c < CellCols; ++c)
+        if (BackColor(c, index + 1).isEmpty())
+            SetBackColor(c, index + 1, DefaultBack);
+    for (int c = 0; c < CellCols; ++c)
+        if (ForeColor(c, index + 1).isEmpty())
+            SetForeColor(c, index + 1, DefaultFore);
+}
+
+QString Grid2Model::WithoutTrailingAmpersand(const QString &text)
+{
+    return text.endsWith(QLatin1Char('&')) ? text.chopped(1) : text;
+}
+
+std::optional<quint32> Grid2Model::ColourTextValue(const QString &text)
+{
+    const QString t = WithoutTrailingAmpersand(text.trimmed());
+    if (t.startsWith(QLatin1String("&H"), Qt::CaseInsensitive)) {
+        const QStringView digits = QStringView(t).mid(2);
+        if (digits.isEmpty() || digits.size() > 8)
+            return std::nullopt;
+        quint32 value = 0;
+        for (QChar c : digits) {
+            const char16_t u = c.unicode();
+            int d = -1;
+            if (u >= '0' && u <= '9')
+                d = u - '0';
+            else if (u >= 'a' && u <= 'f')
+                d = u - 'a' + 10;
+            else if (u >= 'A' && u <= 'F')
+                d = u - 'A' + 10;
+            if (d < 0)
+                return std::nullopt;
+            value = value * 16 + quint32(d);
+        }
+        return value;
+    }
+    // Decimal: a 32-bit number, with a sign.
+    bool ok = false;
+    const qlonglong n = t.toLongLong(&ok, 10);
+    if (!ok || n < -2147483648LL || n > 4294967295LL)
+        return std::nullopt;
+    return quint32(n);
+}
+
+std::optional<Colour> Grid2Model::ColourOfText(const QString &text)
+{
+    const std::optional<quint32> value = ColourTextValue(text);
+    if (!value)
+        return std::nullopt;
+    const quint32 top = *value & 0xFF000000u;
+    if (top != 0 && top != 0x80000000u)
+        return std::nullopt;
+    return Colour(*value);
+}

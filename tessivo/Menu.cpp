@@ -1,0 +1,325 @@
+#include "tessivo/Menu.h"
+
+#include "common/DataFile.h"
+#include "common/FileSearch.h"
+#include "common/FormUtilities.h"
+#include "common/Logo.h"
+#include "common/Mixer.h"
+#include "common/MsgBoxEnhanced.h"
+#include "common/Paths.h"
+#include "common/ProgramServices.h"
+#include "common/ProgramVariables.h"
+#include "common/SettingValues.h"
+#include "common/SuitePrograms.h"
+#include "common/SystemInfo.h"
+#include "common/SystemMonitor.h"
+#include "controls/WorkAreaInfo.h"
+#include "platform/files/FileSystemObject.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/GraphicControls.h"
+#include "tessivo/MessageRouting.h"
+#include "tessivo/PlayerWindows.h"
+#include "tessivo/TessivoLogging.h"
+#include "tessivo/TessivoModule.h"
+#include "tessivo/TrayIcon.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+
+namespace tessivo {
+
+namespace {
+
+QPointer<Menu> theMenu;
+
+} // namespace
+
+bool HasSoundDevice()
+{
+    return DetectSoundDevices() != 0;
+}
+
+void ShowNoSoundMessage()
+{
+    GlobalMsgBox().MsgBox(QStringLiteral("Your computer is not configured to play audio files"), 48,
+                          QStringLiteral("Sound Setup"));
+}
+
+void FocusWindow(ui::Form *window)
+{
+    if (!window)
+        return;
+    window->Show();
+    window->raise();
+    window->activateWindow();
+    window->setFocus();
+}
+
+Menu::Menu() : m_queue([this](const QString &command) { Dispatch(command); })
+{
+    theMenu = this;
+    setObjectName(QStringLiteral("Menu"));
+    setCaption(presence::TessivoCaption);
+    SysInfo = new WorkAreaInfo(this);
+    SysInfo->setObjectName(QStringLiteral("SysInfo"));
+    SysInfo->SettingChanged.connect([this](int) { SysInfo_DisplayChanged(*SysInfo); });
+
+    MenuTray = new QMenu(this);
+    MenuTray->setObjectName(QStringLiteral("MenuTray"));
+    auto item = [this](QMenu *menu, QAction *&action, const char *name, const QString &caption) {
+        action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+    };
+    item(MenuTray, mnuQuorvane, "mnuQuorvane", QStringLiteral("Open Quorvane"));
+    item(MenuTray, mnuKorbelle, "mnuKorbelle", QStringLiteral("Open Korbelle"));
+    item(MenuTray, mnuAudio, "mnuAudio", QStringLiteral("Open Audio Playlist"));
+    item(MenuTray, mnuVideo, "mnuVideo", QStringLiteral("Open Video Playlist"));
+    MenuTray->addSeparator();
+    item(MenuTray, mnuCD, "mnuCD", QStringLiteral("Start Music CD Player"));
+    item(MenuTray, mnuOpenCD, "mnuOpenCD", QStringLiteral("Open CD Door"));
+    item(MenuTray, mnuCloseCD, "mnuCloseCD", QStringLiteral("Close CD Door"));
+    item(MenuTray, mnuDVD, "mnuDVD", QStringLiteral("Start DVD Player"));
+    MenuTray->addSeparator();
+    item(MenuTray, mnuSearch, "mnuSearch", QStringLiteral("Search for a Media File"));
+    item(MenuTray, mnuMixer, "mnuMixer", QStringLiteral("Audio Mixer Settings"));
+    item(MenuTray, mnuMMProperties, "mnuMMProperties", QStringLiteral("Sound Settings"));
+    item(MenuTray, mnuBrowser, "mnuBrowser", QStringLiteral("Internet Web Browser"));
+    MenuTray->addSeparator();
+    item(MenuTray, mnuSleep, "mnuSleep", QStringLiteral("Sleep Timer"));
+    item(MenuTray, mnuAlarm, "mnuAlarm", QStringLiteral("Alarm Clock"));
+    MenuTray->addSeparator();
+    QMenu *options = MenuTray->addMenu(QStringLiteral("Options"));
+    options->setObjectName(QStringLiteral("mnuOptionsMenu"));
+    mnuOptions = options->menuAction();
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    item(options, mnuStartup, "mnuStartup", QStringLiteral("Load Tessivo at log-in?"));
+    item(options, mnuQuickLaunch, "mnuQuickLaunch",
+         QStringLiteral("Place a link to the Tessivo in the applications menu?"));
+    item(options, mnuSplash, "mnuSplash", QStringLiteral("Display Splash Screen at StartUp?"));
+    item(options, mnuHelp, "mnuHelp", QStringLiteral("Display Help Data in \"Popup Windows\"?"));
+    item(options, mnuCaptions, "mnuCaptions", QStringLiteral("Allow entry and display of picture captions?"));
+    item(options, mnuSongChange, "mnuSongChange", QStringLiteral("Show Song-Change \"Popup Windows\"?"));
+    item(MenuTray, mnuAbout, "mnuAbout", QStringLiteral("About Quorvane"));
+    item(MenuTray, mnuExit, "mnuExit", QStringLiteral("Exit"));
+    for (QAction *check : {mnuStartup, mnuQuickLaunch, mnuSplash, mnuHelp, mnuCaptions, mnuSongChange, mnuAlarm})
+        check->setCheckable(true);
+
+    connect(mnuAudio, &QAction::triggered, this, &Menu::mnuAudio_Click);
+    connect(mnuVideo, &QAction::triggered, this, &Menu::mnuVideo_Click);
+    connect(mnuCD, &QAction::triggered, this, &Menu::mnuCD_Click);
+    connect(mnuDVD, &QAction::triggered, this, &Menu::mnuDVD_Click);
+    connect(mnuSearch, &QAction::triggered, this, &Menu::mnuSearch_Click);
+    connect(mnuBrowser, &QAction::triggered, this, &Menu::mnuBrowser_Click);
+    connect(mnuSleep, &QAction::triggered, this, &Menu::mnuSleep_Click);
+    connect(mnuAlarm, &QAction::triggered, this, &Menu::mnuAlarm_Click);
+}
+
+Menu::~Menu()
+{
+    if (m_logo)
+        SplashShown = false;
+}
+
+Menu *Menu::instance()
+{
+    return theMenu.data();
+}
+
+// ---- Load.
+
+void Menu::Form_Load()
+{
+    // Parked off screen with no size; the window is never shown.
+    Move(-4500, -4500, 0, 0);
+    MeasureTitleBarHeight();
+    const bool albumRuns = presence::WindowExists(presence::QuorvaneCaption);
+    WindowsNT = IsWindowsNT();
+    FindFilesLoaded = false;
+    EnterProgramFolder();
+    TempFolder = QDir::tempPath();
+    VideoPlaylistOpen = false;
+    ActiveForm.clear();
+    ShowPopupHelpFlag = SettingBoolean(keys::ShowPopupHelp);
+
+    // The splash belongs to whichever of the programs started first.
+    SplashShown = false;
+    const bool paintRuns = presence::WindowExists(presence::KorbelleCaption);
+    if (NumberOf(GetSetting(keys::ShowSplashScreen)) == 1.0 && !albumRuns && !paintRuns)
+        ShowSplash();
+
+    StyleMessageBox();
+    GlobalMsgBox().setDefaultTitle(QStringLiteral("Tessivo"));
+    if (!OpenDataFile()) {
+        UnloadSplash();
+        ReleaseGlobalMsgBox();
+        if (EndProgram)
+            EndProgram(1);
+        return;
+    }
+    // From here on later starts hand their commands over; they run once
+    // the load is done.
+    if (StartServing)
+        StartServing();
+
+    LoadExtensionLists();
+    LoadGenreList();
+    ProgramClosing = false;
+    FileSystem = std::make_shared<FileSystemObject>();
+
+    if (GetSetting(keys::Defined) == QLatin1String("Yes")) {
+        SplashStep(QStringLiteral("PLEASE WAIT... Resetting file associations"));
+        // The associations themselves are written by the options' own work.
+        BuildProgramPaths();
+    }
+
+    if (HookWindow(this))
+        StartShellNotify(this);
+    FirstActivation = true;
+    BrowserFocusPending = true;
+    QuorvaneExe = SuiteProgramPath(QStringLiteral("quorvane"));
+    KorbelleExe = SuiteProgramPath(QStringLiteral("korbelle"));
+
+    if (m_startCommand.isEmpty()) {
+        SplashStep(QStringLiteral("PLEASE WAIT... Loading directory trees"));
+        Windows().FindFiles().load();
+        if (GetSetting(keys::AlarmStatus) != QLatin1String("Off")) {
+            SplashStep(QStringLiteral("PLEASE WAIT... Loading alarm clock"));
+            Windows().AlarmClock().load();
+        }
+        QCoreApplication::processEvents();
+        SplashStep(QStringLiteral("PLEASE WAIT... Performing final setup"));
+    }
+
+    OpenMixer(0);
+    // Its own command, not the setting, which a later start may have
+    // written meanwhile.
+    MediaCommand = m_startCommand;
+    PendingCommand = !MediaCommand.isEmpty();
+    UnloadSplash();
+
+    // The window is never shown, so it is never activated: what its first
+    // activation did runs once the load is over.
+    QTimer::singleShot(0, this, &Menu::FirstActivate);
+}
+
+void Menu::MeasureTitleBarHeight()
+{
+    ui::Form sizeForm;
+    sizeForm.Load();
+    FormTitleHeight = MeasureTitleHeight(&sizeForm);
+    sizeForm.Unload();
+}
+
+void Menu::ShowSplash()
+{
+    SplashShown = true;
+    m_logo = std::make_unique<Logo>();
+    m_logo->centreOnScreen();
+    if (!DataFileCommandAtStart)
+        m_logo->Label[0]->setCaption(QStringLiteral("Tessivo"));
+    m_logo->ShowSplash();
+    PauseSeconds(1);
+}
+
+void Menu::SplashStep(const QString &text)
+{
+    if (!SplashShown)
+        return;
+    SetSplashMessage(text);
+    PauseSeconds(1);
+}
+
+void Menu::SetSplashMessage(const QString &text)
+{
+    if (SplashShown && m_logo)
+        m_logo->SetMessage(text);
+}
+
+void Menu::UnloadSplash()
+{
+    if (!m_logo)
+        return;
+    SplashShown = false;
+    m_logo->Unload();
+    m_logo.reset();
+}
+
+void Menu::FirstActivate()
+{
+    if (!isLoaded() || !FirstActivation)
+        return;
+    FirstActivation = false;
+    AddTrayIcon(this, QStringLiteral("Tessivo"));
+    // The start-up command first, then whatever was handed over meanwhile.
+    if (PendingCommand) {
+        PendingCommand = false;
+        Dispatch(MediaCommand);
+    }
+    m_queue.setHeld(false);
+    m_queue.run();
+    qCInfo(lcStartup, "ready");
+}
+
+// ---- Hand-over.
+
+presence::HandOverAnswer Menu::takeCommand(const QString &command)
+{
+    if (ProgramClosing || !isLoaded())
+        return presence::HandOverAnswer::Closing;
+    m_queue.enqueue(command);
+    // Run as the program's activation was, once this answer is out.
+    QTimer::singleShot(0, this, [] { Services().HandleAppActivate(); });
+    return presence::HandOverAnswer::Queued;
+}
+
+void Menu::RunQueue()
+{
+    m_queue.run();
+}
+
+void Menu::Dispatch(const QString &command)
+{
+    MediaCommand = command;
+    TestCommandLine();
+    SaveSetting(keys::CommandLine1, QString());
+    MediaCommand.clear();
+}
+
+// ---- Shut-down.
+
+void Menu::Form_QueryUnload(int &cancel, int)
+{
+    UnloadCancelled = false;
+    if (ui::Form *editor = Windows().PlayList2().loadedForm()) {
+        editor->Unload();
+        if (UnloadCancelled) {
+            // The user kept the playlist editor's unsaved changes.
+            cancel = 1;
+            ProgramClosing = false;
+            FocusWindow(editor);
+            return;
+        }
+    }
+    DeleteTrayIcon(this);
+    ProgramClosing = true;
+    m_queue.setHeld(true);
+    ReleaseGlobalMsgBox();
+    CloseMixer();
+    CloseDataFile();
+    StopShellNotify();
+    UnhookWindow(this);
+    if (ReleaseCaption)
+        ReleaseCaption();
+}
+
+void Menu::Form_Unload(int &)
+{
+    if (EndProgram)
+        EndProgram(0);
+}
+
+} // namespace tessivo

@@ -1,0 +1,148 @@
+#pragma once
+// The player program's main window " Tessivo". It is never shown: it owns
+// the tray menu, the hand-over of commands from later starts and the
+// dispatch of every command, and it runs the program's start-up in its load
+// and its shut-down in its query-unload. The player windows are windows of
+// their own, reached through their faces (tessivo/PlayerWindows.h).
+#include "platform/presence/Presence.h"
+#include "platform/ui/Form.h"
+#include "tessivo/CommandQueue.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class Logo;
+class QAction;
+class QMenu;
+class WorkAreaInfo;
+
+namespace tessivo {
+
+class Menu : public ui::Form {
+    Q_OBJECT
+public:
+    Menu();
+    ~Menu() override;
+
+    // The program's main window while it exists, else null.
+    static Menu *instance();
+
+    // The command this process was started with; the load takes it.
+    void setStartCommand(const QString &command) { m_startCommand = command; }
+    // How the program ends with an exit code (after the data file failed at
+    // load, or once the window unloaded).
+    std::function<void(int exitCode)> EndProgram;
+    // Starts answering for the caption once the data file is open: later
+    // starts hand their commands over from then on.
+    std::function<void()> StartServing;
+    // Gives the caption up as the window closes.
+    std::function<void()> ReleaseCaption;
+
+    // A command handed over by a later start: queued and run in turn, or
+    // refused as Closing once the program is ending.
+    presence::HandOverAnswer takeCommand(const QString &command);
+    // Runs the queued commands (the program became active, or a command came).
+    void RunQueue();
+    CommandQueue &commandQueue() { return m_queue; }
+
+    // The tray menu (never shown by this window itself) and its items.
+    QMenu *MenuTray;
+    QAction *mnuQuorvane;
+    QAction *mnuKorbelle;
+    QAction *mnuAudio;
+    QAction *mnuVideo;
+    QAction *mnuCD;
+    QAction *mnuOpenCD;
+    QAction *mnuCloseCD;
+    QAction *mnuDVD;
+    QAction *mnuSearch;
+    QAction *mnuMixer;
+    QAction *mnuMMProperties;
+    QAction *mnuBrowser;
+    QAction *mnuSleep;
+    QAction *mnuAlarm;
+    QAction *mnuOptions;
+    QAction *mnuStartup;
+    QAction *mnuQuickLaunch;
+    QAction *mnuSplash;
+    QAction *mnuHelp;
+    QAction *mnuCaptions;
+    QAction *mnuSongChange;
+    QAction *mnuAbout;
+    QAction *mnuExit;
+
+    // The work area, for placing the windows the items open.
+    WorkAreaInfo *SysInfo;
+
+    // The album and paint programs' files.
+    QString QuorvaneExe;
+    QString KorbelleExe;
+    // The start-up command is still to run.
+    bool PendingCommand = false;
+    bool FirstActivation = true;
+    // The first opening of the browser from the tray focuses its address box.
+    bool BrowserFocusPending = true;
+
+    // Acts on MediaCommand by the command grammar (tessivo/LaunchCommand.h).
+    void TestCommandLine();
+
+    // The tray items the dispatch and the other windows call.
+    void mnuAudio_Click();
+    void mnuVideo_Click();
+    void mnuCD_Click();
+    void mnuDVD_Click();
+    void mnuSearch_Click();
+    void mnuBrowser_Click();
+    void mnuSleep_Click();
+    void mnuAlarm_Click();
+
+    // The CD drive to play: with one audio CD its drive, with several the
+    // user's choice; left in DriveEntry. Answers whether one was chosen.
+    bool ChooseAudioCDDrive();
+    // The chooser among several CD drives (CdDrives); answers whether one
+    // was chosen.
+    bool ChooseAmongCdDrives();
+
+    // The splash window's status line while it is up.
+    void SetSplashMessage(const QString &text);
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(int &cancel, int unloadMode) override;
+    void Form_Unload(int &cancel) override;
+
+private:
+    // What the first activation did: the tray icon, the start-up command,
+    // then what was handed over meanwhile.
+    void FirstActivate();
+    // One command of the queue: MediaCommand set, run, and both it and
+    // "CommandLine1" cleared.
+    void Dispatch(const QString &command);
+    void MeasureTitleBarHeight();
+    void ShowSplash();
+    void UnloadSplash();
+    void SplashStep(const QString &text);
+
+    void OpenMediaFile();
+    void OpenURLInBrowser();
+    void PlayNamedCdDrive();
+    void PlayCdSwitch();
+    void OpenFileCommand();
+    void CompactPlaylistSelect();
+    void PlaceBottomRight(ui::Form *window, int rightMargin, int bottomMargin);
+
+    QString m_startCommand;
+    CommandQueue m_queue;
+    std::unique_ptr<Logo> m_logo;
+};
+
+// Whether the computer has a sound output; without one the message
+// "Your computer is not configured to play audio files" is shown.
+bool HasSoundDevice();
+void ShowNoSoundMessage();
+
+// Shows a window and gives it the focus.
+void FocusWindow(ui::Form *window);
+
+} // namespace tessivo

@@ -1,0 +1,186 @@
+#include "tessivo/PlayerWindows.h"
+
+#include "common/MessageSink.h"
+
+namespace tessivo {
+
+PlayerFace::PlayerFace(QString name) : m_name(std::move(name)) {}
+
+PlayerFace::~PlayerFace() = default;
+
+ui::Form *PlayerFace::loadedForm() const
+{
+    return nullptr;
+}
+
+ui::Form *PlayerFace::form()
+{
+    notThereYet();
+    return nullptr;
+}
+
+bool PlayerFace::load()
+{
+    return loadedForm() != nullptr;
+}
+
+void PlayerFace::notThereYet() const
+{
+    ShowMessage(m_name + QStringLiteral(" is not there yet."));
+}
+
+SingleAudioFace::SingleAudioFace() : PlayerFace(QStringLiteral("SingleAudio")) {}
+
+void SingleAudioFace::LoadAudio()
+{
+    form();
+}
+
+void SingleAudioFace::SetSmall() {}
+
+void SingleAudioFace::SetLarge()
+{
+    form();
+}
+
+void SingleAudioFace::GetNextItem() {}
+
+bool SingleAudioFace::LargeSize() const
+{
+    return false;
+}
+
+SingleVideoFace::SingleVideoFace() : PlayerFace(QStringLiteral("SingleVideo")) {}
+
+void SingleVideoFace::LoadVideo()
+{
+    form();
+}
+
+void SingleVideoFace::focusPauseButton() {}
+
+PlayCDFace::PlayCDFace() : PlayerFace(QStringLiteral("PlayCD")) {}
+
+void PlayCDFace::LoadAudio()
+{
+    form();
+}
+
+bool PlayCDFace::DiscLoaded() const
+{
+    return false;
+}
+
+BrowserFace::BrowserFace() : PlayerFace(QStringLiteral("Browser")) {}
+
+void BrowserFace::OpenURL(const QString &) {}
+
+void BrowserFace::focusAddressBox() {}
+
+PlaylistSelectFace::PlaylistSelectFace() : PlayerFace(QStringLiteral("PlaylistSelect")) {}
+
+void PlaylistSelectFace::stopCountdown() {}
+
+PlayList1Face::PlayList1Face() : PlayerFace(QStringLiteral("PlayList1")) {}
+
+void PlayList1Face::GetNextItem() {}
+
+int PlayList1Face::rowCount() const
+{
+    return 0;
+}
+
+FindFilesFace::FindFilesFace() : PlayerFace(QStringLiteral("FindFiles")) {}
+
+void FindFilesFace::clearResults() {}
+
+ExplorerTreeView *FindFilesFace::FolderTree() const
+{
+    return nullptr;
+}
+
+PlayerWindows::PlayerWindows() = default;
+
+PlayerWindows::~PlayerWindows() = default;
+
+SingleAudioFace &PlayerWindows::SingleAudio()
+{
+    return m_singleAudio;
+}
+
+SingleVideoFace &PlayerWindows::SingleVideo()
+{
+    return m_singleVideo;
+}
+
+PlayerFace &PlayerWindows::SingleImage()
+{
+    return m_singleImage;
+}
+
+PlayCDFace &PlayerWindows::PlayCD()
+{
+    return m_playCD;
+}
+
+PlayerFace &PlayerWindows::PlayDVD()
+{
+    return m_playDVD;
+}
+
+BrowserFace &PlayerWindows::Browser()
+{
+    return m_browser;
+}
+
+PlaylistSelectFace &PlayerWindows::PlaylistSelect()
+{
+    return m_playlistSelect;
+}
+
+PlayList1Face &PlayerWindows::PlayList1()
+{
+    return m_playList1;
+}
+
+PlayerFace &PlayerWindows::PlayList2()
+{
+    return m_playList2;
+}
+
+FindFilesFace &PlayerWindows::FindFiles()
+{
+    return m_findFiles;
+}
+
+PlayerFace &PlayerWindows::SleepTimer()
+{
+    return m_sleepTimer;
+}
+
+PlayerFace &PlayerWindows::AlarmClock()
+{
+    return m_alarmClock;
+}
+
+PlayerFace &PlayerWindows::CDDriveSelect()
+{
+    return m_cdDriveSelect;
+}
+
+namespace {
+PlayerWindows *installed = nullptr;
+} // namespace
+
+PlayerWindows &Windows()
+{
+    static PlayerWindows standIns;
+    return installed ? *installed : standIns;
+}
+
+void SetPlayerWindows(PlayerWindows *windows)
+{
+    installed = windows;
+}
+
+} // namespace tessivo

@@ -1,0 +1,6 @@
+#include "tessivo/TessivoLogging.h"
+
+namespace tessivo {
+Q_LOGGING_CATEGORY(lcStartup, "tessivo.startup", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcDispatch, "tessivo.dispatch", QtWarningMsg)
+} // namespace tessivo

@@ -1,0 +1,7 @@
+// The player program.
+#include "tessivo/Main.h"
+
+int main(int argc, char **argv)
+{
+    return tessivo::Main(argc, argv);
+}

@@ -1,0 +1,268 @@
+// The player program started for real: build/bin/tessivo copied into a
+// program folder of the test's, offscreen, with the test's XDG folders, its
+// start-up and dispatch lines switched on.
+#include "platform/presence/Presence.h"
+#include "platform/settings/Settings.h"
+#include "tests/support/Files.h"
+#include "tests/support/ProgramProcess.h"
+#include "tests/support/StubProgram.h"
+#include "tests/support/TempProgramFolder.h"
+#include "tests/support/Waiting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include <csignal>
+
+namespace {
+
+const QString Executable = QStringLiteral(TESSIVO_EXECUTABLE);
+
+// One start of the program.
+class Tessivo {
+public:
+    explicit Tessivo(const support::TempProgramFolder &folder) : m_program(Executable, folder.path()) {}
+
+    support::ProgramProcess &process() { return m_program; }
+    bool start(const QStringList &arguments = {}) { return m_program.start(arguments); }
+    // Waits for a line of the program's own log.
+    bool waitFor(const QString &line, int timeoutMs = 20000)
+    {
+        return support::WaitFor([&] { return lines().contains(line); }, timeoutMs);
+    }
+    bool waitForReady() { return waitFor(QStringLiteral("tessivo.startup: ready")); }
+    QStringList lines() { return QString::fromUtf8(m_program.errorOutput()).split(QLatin1Char('\n')); }
+    // The commands it ran, "12 /path" each.
+    QStringList dispatches()
+    {
+        static const QRegularExpression line(QStringLiteral("^tessivo\\.dispatch: test (\\d+): (.*)$"));
+        QStringList found;
+        for (const QString &each : lines()) {
+            const QRegularExpressionMatch match = line.match(each);
+            if (match.hasMatch())
+                found << match.captured(1) + QLatin1Char(' ') + match.captured(2);
+        }
+        return found;
+    }
+    bool endsWith(int exitCode, int timeoutMs = 20000)
+    {
+        return m_program.waitForExit(timeoutMs) && m_program.exitCode() == exitCode;
+    }
+
+private:
+    support::ProgramProcess m_program;
+};
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        qputenv("QT_LOGGING_RULES", "tessivo.startup.info=true;tessivo.dispatch.info=true");
+        SaveSetting(keys::ShowSplashScreen, QStringLiteral("0"));
+    }
+    void TearDown() override { qunsetenv("QT_LOGGING_RULES"); }
+
+    QString textFile(const QString &name)
+    {
+        const QString path = work.filePath(name);
+        support::WriteFile(path, "text\n");
+        return path;
+    }
+
+    support::TempProgramFolder folder;
+    QTemporaryDir work;
+};
+
+bool socketLeft()
+{
+    return QFile::exists(presence::SocketPath(presence::TessivoCaption));
+}
+
+} // namespace
+
+TEST_F(StartupTest, APlainStartShowsItsSplashServesAndEndsWellOnEachSignal)
+{
+    // The first round with the splash of a program that is alone.
+    SaveSetting(keys::ShowSplashScreen, QStringLiteral("1"));
+    for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT}) {
+        Tessivo program(folder);
+        ASSERT_TRUE(program.start());
+        ASSERT_TRUE(program.waitForReady()) << program.lines().join('\n').toStdString();
+        EXPECT_TRUE(presence::WindowExists(presence::TessivoCaption));
+        EXPECT_TRUE(program.dispatches().isEmpty());
+        program.process().signal(signalNumber);
+        EXPECT_TRUE(program.endsWith(0)) << signalNumber;
+        EXPECT_FALSE(socketLeft()) << signalNumber;
+        EXPECT_FALSE(presence::WindowExists(presence::TessivoCaption));
+        EXPECT_TRUE(program.process().messages().isEmpty()) << program.process().messages().join('\n').toStdString();
+        SaveSetting(keys::ShowSplashScreen, QStringLiteral("0"));
+    }
+}
+
+TEST_F(StartupTest, LaterStartsHandTheirCommandsOverInTheirOrder)
+{
+    const QString a = textFile(QStringLiteral("a.txt"));
+    Tessivo owner(folder);
+    ASSERT_TRUE(owner.start({a}));
+    ASSERT_TRUE(owner.waitForReady());
+    for (const char *name : {"b.txt", "c.txt"}) {
+        Tessivo later(folder);
+        const QString path = textFile(QString::fromLatin1(name));
+        ASSERT_TRUE(later.start({path}));
+        EXPECT_TRUE(later.endsWith(0)) << name;
+        EXPECT_TRUE(owner.waitFor(QStringLiteral("tessivo.dispatch: test 12: ") + path)) << name;
+        // The command's line is logged as it starts to run; the setting is cleared once it has run.
+        EXPECT_TRUE(support::WaitFor([] { return GetSetting(keys::CommandLine1).isEmpty(); }))
+            << "the owner clears what each start wrote";
+    }
+    EXPECT_EQ(owner.dispatches(),
+              (QStringList{QStringLiteral("12 ") + a, QStringLiteral("12 ") + work.filePath("b.txt"),
+                           QStringLiteral("12 ") + work.filePath("c.txt")}));
+    EXPECT_TRUE(owner.process().running());
+}
+
+TEST_F(StartupTest, FiveStartsAtOnceMakeOneProgramThatRunsEachCommandOnce)
+{
+    std::vector<std::unique_ptr<Tessivo>> starts;
+    QStringList expected;
+    for (int i = 1; i <= 5; ++i) {
+        const QString path = textFile(QStringLiteral("%1.txt").arg(i));
+        expected << QStringLiteral("12 ") + path;
+        starts.push_back(std::make_unique<Tessivo>(folder));
+    }
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(starts[i]->start({expected[i].mid(3)}));
+    Tessivo *owner = nullptr;
+    ASSERT_TRUE(support::WaitFor(
+        [&] {
+            int ended = 0;
+            for (const auto &start : starts) {
+                if (start->process().running())
+                    owner = start.get();
+                else
+                    ++ended;
+            }
+            return ended == 4;
+        },
+        20000));
+    for (const auto &start : starts) {
+        if (start.get() != owner)
+            EXPECT_EQ(start->process().exitCode(), 0);
+    }
+    ASSERT_TRUE(owner);
+    ASSERT_TRUE(support::WaitFor([&] { return owner->dispatches().size() >= 5; }, 20000));
+    support::Settle(300);
+    QStringList ran = owner->dispatches();
+    EXPECT_EQ(ran.size(), 5) << ran.join('\n').toStdString();
+    ran.sort();
+    EXPECT_EQ(ran, expected);
+}
+
+TEST_F(StartupTest, AfterTheOwnerWasKilledTheNextStartOwns)
+{
+    {
+        Tessivo first(folder);
+        ASSERT_TRUE(first.start());
+        ASSERT_TRUE(first.waitForReady());
+        first.process().signal(SIGKILL);
+        ASSERT_TRUE(first.process().waitForExit());
+    }
+    EXPECT_TRUE(socketLeft()) << "a killed program leaves its socket";
+    const QString a = textFile(QStringLiteral("a.txt"));
+    Tessivo next(folder);
+    ASSERT_TRUE(next.start({a}));
+    ASSERT_TRUE(next.waitForReady());
+    EXPECT_EQ(next.dispatches(), QStringList{QStringLiteral("12 ") + a});
+    next.process().signal(SIGTERM);
+    EXPECT_TRUE(next.endsWith(0));
+}
+
+TEST_F(StartupTest, ARelativePathArrivesAbsoluteAndNoArgumentIsTheToolkits)
+{
+    Tessivo owner(folder);
+    ASSERT_TRUE(owner.start({QStringLiteral("-platform"), QStringLiteral("nosuchplatform")}));
+    ASSERT_TRUE(owner.waitForReady()) << owner.lines().join('\n').toStdString();
+    EXPECT_EQ(owner.dispatches(), QStringList{QStringLiteral("12 -platform nosuchplatform")});
+
+    const QString song = textFile(QStringLiteral("s.txt"));
+    Tessivo later(folder);
+    later.process().setWorkingDirectory(work.path());
+    ASSERT_TRUE(later.start({QStringLiteral("s.txt")}));
+    EXPECT_TRUE(later.endsWith(0));
+    EXPECT_TRUE(owner.waitFor(QStringLiteral("tessivo.dispatch: test 12: ") + song));
+    // Several arguments are one command; a trailing "/" goes.
+    Tessivo switches(folder);
+    ASSERT_TRUE(switches.start({QStringLiteral("//audio/")}));
+    EXPECT_TRUE(switches.endsWith(0));
+    EXPECT_TRUE(owner.waitFor(QStringLiteral("tessivo.dispatch: test 2: //audio")));
+}
+
+TEST_F(StartupTest, BadCommandsFailOrRunAsNothingAndTheOwnerServesOn)
+{
+    Tessivo owner(folder);
+    ASSERT_TRUE(owner.start());
+    ASSERT_TRUE(owner.waitForReady());
+    Tessivo later(folder);
+    ASSERT_TRUE(later.start({QString(40 * 1024, QLatin1Char('x'))}));
+    EXPECT_TRUE(later.endsWith(1));
+    EXPECT_TRUE(later.process().errorOutput().contains("too long")) << later.process().errorOutput().toStdString();
+
+    // An argument that is no UTF-8 (only a shell can pass such bytes): it
+    // names no file, and nothing happens.
+    QProcess notUtf8;
+    notUtf8.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf 'caf\\351')\""),
+                   owner.process().executablePath()});
+    ASSERT_TRUE(notUtf8.waitForFinished(20000));
+    EXPECT_EQ(notUtf8.exitCode(), 0);
+    EXPECT_TRUE(owner.waitFor(QStringLiteral("tessivo.dispatch: test 12: caf\uFFFD")));
+
+    const QString a = textFile(QStringLiteral("a.txt"));
+    Tessivo next(folder);
+    ASSERT_TRUE(next.start({a}));
+    EXPECT_TRUE(next.endsWith(0));
+    EXPECT_TRUE(owner.waitFor(QStringLiteral("tessivo.dispatch: test 12: ") + a));
+}
+
+TEST_F(StartupTest, ADataFileCommandStartsTheAlbumProgram)
+{
+    ASSERT_TRUE(support::WriteStubProgram(folder.path(), QStringLiteral("quorvane")));
+    Tessivo owner(folder);
+    ASSERT_TRUE(owner.start({QStringLiteral("/home/ana/Quorvane.QVD")}));
+    ASSERT_TRUE(owner.waitForReady());
+    EXPECT_EQ(support::StubArguments(folder.path(), QStringLiteral("quorvane")), QStringList());
+    EXPECT_EQ(owner.dispatches(), QStringList{QStringLiteral("1 /home/ana/Quorvane.QVD")});
+}
+
+TEST_F(StartupTest, WhileTheOwnerEndsALaterStartWaitsAndThenOwns)
+{
+    // An owner of the caption that answers every command "closing".
+    QProcess ending;
+    ending.start(QStringLiteral(PRESENCE_HELPER),
+                 {QStringLiteral("owner"), presence::TessivoCaption, QStringLiteral("closing")});
+    ASSERT_TRUE(ending.waitForStarted());
+    ASSERT_TRUE(support::WaitFor([&] { return ending.canReadLine(); }));
+    ASSERT_EQ(ending.readLine().trimmed(), "won");
+
+    const QString a = textFile(QStringLiteral("a.txt"));
+    Tessivo later(folder);
+    ASSERT_TRUE(later.start({a}));
+    ASSERT_TRUE(support::WaitFor([&] { return ending.canReadLine(); }));
+    EXPECT_EQ(ending.readLine().trimmed(), "command " + a.toUtf8());
+    support::Settle(500);
+    EXPECT_TRUE(later.process().running()) << "it waits for the ending copy";
+    ending.closeWriteChannel();
+    ASSERT_TRUE(ending.waitForFinished());
+
+    ASSERT_TRUE(later.waitForReady());
+    EXPECT_EQ(later.dispatches(), QStringList{QStringLiteral("12 ") + a});
+    later.process().signal(SIGTERM);
+    EXPECT_TRUE(later.endsWith(0));
+}

@@ -1,0 +1,182 @@
+#pragma once
+// The player program's windows played by fakes, for the tests of the shell:
+// every face makes a plain window of its name when it is loaded or asked
+// for, and every call on it is written down in `calls` ("PlayCD.LoadAudio",
+// "Browser.OpenURL http://h/x", ...). A face whose `missing` is set answers
+// as a window that is not there yet. Link tessivo_windows to use it.
+#include "common/ProgramVariables.h"
+#include "platform/files/FileSystemObject.h"
+#include "platform/ui/Form.h"
+#include "tessivo/PlayerWindows.h"
+
+#include <QStringList>
+#include <memory>
+#include <utility>
+
+namespace support {
+
+template <class Face>
+class FakeFace : public Face {
+public:
+    template <class... Args>
+    explicit FakeFace(QStringList &calls, Args &&...args) : Face(std::forward<Args>(args)...), m_calls(calls)
+    {
+    }
+
+    // The face answers as a window not there yet.
+    bool missing = false;
+
+    ui::Form *loadedForm() const override { return m_form && m_form->isLoaded() ? m_form.get() : nullptr; }
+    ui::Form *form() override
+    {
+        record(QStringLiteral("form"));
+        return make();
+    }
+    bool load() override
+    {
+        record(QStringLiteral("load"));
+        return make() != nullptr;
+    }
+    // The window as it is, loaded or not (null before it was first made).
+    ui::Form *window() const { return m_form.get(); }
+
+protected:
+    void record(const QString &what, const QString &detail = QString())
+    {
+        m_calls << this->name() + QLatin1Char('.') + what + (detail.isEmpty() ? QString() : QLatin1Char(' ') + detail);
+    }
+    ui::Form *make()
+    {
+        if (missing)
+            return nullptr;
+        if (!m_form) {
+            m_form = std::make_unique<ui::Form>();
+            m_form->setObjectName(this->name());
+            m_form->setCaption(this->name());
+            m_form->Move(0, 0, 4000, 3000);
+        }
+        if (!m_form->isLoaded())
+            m_form->Load();
+        return m_form.get();
+    }
+
+private:
+    QStringList &m_calls;
+    std::unique_ptr<ui::Form> m_form;
+};
+
+class FakeSingleAudio : public FakeFace<tessivo::SingleAudioFace> {
+public:
+    using FakeFace::FakeFace;
+    bool large = false;
+    void LoadAudio() override
+    {
+        record(QStringLiteral("LoadAudio"), MediaCommand);
+        make();
+    }
+    void SetSmall() override
+    {
+        record(QStringLiteral("SetSmall"));
+        large = false;
+    }
+    void SetLarge() override
+    {
+        record(QStringLiteral("SetLarge"));
+        large = true;
+    }
+    void GetNextItem() override { record(QStringLiteral("GetNextItem")); }
+    bool LargeSize() const override { return large; }
+};
+
+class FakeSingleVideo : public FakeFace<tessivo::SingleVideoFace> {
+public:
+    using FakeFace::FakeFace;
+    void LoadVideo() override
+    {
+        record(QStringLiteral("LoadVideo"), MediaCommand);
+        make();
+    }
+    void focusPauseButton() override { record(QStringLiteral("focusPauseButton")); }
+};
+
+class FakePlayCD : public FakeFace<tessivo::PlayCDFace> {
+public:
+    using FakeFace::FakeFace;
+    bool discLoaded = false;
+    // The drive it is to play (DriveEntry) and the command it is given.
+    void LoadAudio() override
+    {
+        record(QStringLiteral("LoadAudio"),
+               (DriveEntry ? DriveEntry->Path() : QStringLiteral("<no drive>")) + QLatin1Char(' ') + MediaCommand);
+        make();
+    }
+    bool DiscLoaded() const override { return discLoaded; }
+};
+
+class FakeBrowser : public FakeFace<tessivo::BrowserFace> {
+public:
+    using FakeFace::FakeFace;
+    void OpenURL(const QString &url) override { record(QStringLiteral("OpenURL"), url); }
+    void focusAddressBox() override { record(QStringLiteral("focusAddressBox")); }
+};
+
+class FakePlaylistSelect : public FakeFace<tessivo::PlaylistSelectFace> {
+public:
+    using FakeFace::FakeFace;
+    void stopCountdown() override { record(QStringLiteral("stopCountdown")); }
+};
+
+class FakePlayList1 : public FakeFace<tessivo::PlayList1Face> {
+public:
+    using FakeFace::FakeFace;
+    void GetNextItem() override { record(QStringLiteral("GetNextItem")); }
+};
+
+class FakeFindFiles : public FakeFace<tessivo::FindFilesFace> {
+public:
+    using FakeFace::FakeFace;
+    // The folder tree the window shows (none unless the test gives one).
+    ExplorerTreeView *folderTree = nullptr;
+    void clearResults() override { record(QStringLiteral("clearResults")); }
+    ExplorerTreeView *FolderTree() const override { return folderTree; }
+};
+
+using FakeWindow = FakeFace<tessivo::PlayerFace>;
+
+class FakePlayerWindows : public tessivo::PlayerWindows {
+public:
+    QStringList calls;
+
+    FakeSingleAudio singleAudio{calls};
+    FakeSingleVideo singleVideo{calls};
+    FakeWindow singleImage{calls, QStringLiteral("SingleImage")};
+    FakePlayCD playCD{calls};
+    FakeWindow playDVD{calls, QStringLiteral("PlayDVD")};
+    FakeBrowser browser{calls};
+    FakePlaylistSelect playlistSelect{calls};
+    FakePlayList1 playList1{calls};
+    FakeWindow playList2{calls, QStringLiteral("PlayList2")};
+    FakeFindFiles findFiles{calls};
+    FakeWindow sleepTimer{calls, QStringLiteral("SleepTimer")};
+    FakeWindow alarmClock{calls, QStringLiteral("AlarmClock")};
+    FakeWindow cdDriveSelect{calls, QStringLiteral("CDDriveSelect")};
+
+    FakePlayerWindows() { tessivo::SetPlayerWindows(this); }
+    ~FakePlayerWindows() override { tessivo::SetPlayerWindows(nullptr); }
+
+    tessivo::SingleAudioFace &SingleAudio() override { return singleAudio; }
+    tessivo::SingleVideoFace &SingleVideo() override { return singleVideo; }
+    tessivo::PlayerFace &SingleImage() override { return singleImage; }
+    tessivo::PlayCDFace &PlayCD() override { return playCD; }
+    tessivo::PlayerFace &PlayDVD() override { return playDVD; }
+    tessivo::BrowserFace &Browser() override { return browser; }
+    tessivo::PlaylistSelectFace &PlaylistSelect() override { return playlistSelect; }
+    tessivo::PlayList1Face &PlayList1() override { return playList1; }
+    tessivo::PlayerFace &PlayList2() override { return playList2; }
+    tessivo::FindFilesFace &FindFiles() override { return findFiles; }
+    tessivo::PlayerFace &SleepTimer() override { return sleepTimer; }
+    tessivo::PlayerFace &AlarmClock() override { return alarmClock; }
+    tessivo::PlayerFace &CDDriveSelect() override { return cdDriveSelect; }
+};
+
+} // namespace support
