@@ -9,15 +9,11 @@
 #include "tests/support/TestPictures.h"
 
 #include <QClipboard>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -25,16 +21,11 @@ const QSize SampleSize(41, 27);
 
 class PictureLoadingTest : public ::testing::Test {
 protected:
-    QString write(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = dir.filePath(name);
-        support::WriteFile(path, bytes);
-        return path;
-    }
+    QString write(const QString &name, const QByteArray &bytes) { return files.write(name, bytes); }
     // The picture box holds the invalid-picture image.
     bool showsInvalid() const { return box.picture() == InvalidPicture(); }
 
-    QTemporaryDir dir;
+    support::ScratchFolder files;
     ui::Form form;
     ui::PictureBox box{&form};
 };
@@ -105,24 +96,8 @@ TEST_F(PictureLoadingTest, TheContentDecidesOverTheName)
 
 TEST_F(PictureLoadingTest, SpecialFilesGiveTheInvalidPictureWithoutWaiting)
 {
-    const QString fifo = dir.filePath(QStringLiteral("x.jpg"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const QString zero = dir.filePath(QStringLiteral("x.png"));
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
-    const QString folder = dir.filePath(QStringLiteral("x.gif"));
-    ASSERT_TRUE(QDir().mkdir(folder));
-    const QString cursorFifo = dir.filePath(QStringLiteral("x.cur"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(cursorFifo).constData(), 0600), 0);
-    QStringList paths = {fifo, zero, folder, cursorFifo, dir.filePath(QStringLiteral("missing.pcx"))};
-    // Permission bits stop nothing for root.
-    if (::geteuid() != 0) {
-        const QString locked =
-            write(QStringLiteral("locked.bmp"), support::EncodePicture(QImage(4, 4, QImage::Format_RGB32), "bmp"));
-        ::chmod(QFile::encodeName(locked).constData(), 0);
-        paths << locked;
-    }
     // A FIFO that blocked the open would hang here.
-    for (const QString &path : paths) {
+    for (const QString &path : support::UnreadablePictureFiles(files.root())) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_FALSE(LoadPictureFile(path, box));
         EXPECT_TRUE(showsInvalid());

@@ -9,7 +9,6 @@
 #include "tests/support/TestPictures.h"
 
 #include <QClipboard>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -18,8 +17,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace imaging;
 using support::HasQuadrants;
@@ -183,25 +180,10 @@ TEST_F(PictureDecoderTest, BrokenAndHostileFilesGiveNoPicture)
 
 TEST_F(PictureDecoderTest, SpecialFilesAreRefusedWithoutWaiting)
 {
-    const QString fifo = m_files.path(QStringLiteral("x.jpg"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const QString zero = m_files.path(QStringLiteral("x.png"));
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
-    const QString folder = m_files.path(QStringLiteral("x.gif"));
-    ASSERT_TRUE(QDir().mkdir(folder));
-    const QString dangling = m_files.path(QStringLiteral("gone.png"));
-    ASSERT_TRUE(QFile::link(m_files.path(QStringLiteral("nothing")), dangling));
-    const QString unreadable =
-        write(QStringLiteral("locked.png"), support::EncodePicture(QImage(4, 4, QImage::Format_RGB32), "png"));
-    ::chmod(QFile::encodeName(unreadable).constData(), 0);
-
-    for (const QString &path : {fifo, zero, folder, dangling, m_files.path(QStringLiteral("missing.png"))}) {
+    // A FIFO that blocked the open would hang here.
+    for (const QString &path : support::UnreadablePictureFiles(m_files.root())) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_FALSE(Decode(path).ok);
-    }
-    // Permission bits stop nothing for root.
-    if (::geteuid() != 0) {
-        EXPECT_FALSE(Decode(unreadable).ok);
     }
 }
 
