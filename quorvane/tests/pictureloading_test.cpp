@@ -11,7 +11,6 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
-#include <QPainter>
 #include <gtest/gtest.h>
 
 
@@ -36,23 +35,19 @@ TEST_F(PictureLoadingTest, EveryListedExtensionGivesItsWholePicture)
 {
     box.setAutoSize(true);
     const QList<support::PictureSample> samples = support::PictureSamples(SampleSize);
-    QImage sheet(samples.size() * (SampleSize.width() + 4), SampleSize.height(), QImage::Format_RGB32);
-    sheet.fill(Qt::gray);
-    QPainter painter(&sheet);
-    int x = 0;
+    QList<QImage> shown;
     for (const support::PictureSample &sample : samples) {
         SCOPED_TRACE(sample.extension.toStdString());
         // Upper case too: the roads go by the extension in lower case.
-        const QString name = QStringLiteral("sample.") + (x % 2 ? sample.extension.toUpper() : sample.extension);
+        const QString name =
+            QStringLiteral("sample.") + (shown.size() % 2 ? sample.extension.toUpper() : sample.extension);
         ASSERT_TRUE(LoadPictureFile(write(name, sample.bytes), box));
         EXPECT_TRUE(support::HasQuadrants(box.picture(), SampleSize, sample.colours, sample.tolerance));
         // The box took the picture's size and shows all of it.
         EXPECT_TRUE(support::HasQuadrants(box.surface().image(), SampleSize, sample.colours, sample.tolerance));
-        painter.drawImage(x, 0, box.surface().image());
-        x += SampleSize.width() + 4;
+        shown << box.surface().image();
     }
-    painter.end();
-    support::SaveSnapshot(sheet, QStringLiteral("picture_loading_every_extension"));
+    support::SaveSnapshotRow(shown, QStringLiteral("picture_loading_every_extension"));
 }
 
 TEST_F(PictureLoadingTest, ACutOrBrokenFileGivesTheInvalidPicture)

@@ -564,9 +564,7 @@ protected:
     {
         ThumbnailPagesTest::SetUp();
         ASSERT_TRUE(server.isListening());
-        SaveSetting(keys::CddbServerAddress, server.host());
-        SaveSetting(keys::CddbServerPort, QString::number(server.port()));
-        SaveSetting(keys::CddbHelloAddress, QStringLiteral("tester@example.test"));
+        server.useForCdTitles();
         source = std::make_shared<support::FakeDriveSource>();
         FileSystem = std::make_shared<FileSystemObject>(source);
         // Two rows a column: four audio cells a page.

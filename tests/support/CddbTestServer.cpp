@@ -1,5 +1,7 @@
 #include "tests/support/CddbTestServer.h"
 
+#include "platform/settings/Settings.h"
+
 #include <QRandomGenerator>
 #include <QTcpSocket>
 #include <QUrl>
@@ -38,6 +40,13 @@ CddbTestServer::CddbTestServer(const QHostAddress &address)
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         }
     });
+}
+
+void CddbTestServer::useForCdTitles() const
+{
+    SaveSetting(keys::CddbServerAddress, host());
+    SaveSetting(keys::CddbServerPort, QString::number(port()));
+    SaveSetting(keys::CddbHelloAddress, QStringLiteral("tester@example.test"));
 }
 
 void CddbTestServer::addEntry(const QString &discId, const QString &category, const QByteArray &xmcd)

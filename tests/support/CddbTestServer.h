@@ -31,6 +31,8 @@ public:
     bool isListening() const { return m_server.isListening(); }
     QString host() const { return m_server.serverAddress().toString(); }
     quint16 port() const { return m_server.serverPort(); }
+    // Points the CD-title settings (server, port, hello address) here.
+    void useForCdTitles() const;
 
     // An entry for a disc id: its category and the xmcd lines between the
     // read's status line and the final "." (raw bytes: any encoding).

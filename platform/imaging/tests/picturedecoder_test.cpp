@@ -36,11 +36,7 @@ protected:
 TEST_F(PictureDecoderTest, EveryListedExtensionDecodesItsFile)
 {
     const QList<support::PictureSample> samples = support::PictureSamples(SampleSize);
-    // Every decoded sample side by side, for a reviewer.
-    QImage sheet(samples.size() * (SampleSize.width() + 4), SampleSize.height(), QImage::Format_RGB32);
-    sheet.fill(Qt::gray);
-    QPainter painter(&sheet);
-    int x = 0;
+    QList<QImage> decoded; // side by side, for a reviewer
     for (const support::PictureSample &sample : samples) {
         SCOPED_TRACE(sample.extension.toStdString());
         ASSERT_FALSE(sample.bytes.isEmpty());
@@ -49,11 +45,9 @@ TEST_F(PictureDecoderTest, EveryListedExtensionDecodesItsFile)
         EXPECT_EQ(picture.naturalSize, SampleSize);
         EXPECT_EQ(picture.frameCount, 1);
         EXPECT_TRUE(HasQuadrants(picture.image, SampleSize, sample.colours, sample.tolerance));
-        painter.drawImage(x, 0, picture.image);
-        x += SampleSize.width() + 4;
+        decoded << picture.image;
     }
-    painter.end();
-    support::SaveSnapshot(sheet, QStringLiteral("imaging_every_extension"));
+    support::SaveSnapshotRow(decoded, QStringLiteral("imaging_every_extension"));
 }
 
 TEST_F(PictureDecoderTest, AGoodTiffDecodesWithoutAComplaintOfItsReader)
