@@ -164,6 +164,18 @@ private:
     int CellsPerPage(thumbnails::Kind kind) const;
     // The cell of each tab that takes the focus first.
     QWidget *FirstCell(int tab) const;
+    // A tab's list count, page start, cells a page, page values and selection.
+    struct TabPage {
+        int &count;
+        int &start;
+        int cells;
+        int &first;
+        int &last;
+        int &selected;
+    };
+    TabPage PageOf(int tab);
+    // "Pictures (1,234)", "Videos (0)", ...
+    static QString TabCaption(int tab, int count);
     // Page steps.
     void FillPicturePage();
     void FillVideoPage();

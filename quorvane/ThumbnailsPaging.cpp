@@ -119,7 +119,7 @@ void Thumbnails::FillPicturePage()
         }
     }
     PageLastPicture = std::min(last, TotalImages - 1);
-    ThumbnailTabs->setCaption(1, QStringLiteral("Pictures (") + GroupedDigits(TotalImages) + QLatin1Char(')'));
+    ThumbnailTabs->setCaption(1, TabCaption(1, TotalImages));
 
     // A page decoded earlier and not yet shown gives way to this one.
     if (pending.empty())
@@ -256,17 +256,16 @@ void Thumbnails::FillListPage(bool video)
         return;
     HideHighlight();
     const int tab = video ? 2 : 3;
-    const int start = video ? StartVideo : StartAudio;
-    const int cells = video ? VideosPerPage : AudiosPerPage;
-    const int count = video ? TotalVideos : TotalAudios;
+    const TabPage page = PageOf(tab);
+    const int start = page.start;
+    const int cells = page.cells;
+    const int count = page.count;
     const QStringList &list = video ? VideoFiles : AudioFiles;
     auto &icons = video ? VideoIcon : AudioIcon;
     auto &names = video ? VideoName : AudioName;
     CountLabel[tab]->setCaption(CountLine(start, cells, count, video ? " video files" : " audio files"));
-    int &pageFirst = video ? PageFirstVideo : PageFirstAudio;
-    int &pageLast = video ? PageLastVideo : PageLastAudio;
-    pageFirst = start;
-    pageLast = 0;
+    page.first = start;
+    page.last = 0;
     ClearListCells(video);
 
     // An audio list whose first entry is a CD track is that disc's: its
@@ -325,9 +324,8 @@ void Thumbnails::FillListPage(bool video)
             name.setVisible(true);
         }
     }
-    pageLast = std::min(last, count - 1);
-    ThumbnailTabs->setCaption(tab, (video ? QStringLiteral("Videos (") : QStringLiteral("Audios ("))
-                                       + GroupedDigits(count) + QLatin1Char(')'));
+    page.last = std::min(last, count - 1);
+    ThumbnailTabs->setCaption(tab, TabCaption(tab, count));
 }
 
 void Thumbnails::ClearVideoCells()

@@ -23,54 +23,47 @@ void Thumbnails::SetTabStop(QWidget *cell, bool on)
 
 // ---- Scrolling.
 
+Thumbnails::TabPage Thumbnails::PageOf(int tab)
+{
+    switch (tab) {
+    case 2: return {TotalVideos, StartVideo, VideosPerPage, PageFirstVideo, PageLastVideo, SelectedVideo};
+    case 3: return {TotalAudios, StartAudio, AudiosPerPage, PageFirstAudio, PageLastAudio, SelectedAudio};
+    default: return {TotalImages, StartImage, PicsPerPage, PageFirstPicture, PageLastPicture, SelectedPicture};
+    }
+}
+
+QString Thumbnails::TabCaption(int tab, int count)
+{
+    static const char *const captions[] = {"Pictures (", "Videos (", "Audios ("};
+    return QLatin1String(captions[tab - 1]) + GroupedDigits(count) + QLatin1Char(')');
+}
+
 void Thumbnails::VScroll_Change(int Index, int ScrollValue)
 {
+    if (Index < 1 || Index > 3)
+        return;
     QPointer<Thumbnails> alive(this);
-    switch (Index) {
-    case 1:
-        if (TotalImages > 0) {
-            StartImage = ScrollValue * PicsPerPage;
+    const TabPage page = PageOf(Index);
+    if (page.count > 0) {
+        page.start = ScrollValue * page.cells;
+        if (Index == 1)
             FillPicturePage();
-            if (!alive)
-                return;
-            SelectedPicture = PageFirstPicture;
-            FocusCell(1, 0);
-        } else {
-            CountLabel[1]->setCaption(QStringLiteral("0 picture files available"));
-            ThumbnailTabs->setCaption(1, QStringLiteral("Pictures (") + GroupedDigits(TotalImages) + QLatin1Char(')'));
-            ClearPictureCells();
-        }
-        break;
-    case 2:
-        if (TotalVideos > 0) {
-            StartVideo = ScrollValue * VideosPerPage;
-            FillVideoPage();
-            if (!alive)
-                return;
-            SelectedVideo = PageFirstVideo;
-            FocusCell(2, 0);
-        } else {
-            CountLabel[2]->setCaption(QStringLiteral("0 video files available"));
-            ThumbnailTabs->setCaption(2, QStringLiteral("Videos (") + GroupedDigits(TotalVideos) + QLatin1Char(')'));
-            ClearVideoCells();
-        }
-        break;
-    case 3:
-        if (TotalAudios > 0) {
-            StartAudio = ScrollValue * AudiosPerPage;
-            FillAudioPage();
-            if (!alive)
-                return;
-            SelectedAudio = PageFirstAudio;
-            FocusCell(3, 0);
-        } else {
-            CountLabel[3]->setCaption(QStringLiteral("0 audio files available"));
-            ThumbnailTabs->setCaption(3, QStringLiteral("Audios (") + GroupedDigits(TotalAudios) + QLatin1Char(')'));
-            ClearAudioCells();
-        }
-        break;
-    default: break;
+        else
+            FillListPage(Index == 2);
+        if (!alive)
+            return;
+        page.selected = page.first;
+        FocusCell(Index, 0);
+        return;
     }
+    static const char *const empty[] = {"0 picture files available", "0 video files available",
+                                        "0 audio files available"};
+    CountLabel[Index]->setCaption(QLatin1String(empty[Index - 1]));
+    ThumbnailTabs->setCaption(Index, TabCaption(Index, page.count));
+    if (Index == 1)
+        ClearPictureCells();
+    else
+        ClearListCells(Index == 2);
 }
 
 // ---- Cells in and out of view.
@@ -176,8 +169,8 @@ void Thumbnails::ThumbnailTabs_Click(qint16 &PreviousTab, qint16 &CurrentTab)
     VScroll[current]->show();
     CountLabel[current]->setVisible(true);
 
-    const int count = current == 1 ? TotalImages : current == 2 ? TotalVideos : TotalAudios;
-    const int cells = current == 1 ? PicsPerPage : current == 2 ? VideosPerPage : AudiosPerPage;
+    const TabPage page = PageOf(current);
+    const int count = page.count;
 
     // a. The thumbnail size: only a picture tab with pictures shows it.
     if (current == 1) {
@@ -194,19 +187,14 @@ void Thumbnails::ThumbnailTabs_Click(qint16 &PreviousTab, qint16 &CurrentTab)
         InchLabel->setVisible(false);
     }
     // b. The divider, and the page of an empty list.
-    if (current == 1) {
+    if (current == 1)
         Separator->hide();
-        if (count == 0)
-            PageLastPicture = 0;
-    } else if (count > 0) {
+    else if (count > 0)
         Separator->show();
-    } else if (current == 2) {
-        PageLastVideo = 0;
-    } else {
-        PageLastAudio = 0;
-    }
+    if (count == 0)
+        page.last = 0;
     // c. The position box, for more than one page.
-    const bool box = count > cells;
+    const bool box = count > page.cells;
     PositionLabel[current]->setVisible(box);
     PositionNumber[current]->setVisible(box);
     PositionNumber[current]->setEnabled(box);
@@ -216,16 +204,13 @@ void Thumbnails::ThumbnailTabs_Click(qint16 &PreviousTab, qint16 &CurrentTab)
     ShowListCells(false, current == 3);
     // g. The focus and the frame.
     if (count > 0) {
-        if (current == 1) {
-            FocusCell(1, SelectedPicture - PageFirstPicture);
+        FocusCell(current, page.selected - page.first);
+        if (current == 1)
             ShowHighlight1();
-        } else if (current == 2) {
-            FocusCell(2, SelectedVideo - PageFirstVideo);
+        else if (current == 2)
             ShowHighlight2();
-        } else {
-            FocusCell(3, SelectedAudio - PageFirstAudio);
+        else
             ShowHighlight3();
-        }
     } else {
         QCoreApplication::processEvents();
         if (!alive)
