@@ -122,16 +122,16 @@ void Thumbnails::FillPicturePage()
     ThumbnailTabs->setCaption(1, TabCaption(1, TotalImages));
 
     // A page decoded earlier and not yet shown gives way to this one.
-    if (pending.empty())
+    if (pending.empty()) {
         EndPictureDecoding();
+        return;
+    }
     m_pendingPictures = std::move(pending);
     const double side = ThumbnailTwips - 60;
     const QSize fit(twips::toPixelsX(side), twips::toPixelsY(side));
     QStringList paths;
     for (const PendingPicture &p : m_pendingPictures)
         paths << p.path;
-    if (m_pendingPictures.empty())
-        return;
     if (imaging::PictureDecoder *decoder = PictureDecoder.get()) {
         ConnectDecoder(decoder);
         m_picturePage = decoder->DecodePage(paths, fit, this);
