@@ -4,9 +4,9 @@
 // dispatch of every command, and it runs the program's start-up in its load
 // and its shut-down in its query-unload. The player windows are windows of
 // their own, reached through their faces (tessivo/PlayerWindows.h).
+#include "common/CommandQueue.h"
 #include "platform/presence/Presence.h"
 #include "platform/ui/Form.h"
-#include "tessivo/CommandQueue.h"
 
 #include <QString>
 #include <functional>

@@ -40,6 +40,9 @@ inline constexpr SettingKey CddbUserName{"CddbUserName", ""};
 // The command line of the player program's latest start. Written at every
 // start; the command itself reaches the running copy through the hand-over.
 inline constexpr SettingKey CommandLine1{"CommandLine1", ""};
+// The command line of the paint program's latest start, written at every
+// start and emptied once the running copy has acted on it.
+inline constexpr SettingKey CommandLine2{"CommandLine2", ""};
 // The address the about box's e-mail link writes to.
 inline constexpr SettingKey ContactEmailAddress{"ContactEmailAddress", "comments@example.invalid"};
 // The data file's password.
@@ -50,8 +53,20 @@ inline constexpr SettingKey DefaultFolder{"DefaultFolder", ""};
 inline constexpr SettingKey Defined{"Defined", "No"};
 // How the album program deletes a file: "0" to the Trash, "1" completely, "2" wiped.
 inline constexpr SettingKey DeleteOption{"DeleteOption", "0"};
+// The background of a new picture: 0 white, 1 the foreground, 2 the background colour.
+inline constexpr SettingKey ImageDefaultBackground{"ImageDefaultBackground", "0"};
 // The paint program's JPEG compression, 20 (best quality) to 130 (smallest file).
 inline constexpr SettingKey JPEGCompression{"JPEGCompression", "65"};
+// The folder of the paint program's last picture opened or saved; empty:
+// the program folder's "MyMedia".
+inline constexpr SettingKey KorbelleFolder{"KorbelleFolder", ""};
+// The paint program's main window: outer size and position in twips (no
+// stored position: centred in the work area), maximised when exactly "Yes".
+inline constexpr SettingKey KorbelleHeight{"KorbelleHeight", "6780"};
+inline constexpr SettingKey KorbelleLeft{"KorbelleLeft", ""};
+inline constexpr SettingKey KorbelleMaximized{"KorbelleMaximized", "No"};
+inline constexpr SettingKey KorbelleTop{"KorbelleTop", ""};
+inline constexpr SettingKey KorbelleWidth{"KorbelleWidth", "9600"};
 // The album program's main window: outer size and position in twips (no
 // stored position: centred in the work area), maximised when exactly "Yes".
 inline constexpr SettingKey MainHeight{"MainHeight", "6780"};
@@ -61,6 +76,10 @@ inline constexpr SettingKey MainTop{"MainTop", ""};
 inline constexpr SettingKey MainWidth{"MainWidth", "9600"};
 // "Yes" once the guided tour has run.
 inline constexpr SettingKey MerlinShown{"MerlinShown", ""};
+// What the paint program's New picture dialog proposes: size in pixels and name.
+inline constexpr SettingKey NewImageHeight{"NewImageHeight", "300"};
+inline constexpr SettingKey NewImageTitle{"NewImageTitle", "Untitled"};
+inline constexpr SettingKey NewImageWidth{"NewImageWidth", "400"};
 // Whether the search windows and the album editor search subfolders too:
 // "True" or "False".
 inline constexpr SettingKey SearchSubfolders{"SearchSubfolders", "True"};
