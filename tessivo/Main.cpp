@@ -11,6 +11,7 @@
 #include "tessivo/PlayerWindows.h"
 #include "tessivo/TessivoModule.h"
 #include "tessivo/TessivoServices.h"
+#include "tessivo/TessivoWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,6 +47,8 @@ int RunProgram(char *programPath, presence::PresenceServer &presence, const QStr
 
     TessivoServices services;
     SetProgramServices(&services);
+    TessivoWindows windows;
+    SetPlayerWindows(&windows);
     int exitCode = 0;
     {
         Menu menu;
@@ -83,6 +86,7 @@ int RunProgram(char *programPath, presence::PresenceServer &presence, const QStr
         presence.setCommandHandler(nullptr);
     }
     presence.release();
+    SetPlayerWindows(nullptr);
     SetProgramServices(nullptr);
     return exitCode;
 }

@@ -17,6 +17,7 @@
 #include "platform/files/FileSystemObject.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/GraphicControls.h"
+#include "tessivo/FormRoutines.h"
 #include "tessivo/MessageRouting.h"
 #include "tessivo/PlayerWindows.h"
 #include "tessivo/TessivoLogging.h"
@@ -293,16 +294,11 @@ void Menu::Dispatch(const QString &command)
 
 void Menu::Form_QueryUnload(int &cancel, int)
 {
-    UnloadCancelled = false;
-    if (ui::Form *editor = Windows().PlayList2().loadedForm()) {
-        editor->Unload();
-        if (UnloadCancelled) {
-            // The user kept the playlist editor's unsaved changes.
-            cancel = 1;
-            ProgramClosing = false;
-            FocusWindow(editor);
-            return;
-        }
+    if (PlaylistEditorStays()) {
+        // The user kept the playlist editor's unsaved changes.
+        cancel = 1;
+        ProgramClosing = false;
+        return;
     }
     DeleteTrayIcon(this);
     ProgramClosing = true;

@@ -18,6 +18,12 @@ struct SettingKey {
 namespace keys {
 // Anything but exactly "Off" means an alarm is set.
 inline constexpr SettingKey AlarmStatus{"AlarmStatus", "Off"};
+// The audio player's place (outer top-left corner, twips); empty: the work
+// area's top-left corner.
+inline constexpr SettingKey AudioLeft{"AudioLeft", ""};
+// The PlaylistID of the audio playlist chosen last.
+inline constexpr SettingKey AudioPlaylistSelected{"AudioPlaylistSelected", "1"};
+inline constexpr SettingKey AudioTop{"AudioTop", ""};
 // Whether the CD-title server may be asked ("1" or "0").
 inline constexpr SettingKey CddbAccess{"CddbAccess", "1"};
 // The contact address the CD-title requests carry (user@host); empty: the
@@ -45,6 +51,8 @@ inline constexpr SettingKey CommandLine1{"CommandLine1", ""};
 inline constexpr SettingKey CommandLine2{"CommandLine2", ""};
 // The address the about box's e-mail link writes to.
 inline constexpr SettingKey ContactEmailAddress{"ContactEmailAddress", "comments@example.invalid"};
+// The audio player repeats its song ("True" or "False").
+inline constexpr SettingKey ContinuousPlayAudio{"ContinuousPlayAudio", "False"};
 // The data file's password.
 inline constexpr SettingKey DataPassword{"DataPassword", "tandrel48215"};
 // The folder the thumbnails open on; empty: the program folder's "MyMedia".
@@ -91,6 +99,8 @@ inline constexpr SettingKey SelectVideos{"SelectVideos", "11110000000000000000"}
 // Pop-up file data on the thumbnails and balloon help (Booleans).
 inline constexpr SettingKey ShowPopupData{"ShowPopupData", "1"};
 inline constexpr SettingKey ShowPopupHelp{"ShowPopupHelp", "1"};
+// The players announce each new song in a notice when this reads as the number 1.
+inline constexpr SettingKey ShowSongChangePopup{"ShowSongChangePopup", "1"};
 // The splash window shows only when this reads as the number 1.
 inline constexpr SettingKey ShowSplashScreen{"ShowSplashScreen", "1"};
 // The thumbnail lists' order: 1 name, 2 extension, 3 date, 4 size; descending (Boolean).
