@@ -1,5 +1,7 @@
 #include "tests/support/CddbTestServer.h"
 
+#include "platform/settings/Settings.h"
+
 #include <QRandomGenerator>
 #include <QTcpSocket>
 #include <QUrl>
@@ -27,6 +29,13 @@ QByteArray httpAnswer(const QByteArray &status, const QByteArray &body, const QB
 } // namespace
 
 CddbTestServer::CddbTestServer(const QHostAddress &address) : HttpTestServer(address) {}
+
+void CddbTestServer::useForCdTitles() const
+{
+    SaveSetting(keys::CddbServerAddress, host());
+    SaveSetting(keys::CddbServerPort, QString::number(port()));
+    SaveSetting(keys::CddbHelloAddress, QStringLiteral("tester@example.test"));
+}
 
 void CddbTestServer::addEntry(const QString &discId, const QString &category, const QByteArray &xmcd)
 {

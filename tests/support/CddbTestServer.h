@@ -28,6 +28,8 @@ public:
     };
 
     explicit CddbTestServer(const QHostAddress &address = QHostAddress(QStringLiteral("127.0.0.1")));
+    // Points the CD-title settings (server, port, hello address) here.
+    void useForCdTitles() const;
 
     // An entry for a disc id: its category and the xmcd lines between the
     // read's status line and the final "." (raw bytes: any encoding).
