@@ -24,6 +24,8 @@ inline constexpr SettingKey AudioLeft{"AudioLeft", ""};
 // The PlaylistID of the audio playlist chosen last.
 inline constexpr SettingKey AudioPlaylistSelected{"AudioPlaylistSelected", "1"};
 inline constexpr SettingKey AudioTop{"AudioTop", ""};
+// The browser closes pop-up tabs of blocked sites ("1") or not ("0").
+inline constexpr SettingKey BlockPopups{"BlockPopups", "0"};
 // Whether the CD-title server may be asked ("1" or "0").
 inline constexpr SettingKey CddbAccess{"CddbAccess", "1"};
 // The contact address the CD-title requests carry (user@host); empty: the
