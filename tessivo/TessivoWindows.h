@@ -3,6 +3,8 @@
 // are not built yet keep their stand-ins.
 #include "tessivo/PlayerWindows.h"
 #include "tessivo/SingleAudio.h"
+#include "tessivo/SingleImage.h"
+#include "tessivo/SingleVideo.h"
 
 namespace tessivo {
 
@@ -12,9 +14,13 @@ public:
     ~TessivoWindows() override;
 
     SingleAudioFace &SingleAudio() override;
+    SingleVideoFace &SingleVideo() override;
+    PlayerFace &SingleImage() override;
 
 private:
     SingleAudioWindow m_singleAudio;
+    SingleVideoWindow m_singleVideo;
+    SingleImageWindow m_singleImage;
 };
 
 } // namespace tessivo

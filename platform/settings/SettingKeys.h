@@ -55,6 +55,8 @@ inline constexpr SettingKey CommandLine2{"CommandLine2", ""};
 inline constexpr SettingKey ContactEmailAddress{"ContactEmailAddress", "comments@example.invalid"};
 // The audio player repeats its song ("True" or "False").
 inline constexpr SettingKey ContinuousPlayAudio{"ContinuousPlayAudio", "False"};
+// The video window repeats its video ("True"/"False").
+inline constexpr SettingKey ContinuousPlayVideo{"ContinuousPlayVideo", "False"};
 // The data file's password.
 inline constexpr SettingKey DataPassword{"DataPassword", "tandrel48215"};
 // The folder the thumbnails open on; empty: the program folder's "MyMedia".
@@ -65,6 +67,10 @@ inline constexpr SettingKey Defined{"Defined", "No"};
 inline constexpr SettingKey DeleteOption{"DeleteOption", "0"};
 // The background of a new picture: 0 white, 1 the foreground, 2 the background colour.
 inline constexpr SettingKey ImageDefaultBackground{"ImageDefaultBackground", "0"};
+// The player's picture window's place (outer top-left corner, twips); empty:
+// the work area's top-left corner.
+inline constexpr SettingKey ImageLeft{"ImageLeft", ""};
+inline constexpr SettingKey ImageTop{"ImageTop", ""};
 // The paint program's JPEG compression, 20 (best quality) to 130 (smallest file).
 inline constexpr SettingKey JPEGCompression{"JPEGCompression", "65"};
 // The folder of the paint program's last picture opened or saved; empty:
@@ -98,6 +104,8 @@ inline constexpr SettingKey SearchSubfolders{"SearchSubfolders", "True"};
 inline constexpr SettingKey SelectAudios{"SelectAudios", "11111100000000000000"};
 inline constexpr SettingKey SelectPictures{"SelectPictures", "11111111000000000001"};
 inline constexpr SettingKey SelectVideos{"SelectVideos", "11110000000000000000"};
+// Exactly "1": the player's picture window shows and keeps a caption.
+inline constexpr SettingKey ShowCaptions{"ShowCaptions", "0"};
 // Pop-up file data on the thumbnails and balloon help (Booleans).
 inline constexpr SettingKey ShowPopupData{"ShowPopupData", "1"};
 inline constexpr SettingKey ShowPopupHelp{"ShowPopupHelp", "1"};
@@ -112,6 +120,10 @@ inline constexpr SettingKey SortOrder{"SortOrder", "1"};
 inline constexpr SettingKey SystemInfoCommand{"SystemInfoCommand", ""};
 // The side of a picture thumbnail with its gap, twips.
 inline constexpr SettingKey ThumbnailSize{"ThumbnailSize", "1440"};
+// The video window's place (outer top-left corner, twips); empty: the work
+// area's top-left corner.
+inline constexpr SettingKey VideoLeft{"VideoLeft", ""};
+inline constexpr SettingKey VideoTop{"VideoTop", ""};
 // The volume-control program: an argument list, empty for the first installed one.
 inline constexpr SettingKey VolumeControlCommand{"VolumeControlCommand", ""};
 // The about box's web link.
