@@ -182,6 +182,7 @@ void SingleVideo::ResizeWork()
         // The movie at its own size again, in a window that now knows its caption bar.
         m_hiddenWrap = false;
         VideoPlayer1->setMovieSizer(0);
+        ShowDescription();
         return;
     }
     if (!FreshLoad)
