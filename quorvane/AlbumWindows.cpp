@@ -146,6 +146,8 @@ void AlbumWindows::ShowFolder(const QString &) {}
 
 void AlbumWindows::ApplyAssociations() {}
 
+void AlbumWindows::LoadVideo() {}
+
 void AlbumWindows::SuspendThumbnailWheel() {}
 
 void AlbumWindows::ResumeThumbnailWheel() {}
