@@ -161,6 +161,9 @@ public:
 
 protected:
     void Form_Load() override;
+    // The cells pop up menus of their own: a right click here is not the
+    // main window's, whose system menu would open as well.
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void Form_QueryUnload(int &cancel, int unloadMode) override;
 
 private:

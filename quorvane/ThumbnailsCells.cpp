@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -72,6 +73,11 @@ void Thumbnails::CreateFileMenu()
     }
     mnuPaint->setVisible(false);
     mnuMP3->setVisible(false);
+}
+
+void Thumbnails::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
 }
 
 QAction *Thumbnails::FileMenuAction(int item) const

@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -222,6 +223,11 @@ TEST_F(ThumbnailCellsTest, TheMenuOfEachKindOfCell)
     // A picture entry of no picture kind.
     PictureFiles[0] = QStringLiteral("notes.txt");
     EXPECT_EQ(rightClick(t.ThumbImage[0]), wav);
+    // The right button's context-menu request stays in the window: the main
+    // window's system menu would open over the file menu.
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), t.ThumbImage[1]->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(t.ThumbImage[1], &request);
+    EXPECT_TRUE(request.isAccepted());
     // The menu's middle button too.
     EXPECT_TRUE(popUpDuring([&] {
         QTest::mousePress(t.ThumbImage[1], Qt::MiddleButton, {}, QPoint(5, 5));
