@@ -197,6 +197,14 @@ TEST_F(ThumbnailCellsTest, DeletedEntriesTakeNoClickMenuOrDelete)
 TEST_F(ThumbnailCellsTest, TheMenuOfEachKindOfCell)
 {
     Thumbnails &t = show({"a.png", "b.ico", "c.avi", "d.mp3", "e.wav"});
+    // At load Paint and the tag are hidden, the others shown and enabled.
+    ASSERT_EQ(t.MenuFile->actions().size(), 12);
+    for (QAction *action : t.MenuFile->actions()) {
+        const bool hidden = action == t.mnuPaint || action == t.mnuMP3;
+        EXPECT_EQ(action->isVisible(), !hidden) << action->objectName().toStdString();
+        EXPECT_TRUE(hidden || action->isEnabled()) << action->objectName().toStdString();
+    }
+    EXPECT_EQ(t.mnuMP3->text(), QStringLiteral("\"Tag\" Data"));
     // A picture: every item but the tag.
     EXPECT_EQ(rightClick(t.ThumbImage[1]), PictureItems);
     EXPECT_EQ(SelectedPicture, 1);
