@@ -248,7 +248,12 @@ private:
     QAction *FileMenuAction(int item) const;
     // Draws the frame of a video or audio row.
     void ShowRowHighlight(int tab);
-    // Opening the selected entry in its display window.
+    // Page Up and Page Down in a cell: the page before or after, its first
+    // cell and the frame.
+    void TurnPage(int tab, bool up);
+    // Opening the selected entry in its display window. The player windows
+    // close first; false when this window went meanwhile.
+    bool ClosePlayerWindows(int &selected);
     void OpenSelectedPicture();
     void OpenSelectedVideo();
     void OpenSelectedAudio();

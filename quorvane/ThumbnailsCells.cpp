@@ -374,17 +374,7 @@ void Thumbnails::ThumbImage_KeyDown(int k, int keyCode)
         }
         return;
     case vk::Prior:
-    case vk::Next: {
-        const bool up = keyCode == vk::Prior;
-        if (up ? S->value() <= 0 : S->value() >= S->Max())
-            return;
-        S->setValue(S->value() + (up ? -1 : 1));
-        if (alive && TotalImages > 0) {
-            FocusCell(1, 0);
-            ShowHighlight1();
-        }
-        return;
-    }
+    case vk::Next: TurnPage(1, keyCode == vk::Prior); return;
     case vk::Delete:
         if (!deletedPicture(entryAt(PictureFiles, SelectedPicture)))
             mnuDelete_Click();
@@ -400,7 +390,6 @@ void Thumbnails::ListIcon_KeyDown(bool video, int k, int keyCode)
     const int C = page.cells;
     ThumbnailScroll *S = VScroll[tab];
     QPointer<Thumbnails> alive(this);
-    auto frame = [this, video] { video ? ShowHighlight2() : ShowHighlight3(); };
     switch (keyCode) {
     case vk::Down:
     case vk::Right:
@@ -433,23 +422,29 @@ void Thumbnails::ListIcon_KeyDown(bool video, int k, int keyCode)
         }
         return;
     case vk::Prior:
-    case vk::Next: {
-        const bool up = keyCode == vk::Prior;
-        if (up ? S->value() <= 0 : S->value() >= S->Max())
-            return;
-        S->setValue(S->value() + (up ? -1 : 1));
-        if (alive) {
-            FocusCell(tab, 0);
-            frame();
-        }
-        return;
-    }
+    case vk::Next: TurnPage(tab, keyCode == vk::Prior); return;
     case vk::Delete:
         if (!entryAt(video ? VideoFiles : AudioFiles, page.selected).isEmpty())
             mnuDelete_Click();
         return;
     default: return;
     }
+}
+
+void Thumbnails::TurnPage(int tab, bool up)
+{
+    ThumbnailScroll *S = VScroll[tab];
+    if (up ? S->value() <= 0 : S->value() >= S->Max())
+        return;
+    QPointer<Thumbnails> alive(this);
+    S->setValue(S->value() + (up ? -1 : 1));
+    if (!alive || PageOf(tab).count < 1)
+        return;
+    FocusCell(tab, 0);
+    if (tab == 1)
+        ShowHighlight1();
+    else
+        ShowRowHighlight(tab);
 }
 
 // ---- The frame.

@@ -46,19 +46,26 @@ void Thumbnails::OpenSelectedPicture()
         SingleImageOpen = false;
 }
 
-void Thumbnails::OpenSelectedVideo()
+bool Thumbnails::ClosePlayerWindows(int &selected)
 {
     QPointer<Thumbnails> alive(this);
     // Closing windows may write the selection; it is this one that opens.
-    const int selected = SelectedVideo;
+    const int kept = selected;
     SingleFilePath.clear();
     // One player window at a time.
     Windows().UnloadWindow(AlbumWindow::SingleAudio);
     Windows().UnloadWindow(AlbumWindow::SingleVideo);
     QCoreApplication::processEvents();
     if (!alive)
+        return false;
+    selected = kept;
+    return true;
+}
+
+void Thumbnails::OpenSelectedVideo()
+{
+    if (!ClosePlayerWindows(SelectedVideo))
         return;
-    SelectedVideo = selected;
     if (SingleVideoOpen)
         Windows().LoadVideo(); // the window would not close: it takes the new video
     else
@@ -67,15 +74,8 @@ void Thumbnails::OpenSelectedVideo()
 
 void Thumbnails::OpenSelectedAudio()
 {
-    QPointer<Thumbnails> alive(this);
-    const int selected = SelectedAudio;
-    SingleFilePath.clear();
-    Windows().UnloadWindow(AlbumWindow::SingleAudio);
-    Windows().UnloadWindow(AlbumWindow::SingleVideo);
-    QCoreApplication::processEvents();
-    if (!alive)
+    if (!ClosePlayerWindows(SelectedAudio))
         return;
-    SelectedAudio = selected;
     const QString entry =
         SelectedAudio >= 0 && SelectedAudio < AudioFiles.size() ? AudioFiles[SelectedAudio] : QString();
     if (FileExtension(entry) == QLatin1String("cda")) {
