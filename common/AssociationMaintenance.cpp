@@ -390,8 +390,11 @@ bool ApplyAssociations()
             pass(user);
             if (haveProgram && user.content() != before)
                 handlers.write(taken);
+            // A list must not name entries that are not there.
+            if (!handlers.ok)
+                user = desktop::MimeAppsFile(before);
         });
-        if (list == desktop::WriteResult::Failed) {
+        if (list == desktop::WriteResult::Failed || !handlers.ok) {
             qCWarning(lcDesktop, "The file associations were not applied");
             return false;
         }

@@ -314,6 +314,17 @@ TEST_F(Associations, AListThatCannotBeWrittenChangesNothing)
     EXPECT_FALSE(log.warnings(QStringLiteral("quorvane.desktop")).isEmpty());
 }
 
+TEST_F(Associations, WhereOurEntriesCannotBeWrittenTheListDoesNotNameThem)
+{
+    // A file where the applications folder should be.
+    support::WriteFile(folders.userApplications(), "x");
+    support::LogCapture log;
+    EXPECT_FALSE(ApplyAssociations());
+    EXPECT_FALSE(QFile::exists(folders.userMimeApps()));
+    EXPECT_EQ(GetSetting(keys::JPGPrior), QString());
+    EXPECT_FALSE(log.warnings(QStringLiteral("quorvane.desktop")).isEmpty());
+}
+
 TEST_F(Associations, TwoProgramsApplyingWhileAThirdAddsDefaultsLoseNoneOfItsLines)
 {
     const int added = 40;
