@@ -22,12 +22,20 @@ inline constexpr SettingKey AlarmStatus{"AlarmStatus", "Off"};
 // its desktop-file id, kept under the first extension of the type (JPGPrior
 // for image/jpeg); empty when none is kept.
 inline constexpr SettingKey ASFPrior{"ASFPrior", ""};
+// The audio player's place (outer top-left corner, twips); empty: the work
+// area's top-left corner.
+inline constexpr SettingKey AudioLeft{"AudioLeft", ""};
 // The association masks of the audio, picture and video file types: 20
 // characters, a group of file types at each place, taken over unless its
 // character is "0" (a shorter text: the places beyond its end are taken).
 // The defaults are the ones the associations use when a mask was never saved.
 inline constexpr SettingKey AudioOptions{"AudioOptions", "00000000000000000000"};
+// The PlaylistID of the audio playlist chosen last.
+inline constexpr SettingKey AudioPlaylistSelected{"AudioPlaylistSelected", "1"};
+inline constexpr SettingKey AudioTop{"AudioTop", ""};
 inline constexpr SettingKey AVIPrior{"AVIPrior", ""};
+// The browser closes pop-up tabs of blocked sites ("1") or not ("0").
+inline constexpr SettingKey BlockPopups{"BlockPopups", "0"};
 inline constexpr SettingKey BMPPrior{"BMPPrior", ""};
 // Whether the CD-title server may be asked ("1" or "0").
 inline constexpr SettingKey CddbAccess{"CddbAccess", "1"};
@@ -51,8 +59,13 @@ inline constexpr SettingKey CddbUserName{"CddbUserName", ""};
 // The command line of the player program's latest start. Written at every
 // start; the command itself reaches the running copy through the hand-over.
 inline constexpr SettingKey CommandLine1{"CommandLine1", ""};
+// The command line of the paint program's latest start, written at every
+// start and emptied once the running copy has acted on it.
+inline constexpr SettingKey CommandLine2{"CommandLine2", ""};
 // The address the about box's e-mail link writes to.
 inline constexpr SettingKey ContactEmailAddress{"ContactEmailAddress", "comments@example.invalid"};
+// The audio player repeats its song ("True" or "False").
+inline constexpr SettingKey ContinuousPlayAudio{"ContinuousPlayAudio", "False"};
 inline constexpr SettingKey CURPrior{"CURPrior", ""};
 // The data file's password.
 inline constexpr SettingKey DataPassword{"DataPassword", "tandrel48215"};
@@ -68,6 +81,8 @@ inline constexpr SettingKey DIBPrior{"DIBPrior", ""};
 inline constexpr SettingKey EMFPrior{"EMFPrior", ""};
 inline constexpr SettingKey GIFPrior{"GIFPrior", ""};
 inline constexpr SettingKey ICOPrior{"ICOPrior", ""};
+// The background of a new picture: 0 white, 1 the foreground, 2 the background colour.
+inline constexpr SettingKey ImageDefaultBackground{"ImageDefaultBackground", "0"};
 inline constexpr SettingKey IVFPrior{"IVFPrior", ""};
 inline constexpr SettingKey JFXPrior{"JFXPrior", ""};
 // The paint program's JPEG compression, 20 (best quality) to 130 (smallest file).
@@ -75,6 +90,16 @@ inline constexpr SettingKey JPEGCompression{"JPEGCompression", "65"};
 inline constexpr SettingKey JPEGPrior{"JPEGPrior", ""};
 inline constexpr SettingKey JPEPrior{"JPEPrior", ""};
 inline constexpr SettingKey JPGPrior{"JPGPrior", ""};
+// The folder of the paint program's last picture opened or saved; empty:
+// the program folder's "MyMedia".
+inline constexpr SettingKey KorbelleFolder{"KorbelleFolder", ""};
+// The paint program's main window: outer size and position in twips (no
+// stored position: centred in the work area), maximised when exactly "Yes".
+inline constexpr SettingKey KorbelleHeight{"KorbelleHeight", "6780"};
+inline constexpr SettingKey KorbelleLeft{"KorbelleLeft", ""};
+inline constexpr SettingKey KorbelleMaximized{"KorbelleMaximized", "No"};
+inline constexpr SettingKey KorbelleTop{"KorbelleTop", ""};
+inline constexpr SettingKey KorbelleWidth{"KorbelleWidth", "9600"};
 inline constexpr SettingKey M1VPrior{"M1VPrior", ""};
 // The album program's main window: outer size and position in twips (no
 // stored position: centred in the work area), maximised when exactly "Yes".
@@ -97,6 +122,10 @@ inline constexpr SettingKey MPEPrior{"MPEPrior", ""};
 inline constexpr SettingKey MPGPrior{"MPGPrior", ""};
 inline constexpr SettingKey MPSPrior{"MPSPrior", ""};
 inline constexpr SettingKey MPV2Prior{"MPV2Prior", ""};
+// What the paint program's New picture dialog proposes: size in pixels and name.
+inline constexpr SettingKey NewImageHeight{"NewImageHeight", "300"};
+inline constexpr SettingKey NewImageTitle{"NewImageTitle", "Untitled"};
+inline constexpr SettingKey NewImageWidth{"NewImageWidth", "400"};
 inline constexpr SettingKey PCXPrior{"PCXPrior", ""};
 // The association mask of the picture file types (see AudioOptions).
 inline constexpr SettingKey PictureOptions{"PictureOptions", "11111111000000000001"};
@@ -124,6 +153,8 @@ inline constexpr SettingKey SelectVideos{"SelectVideos", "11110000000000000000"}
 // Pop-up file data on the thumbnails and balloon help (Booleans).
 inline constexpr SettingKey ShowPopupData{"ShowPopupData", "1"};
 inline constexpr SettingKey ShowPopupHelp{"ShowPopupHelp", "1"};
+// The players announce each new song in a notice when this reads as the number 1.
+inline constexpr SettingKey ShowSongChangePopup{"ShowSongChangePopup", "1"};
 // The splash window shows only when this reads as the number 1.
 inline constexpr SettingKey ShowSplashScreen{"ShowSplashScreen", "1"};
 // The thumbnail lists' order: 1 name, 2 extension, 3 date, 4 size; descending (Boolean).

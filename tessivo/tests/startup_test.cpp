@@ -141,21 +141,15 @@ TEST_F(StartupTest, FiveStartsAtOnceMakeOneProgramThatRunsEachCommandOnce)
     }
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(starts[i]->start({expected[i].mid(3)}));
+    std::vector<support::ProgramProcess *> processes;
+    for (const auto &start : starts)
+        processes.push_back(&start->process());
+    support::ProgramProcess *left = support::TheOneLeftRunning(processes, 20000);
     Tessivo *owner = nullptr;
-    ASSERT_TRUE(support::WaitFor(
-        [&] {
-            int ended = 0;
-            for (const auto &start : starts) {
-                if (start->process().running())
-                    owner = start.get();
-                else
-                    ++ended;
-            }
-            return ended == 4;
-        },
-        20000));
     for (const auto &start : starts) {
-        if (start.get() != owner)
+        if (&start->process() == left)
+            owner = start.get();
+        else
             EXPECT_EQ(start->process().exitCode(), 0);
     }
     ASSERT_TRUE(owner);
