@@ -1,5 +1,9 @@
 #include "quorvane/MediaModule.h"
 
+#include "common/Paths.h"
+
+#include <QFileInfo>
+
 std::shared_ptr<imaging::PictureDecoder> PictureDecoder;
 QString AgentCharacterPath;
 bool TessivoWindow = false;
@@ -131,4 +135,14 @@ void ResetMediaModule()
     PictureWheelSaved = false;
     VideoWheelSaved = false;
     AudioWheelSaved = false;
+}
+
+QString BuildFileInfoText(const QString &name, const QString &path)
+{
+    QStringList lines{QStringLiteral("File:    ") + name};
+    const QFileInfo file(path);
+    if (file.exists())
+        lines << QStringLiteral("Size:  %1 bytes").arg(file.size())
+              << file.lastModified().toString(QStringLiteral("'Date: 'MM/dd/yyyy"));
+    return lines.join(QStringLiteral("\r\n"));
 }

@@ -122,3 +122,9 @@ extern bool AudioWheelSaved;
 
 // Puts every variable back to its initial value (a new run; the tests).
 void ResetMediaModule();
+
+// ---- Shared routines.
+
+// The lines that describe a file, parted by "\r\n": "File:    " and the
+// name, then its type, size and date.
+QString BuildFileInfoText(const QString &name, const QString &path);

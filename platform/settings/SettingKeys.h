@@ -18,6 +18,8 @@ struct SettingKey {
 namespace keys {
 // Anything but exactly "Off" means an alarm is set.
 inline constexpr SettingKey AlarmStatus{"AlarmStatus", "Off"};
+// The album last chosen in the album chooser: its key; "0" for none.
+inline constexpr SettingKey AlbumSelected{"AlbumSelected", "0"};
 // Whether the CD-title server may be asked ("1" or "0").
 inline constexpr SettingKey CddbAccess{"CddbAccess", "1"};
 // The contact address the CD-title requests carry (user@host); empty: the

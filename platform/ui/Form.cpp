@@ -472,9 +472,16 @@ int Form::onKeyUp(int keyCode, int shift)
 
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
+    // A previewed key coming up to the form from its control is the only key
+    // event the record is kept for: any other one starts a new delivery
+    // (which may reuse the address of the last event).
+    const QEvent::Type type = event->type();
+    if (m_previewedKey && (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride)
+        && !(event == m_previewedKey && type == m_previewedType && watched == this))
+        m_previewedKey = nullptr;
     // Key preview: keys bound for a control of this window pass the form's
     // handlers first; a handler that zeroes the code stops them.
-    if (!m_keyPreview || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+    if (!m_keyPreview || (type != QEvent::KeyPress && type != QEvent::KeyRelease))
         return false;
     auto *w = qobject_cast<QWidget *>(watched);
     if (!w || w == this || w->window() != this)
@@ -482,11 +489,15 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     auto *key = static_cast<QKeyEvent *>(event);
     int code = VirtualKeyFromQt(key->key(), key->modifiers());
     int shift = ShiftState(key->modifiers());
+    QPointer<Form> alive(this);
     if (event->type() == QEvent::KeyRelease) {
         if (code != 0) {
             Form_KeyUp(code, shift);
-            return code == 0;
+            if (code == 0)
+                return true;
         }
+        if (alive)
+            notePreviewedKey(event);
         return false;
     }
     if (code != 0) {
@@ -499,7 +510,36 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         if (ascii == 0)
             return true;
     }
+    if (alive)
+        notePreviewedKey(event);
     return false;
+}
+
+void Form::notePreviewedKey(const QEvent *event)
+{
+    m_previewedKey = event;
+    m_previewedType = event->type();
+}
+
+bool Form::takePreviewedKey(QKeyEvent *event)
+{
+    if (event != m_previewedKey)
+        return false;
+    m_previewedKey = nullptr;
+    event->accept();
+    return true;
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    if (!takePreviewedKey(event))
+        SurfaceWidget::keyPressEvent(event);
+}
+
+void Form::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!takePreviewedKey(event))
+        SurfaceWidget::keyReleaseEvent(event);
 }
 
 void Form::beginDrag()

@@ -141,6 +141,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
@@ -155,6 +157,9 @@ private:
     void windowActivated();
     void applyOuterPlacement();
     void runActivate();
+    void notePreviewedKey(const QEvent *event);
+    // Whether the key is the one previewed coming up from its control (it is then accepted).
+    bool takePreviewedKey(QKeyEvent *event);
     static void runDeactivate(Form *form);
 
     int m_borderStyle = border::Sizable;
@@ -166,6 +171,10 @@ private:
     bool m_loaded = false;
     bool m_activated = false;
     bool m_keyPreview = false;
+    // The key the form previewed for one of its controls: when the control
+    // leaves it, it comes up to the form, whose handlers have had it.
+    const QEvent *m_previewedKey = nullptr;
+    int m_previewedType = 0;
     bool m_unloading = false;
     bool m_dragging = false;
     QPoint m_dragOffset;
