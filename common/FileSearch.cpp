@@ -24,6 +24,8 @@
 #include <utility>
 #include <vector>
 
+bool SearchLimitReached = false;
+
 namespace {
 
 // ---- letting the windows work ------------------------------------------
@@ -231,6 +233,10 @@ bool addMatches(const QString &folder, const Listing &listing, const WildcardSet
         for (std::size_t i = 0; i < count; ++i) {
             if (!(masks[i * std::size_t(words) + word] & bit))
                 continue;
+            if (SearchFoundCount >= SearchMatchLimit) {
+                SearchLimitReached = true;
+                return false;
+            }
             if (!letEventsRun())
                 return false;
             const Listing::Item &item = listing.items[i];
@@ -350,6 +356,7 @@ void SearchFiles(const QString &folder, const QString &patterns, bool subfolders
 {
     StopSearch = false;
     SearchFoundCount = 0;
+    SearchLimitReached = false;
     QString start = folder;
     if (start.endsWith(QLatin1String("//")))
         start.chop(1);

@@ -36,8 +36,14 @@ public:
     virtual void searchEnded() {}
 };
 
-// Runs a whole search: clears StopSearch and SearchFoundCount, sets
-// SearchPatterns, and reports to the sink.
+// The most matches one search takes: its count and the lists it fills are
+// indexed by 16-bit signed numbers. A search that finds more stops at the
+// first match beyond this and sets SearchLimitReached.
+inline constexpr int SearchMatchLimit = 32767;
+extern bool SearchLimitReached;
+
+// Runs a whole search: clears StopSearch, SearchFoundCount and
+// SearchLimitReached, sets SearchPatterns, and reports to the sink.
 void SearchFiles(const QString &folder, const QString &patterns, bool subfolders, SearchSink &sink);
 
 // One folder (ending in "/") and every folder below it, with SearchPatterns.

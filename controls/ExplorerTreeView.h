@@ -128,7 +128,8 @@ public:
     // Shows and selects a folder: walks down from the root it lies under,
     // filling and expanding each node on the way, selects the deepest node
     // found and raises NodeClick once. A folder that does not exist selects
-    // "/". Setting the folder already shown does nothing.
+    // "/"; a drive's path that is no folder (a CD drive holding an audio
+    // disc) selects its drive. Setting the folder already shown does nothing.
     void setPath(const QString &NewPath);
 
     // The window handle of the inner tree, not of the control.
@@ -197,6 +198,7 @@ private:
     bool FillAhead(FolderNode *node);
     bool visitOnWalk(FolderNode *node);
     FolderNode *rootFor(const QString &path) const;
+    bool isDriveKey(const QString &key) const;
     void nodeExpanded(FolderNode *node);
     void nodeCollapsed(FolderNode *node);
     void nodeClicked(FolderNode *node);

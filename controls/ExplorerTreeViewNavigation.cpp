@@ -7,6 +7,7 @@
 #include "controls/FolderTreePictures.h"
 #include "platform/files/FileSystemObject.h"
 #include "platform/files/FolderWatch.h"
+#include "platform/ui/Pointers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,15 +17,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-// The hourglass while a node is filled.
-class WaitPointer {
-public:
-    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
-    WaitPointer(const WaitPointer &) = delete;
-    WaitPointer &operator=(const WaitPointer &) = delete;
-};
 
 QString withSlash(QString path)
 {
@@ -148,7 +140,7 @@ bool ExplorerTreeView::FillAhead(FolderNode *node)
     if (!node->Tag().isEmpty())
         return true;
     node->setTag(QStringLiteral("E"));
-    WaitPointer hourglass;
+    ui::WaitPointer hourglass; // while a node is filled
     QPointer<ExplorerTreeView> self(this);
     const quint64 generation = m_generation;
     QElapsedTimer sinceYield;
@@ -275,6 +267,14 @@ QString ExplorerTreeView::Path() const
     return path;
 }
 
+bool ExplorerTreeView::isDriveKey(const QString &key) const
+{
+    for (int i = 0; i < RootCount(); ++i)
+        if (Root(i)->kind() == FolderNode::Kind::Drive && Root(i)->Key() == key)
+            return !key.isEmpty();
+    return false;
+}
+
 // The root a folder is shown under: the Desktop and Documents roots for what
 // lies inside them, else the drive mounted deepest above it.
 FolderNode *ExplorerTreeView::rootFor(const QString &path) const
@@ -320,7 +320,9 @@ void ExplorerTreeView::setPath(const QString &NewPath)
         m_updatePending = false;
     }
     QString target = NewPath;
-    if (!folderExists(target)) {
+    // A drive that is no folder (an optical drive with nothing mounted, shown
+    // by its device) is still a node to select.
+    if (!folderExists(target) && !isDriveKey(FolderKey(target))) {
         target = QStringLiteral("/");
         m_currentPath.clear();
     }

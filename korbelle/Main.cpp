@@ -1,14 +1,203 @@
 #include "korbelle/Main.h"
 
+#include "common/DataFile.h"
+#include "common/Logo.h"
 #include "common/MsgBoxEnhanced.h"
+#include "common/ProgramVariables.h"
+#include "common/StartCommand.h"
+#include "korbelle/KorbelleModule.h"
+#include "korbelle/KorbelleServices.h"
+#include "korbelle/KorbelleWindows.h"
+#include "korbelle/MainForm.h"
+#include "korbelle/PaintModule.h"
+#include "korbelle/core/DrawingState.h"
+#include "korbelle/frmMonitor.h"
+#include "platform/desktop/SessionEnd.h"
+#include "platform/files/FileSystemObject.h"
+#include "platform/presence/CommandFrame.h"
+#include "platform/presence/Presence.h"
+#include "platform/settings/Settings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <cstdio>
 
 namespace korbelle {
 
-int Main()
+namespace {
+
+// How long a later start waits for a copy that is ending to be gone, and
+// how long it tries in all.
+constexpr int ClosingOwnerWaitMs = 30000;
+constexpr int HandOverTryMs = 60000;
+
+void say(const char *text)
 {
-    GlobalMsgBox().MsgBox(QStringLiteral("The Korbelle main window is not there yet."), 48, QStringLiteral("Korbelle"));
-    ReleaseGlobalMsgBox();
-    return 0;
+    std::fprintf(stderr, "korbelle: %s\n", text);
+}
+
+QString DefaultPictureFolder(const QString &programFolder)
+{
+    return programFolder
+           + (programFolder.endsWith(QLatin1Char('/')) ? QStringLiteral("MyMedia") : QStringLiteral("/MyMedia"));
+}
+
+// The program itself, in the process that owns the captions.
+int RunProgram(char *programPath, presence::PresenceServer &mainCaption, presence::PresenceServer &monitorCaption,
+               const QString &command)
+{
+    // No argument is an option of the toolkit's: it gets the program's path only.
+    int qtArgc = 1;
+    char *qtArgv[] = {programPath, nullptr};
+    QApplication app(qtArgc, qtArgv);
+    QCoreApplication::setApplicationName(QStringLiteral("Korbelle"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KORBELLE_VERSION));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // The end of the session closes the main window as the user would; a
+    // signal during the load (which may wait for the user) waits for its end.
+    QPointer<MainForm> mainWindow;
+    bool loading = true;
+    bool sessionEnded = false;
+    desktop::OnSessionEnd(&app, [&mainWindow, &loading, &sessionEnded] {
+        sessionEnded = true;
+        if (!loading && mainWindow && mainWindow->isLoaded())
+            mainWindow->Unload(ui::unload::AppWindows);
+    });
+
+    KorbelleServices services;
+    SetProgramServices(&services);
+    KorbelleWindows windows;
+    RegisterKorbelleWindows(windows);
+    SetKorbelleWindows(&windows);
+    // The splash's second is WaitSeconds's, with the program's events running.
+    Logo::WaitMilliseconds = 0;
+
+    FileSystem = std::make_shared<FileSystemObject>();
+    WindowsNT = IsNTPlatform();
+    const QString programFolder = EnterProgramFolder();
+    PictureFolder = GetSetting(keys::KorbelleFolder);
+    if (PictureFolder.isEmpty())
+        PictureFolder = DefaultPictureFolder(programFolder);
+    ShowSplashWhenWanted();
+
+    // The data file's message carries the program's title.
+    GlobalMsgBox().setDefaultTitle(QStringLiteral("Korbelle"));
+    if (!OpenDataFile()) {
+        UnloadSplash();
+        ReleaseGlobalMsgBox();
+        SetKorbelleWindows(nullptr);
+        SetProgramServices(nullptr);
+        return 1;
+    }
+    // The system's temporary folder, whatever its length.
+    TempFolder = QDir::tempPath();
+    if (!TempFolder.endsWith(QLatin1Char('/')))
+        TempFolder += QLatin1Char('/');
+
+    int exitCode = 0;
+    {
+        frmMonitor monitor;
+        monitor.Load();
+        MainForm mainForm;
+        mainWindow = &mainForm;
+        bool ending = false;
+        mainForm.EndProgram = [&ending, &exitCode](int code) {
+            ending = true;
+            exitCode = code;
+            QCoreApplication::exit(code);
+        };
+        mainForm.setMonitor(&monitor);
+        mainForm.setStartCommand(command);
+
+        // From here on later starts hand their commands over; they run once
+        // the main window's load lets the hand-over window go.
+        monitorCaption.setCommandHandler([&monitor](const QString &text) { return monitor.takeCommand(text); });
+        QObject::connect(&mainCaption, &presence::PresenceServer::forwardRequested, &mainForm, [&mainForm] {
+            if (!mainForm.isLoaded() || ProgramClosing)
+                return;
+            // A minimised or maximised window comes back to its normal size.
+            mainForm.setWindowStateCode(ui::state::Normal);
+            mainForm.Show(false);
+            mainForm.raise();
+            mainForm.activateWindow();
+        });
+        monitorCaption.claim();
+        mainCaption.claim();
+
+        mainForm.Load();
+        loading = false;
+        if (sessionEnded && !ending && mainForm.isLoaded())
+            mainForm.Unload(ui::unload::AppWindows);
+        if (!ending)
+            QApplication::exec();
+        monitorCaption.setCommandHandler(nullptr);
+        mainWindow = nullptr;
+    }
+    monitorCaption.release();
+    mainCaption.release();
+    SetKorbelleWindows(nullptr);
+    SetProgramServices(nullptr);
+    return exitCode;
+}
+
+} // namespace
+
+void RegisterKorbelleWindows(KorbelleWindows &) {}
+
+int Main(int argc, char **argv)
+{
+    InitProgramVariables();
+    ResetKorbelleModule();
+    ResetDrawingState();
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // A relative path is made absolute here: the running copy's folder is its own.
+    const QString command = CommandOfArguments(arguments, QDir::currentPath());
+    CommandPicturePath = command;
+    SaveSetting(keys::CommandLine2, command);
+
+    presence::PresenceServer mainCaption(presence::KorbelleCaption);
+    presence::PresenceServer monitorCaption(presence::KorbelleMonitorCaption);
+    if (mainCaption.reserve()) {
+        monitorCaption.reserve();
+        return RunProgram(argv[0], mainCaption, monitorCaption, command);
+    }
+
+    // A copy runs: it comes forward and takes the command.
+    presence::BringForward(presence::KorbelleCaption);
+    const QByteArray id = presence::NewCommandId();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < HandOverTryMs) {
+        switch (presence::HandOver(presence::KorbelleMonitorCaption, id, command)) {
+        case presence::HandOverAnswer::Queued: return 0;
+        case presence::HandOverAnswer::Refused: say("the running Korbelle refused the command"); return 1;
+        case presence::HandOverAnswer::NoAnswer: say("the running Korbelle did not answer"); return 1;
+        case presence::HandOverAnswer::Closing: {
+            // It is ending: once it is gone this start runs the program.
+            QElapsedTimer waiting;
+            waiting.start();
+            while (presence::WindowExists(presence::KorbelleCaption) && waiting.elapsed() < ClosingOwnerWaitMs)
+                QThread::msleep(20);
+            break;
+        }
+        case presence::HandOverAnswer::NoOwner:
+            // Its hand-over window is not claimed yet, or it has just ended.
+            QThread::msleep(20);
+            break;
+        }
+        if (mainCaption.reserve()) {
+            monitorCaption.reserve();
+            return RunProgram(argv[0], mainCaption, monitorCaption, command);
+        }
+    }
+    say("the running Korbelle could not be reached");
+    return 1;
 }
 
 } // namespace korbelle

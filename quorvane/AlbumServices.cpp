@@ -4,10 +4,16 @@
 #include "common/ProgramVariables.h"
 #include "common/SettingValues.h"
 #include "common/frmAbout.h"
+#include "controls/ExplorerTreeView.h"
 #include "platform/core/Twips.h"
+#include "platform/ui/GraphicControls.h"
 #include "quorvane/AlbumWindows.h"
 #include "quorvane/MainForm.h"
 #include "quorvane/MediaModule.h"
+#include "quorvane/PictureLoading.h"
+#include "quorvane/Thumbnails.h"
+
+#include <QCoreApplication>
 
 void HandleSystemMenuCommand(quint32 commandId)
 {
@@ -31,6 +37,14 @@ void RefreshFolderTrees()
         Windows().RefreshFolderTree(AlbumWindow::FindFiles);
 }
 
+void ShowSearchWindow()
+{
+    Windows().FindFilesPositionForm();
+    Windows().ShowFindFiles();
+    Windows().ClearFindFilesList();
+    QCoreApplication::processEvents();
+}
+
 bool AlbumServices::HandleSystemCommand(std::uint32_t commandId)
 {
     HandleSystemMenuCommand(commandId);
@@ -45,6 +59,29 @@ void AlbumServices::HandleAppActivate()
 void AlbumServices::HandleFolderChange()
 {
     RefreshFolderTrees();
+}
+
+// The shared keys that the windows of this program need so far: Esc closes
+// the window, F2 minimises the program (closing the window first when asked
+// to), F5 refreshes the window's folder tree and Ctrl+F opens the search.
+// The shift state is compared, not its bits.
+void AlbumServices::HandleShortcutKey(QWidget *window, int keyCode, int shift, bool unloadOnF2, bool refreshTree)
+{
+    auto *form = qobject_cast<ui::Form *>(window);
+    if (shift == 0 && keyCode == 27) {
+        if (form)
+            form->Unload();
+    } else if (shift == 0 && keyCode == 113) {
+        if (unloadOnF2 && form)
+            form->Unload();
+        if (MainForm *main = MainWindow())
+            main->setWindowStateCode(ui::state::Minimized);
+    } else if (shift == 0 && keyCode == 116 && refreshTree && window) {
+        if (auto *tree = window->findChild<ExplorerTreeView *>(QStringLiteral("FolderTree")))
+            tree->Refresh();
+    } else if (shift == 2 && keyCode == 70) {
+        ShowSearchWindow();
+    }
 }
 
 void AlbumServices::SetSplashStatus(const QString &text)
@@ -69,4 +106,11 @@ QSize AlbumServices::MainFormSize() const
 QSize AlbumServices::ThumbnailsSize() const
 {
     return outerSize(Windows().Window(AlbumWindow::Thumbnails));
+}
+
+QPixmap AlbumServices::DeletedImage()
+{
+    if (Thumbnails *thumbnails = Windows().ThumbnailsWindow())
+        return QPixmap::fromImage(thumbnails->DeletedImage->picture());
+    return QPixmap::fromImage(StandInPicture(true));
 }

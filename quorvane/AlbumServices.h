@@ -12,13 +12,18 @@ void HandleSystemMenuCommand(quint32 commandId);
 void OnProgramActivated();
 // Rebuilds the folder trees of the open folder chooser and search window.
 void RefreshFolderTrees();
+// The search command: places and shows the search window with an empty result list.
+void ShowSearchWindow();
 
 class AlbumServices : public ProgramServices {
 public:
     bool HandleSystemCommand(std::uint32_t commandId) override;
     void HandleAppActivate() override;
     void HandleFolderChange() override;
+    void HandleShortcutKey(QWidget *window, int keyCode, int shift, bool unloadOnF2, bool refreshTree) override;
     void SetSplashStatus(const QString &text) override;
     QSize MainFormSize() const override;
     QSize ThumbnailsSize() const override;
+    // The thumbnail window's DeletedImage.
+    QPixmap DeletedImage() override;
 };

@@ -1,6 +1,8 @@
 #include "quorvane/AlbumWindows.h"
 
 #include "common/MessageSink.h"
+#include "common/SearchResultList.h"
+#include "controls/ExplorerTreeView.h"
 #include "controls/NewImage.h"
 #include "controls/ThumbnailScroll.h"
 #include "controls/hTooltip.h"
@@ -11,6 +13,7 @@
 #include "quorvane/AlbumSelect.h"
 #include "quorvane/ChangeMP3.h"
 #include "quorvane/ChangeProperties.h"
+#include "quorvane/FindFiles.h"
 #include "quorvane/MainForm.h"
 #include "quorvane/MediaModule.h"
 #include "quorvane/Thumbnails.h"
@@ -338,9 +341,70 @@ bool AlbumWindows::SpeechEngineAvailable() const
     return false;
 }
 
-void AlbumWindows::RefreshFolderTree(AlbumWindow) {}
+void AlbumWindows::RefreshFolderTree(AlbumWindow id)
+{
+    // The search window's tree is marked: it is built again when it next
+    // takes its folder (the window's next activation) or on F5, not under
+    // the user's hands, and not while it walks to a folder. The folder
+    // chooser's tree comes with its window.
+    if (id != AlbumWindow::FindFiles)
+        return;
+    if (auto *search = qobject_cast<quorvane::FindFiles *>(Window(id)))
+        search->FolderTree->SetUpdateFlag();
+}
 
 void AlbumWindows::ReleaseCdTitleLookup() {}
+
+namespace {
+quorvane::FindFiles *loadedSearch(const AlbumWindows &windows)
+{
+    return qobject_cast<quorvane::FindFiles *>(windows.Window(AlbumWindow::FindFiles));
+}
+} // namespace
+
+int AlbumWindows::FindFilesState() const
+{
+    const ui::Form *search = Window(AlbumWindow::FindFiles);
+    return search ? search->windowStateCode() : ui::state::Normal;
+}
+
+void AlbumWindows::SetFindFilesState(int state)
+{
+    if (ui::Form *search = Window(AlbumWindow::FindFiles))
+        search->setWindowStateCode(state);
+}
+
+void AlbumWindows::FindFilesPositionForm()
+{
+    LoadWindow(AlbumWindow::FindFiles);
+    if (quorvane::FindFiles *search = loadedSearch(*this))
+        search->PositionForm();
+}
+
+void AlbumWindows::ShowFindFiles()
+{
+    ui::Form *search = LoadWindow(AlbumWindow::FindFiles);
+    if (!search)
+        return;
+    search->Show(false);
+    search->activateWindow();
+    // The focus goes back to the control that had it last.
+    if (QWidget *last = search->focusWidget())
+        last->setFocus();
+    else if (auto *window = qobject_cast<quorvane::FindFiles *>(search))
+        window->FileName->setFocus();
+}
+
+void AlbumWindows::UnloadFindFiles()
+{
+    UnloadWindow(AlbumWindow::FindFiles);
+}
+
+void AlbumWindows::ClearFindFilesList()
+{
+    if (quorvane::FindFiles *search = loadedSearch(*this))
+        search->FileList->clear();
+}
 
 void AlbumWindows::NotThereYet(AlbumWindow id)
 {

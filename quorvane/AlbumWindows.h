@@ -168,10 +168,24 @@ public:
     virtual void optionsButton_Click();
     // The guided tour's speech engine is installed.
     virtual bool SpeechEngineAvailable() const;
-    // Rebuilds the folder tree `FolderTree` of a window.
+    // The folders changed: the folder tree `FolderTree` of a window is to be
+    // built again (at once, or when it next takes a folder).
     virtual void RefreshFolderTree(AlbumWindow id);
     // Releases the CD-title lookup (the main window's closing).
     virtual void ReleaseCdTitleLookup();
+
+    // ---- The search window (quorvane/FindFiles.h). Its window state is 0
+    // normal, 1 minimised, 2 maximised; while it is not loaded the state
+    // reads 0 and these do nothing, but placing and showing, which load it.
+    virtual int FindFilesState() const;
+    virtual void SetFindFilesState(int state);
+    virtual void FindFilesPositionForm();
+    // Shows it (not modal) with the focus.
+    virtual void ShowFindFiles();
+    // Closes it: it only hides, unless the program is closing.
+    virtual void UnloadFindFiles();
+    // Empties its result list.
+    virtual void ClearFindFilesList();
 
     // ---- The main window, for the dialogs of other windows.
 

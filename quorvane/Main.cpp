@@ -3,6 +3,7 @@
 #include "common/MessageLog.h"
 #include "common/ProgramVariables.h"
 #include "platform/desktop/SessionEnd.h"
+#include "platform/imaging/PictureDecoder.h"
 #include "platform/presence/Presence.h"
 #include "platform/ui/Form.h"
 #include "quorvane/AlbumSelect.h"
@@ -11,6 +12,7 @@
 #include "quorvane/ChangeMP3.h"
 #include "quorvane/ChangeProperties.h"
 #include "quorvane/DeleteVerify.h"
+#include "quorvane/FindFiles.h"
 #include "quorvane/MainForm.h"
 #include "quorvane/MediaModule.h"
 #include "quorvane/Thumbnails.h"
@@ -35,6 +37,7 @@ void RegisterAlbumWindows(AlbumWindows &windows)
     windows.RegisterWindow(AlbumWindow::ChangeMP3, [] { return std::make_unique<ChangeMP3>(); });
     windows.RegisterWindow(AlbumWindow::ChangeProperties, [] { return std::make_unique<ChangeProperties>(); });
     windows.RegisterWindow(AlbumWindow::DeleteVerify, [] { return std::make_unique<DeleteVerify>(); });
+    windows.RegisterWindow(AlbumWindow::FindFiles, [] { return std::make_unique<quorvane::FindFiles>(); });
     windows.RegisterWindow(AlbumWindow::Thumbnails, [] { return std::make_unique<Thumbnails>(); });
 }
 
@@ -60,7 +63,8 @@ int Main()
     InitProgramVariables();
     EnterProgramFolder();
     HelpForm = nullptr;
-    PictureDecoder.reset();
+    // The decoder of the thumbnail pages; the main window's closing releases it.
+    PictureDecoder = std::make_shared<imaging::PictureDecoder>();
 
     AlbumWindows windows;
     RegisterAlbumWindows(windows);

@@ -1,7 +1,7 @@
 #include "tessivo/LaunchCommand.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "common/StartCommand.h"
+
 #include <QUrl>
 
 namespace tessivo {
@@ -73,15 +73,7 @@ QString CommandFromArguments(const QStringList &arguments, const QString &workin
     QString command = arguments.join(QLatin1Char(' '));
     if (command.endsWith(QLatin1Char('/')))
         command.chop(1);
-    if (command.isEmpty() || command.contains(QChar(0)))
-        return command;
-    const QFileInfo relative(command);
-    if (relative.isRelative()) {
-        const QFileInfo there(QDir(workingFolder), command);
-        if (there.exists())
-            return there.absoluteFilePath();
-    }
-    return command;
+    return AbsoluteIfPresent(command, workingFolder);
 }
 
 } // namespace tessivo

@@ -17,6 +17,8 @@
 #include "platform/files/FileSystemObject.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/GraphicControls.h"
+#include "tessivo/FormRoutines.h"
+#include "tessivo/MessageRouting.h"
 #include "tessivo/PlayerWindows.h"
 #include "tessivo/TessivoLogging.h"
 #include "tessivo/TessivoModule.h"
@@ -65,6 +67,7 @@ Menu::Menu() : m_queue([this](const QString &command) { Dispatch(command); })
     setCaption(presence::TessivoCaption);
     SysInfo = new WorkAreaInfo(this);
     SysInfo->setObjectName(QStringLiteral("SysInfo"));
+    SysInfo->SettingChanged.connect([this](int) { SysInfo_DisplayChanged(*SysInfo); });
 
     MenuTray = new QMenu(this);
     MenuTray->setObjectName(QStringLiteral("MenuTray"));
@@ -114,6 +117,7 @@ Menu::Menu() : m_queue([this](const QString &command) { Dispatch(command); })
     connect(mnuBrowser, &QAction::triggered, this, &Menu::mnuBrowser_Click);
     connect(mnuSleep, &QAction::triggered, this, &Menu::mnuSleep_Click);
     connect(mnuAlarm, &QAction::triggered, this, &Menu::mnuAlarm_Click);
+    CreateHotkeys();
 }
 
 Menu::~Menu()
@@ -135,7 +139,6 @@ void Menu::Form_Load()
     Move(-4500, -4500, 0, 0);
     MeasureTitleBarHeight();
     const bool albumRuns = presence::WindowExists(presence::QuorvaneCaption);
-    bool paintRuns = presence::WindowExists(presence::KorbelleCaption);
     WindowsNT = IsWindowsNT();
     FindFilesLoaded = false;
     EnterProgramFolder();
@@ -146,7 +149,7 @@ void Menu::Form_Load()
 
     // The splash belongs to whichever of the programs started first.
     SplashShown = false;
-    paintRuns = presence::WindowExists(presence::KorbelleCaption);
+    const bool paintRuns = presence::WindowExists(presence::KorbelleCaption);
     if (NumberOf(GetSetting(keys::ShowSplashScreen)) == 1.0 && !albumRuns && !paintRuns)
         ShowSplash();
 
@@ -194,6 +197,7 @@ void Menu::Form_Load()
     }
 
     OpenMixer(0);
+    RegisterHotkeys();
     // Its own command, not the setting, which a later start may have
     // written meanwhile.
     MediaCommand = m_startCommand;
@@ -292,20 +296,16 @@ void Menu::Dispatch(const QString &command)
 
 void Menu::Form_QueryUnload(int &cancel, int)
 {
-    UnloadCancelled = false;
-    if (ui::Form *editor = Windows().PlayList2().loadedForm()) {
-        editor->Unload();
-        if (UnloadCancelled) {
-            // The user kept the playlist editor's unsaved changes.
-            cancel = 1;
-            ProgramClosing = false;
-            FocusWindow(editor);
-            return;
-        }
+    if (PlaylistEditorStays()) {
+        // The user kept the playlist editor's unsaved changes.
+        cancel = 1;
+        ProgramClosing = false;
+        return;
     }
     DeleteTrayIcon(this);
     ProgramClosing = true;
     m_queue.setHeld(true);
+    StopHotkeys();
     ReleaseGlobalMsgBox();
     CloseMixer();
     CloseDataFile();

@@ -4,6 +4,7 @@
 #include "common/SettingValues.h"
 #include "platform/ui/Form.h"
 #include "tessivo/Menu.h"
+#include "tessivo/MessageRouting.h"
 #include "tessivo/TessivoModule.h"
 
 #include <QAction>
@@ -20,6 +21,18 @@ void OnApplicationActivate()
         window->Form_Activate();
     if (menu)
         menu->RunQueue();
+}
+
+bool TessivoServices::HandleSystemCommand(std::uint32_t commandId)
+{
+    // The main window has no commands of its own; what it hears goes to the players.
+    PlayerSystemMenuCommand(commandId);
+    return false;
+}
+
+void TessivoServices::HandleFolderChange()
+{
+    UpdateSearchTree();
 }
 
 void TessivoServices::HandleAppActivate()

@@ -1,6 +1,7 @@
 #pragma once
 // What the shared foundation hands to the player program: the program
-// becoming active again and the splash window's status line.
+// becoming active again, the commands of the main window's system menu, the
+// folders and drives that change, and the splash window's status line.
 #include "common/ProgramServices.h"
 
 namespace tessivo {
@@ -14,7 +15,9 @@ void OnApplicationActivate();
 
 class TessivoServices : public ProgramServices {
 public:
+    bool HandleSystemCommand(std::uint32_t commandId) override;
     void HandleAppActivate() override;
+    void HandleFolderChange() override;
     void SetSplashStatus(const QString &text) override;
 };
 

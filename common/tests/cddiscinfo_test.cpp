@@ -9,6 +9,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/support/CdImages.h"
 #include "tests/support/CddbTestServer.h"
+#include "tests/support/FakeCdLookup.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -19,35 +20,12 @@
 
 namespace {
 
-// A lookup that answers what the test gives it.
-class FakeLookup : public cdtitles::CdTitleLookup {
-public:
-    void SetServer(const QString &host, int, int timeout, const QString &, int, const QString &,
-                   const QString &) override
-    {
-        server = host;
-        timeoutSeconds = timeout;
-    }
-    void SetHelloAddress(const QString &address) override { hello = address; }
-    bool LookUpDisc(const cd::TableOfContents &) override
-    {
-        ++asked;
-        return true;
-    }
-    QList<cdtitles::CdMatch> Matches() const override { return matches; }
-
-    QList<cdtitles::CdMatch> matches;
-    QString server, hello;
-    int timeoutSeconds = 0;
-    int asked = 0;
-};
-
 cdtitles::CdMatch match(const QString &title, const QString &style, const QString &year, int tracks)
 {
-    cdtitles::CdMatch m{title, QStringLiteral("The Artist"), style, year, {}};
+    QStringList titles;
     for (int i = 1; i <= tracks; ++i)
-        m.TrackList.append({QStringLiteral("Song %1").arg(i)});
-    return m;
+        titles << QStringLiteral("Song %1").arg(i);
+    return support::FakeCdLookup::Match(title, titles, style, year);
 }
 
 class CdDiscInfoTest : public ::testing::Test {
@@ -57,9 +35,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(OpenDataFile());
         ASSERT_TRUE(server.isListening());
-        SaveSetting(keys::CddbServerAddress, server.host());
-        SaveSetting(keys::CddbServerPort, QString::number(server.port()));
-        SaveSetting(keys::CddbHelloAddress, QStringLiteral("tester@example.test"));
+        server.useForCdTitles();
         source = std::make_shared<support::FakeDriveSource>();
         FileSystem = std::make_shared<FileSystemObject>(source);
     }
@@ -98,10 +74,10 @@ protected:
         const QString id = discIdOf(image);
         server.addEntry(id, QStringLiteral("rock"), support::XmcdEntry(id, artist, title, year, genre, tracks));
     }
-    FakeLookup *fake()
+    support::FakeCdLookup *fake()
     {
-        auto lookup = std::make_unique<FakeLookup>();
-        FakeLookup *raw = lookup.get();
+        auto lookup = std::make_unique<support::FakeCdLookup>();
+        support::FakeCdLookup *raw = lookup.get();
         CdLookup = std::move(lookup);
         return raw;
     }
@@ -201,7 +177,7 @@ TEST_F(CdDiscInfoTest, TheServersStyleYearAndTitlesAsTheyAreKept)
         {"a year past 16 bits", QStringLiteral("Pop"), QStringLiteral("99999"), QStringLiteral("Pop"), 0},
     };
     for (const Case &c : cases) {
-        FakeLookup *lookup = fake();
+        support::FakeCdLookup *lookup = fake();
         lookup->matches = {match(QStringLiteral("It's \"Quoted\""), c.style, c.year, 2)};
         const support::CdImage image = disc(2, 1.0 + made);
         EXPECT_TRUE(reload()) << c.what;
@@ -230,7 +206,7 @@ TEST_F(CdDiscInfoTest, SavedTitlesAndTicksStay)
         ticks.append({stored->MediaID, t, QString(), QStringLiteral("Track%1").arg(t), t == 2 || t == 5});
     ASSERT_TRUE(replaceCdSongs(stored->MediaID, ticks));
 
-    FakeLookup *lookup = fake();
+    support::FakeCdLookup *lookup = fake();
     lookup->matches = {match(QStringLiteral("Server Title"), QStringLiteral("jazz"), QStringLiteral("1960"), 7)};
     EXPECT_TRUE(reload());
     stored = row(image);

@@ -8,6 +8,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 void touch(const QString &path)
@@ -117,4 +120,38 @@ TEST(SearchWalk, AStopSeenByTheEventsEndsTheWalk)
     SearchFiles(dir.path(), QStringLiteral("*.jpg;"), true, all);
     ASSERT_EQ(all.matches.size(), total);
     EXPECT_EQ(sink.matches, all.matches.mid(0, sink.matches.size()));
+}
+
+TEST(SearchWalk, AtMost32767MatchesAndAWordWhenThereWereMore)
+{
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    // 32,767 pictures in a folder and one more in a folder below it.
+    for (int i = 0; i < SearchMatchLimit; ++i) {
+        const QByteArray name = folder + "/p" + QByteArray::number(i) + ".jpg";
+        const int fd = ::open(name.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    touch(dir.path() + QStringLiteral("/sub/last.jpg"));
+
+    RecordingSink exactly;
+    SearchFiles(dir.path(), QStringLiteral("*.jpg;"), false, exactly);
+    EXPECT_EQ(SearchFoundCount, SearchMatchLimit);
+    EXPECT_FALSE(SearchLimitReached) << "exactly the limit is not more";
+
+    RecordingSink more;
+    SearchFiles(dir.path(), QStringLiteral("*.jpg;"), true, more);
+    EXPECT_EQ(SearchFoundCount, SearchMatchLimit);
+    EXPECT_EQ(more.matches.size(), SearchMatchLimit);
+    EXPECT_TRUE(SearchLimitReached);
+    EXPECT_FALSE(StopSearch) << "not a stop by the user";
+    EXPECT_EQ(more.reports.last(), QStringLiteral("ended"));
+    EXPECT_FALSE(more.matches.contains(dir.path() + QStringLiteral("/sub/last.jpg")));
+
+    // The next search starts afresh.
+    RecordingSink one;
+    SearchFiles(dir.path() + QStringLiteral("/sub"), QStringLiteral("*.jpg;"), true, one);
+    EXPECT_FALSE(SearchLimitReached);
+    EXPECT_EQ(one.matches.size(), 1);
 }

@@ -397,6 +397,25 @@ TEST_F(FolderTreeTest, AFolderThatDoesNotExistSelectsTheFileSystemRoot)
     }
 }
 
+TEST_F(FolderTreeTest, AnOpticalDriveShownByItsDeviceIsSelectedByItsPath)
+{
+    // An audio CD is not mounted: its drive's path is the device, no folder.
+    drives->list.insert(drives->list.begin(), support::FakeDriveSource::drive(QStringLiteral("/"), drivetype::Fixed));
+    drives->list.push_back(support::FakeDriveSource::drive(QStringLiteral("/dev/sr7"), drivetype::CdRom));
+    make();
+    FolderNode *drive = rootNamed(QStringLiteral("/dev/sr7"));
+    ASSERT_NE(drive, nullptr);
+    tree->setPath(at(QStringLiteral("disk/apps")));
+    clicked.clear();
+    tree->setPath(QStringLiteral("/dev/sr7"));
+    EXPECT_EQ(tree->SelectedItem(), drive);
+    EXPECT_EQ(tree->Path(), QStringLiteral("/dev/sr7"));
+    tree->setPath(QStringLiteral("/dev/sr7/"));
+    EXPECT_EQ(clicked, QStringList{QStringLiteral("/dev/sr7/")}) << "the same drive again raises nothing";
+    tree->setPath(QStringLiteral("/dev/sr7/inside"));
+    EXPECT_EQ(tree->Path(), QStringLiteral("/")) << "below the device there is nothing";
+}
+
 TEST_F(FolderTreeTest, APathUnderNoRootSelectsNothing)
 {
     make();

@@ -20,6 +20,14 @@ namespace keys {
 inline constexpr SettingKey AlarmStatus{"AlarmStatus", "Off"};
 // The album last chosen in the album chooser: its key; "0" for none.
 inline constexpr SettingKey AlbumSelected{"AlbumSelected", "0"};
+// The audio player's place (outer top-left corner, twips); empty: the work
+// area's top-left corner.
+inline constexpr SettingKey AudioLeft{"AudioLeft", ""};
+// The PlaylistID of the audio playlist chosen last.
+inline constexpr SettingKey AudioPlaylistSelected{"AudioPlaylistSelected", "1"};
+inline constexpr SettingKey AudioTop{"AudioTop", ""};
+// The browser closes pop-up tabs of blocked sites ("1") or not ("0").
+inline constexpr SettingKey BlockPopups{"BlockPopups", "0"};
 // Whether the CD-title server may be asked ("1" or "0").
 inline constexpr SettingKey CddbAccess{"CddbAccess", "1"};
 // The contact address the CD-title requests carry (user@host); empty: the
@@ -42,8 +50,13 @@ inline constexpr SettingKey CddbUserName{"CddbUserName", ""};
 // The command line of the player program's latest start. Written at every
 // start; the command itself reaches the running copy through the hand-over.
 inline constexpr SettingKey CommandLine1{"CommandLine1", ""};
+// The command line of the paint program's latest start, written at every
+// start and emptied once the running copy has acted on it.
+inline constexpr SettingKey CommandLine2{"CommandLine2", ""};
 // The address the about box's e-mail link writes to.
 inline constexpr SettingKey ContactEmailAddress{"ContactEmailAddress", "comments@example.invalid"};
+// The audio player repeats its song ("True" or "False").
+inline constexpr SettingKey ContinuousPlayAudio{"ContinuousPlayAudio", "False"};
 // The data file's password.
 inline constexpr SettingKey DataPassword{"DataPassword", "tandrel48215"};
 // The folder the thumbnails open on; empty: the program folder's "MyMedia".
@@ -52,8 +65,20 @@ inline constexpr SettingKey DefaultFolder{"DefaultFolder", ""};
 inline constexpr SettingKey Defined{"Defined", "No"};
 // How the album program deletes a file: "0" to the Trash, "1" completely, "2" wiped.
 inline constexpr SettingKey DeleteOption{"DeleteOption", "0"};
+// The background of a new picture: 0 white, 1 the foreground, 2 the background colour.
+inline constexpr SettingKey ImageDefaultBackground{"ImageDefaultBackground", "0"};
 // The paint program's JPEG compression, 20 (best quality) to 130 (smallest file).
 inline constexpr SettingKey JPEGCompression{"JPEGCompression", "65"};
+// The folder of the paint program's last picture opened or saved; empty:
+// the program folder's "MyMedia".
+inline constexpr SettingKey KorbelleFolder{"KorbelleFolder", ""};
+// The paint program's main window: outer size and position in twips (no
+// stored position: centred in the work area), maximised when exactly "Yes".
+inline constexpr SettingKey KorbelleHeight{"KorbelleHeight", "6780"};
+inline constexpr SettingKey KorbelleLeft{"KorbelleLeft", ""};
+inline constexpr SettingKey KorbelleMaximized{"KorbelleMaximized", "No"};
+inline constexpr SettingKey KorbelleTop{"KorbelleTop", ""};
+inline constexpr SettingKey KorbelleWidth{"KorbelleWidth", "9600"};
 // The album program's main window: outer size and position in twips (no
 // stored position: centred in the work area), maximised when exactly "Yes".
 inline constexpr SettingKey MainHeight{"MainHeight", "6780"};
@@ -63,6 +88,13 @@ inline constexpr SettingKey MainTop{"MainTop", ""};
 inline constexpr SettingKey MainWidth{"MainWidth", "9600"};
 // "Yes" once the guided tour has run.
 inline constexpr SettingKey MerlinShown{"MerlinShown", ""};
+// What the paint program's New picture dialog proposes: size in pixels and name.
+inline constexpr SettingKey NewImageHeight{"NewImageHeight", "300"};
+inline constexpr SettingKey NewImageTitle{"NewImageTitle", "Untitled"};
+inline constexpr SettingKey NewImageWidth{"NewImageWidth", "400"};
+// Whether the search windows and the album editor search subfolders too:
+// "True" or "False".
+inline constexpr SettingKey SearchSubfolders{"SearchSubfolders", "True"};
 // The display masks of the thumbnail lists: 20 characters, "1" where a
 // group of file types is shown.
 inline constexpr SettingKey SelectAudios{"SelectAudios", "11111100000000000000"};
@@ -71,6 +103,8 @@ inline constexpr SettingKey SelectVideos{"SelectVideos", "11110000000000000000"}
 // Pop-up file data on the thumbnails and balloon help (Booleans).
 inline constexpr SettingKey ShowPopupData{"ShowPopupData", "1"};
 inline constexpr SettingKey ShowPopupHelp{"ShowPopupHelp", "1"};
+// The players announce each new song in a notice when this reads as the number 1.
+inline constexpr SettingKey ShowSongChangePopup{"ShowSongChangePopup", "1"};
 // The splash window shows only when this reads as the number 1.
 inline constexpr SettingKey ShowSplashScreen{"ShowSplashScreen", "1"};
 // The thumbnail lists' order: 1 name, 2 extension, 3 date, 4 size; descending (Boolean).

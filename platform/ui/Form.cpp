@@ -452,6 +452,25 @@ void Form::onResize()
 }
 
 // Keys of the form itself (no control has the focus).
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    // A control's key that comes on to the window was seen by the preview.
+    if (m_keyPreview && m_previewed.is(event)) {
+        event->accept();
+        return;
+    }
+    SurfaceWidget::keyPressEvent(event);
+}
+
+void Form::keyReleaseEvent(QKeyEvent *event)
+{
+    if (m_keyPreview && m_previewed.is(event)) {
+        event->accept();
+        return;
+    }
+    SurfaceWidget::keyReleaseEvent(event);
+}
+
 int Form::onKeyDown(int keyCode, int shift)
 {
     Form_KeyDown(keyCode, shift);
@@ -470,34 +489,45 @@ int Form::onKeyUp(int keyCode, int shift)
     return keyCode == 0 ? 0 : SurfaceWidget::onKeyUp(keyCode, shift);
 }
 
+namespace {
+// The window a widget lies in: the nearest form that is a window of its own
+// (a top-level window, or a child window in the main window's area).
+Form *formOf(QWidget *w)
+{
+    for (; w; w = w->parentWidget())
+        if (auto *form = qobject_cast<Form *>(w); form && form->standsAlone())
+            return form;
+    return nullptr;
+}
+} // namespace
+
+bool Form::PreviewedKey::is(const QKeyEvent *event) const
+{
+    return this->event == event && timestamp == event->timestamp() && key == event->key() && type == int(event->type());
+}
+
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
-    // A previewed key coming up to the form from its control is the only key
-    // event the record is kept for: any other one starts a new delivery
-    // (which may reuse the address of the last event).
-    const QEvent::Type type = event->type();
-    if (m_previewedKey && (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride)
-        && !(event == m_previewedKey && type == m_previewedType && watched == this))
-        m_previewedKey = nullptr;
     // Key preview: keys bound for a control of this window pass the form's
-    // handlers first; a handler that zeroes the code stops them.
-    if (!m_keyPreview || (type != QEvent::KeyPress && type != QEvent::KeyRelease))
+    // handlers first; a handler that zeroes the code stops them. A key goes
+    // to the focused control and, when that leaves it, on to the controls
+    // holding it: the form sees it once, on its way to the first.
+    if (!m_keyPreview || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
         return false;
     auto *w = qobject_cast<QWidget *>(watched);
-    if (!w || w == this || w->window() != this)
+    if (!w || w == this || formOf(w) != this)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
+    if (m_previewed.is(key))
+        return false; // passed on from the control to the ones holding it
+    m_previewed = {key, key->timestamp(), key->key(), int(key->type())};
     int code = VirtualKeyFromQt(key->key(), key->modifiers());
     int shift = ShiftState(key->modifiers());
-    QPointer<Form> alive(this);
     if (event->type() == QEvent::KeyRelease) {
         if (code != 0) {
             Form_KeyUp(code, shift);
-            if (code == 0)
-                return true;
+            return code == 0;
         }
-        if (alive)
-            notePreviewedKey(event);
         return false;
     }
     if (code != 0) {
@@ -510,36 +540,7 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         if (ascii == 0)
             return true;
     }
-    if (alive)
-        notePreviewedKey(event);
     return false;
-}
-
-void Form::notePreviewedKey(const QEvent *event)
-{
-    m_previewedKey = event;
-    m_previewedType = event->type();
-}
-
-bool Form::takePreviewedKey(QKeyEvent *event)
-{
-    if (event != m_previewedKey)
-        return false;
-    m_previewedKey = nullptr;
-    event->accept();
-    return true;
-}
-
-void Form::keyPressEvent(QKeyEvent *event)
-{
-    if (!takePreviewedKey(event))
-        SurfaceWidget::keyPressEvent(event);
-}
-
-void Form::keyReleaseEvent(QKeyEvent *event)
-{
-    if (!takePreviewedKey(event))
-        SurfaceWidget::keyReleaseEvent(event);
 }
 
 void Form::beginDrag()

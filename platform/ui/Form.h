@@ -11,6 +11,7 @@
 #include <QPointer>
 
 class QEventLoop;
+class QKeyEvent;
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -135,14 +136,14 @@ protected:
     int onKeyPress(int keyAscii) override;
     int onKeyUp(int keyCode, int shift) override;
 
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
@@ -157,9 +158,6 @@ private:
     void windowActivated();
     void applyOuterPlacement();
     void runActivate();
-    void notePreviewedKey(const QEvent *event);
-    // Whether the key is the one previewed coming up from its control (it is then accepted).
-    bool takePreviewedKey(QKeyEvent *event);
     static void runDeactivate(Form *form);
 
     int m_borderStyle = border::Sizable;
@@ -171,14 +169,18 @@ private:
     bool m_loaded = false;
     bool m_activated = false;
     bool m_keyPreview = false;
-    // The key the form previewed for one of its controls: when the control
-    // leaves it, it comes up to the form, whose handlers have had it.
-    const QEvent *m_previewedKey = nullptr;
-    int m_previewedType = 0;
     bool m_unloading = false;
     bool m_dragging = false;
     QPoint m_dragOffset;
     QEventLoop *m_modalLoop = nullptr;
+    // The key the preview saw last, to see it once on its way up from the control.
+    struct PreviewedKey {
+        const QEvent *event = nullptr;
+        quint64 timestamp = 0;
+        int key = 0;
+        int type = 0;
+        bool is(const QKeyEvent *event) const;
+    } m_previewed;
 };
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #include "platform/ui/Pointers.h"
 
+#include <QApplication>
+
 namespace ui {
 
 Qt::CursorShape StandardPointer(int code)
@@ -25,6 +27,16 @@ Qt::CursorShape StandardPointer(int code)
 bool IsPointerCode(int code)
 {
     return (code >= 0 && code <= 15) || code == CustomPointer;
+}
+
+WaitPointer::WaitPointer()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitPointer::~WaitPointer()
+{
+    QApplication::restoreOverrideCursor();
 }
 
 } // namespace ui

@@ -14,4 +14,14 @@ Qt::CursorShape StandardPointer(int code);
 // Whether a stored pointer code is one of the known ones.
 bool IsPointerCode(int code);
 
+// The hourglass over the whole program for as long as the object lives
+// (Screen.MousePointer set to the hourglass and back); nests.
+class WaitPointer {
+public:
+    WaitPointer();
+    ~WaitPointer();
+    WaitPointer(const WaitPointer &) = delete;
+    WaitPointer &operator=(const WaitPointer &) = delete;
+};
+
 } // namespace ui

@@ -19,6 +19,7 @@
 #include "tests/support/StubProgram.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/WorkArea.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -30,7 +31,6 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -105,13 +105,6 @@ private:
     void RebuildLayout() override { ++rebuilds; }
 };
 
-void setWorkArea(const QRect &available)
-{
-    QScreen *screen = QGuiApplication::primaryScreen();
-    QWindowSystemInterface::handleScreenGeometryChange(screen, screen->geometry(), available);
-    QWindowSystemInterface::flushWindowSystemEvents();
-}
-
 class MainFormTest : public ::testing::Test {
 protected:
     std::unique_ptr<support::ScopedConfigHome> config = std::make_unique<support::ScopedConfigHome>();
@@ -149,7 +142,7 @@ protected:
     void TearDown() override
     {
         closeForm();
-        setWorkArea(workArea);
+        support::SetWorkArea(workArea);
         SetAlbumWindows(nullptr);
         SetProgramServices(nullptr);
         Logo::WaitMilliseconds = 1000;
@@ -297,8 +290,8 @@ TEST_F(MainFormTest, ClosingStoresThePlacementByTheWindowsState)
              QTest::qWait(20);
          },
          "No", "300", "450", "10500", "7500"},
-        {"narrow work area", [&](TestMainForm &) { setWorkArea(QRect(0, 0, narrowWidth, narrowHeight)); }, "No", "300",
-         "450", QString::number(narrowWidth * 15), QString::number(narrowHeight * 15)},
+        {"narrow work area", [&](TestMainForm &) { support::SetWorkArea(QRect(0, 0, narrowWidth, narrowHeight)); },
+         "No", "300", "450", QString::number(narrowWidth * 15), QString::number(narrowHeight * 15)},
     };
     for (const Case &c : cases) {
         SetUp();

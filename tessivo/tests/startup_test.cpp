@@ -118,7 +118,9 @@ TEST_F(StartupTest, LaterStartsHandTheirCommandsOverInTheirOrder)
         ASSERT_TRUE(later.start({path}));
         EXPECT_TRUE(later.endsWith(0)) << name;
         EXPECT_TRUE(owner.waitFor(QStringLiteral("tessivo.dispatch: test 12: ") + path)) << name;
-        EXPECT_EQ(GetSetting(keys::CommandLine1), QString()) << "the owner clears what each start wrote";
+        // The command's line is logged as it starts to run; the setting is cleared once it has run.
+        EXPECT_TRUE(support::WaitFor([] { return GetSetting(keys::CommandLine1).isEmpty(); }))
+            << "the owner clears what each start wrote";
     }
     EXPECT_EQ(owner.dispatches(),
               (QStringList{QStringLiteral("12 ") + a, QStringLiteral("12 ") + work.filePath("b.txt"),
@@ -137,21 +139,15 @@ TEST_F(StartupTest, FiveStartsAtOnceMakeOneProgramThatRunsEachCommandOnce)
     }
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(starts[i]->start({expected[i].mid(3)}));
+    std::vector<support::ProgramProcess *> processes;
+    for (const auto &start : starts)
+        processes.push_back(&start->process());
+    support::ProgramProcess *left = support::TheOneLeftRunning(processes, 20000);
     Tessivo *owner = nullptr;
-    ASSERT_TRUE(support::WaitFor(
-        [&] {
-            int ended = 0;
-            for (const auto &start : starts) {
-                if (start->process().running())
-                    owner = start.get();
-                else
-                    ++ended;
-            }
-            return ended == 4;
-        },
-        20000));
     for (const auto &start : starts) {
-        if (start.get() != owner)
+        if (&start->process() == left)
+            owner = start.get();
+        else
             EXPECT_EQ(start->process().exitCode(), 0);
     }
     ASSERT_TRUE(owner);
@@ -202,7 +198,7 @@ TEST_F(StartupTest, ARelativePathArrivesAbsoluteAndNoArgumentIsTheToolkits)
     EXPECT_TRUE(owner.waitFor(QStringLiteral("tessivo.dispatch: test 2: //audio")));
 }
 
-TEST_F(StartupTest, ACommandTooLongToHandOverFailsAndTheOwnerServesOn)
+TEST_F(StartupTest, BadCommandsFailOrRunAsNothingAndTheOwnerServesOn)
 {
     Tessivo owner(folder);
     ASSERT_TRUE(owner.start());
@@ -211,6 +207,16 @@ TEST_F(StartupTest, ACommandTooLongToHandOverFailsAndTheOwnerServesOn)
     ASSERT_TRUE(later.start({QString(40 * 1024, QLatin1Char('x'))}));
     EXPECT_TRUE(later.endsWith(1));
     EXPECT_TRUE(later.process().errorOutput().contains("too long")) << later.process().errorOutput().toStdString();
+
+    // An argument that is no UTF-8 (only a shell can pass such bytes): it
+    // names no file, and nothing happens.
+    QProcess notUtf8;
+    notUtf8.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf 'caf\\351')\""),
+                   owner.process().executablePath()});
+    ASSERT_TRUE(notUtf8.waitForFinished(20000));
+    EXPECT_EQ(notUtf8.exitCode(), 0);
+    EXPECT_TRUE(owner.waitFor(QStringLiteral("tessivo.dispatch: test 12: caf\uFFFD")));
 
     const QString a = textFile(QStringLiteral("a.txt"));
     Tessivo next(folder);

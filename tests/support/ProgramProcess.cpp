@@ -1,5 +1,7 @@
 #include "tests/support/ProgramProcess.h"
 
+#include "tests/support/Waiting.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -82,6 +84,39 @@ QByteArray ProgramProcess::errorOutput()
 {
     m_errors += m_process.readAllStandardError();
     return m_errors;
+}
+
+QStringList ProgramProcess::errorLines()
+{
+    return QString::fromUtf8(errorOutput()).split(QLatin1Char('\n'));
+}
+
+bool ProgramProcess::waitForErrorLine(const QString &line, int timeoutMs)
+{
+    return WaitFor([&] { return errorLines().contains(line); }, timeoutMs);
+}
+
+bool ProgramProcess::endsWith(int code, int timeoutMs)
+{
+    return waitForExit(timeoutMs) && exitCode() == code;
+}
+
+ProgramProcess *TheOneLeftRunning(const std::vector<ProgramProcess *> &starts, int timeoutMs)
+{
+    ProgramProcess *running = nullptr;
+    const bool one = WaitFor(
+        [&] {
+            int ended = 0;
+            for (ProgramProcess *start : starts) {
+                if (start->running())
+                    running = start;
+                else
+                    ++ended;
+            }
+            return ended == int(starts.size()) - 1;
+        },
+        timeoutMs);
+    return one ? running : nullptr;
 }
 
 } // namespace support

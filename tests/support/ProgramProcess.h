@@ -7,6 +7,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace support {
 
@@ -30,6 +31,8 @@ public:
     // Sends a signal (SIGTERM, SIGHUP, SIGINT) to the running program.
     void signal(int signalNumber);
     bool running() const;
+    // The running program's process id (0 when it does not run).
+    qint64 processId() const { return m_process.processId(); }
     // The exit code; -1 when it crashed or was killed.
     int exitCode() const;
 
@@ -37,8 +40,15 @@ public:
     QStringList messages() const;
     QString messageLogPath() const { return m_logPath; }
     QString executablePath() const { return m_copy; }
-    // What the program wrote to its standard error output.
+    // What the program wrote to its standard error output, and as lines
+    // (its log lines among them).
     QByteArray errorOutput();
+    QStringList errorLines();
+    // Lets events run until the program has written the line (whole), or
+    // `timeoutMs` have passed; answers whether it had.
+    bool waitForErrorLine(const QString &line, int timeoutMs = 20000);
+    // Whether it ended within `timeoutMs` with this exit code.
+    bool endsWith(int exitCode, int timeoutMs = 20000);
 
 private:
     QString m_executable;
@@ -49,5 +59,10 @@ private:
     QProcess m_process;
     QByteArray m_errors;
 };
+
+// Starts of one program at once, of which one is to own it: waits until
+// all but one have ended and answers that one; null when that did not
+// happen within `timeoutMs`.
+ProgramProcess *TheOneLeftRunning(const std::vector<ProgramProcess *> &starts, int timeoutMs = 30000);
 
 } // namespace support

@@ -1,14 +1,13 @@
 #pragma once
-// The commands handed to the running player program, run one after the
-// other in the order they arrived. A command runs to its end before the
-// next begins, also when it waits for the user (a message box lets events
-// run, and with them new arrivals and new calls of run(), which only queue);
-// nothing is lost and nothing runs twice.
+// The commands handed to a running program by its later starts (the player
+// and the paint program), run one after the other in the order they
+// arrived. A command runs to its end before the next begins, also when it
+// waits for the user (a message box lets events run, and with them new
+// arrivals and new calls of run(), which only queue); nothing is lost and
+// nothing runs twice.
 #include <QString>
 #include <deque>
 #include <functional>
-
-namespace tessivo {
 
 class CommandQueue {
 public:
@@ -35,5 +34,3 @@ private:
     bool m_held = true;
     bool m_dispatching = false;
 };
-
-} // namespace tessivo

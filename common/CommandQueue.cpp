@@ -1,6 +1,4 @@
-#include "tessivo/CommandQueue.h"
-
-namespace tessivo {
+#include "common/CommandQueue.h"
 
 CommandQueue::CommandQueue(Dispatch dispatch) : m_dispatch(std::move(dispatch)) {}
 
@@ -22,5 +20,3 @@ void CommandQueue::run()
     }
     m_dispatching = false;
 }
-
-} // namespace tessivo

@@ -1,9 +1,7 @@
-#include "tessivo/CommandQueue.h"
+#include "common/CommandQueue.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
-
-using namespace tessivo;
 
 TEST(CommandQueue, ANewQueueCollectsUntilItIsLetGo)
 {

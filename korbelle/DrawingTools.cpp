@@ -1,0 +1,22 @@
+#include "korbelle/DrawingTools.h"
+
+namespace korbelle {
+
+void DrawingTools::LoadEffectsMenu() {}
+
+namespace {
+DrawingTools *installed = nullptr;
+} // namespace
+
+DrawingTools &Tools()
+{
+    static DrawingTools defaults;
+    return installed ? *installed : defaults;
+}
+
+void SetDrawingTools(DrawingTools *tools)
+{
+    installed = tools;
+}
+
+} // namespace korbelle

@@ -1,0 +1,192 @@
+#include "korbelle/ToolPanel.h"
+
+#include "korbelle/ToolPictures.h"
+#include "korbelle/core/DrawingState.h"
+#include "platform/ui/PictureBox.h"
+
+#include <QCoreApplication>
+
+namespace korbelle {
+
+namespace {
+
+// The strips' widths in pixels, by tool; all are 29 high.
+int stripWidth(int tool)
+{
+    switch (tool) {
+    case 9: return 440;
+    case 11: return 361;
+    case 12: return 545;
+    default: return 329;
+    }
+}
+
+ui::PictureBox *hiddenBox(const char *name, int width, int height, QWidget *parent = nullptr)
+{
+    auto *box = new ui::PictureBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setScaleMode(ui::ScaleMode::Pixels);
+    box->setAutoRedraw(true);
+    box->resize(width, height);
+    box->hide();
+    return box;
+}
+
+} // namespace
+
+ToolPanel::~ToolPanel()
+{
+    // The stand-ins go with the window they were docked in; those never
+    // docked go here, while there is still an application to own widgets.
+    if (!QCoreApplication::instance())
+        return;
+    for (auto &strip : m_strips) {
+        if (strip && !strip->parentWidget())
+            delete strip.data();
+    }
+    for (ui::SurfaceWidget *drop : {m_selector.data(), m_fonts.data(), m_fontStyles.data()}) {
+        if (drop && !drop->parentWidget())
+            delete drop;
+    }
+}
+
+void ToolPanel::makeStandIns()
+{
+    bool whole = m_strips.size() == std::size_t(ToolCount);
+    for (const auto &strip : m_strips)
+        whole = whole && strip;
+    if (!whole) {
+        m_strips.assign(ToolCount, nullptr);
+        m_icons.assign(ToolCount, nullptr);
+        for (int i = 0; i < ToolCount; ++i) {
+            ui::PictureBox *strip = hiddenBox("DrawToolbar", stripWidth(i), 29);
+            strip->setProperty("index", i);
+            ui::PictureBox *icon = hiddenBox("ToolIcon", 31, 28, strip);
+            icon->setProperty("index", i);
+            icon->move(-3, 0);
+            icon->setPicture(ToolPicture(i, 28));
+            icon->show();
+            m_strips[i] = strip;
+            m_icons[i] = icon;
+        }
+    }
+    if (!m_selector) {
+        m_selector = hiddenBox("frmSelector", 133, 29);
+        ui::PictureBox *block = hiddenBox("ScrollBlock", 9, 21, m_selector);
+        block->move(4, 4);
+        block->show();
+    }
+    if (!m_fonts)
+        m_fonts = hiddenBox("frmFonts", 200, 240);
+    if (!m_fontStyles)
+        m_fontStyles = hiddenBox("frmFontStyle", 120, 80);
+}
+
+void ToolPanel::InitToolSettings() {}
+
+void ToolPanel::SelectTool(qint16 &tool)
+{
+    Drawing().CurrentTool = tool;
+    makeStandIns();
+    for (int i = 0; i < ToolCount; ++i) {
+        if (m_strips[i])
+            m_strips[i]->setVisible(i == tool);
+    }
+}
+
+void ToolPanel::SelectShapeFill(qint16 &) {}
+
+void ToolPanel::SelectPenStyle(qint16 &) {}
+
+void ToolPanel::SelectBrightenMode(qint16 &) {}
+
+void ToolPanel::TrackToolButtonHover(QPoint) {}
+
+void ToolPanel::LoadColorSwatches() {}
+
+void ToolPanel::SetColorBars() {}
+
+void ToolPanel::DrawColorGradient() {}
+
+void ToolPanel::DrawButton(int, bool) {}
+
+ui::SurfaceWidget *ToolPanel::DrawToolbar(int tool)
+{
+    if (tool < 0 || tool >= ToolCount)
+        return nullptr;
+    makeStandIns();
+    return m_strips[tool].data();
+}
+
+ui::SurfaceWidget *ToolPanel::ToolIcon(int tool)
+{
+    if (tool < 0 || tool >= ToolCount)
+        return nullptr;
+    makeStandIns();
+    return m_icons[tool].data();
+}
+
+int ToolPanel::CmdButtonCount() const
+{
+    return 0;
+}
+
+ui::SurfaceWidget *ToolPanel::CmdButton(int)
+{
+    return nullptr;
+}
+
+int ToolPanel::CmdDropDownCount() const
+{
+    return 0;
+}
+
+ui::SurfaceWidget *ToolPanel::CmdDropDown(int)
+{
+    return nullptr;
+}
+
+ui::SurfaceWidget *ToolPanel::CmdFont()
+{
+    return nullptr;
+}
+
+ui::SurfaceWidget *ToolPanel::CmdFontStyle()
+{
+    return nullptr;
+}
+
+ui::SurfaceWidget *ToolPanel::frmSelector()
+{
+    makeStandIns();
+    return m_selector.data();
+}
+
+ui::SurfaceWidget *ToolPanel::frmFonts()
+{
+    makeStandIns();
+    return m_fonts.data();
+}
+
+ui::SurfaceWidget *ToolPanel::frmFontStyle()
+{
+    makeStandIns();
+    return m_fontStyles.data();
+}
+
+namespace {
+ToolPanel *installed = nullptr;
+} // namespace
+
+ToolPanel &Panel()
+{
+    static ToolPanel standIn;
+    return installed ? *installed : standIn;
+}
+
+void SetToolPanel(ToolPanel *panel)
+{
+    installed = panel;
+}
+
+} // namespace korbelle

@@ -1,0 +1,72 @@
+#pragma once
+// What the shell asks of the tool panel and the colour panels: the option
+// strip of each tool (docked in the main window's top bar), the size, font
+// and font-style drop-downs, the tool choice and option choices, the colour
+// bars, the gradient strip and the swatches. The default is a stand-in until
+// the panel is built: fifteen empty strips (each with its tool's icon),
+// hidden empty drop-downs, a SelectTool that sets the current tool and shows
+// its strip alone; the rest does nothing. Tests install fakes.
+#include <QPoint>
+#include <QPointer>
+#include <QtGlobal>
+#include <vector>
+
+class QWidget;
+
+namespace ui {
+class SurfaceWidget;
+}
+
+namespace korbelle {
+
+class ToolPanel {
+public:
+    // The drawing tools, and with them the option strips.
+    static constexpr int ToolCount = 15;
+
+    virtual ~ToolPanel();
+
+    // The tool settings and the number boxes of the strips.
+    virtual void InitToolSettings();
+    // Makes the tool current and shows its strip (option choices alike).
+    virtual void SelectTool(qint16 &tool);
+    virtual void SelectShapeFill(qint16 &option);
+    virtual void SelectPenStyle(qint16 &option);
+    virtual void SelectBrightenMode(qint16 &option);
+    // The pointer (screen pixels) moved over, into or out of a tool button.
+    virtual void TrackToolButtonHover(QPoint globalPos);
+    // The swatches from the data file; the colour bars and the gradient strip
+    // redrawn for the current colours.
+    virtual void LoadColorSwatches();
+    virtual void SetColorBars();
+    virtual void DrawColorGradient();
+    // Draws size button `index` sunken (down) or raised.
+    virtual void DrawButton(int index, bool down);
+
+    // The panel's controls that the set-up docks and draws on; null for one
+    // that does not exist.
+    virtual ui::SurfaceWidget *DrawToolbar(int tool);
+    virtual ui::SurfaceWidget *ToolIcon(int tool);
+    virtual int CmdButtonCount() const;
+    virtual ui::SurfaceWidget *CmdButton(int index);
+    virtual int CmdDropDownCount() const;
+    virtual ui::SurfaceWidget *CmdDropDown(int index);
+    virtual ui::SurfaceWidget *CmdFont();
+    virtual ui::SurfaceWidget *CmdFontStyle();
+    virtual ui::SurfaceWidget *frmSelector();
+    virtual ui::SurfaceWidget *frmFonts();
+    virtual ui::SurfaceWidget *frmFontStyle();
+
+private:
+    void makeStandIns();
+    std::vector<QPointer<ui::SurfaceWidget>> m_strips;
+    std::vector<QPointer<ui::SurfaceWidget>> m_icons;
+    QPointer<ui::SurfaceWidget> m_selector, m_fonts, m_fontStyles;
+};
+
+// The program's tool panel; never null (the stand-in until one is installed).
+ToolPanel &Panel();
+// Installs it (not owned); null restores the stand-in.
+void SetToolPanel(ToolPanel *panel);
+
+} // namespace korbelle

@@ -1,0 +1,289 @@
+// The paint program started for real: build/bin/korbelle copied into a
+// program folder of the test's, offscreen, with the test's XDG folders, its
+// start-up and dispatch lines switched on.
+#include "platform/presence/Presence.h"
+#include "platform/settings/Settings.h"
+#include "tests/support/Files.h"
+#include "tests/support/ProgramProcess.h"
+#include "tests/support/TempProgramFolder.h"
+#include "tests/support/Waiting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include <csignal>
+#include <sys/stat.h>
+
+namespace {
+
+const QString Executable = QStringLiteral(KORBELLE_EXECUTABLE);
+const QString Ready = QStringLiteral("korbelle.startup: ready");
+
+// One start of the program.
+class Korbelle : public support::ProgramProcess {
+public:
+    explicit Korbelle(const support::TempProgramFolder &folder) : ProgramProcess(Executable, folder.path()) {}
+
+    bool waitForReady() { return waitForErrorLine(Ready); }
+    // The commands it ran, in order: what came of each and the command.
+    struct Dispatch {
+        QString outcome, command;
+        bool operator==(const Dispatch &) const = default;
+    };
+    QList<Dispatch> dispatches()
+    {
+        static const QRegularExpression line(
+            QStringLiteral("^korbelle\\.dispatch: (nothing|no window|failed|opened .*? - 100%): (.*)$"));
+        QList<Dispatch> found;
+        for (const QString &each : errorLines()) {
+            const QRegularExpressionMatch match = line.match(each);
+            if (match.hasMatch())
+                found << Dispatch{match.captured(1), match.captured(2)};
+        }
+        return found;
+    }
+    QStringList commands()
+    {
+        QStringList out;
+        for (const Dispatch &d : dispatches())
+            out << d.command;
+        return out;
+    }
+    bool waitForDispatches(int count)
+    {
+        return support::WaitFor([&] { return dispatches().size() >= count; }, 20000);
+    }
+};
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        qputenv("QT_LOGGING_RULES", "korbelle.startup.info=true;korbelle.dispatch.info=true");
+        SaveSetting(keys::ShowSplashScreen, QStringLiteral("0"));
+        SaveSetting(keys::KorbelleMaximized, QStringLiteral("No"));
+    }
+    void TearDown() override { qunsetenv("QT_LOGGING_RULES"); }
+
+    support::TempProgramFolder folder;
+    QTemporaryDir work;
+};
+
+bool socketLeft()
+{
+    return QFile::exists(presence::SocketPath(presence::KorbelleCaption))
+           || QFile::exists(presence::SocketPath(presence::KorbelleMonitorCaption));
+}
+
+} // namespace
+
+TEST_F(StartupTest, AStartIsReadyAndEachSignalEndsItWithItsPlacementStored)
+{
+    // The first round with the splash of a program that is alone.
+    SaveSetting(keys::ShowSplashScreen, QStringLiteral("1"));
+    for (const int signalNumber : {SIGTERM, SIGHUP, SIGINT}) {
+        SaveSetting(keys::KorbelleLeft, QString());
+        Korbelle program(folder);
+        ASSERT_TRUE(program.start());
+        ASSERT_TRUE(program.waitForReady()) << program.errorLines().join('\n').toStdString();
+        EXPECT_TRUE(presence::WindowExists(presence::KorbelleCaption));
+        EXPECT_TRUE(presence::WindowExists(presence::KorbelleMonitorCaption));
+        EXPECT_EQ(program.dispatches(), (QList<Korbelle::Dispatch>{{QStringLiteral("nothing"), QString()}}));
+        program.signal(signalNumber);
+        EXPECT_TRUE(program.endsWith(0)) << signalNumber;
+        EXPECT_FALSE(socketLeft()) << signalNumber;
+        EXPECT_FALSE(presence::WindowExists(presence::KorbelleCaption));
+        EXPECT_FALSE(GetSetting(keys::KorbelleLeft).isEmpty()) << "the placement is stored";
+        EXPECT_EQ(GetSetting(keys::KorbelleWidth), QStringLiteral("9600"));
+        EXPECT_TRUE(program.messages().isEmpty()) << program.messages().join('\n').toStdString();
+        SaveSetting(keys::ShowSplashScreen, QStringLiteral("0"));
+    }
+}
+
+TEST_F(StartupTest, WithoutItsDataFileItSaysSoAndEndsWithOne)
+{
+    support::TempProgramFolder empty(false);
+    Korbelle program(empty);
+    ASSERT_TRUE(program.start());
+    EXPECT_TRUE(program.endsWith(1));
+    EXPECT_EQ(program.messages(),
+              QStringList{QStringLiteral("Korbelle\tThe Quorvane data file is missing or corrupted!")});
+    EXPECT_FALSE(socketLeft());
+}
+
+TEST_F(StartupTest, ALaterStartHandsItsCommandOverAndTheMaximisedWindowComesBackNormal)
+{
+    SaveSetting(keys::KorbelleMaximized, QStringLiteral("Yes"));
+    {
+        Korbelle alone(folder);
+        ASSERT_TRUE(alone.start());
+        ASSERT_TRUE(alone.waitForReady());
+        alone.signal(SIGTERM);
+        EXPECT_TRUE(alone.endsWith(0));
+        EXPECT_EQ(GetSetting(keys::KorbelleMaximized), QStringLiteral("Yes")) << "left alone it stays maximised";
+    }
+    Korbelle owner(folder);
+    ASSERT_TRUE(owner.start());
+    ASSERT_TRUE(owner.waitForReady());
+
+    const QString picture = work.filePath(QStringLiteral("y.png"));
+    Korbelle later(folder);
+    ASSERT_TRUE(later.start({picture}));
+    EXPECT_TRUE(later.endsWith(0));
+    ASSERT_TRUE(owner.waitForDispatches(2));
+    EXPECT_EQ(owner.commands(), (QStringList{QString(), picture}));
+    EXPECT_EQ(GetSetting(keys::CommandLine2), QString()) << "the owner clears what the start wrote";
+
+    Korbelle plain(folder);
+    ASSERT_TRUE(plain.start());
+    EXPECT_TRUE(plain.endsWith(0));
+    ASSERT_TRUE(owner.waitForDispatches(3));
+    EXPECT_EQ(owner.dispatches().last(), (Korbelle::Dispatch{QStringLiteral("nothing"), QString()}));
+
+    owner.signal(SIGTERM);
+    EXPECT_TRUE(owner.endsWith(0));
+    EXPECT_EQ(GetSetting(keys::KorbelleMaximized), QStringLiteral("No")) << "the second start restored the window";
+}
+
+TEST_F(StartupTest, FiveStartsAtOnceMakeOneProgramThatRunsEachCommandOnce)
+{
+    std::vector<std::unique_ptr<Korbelle>> starts;
+    QStringList expected;
+    for (int i = 1; i <= 5; ++i) {
+        expected << work.filePath(QStringLiteral("%1.png").arg(i));
+        starts.push_back(std::make_unique<Korbelle>(folder));
+    }
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(starts[i]->start({expected[i]}));
+    std::vector<support::ProgramProcess *> processes;
+    for (const auto &start : starts)
+        processes.push_back(start.get());
+    auto *owner = static_cast<Korbelle *>(support::TheOneLeftRunning(processes));
+    ASSERT_TRUE(owner);
+    for (const auto &start : starts) {
+        if (start.get() != owner)
+            EXPECT_EQ(start->exitCode(), 0);
+    }
+    ASSERT_TRUE(owner->waitForDispatches(5));
+    support::Settle(300);
+    QStringList ran = owner->commands();
+    EXPECT_EQ(ran.size(), 5) << ran.join('\n').toStdString();
+    ran.sort();
+    EXPECT_EQ(ran, expected);
+}
+
+TEST_F(StartupTest, AfterTheOwnerWasKilledTheNextStartOwns)
+{
+    {
+        Korbelle first(folder);
+        ASSERT_TRUE(first.start());
+        ASSERT_TRUE(first.waitForReady());
+        first.signal(SIGKILL);
+        ASSERT_TRUE(first.waitForExit());
+    }
+    EXPECT_TRUE(socketLeft()) << "a killed program leaves its sockets";
+    const QString picture = work.filePath(QStringLiteral("a.png"));
+    Korbelle next(folder);
+    ASSERT_TRUE(next.start({picture}));
+    ASSERT_TRUE(next.waitForReady());
+    EXPECT_EQ(next.commands(), QStringList{picture});
+    next.signal(SIGTERM);
+    EXPECT_TRUE(next.endsWith(0));
+}
+
+TEST_F(StartupTest, CommandsArriveAsTheyWereGivenAndNoArgumentIsTheToolkits)
+{
+    Korbelle owner(folder);
+    ASSERT_TRUE(owner.start({QStringLiteral("-platform"), QStringLiteral("nosuchplatform")}));
+    ASSERT_TRUE(owner.waitForReady()) << owner.errorLines().join('\n').toStdString();
+
+    const QString fifo = work.filePath(QStringLiteral("pipe.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    support::WriteFile(work.filePath(QStringLiteral("s.png")), "not a picture");
+    const QList<QStringList> arguments = {
+        {QStringLiteral("  x.png")},
+        {QStringLiteral("\"/pictures/my photo.png\"")},
+        {QStringLiteral("-style"), QStringLiteral("fusion")},
+        {fifo},
+        {work.path()},
+        {QStringLiteral("s.png")},
+    };
+    const QStringList expected = {
+        QStringLiteral("-platform nosuchplatform"),
+        QStringLiteral("  x.png"),
+        QStringLiteral("\"/pictures/my photo.png\""),
+        QStringLiteral("-style fusion"),
+        fifo,
+        work.path(),
+        // A relative path of a file is made absolute where it was given.
+        work.filePath(QStringLiteral("s.png")),
+    };
+    for (const QStringList &each : arguments) {
+        Korbelle later(folder);
+        later.setWorkingDirectory(work.path());
+        ASSERT_TRUE(later.start(each));
+        EXPECT_TRUE(later.endsWith(0)) << each.join(' ').toStdString();
+    }
+    ASSERT_TRUE(owner.waitForDispatches(int(expected.size())));
+    EXPECT_EQ(owner.commands(), expected);
+    EXPECT_TRUE(owner.running());
+}
+
+TEST_F(StartupTest, ACommandTooLongToHandOverIsRefusedAndTheOwnerServesOn)
+{
+    Korbelle owner(folder);
+    ASSERT_TRUE(owner.start());
+    ASSERT_TRUE(owner.waitForReady());
+    Korbelle later(folder);
+    ASSERT_TRUE(later.start({QString(40 * 1024, QLatin1Char('x'))}));
+    EXPECT_TRUE(later.endsWith(1));
+    EXPECT_TRUE(later.errorOutput().contains("refused")) << later.errorOutput().toStdString();
+
+    const QString picture = work.filePath(QStringLiteral("a.png"));
+    Korbelle next(folder);
+    ASSERT_TRUE(next.start({picture}));
+    EXPECT_TRUE(next.endsWith(0));
+    ASSERT_TRUE(owner.waitForDispatches(2));
+    EXPECT_EQ(owner.commands(), (QStringList{QString(), picture}));
+}
+
+TEST_F(StartupTest, WhileTheOwnerEndsALaterStartWaitsAndThenOwns)
+{
+    // A copy that is ending: it holds the main window's caption and answers
+    // every command "closing".
+    QProcess window;
+    window.start(QStringLiteral(PRESENCE_HELPER), {QStringLiteral("serve"), presence::KorbelleCaption});
+    ASSERT_TRUE(window.waitForStarted());
+    ASSERT_TRUE(support::WaitFor([&] { return window.canReadLine(); }));
+    ASSERT_EQ(window.readLine().trimmed(), "won");
+    QProcess monitor;
+    monitor.start(QStringLiteral(PRESENCE_HELPER),
+                  {QStringLiteral("owner"), presence::KorbelleMonitorCaption, QStringLiteral("closing")});
+    ASSERT_TRUE(monitor.waitForStarted());
+    ASSERT_TRUE(support::WaitFor([&] { return monitor.canReadLine(); }));
+    ASSERT_EQ(monitor.readLine().trimmed(), "won");
+
+    const QString picture = work.filePath(QStringLiteral("a.png"));
+    Korbelle later(folder);
+    ASSERT_TRUE(later.start({picture}));
+    ASSERT_TRUE(support::WaitFor([&] { return monitor.canReadLine(); }));
+    EXPECT_EQ(monitor.readLine().trimmed(), "command " + picture.toUtf8());
+    support::Settle(500);
+    EXPECT_TRUE(later.running()) << "it waits for the ending copy";
+    monitor.closeWriteChannel();
+    window.closeWriteChannel();
+    ASSERT_TRUE(monitor.waitForFinished());
+    ASSERT_TRUE(window.waitForFinished());
+
+    ASSERT_TRUE(later.waitForReady());
+    EXPECT_EQ(later.commands(), QStringList{picture});
+    later.signal(SIGTERM);
+    EXPECT_TRUE(later.endsWith(0));
+}

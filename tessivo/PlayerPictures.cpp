@@ -1,0 +1,111 @@
+#include "tessivo/PlayerPictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+namespace tessivo::pictures {
+
+namespace {
+
+const QColor Ink(24, 24, 24);
+
+// A picture drawn in a 16 x 16 grid, scaled to `size`.
+template <typename Draw>
+QImage drawn(int size, Draw draw)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 16.0, size / 16.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink);
+    draw(p);
+    return image;
+}
+
+void triangle(QPainter &p, double left, double right, bool pointsRight)
+{
+    const double tip = pointsRight ? right : left, base = pointsRight ? left : right;
+    p.drawPolygon(QPolygonF({QPointF(base, 3), QPointF(tip, 8), QPointF(base, 13)}));
+}
+
+} // namespace
+
+QImage TransportPicture(Transport kind, int size)
+{
+    return drawn(size, [kind](QPainter &p) {
+        switch (kind) {
+        case Transport::Play: triangle(p, 4, 13, true); break;
+        case Transport::Pause:
+            p.drawRect(QRectF(4, 3, 3, 10));
+            p.drawRect(QRectF(9, 3, 3, 10));
+            break;
+        case Transport::Stop: p.drawRect(QRectF(4, 4, 8, 8)); break;
+        case Transport::Restart:
+            p.drawRect(QRectF(3, 3, 2, 10));
+            triangle(p, 5, 13, false);
+            break;
+        case Transport::JumpBack:
+            triangle(p, 1, 8, false);
+            triangle(p, 8, 15, false);
+            break;
+        case Transport::JumpForward:
+            triangle(p, 1, 8, true);
+            triangle(p, 8, 15, true);
+            break;
+        case Transport::Next:
+            triangle(p, 3, 11, true);
+            p.drawRect(QRectF(11, 3, 2, 10));
+            break;
+        case Transport::Eject:
+            p.drawPolygon(QPolygonF({QPointF(2, 9), QPointF(8, 3), QPointF(14, 9)}));
+            p.drawRect(QRectF(2, 11, 12, 2));
+            break;
+        }
+    });
+}
+
+QImage SpeakerPicture(bool muted, int size)
+{
+    return drawn(size, [muted](QPainter &p) {
+        p.drawPolygon(
+            QPolygonF({QPointF(1, 6), QPointF(4, 6), QPointF(8, 2), QPointF(8, 14), QPointF(4, 10), QPointF(1, 10)}));
+        QPen pen(muted ? QColor(200, 0, 0) : Ink, 1.4);
+        pen.setCapStyle(Qt::RoundCap);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(pen);
+        if (muted) {
+            p.drawLine(QPointF(10, 5), QPointF(15, 11));
+            p.drawLine(QPointF(15, 5), QPointF(10, 11));
+        } else {
+            p.drawArc(QRectF(6, 5, 5, 6), -60 * 16, 120 * 16);
+            p.drawArc(QRectF(6, 2, 9, 12), -60 * 16, 120 * 16);
+        }
+    });
+}
+
+QImage ArrowPicture(bool up, int size)
+{
+    return drawn(size, [up](QPainter &p) {
+        if (up)
+            p.drawPolygon(QPolygonF({QPointF(2, 11), QPointF(8, 4), QPointF(14, 11)}));
+        else
+            p.drawPolygon(QPolygonF({QPointF(2, 5), QPointF(8, 12), QPointF(14, 5)}));
+    });
+}
+
+QImage AudioIcon(int size)
+{
+    return drawn(size, [](QPainter &p) {
+        p.setBrush(QColor(255, 200, 40));
+        p.drawEllipse(QRectF(1, 10, 6, 5));
+        p.drawEllipse(QRectF(9, 8, 6, 5));
+        p.drawRect(QRectF(5.5, 2, 1.5, 11));
+        p.drawRect(QRectF(13.5, 1, 1.5, 10));
+        p.drawPolygon(QPolygonF({QPointF(5.5, 2), QPointF(15, 0), QPointF(15, 3), QPointF(5.5, 5)}));
+    });
+}
+
+} // namespace tessivo::pictures

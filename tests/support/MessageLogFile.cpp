@@ -1,0 +1,29 @@
+#include "tests/support/MessageLogFile.h"
+
+#include <QFile>
+
+namespace support {
+
+MessageLogFile::MessageLogFile()
+{
+    qputenv("QUORVANE_MESSAGE_LOG", QFile::encodeName(path()));
+}
+
+MessageLogFile::~MessageLogFile()
+{
+    qunsetenv("QUORVANE_MESSAGE_LOG");
+}
+
+QString MessageLogFile::path() const
+{
+    return m_folder.filePath(QStringLiteral("messages.log"));
+}
+
+QStringList MessageLogFile::messages() const
+{
+    QFile log(path());
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                         : QStringList();
+}
+
+} // namespace support
