@@ -19,11 +19,14 @@
 #include "korbelle/PrepareGui.h"
 #include "korbelle/ToolPanel.h"
 #include "korbelle/core/DrawingState.h"
+#include "korbelle/core/PictureDocument.h"
+#include "korbelle/frmPaint.h"
 #include "platform/files/FolderWatch.h"
 #include "platform/presence/Presence.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/PictureBox.h"
+#include "tests/support/MessageBoxAnswers.h"
 #include "tests/support/MessageLogFile.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/Snapshot.h"
@@ -48,41 +51,6 @@
 using namespace korbelle;
 
 namespace {
-
-// A picture window of later work: may hold changes, and its user may keep it.
-class FakePicture : public ui::Form, public PictureWindow {
-public:
-    FakePicture() { setMdiChild(true); }
-    bool keep = false; // the user answers Cancel to the close question
-    int asked = 0;     // how often it asked
-
-    ui::Form *form() override { return this; }
-    QString Tag() const override { return m_tag; }
-    void setTag(const QString &name) override { m_tag = name; }
-    QString caption() const override { return ui::Form::caption(); }
-    void setCaption(const QString &text) override { ui::Form::setCaption(text); }
-    void Show() override { ui::Form::Show(false); }
-    bool OpenPictureFile(const QString &) override { return true; }
-    bool Unload() override { return ui::Form::Unload(); }
-    bool Dirty() const override { return m_dirty; }
-    void setDirty(bool changed) override { m_dirty = changed; }
-
-protected:
-    void Form_QueryUnload(int &cancel, int) override
-    {
-        if (!m_dirty)
-            return;
-        ++asked;
-        if (keep) {
-            cancel = 1;
-            UnloadCancelled = true;
-        }
-    }
-
-private:
-    QString m_tag;
-    bool m_dirty = false;
-};
 
 // The open and save dialog, as far as the folder refresh reaches it.
 class FakeSaveDialog : public ui::Form {
@@ -179,7 +147,7 @@ protected:
             const Logo *splash = SplashWindow();
             waits.push_back({splash && splash->isVisible() ? splash->Message->caption() : QString(), seconds});
         });
-        windows.RegisterPaintWindow([] { return std::make_unique<FakePicture>(); });
+        windows.RegisterPaintWindow([] { return std::make_unique<frmPaint>(); });
         SetKorbelleWindows(&windows);
         SetProgramServices(&services);
         workArea = QGuiApplication::primaryScreen()->availableGeometry();
@@ -219,9 +187,10 @@ protected:
         ReleaseAboutBox();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    FakePicture *newPicture(const QString &name, bool dirty)
+    PictureWindow *newPicture(const QString &name, bool dirty)
     {
-        auto *window = static_cast<FakePicture *>(windows.NewPaintWindow());
+        PictureWindow *window = windows.NewPaintWindow();
+        window->document().newPicture({40, 30}, RGB(255, 255, 255));
         window->setTag(name);
         window->setCaption(name + QStringLiteral(" - 100%"));
         window->setDirty(dirty);
@@ -373,22 +342,23 @@ TEST_F(MainFormTest, TheClosingStoresThePlacementByTheStateTheLastResizeSaw)
 TEST_F(MainFormTest, ClosingStopsAtThePictureWhoseUserKeepsItAndAsksNoOther)
 {
     load();
-    FakePicture *first = newPicture(QStringLiteral("a.png"), true);
-    FakePicture *second = newPicture(QStringLiteral("b.png"), true);
-    first->keep = true;
-    EXPECT_FALSE(form->Unload());
-    EXPECT_EQ(first->asked, 1);
-    EXPECT_EQ(second->asked, 0) << "the second window is not asked";
+    PictureWindow *first = newPicture(QStringLiteral("a.png"), true);
+    PictureWindow *second = newPicture(QStringLiteral("b.png"), true);
+    {
+        support::MessageBoxAnswers cancel({QStringLiteral("Cancel")});
+        EXPECT_FALSE(form->Unload());
+        EXPECT_EQ(cancel.titles(), QStringList{QStringLiteral("Changed Image")}) << "the second window is not asked";
+    }
     EXPECT_TRUE(form->isLoaded());
-    EXPECT_TRUE(first->isLoaded());
-    EXPECT_TRUE(second->isLoaded());
+    EXPECT_TRUE(first->form()->isLoaded());
+    EXPECT_TRUE(second->form()->isLoaded());
     EXPECT_FALSE(ProgramClosing);
     EXPECT_TRUE(endings.isEmpty());
     EXPECT_EQ(windows.ActivePaintWindow(), first) << "the window kept gets the focus";
 
-    first->keep = false;
+    support::MessageBoxAnswers discard({QStringLiteral("&No"), QStringLiteral("&No")});
     EXPECT_TRUE(form->Unload());
-    EXPECT_EQ(second->asked, 1);
+    EXPECT_EQ(discard.titles().size(), 2);
     EXPECT_EQ(endings, QList<int>{0});
     EXPECT_TRUE(windows.PaintWindows().isEmpty());
 }
@@ -413,10 +383,10 @@ TEST_F(MainFormTest, PanelKeysMinimiseOnF2CloseOnEscAndIgnoreEscWithCtrlOrAlt)
 TEST_F(MainFormTest, ShiftEscInAWindowClosesItAndThenTheProgram)
 {
     load();
-    FakePicture *picture = newPicture(QStringLiteral("a.png"), false);
-    CloseOnEscape(picture, 27, 2);
-    EXPECT_TRUE(picture->isLoaded()) << "Ctrl+Esc does nothing";
-    CloseOnEscape(picture, 27, 1);
+    PictureWindow *picture = newPicture(QStringLiteral("a.png"), false);
+    CloseOnEscape(picture->form(), 27, 2);
+    EXPECT_TRUE(picture->form()->isLoaded()) << "Ctrl+Esc does nothing";
+    CloseOnEscape(picture->form(), 27, 1);
     EXPECT_FALSE(form->isLoaded());
     EXPECT_EQ(endings, QList<int>{0});
 }
@@ -448,7 +418,7 @@ TEST_F(MainFormTest, TheFileMenuFollowsThePictureWindowsTheAlbumProgramAndTheSpl
     EXPECT_TRUE(form->Quorvane->isEnabled());
     EXPECT_TRUE(form->Splash->isChecked());
 
-    FakePicture *picture = newPicture(QStringLiteral("a.png"), false);
+    PictureWindow *picture = newPicture(QStringLiteral("a.png"), false);
     form->File_Click();
     for (QAction *item : {form->Save, form->SaveAs, form->Close})
         EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
@@ -469,8 +439,9 @@ TEST_F(MainFormTest, TheFileMenuFollowsThePictureWindowsTheAlbumProgramAndTheSpl
     form->Splash->trigger();
     EXPECT_EQ(GetSetting(keys::ShowSplashScreen), QStringLiteral("1"));
 
+    QPointer<ui::Form> closed = picture->form();
     form->Close->trigger();
-    EXPECT_FALSE(picture->isLoaded());
+    EXPECT_FALSE(closed && closed->isLoaded());
     form->Exit->trigger();
     ASSERT_TRUE(support::WaitFor([&] { return !endings.isEmpty(); }));
     EXPECT_EQ(endings, QList<int>{0});
