@@ -140,6 +140,8 @@ void frmNew::Command1_Click(int index)
         const Colour colour = background == 1   ? Drawing().SelColor[0]
                               : background == 2 ? Drawing().SelColor[1]
                                                 : RGB(255, 255, 255);
+        // The main window first takes its child: a disabled one activates none.
+        GiveMainWindowBack();
         if (PictureWindow *window = Windows().NewPaintWindow()) {
             window->document().newPicture(size, colour);
             window->setTag(txtName->text());

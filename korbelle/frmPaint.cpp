@@ -63,7 +63,16 @@ void PaintAreaView::paintEvent(QPaintEvent *event)
     const QRect exposed = event->rect() & inner;
     if (!exposed.isEmpty()) {
         const QPoint scroll = exposed.topLeft() - inner.topLeft();
-        p.drawImage(exposed.topLeft(), RenderView(m_window->document(), scroll, exposed.size()));
+        const PictureDocument &doc = m_window->document();
+        const QImage &picture = doc.Buffer.image();
+        const QRect source(scroll, exposed.size());
+        if (ViewIsPicture(doc) && picture.rect().contains(source)) {
+            // At 100 % the picture's own pixels, with no frame between.
+            p.drawImage(exposed.topLeft(), picture, source);
+        } else {
+            RenderView(doc, scroll, exposed.size(), m_frame);
+            p.drawImage(exposed.topLeft(), m_frame);
+        }
     }
     p.setPen(QColor(0, 0, 0));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -102,10 +111,14 @@ frmPaint::frmPaint()
     setKeyPreview(true);
     Move(0, 0, 7200, 5400);
 
-    Back = new ui::PictureBox(this);
+    // The viewport keeps no picture of its own (a plain grey widget): at a
+    // window of 1920 x 1080 a surface would hold 8 MiB for nothing.
+    Back = new QWidget(this);
     Back->setObjectName(QStringLiteral("Back"));
-    Back->setScaleMode(ui::ScaleMode::Pixels);
-    Back->setBackColor(RGB(128, 128, 128));
+    Back->setAutoFillBackground(true);
+    QPalette grey = Back->palette();
+    grey.setColor(QPalette::Window, QColor(128, 128, 128));
+    Back->setPalette(grey);
     PaintArea = new PaintAreaView(this, Back);
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
@@ -159,7 +172,8 @@ bool frmPaint::OpenPictureFile(const QString &path)
     QImage picture;
     if (!LoadPictureIntoBox(path, picture))
         return false;
-    m_doc.setPicture(picture);
+    // Handed over whole: the picture's pixels are never copied.
+    m_doc.setPicture(std::move(picture));
     m_doc.BufferTag = path;
     Form_Resize();
     return true;
@@ -235,7 +249,7 @@ void frmPaint::ChangeZoomFactor()
     const double fy = VScroll1->maximum() > 0 ? double(VScroll1->value()) / VScroll1->maximum() : 0;
     m_doc.ZoomFactor = zoom;
     m_doc.FitPaintAreaToZoom();
-    ui::Form::setCaption(m_doc.caption());
+    setCaption(m_doc.caption());
     RealignZoom(fx, fy);
 }
 
@@ -283,7 +297,7 @@ void frmPaint::PaintArea_MouseUp(int button, double x, double y)
         m_doc.ZoomSyncing = false;
     }
     if (const std::optional<QPointF> realign = m_doc.paintAreaMouseUp(button, x, y)) {
-        ui::Form::setCaption(m_doc.caption());
+        setCaption(m_doc.caption());
         RealignZoom(realign->x(), realign->y());
     }
 }

@@ -43,6 +43,7 @@ protected:
 
 private:
     frmPaint *m_window;
+    QImage m_frame; // the last frame drawn, whose pixels the next one reuses
 };
 
 class frmPaint : public ui::Form, public PictureWindow {
@@ -59,8 +60,14 @@ public:
     void ChangeZoomFactor() override;
     void RealignZoom(double x, double y) override;
 
+    // The members both faces have, as the form's.
+    QString caption() const { return ui::Form::caption(); }
+    void setCaption(const QString &text) { ui::Form::setCaption(text); }
+    void Show(bool modal = false) { ui::Form::Show(modal); }
+    bool Unload(int mode = ui::unload::FormCode) { return ui::Form::Unload(mode); }
+
     // The controls.
-    ui::PictureBox *Back;
+    QWidget *Back;
     PaintAreaView *PaintArea;
     QScrollBar *HScroll1;
     QScrollBar *VScroll1;

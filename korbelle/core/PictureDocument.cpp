@@ -48,9 +48,10 @@ QImage PictureDocument::BlankLayer(QSize size, Colour colour)
     return image;
 }
 
-void PictureDocument::setPicture(const QImage &picture)
+void PictureDocument::setPicture(QImage picture)
 {
-    QImage image = picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
+    QImage image =
+        picture.format() == QImage::Format_RGB32 ? std::move(picture) : picture.convertToFormat(QImage::Format_RGB32);
     atLayerResolution(image);
     Buffer.setImage(image);
     PaintAreaSize = ZoomedSize();

@@ -91,8 +91,10 @@ public:
 
     // ---- The picture.
     // A picture from outside (a file, the clipboard): Buffer takes it over
-    // as it is (converted to Format_RGB32 if needed), at 96 dpi.
-    void setPicture(const QImage &picture);
+    // as it is (converted to Format_RGB32 if needed), at 96 dpi. A picture
+    // handed over (moved in) is not copied; one the caller still shares is
+    // copied once when its resolution has to change.
+    void setPicture(QImage picture);
     // A new picture of the size, in one colour.
     void newPicture(QSize size, Colour colour);
     QSize pictureSize() const { return Buffer.pixelSize(); }

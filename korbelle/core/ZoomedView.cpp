@@ -26,11 +26,15 @@ QRect outlineOf(const QRectF &r)
     return QRect(QPoint(left, top), QPoint(right, bottom)).normalized();
 }
 
+bool anyOverlay(const PictureDocument &doc)
+{
+    return doc.SelectArea.shown || doc.CropArea.shown || doc.DrawBox.shown || doc.DrawCircle.shown
+           || doc.FollowLine.shown;
+}
+
 void drawOverlays(const PictureDocument &doc, QPoint scroll, QImage &out)
 {
-    const bool any =
-        doc.SelectArea.shown || doc.CropArea.shown || doc.DrawBox.shown || doc.DrawCircle.shown || doc.FollowLine.shown;
-    if (!any)
+    if (!anyOverlay(doc))
         return;
     QImage mask(out.size(), QImage::Format_Grayscale8);
     mask.fill(0);
@@ -70,13 +74,68 @@ void drawOverlays(const PictureDocument &doc, QPoint scroll, QImage &out)
     }
 }
 
+// One row of k x k blocks: columns [begin, end) of `row` show view pixels
+// from `vx` on, each picture pixel k of them.
+template <int K>
+void fillWholeBlocks(QRgb *row, const QRgb *source, qint64 i, qint64 end, qint64 sx)
+{
+    for (; i + K <= end; i += K, ++sx) {
+        const QRgb colour = source[sx];
+        for (int r = 0; r < K; ++r)
+            row[i + r] = colour;
+    }
+    if (i < end)
+        std::fill(row + i, row + end, source[sx]);
+}
+
+void fillBlocks(QRgb *row, const QRgb *source, qint64 i, qint64 end, qint64 vx, int k)
+{
+    // The part of a block the viewport's edge cuts.
+    if (const int into = int(vx % k); into != 0) {
+        const qint64 run = std::min<qint64>(k - into, end - i);
+        std::fill(row + i, row + i + run, source[vx / k]);
+        i += run;
+        vx += run;
+    }
+    const qint64 sx = vx / k;
+    switch (k) {
+    case 2: fillWholeBlocks<2>(row, source, i, end, sx); return;
+    case 3: fillWholeBlocks<3>(row, source, i, end, sx); return;
+    case 4: fillWholeBlocks<4>(row, source, i, end, sx); return;
+    case 5: fillWholeBlocks<5>(row, source, i, end, sx); return;
+    case 6: fillWholeBlocks<6>(row, source, i, end, sx); return;
+    case 7: fillWholeBlocks<7>(row, source, i, end, sx); return;
+    case 8: fillWholeBlocks<8>(row, source, i, end, sx); return;
+    default: break;
+    }
+    for (qint64 x = sx; i < end; ++x) {
+        const qint64 run = std::min<qint64>(k, end - i);
+        std::fill(row + i, row + i + run, source[x]);
+        i += run;
+    }
+}
+
 } // namespace
+
+bool ViewIsPicture(const PictureDocument &doc)
+{
+    return doc.ZoomFactor == 100 && !anyOverlay(doc);
+}
 
 QImage RenderView(const PictureDocument &doc, QPoint scroll, QSize viewport)
 {
-    QImage out(viewport.expandedTo(QSize(0, 0)), QImage::Format_RGB32);
+    QImage out;
+    RenderView(doc, scroll, viewport, out);
+    return out;
+}
+
+void RenderView(const PictureDocument &doc, QPoint scroll, QSize viewport, QImage &out)
+{
+    viewport = viewport.expandedTo(QSize(0, 0));
+    if (out.size() != viewport || out.format() != QImage::Format_RGB32 || !out.isDetached())
+        out = QImage(viewport, QImage::Format_RGB32);
     if (out.isNull())
-        return out;
+        return;
     const QImage &picture = doc.Buffer.image();
     const int k = std::max(1, int(doc.ZoomFactor / 100.0 + 0.5));
     const qint64 viewWidth = qint64(picture.width()) * k;
@@ -104,22 +163,13 @@ QImage RenderView(const PictureDocument &doc, QPoint scroll, QSize viewport)
         const auto *source = reinterpret_cast<const QRgb *>(picture.constScanLine(sy));
         std::fill(row, row + firstX, OutsideColour);
         qint64 vx = qint64(scroll.x()) + firstX;
-        if (k == 1) {
+        if (k == 1)
             std::memcpy(row + firstX, source + vx, size_t(endX - firstX) * sizeof(QRgb));
-        } else {
-            qint64 i = firstX;
-            while (i < endX) {
-                const QRgb colour = source[vx / k];
-                const qint64 run = std::min<qint64>(k - vx % k, endX - i);
-                std::fill(row + i, row + i + run, colour);
-                i += run;
-                vx += run;
-            }
-        }
+        else
+            fillBlocks(row, source, firstX, endX, vx, k);
         std::fill(row + endX, row + width, OutsideColour);
     }
     drawOverlays(doc, scroll, out);
-    return out;
 }
 
 } // namespace korbelle

@@ -18,6 +18,13 @@ class PictureDocument;
 // The view pixels from `scroll` (the viewport's corner in the paint area's
 // inner area) over `viewport`; what lies beyond the picture is grey.
 QImage RenderView(const PictureDocument &doc, QPoint scroll, QSize viewport);
+// The same into `into`, whose pixels are reused when it has the size already
+// (a view painted again and again allocates nothing).
+void RenderView(const PictureDocument &doc, QPoint scroll, QSize viewport, QImage &into);
+
+// Whether the view is the picture itself (100 %, no frame or line shown),
+// so that a window may draw the picture's pixels straight.
+bool ViewIsPicture(const PictureDocument &doc);
 
 // The grey beyond the picture.
 inline constexpr QRgb OutsideColour = 0xFF808080;

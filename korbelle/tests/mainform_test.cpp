@@ -1,4 +1,4 @@
-// The paint program's main window in this process, with fake picture
+// The paint program's main window in this process, with its picture
 // windows, a fake tool panel where a test needs one, a fake clock for the
 // start-up's waits, and presence servers of the test's own standing in for
 // the other programs.
@@ -26,8 +26,8 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/PictureBox.h"
+#include "tests/support/KorbelleShell.h"
 #include "tests/support/MessageBoxAnswers.h"
-#include "tests/support/MessageLogFile.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/StubProgram.h"
@@ -120,82 +120,17 @@ struct Wait {
     bool operator==(const Wait &) const = default;
 };
 
-class MainFormTest : public ::testing::Test {
+class MainFormTest : public support::KorbelleShellTest {
 protected:
-    std::unique_ptr<support::ScopedConfigHome> config = std::make_unique<support::ScopedConfigHome>();
-    support::MessageLogFile log;
-    std::unique_ptr<support::TempProgramFolder> folder;
-    KorbelleWindows windows;
-    KorbelleServices services;
-    std::unique_ptr<MainForm> form;
-    QList<int> endings;
     QList<Wait> waits;
-    QRect workArea;
 
     void SetUp() override
     {
-        folder.reset(); // the folder before puts back the current folder it found
-        folder = std::make_unique<support::TempProgramFolder>();
-        ASSERT_TRUE(folder->isValid());
-        InitProgramVariables();
-        ResetKorbelleModule();
-        ResetDrawingState();
-        SplashShown = false;
-        UnloadCancelled = false;
-        Logo::WaitMilliseconds = 0;
+        support::KorbelleShellTest::SetUp();
         SetWaiter([this](int seconds) {
             const Logo *splash = SplashWindow();
             waits.push_back({splash && splash->isVisible() ? splash->Message->caption() : QString(), seconds});
         });
-        windows.RegisterPaintWindow([] { return std::make_unique<frmPaint>(); });
-        SetKorbelleWindows(&windows);
-        SetProgramServices(&services);
-        workArea = QGuiApplication::primaryScreen()->availableGeometry();
-        SaveSetting(keys::KorbelleMaximized, QStringLiteral("No"));
-        SaveSetting(keys::KorbelleLeft, QStringLiteral("300"));
-        SaveSetting(keys::KorbelleTop, QStringLiteral("450"));
-        SaveSetting(keys::KorbelleWidth, QStringLiteral("10500"));
-        SaveSetting(keys::KorbelleHeight, QStringLiteral("7500"));
-    }
-
-    void TearDown() override
-    {
-        closeForm();
-        support::SetWorkArea(workArea);
-        SetToolPanel(nullptr);
-        SetKorbelleWindows(nullptr);
-        SetProgramServices(nullptr);
-        SetWaiter({});
-        UnloadSplash();
-        Logo::WaitMilliseconds = 1000;
-    }
-
-    MainForm &load()
-    {
-        form = std::make_unique<MainForm>();
-        form->EndProgram = [this](int code) { endings << code; };
-        form->Load();
-        QTest::qWait(20);
-        return *form;
-    }
-    void closeForm()
-    {
-        if (form && form->isLoaded())
-            form->Unload();
-        StopShellNotify();
-        form.reset();
-        ReleaseAboutBox();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    PictureWindow *newPicture(const QString &name, bool dirty)
-    {
-        PictureWindow *window = windows.NewPaintWindow();
-        window->document().newPicture({40, 30}, RGB(255, 255, 255));
-        window->setTag(name);
-        window->setCaption(name + QStringLiteral(" - 100%"));
-        window->setDirty(dirty);
-        window->Show();
-        return window;
     }
 };
 
