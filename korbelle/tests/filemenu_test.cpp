@@ -3,7 +3,6 @@
 // Save As with its names and questions, the failures, and the New picture
 // dialog.
 #include "controls/Ciferra.h"
-#include "korbelle/core/CImageInfo.h"
 #include "korbelle/frmNew.h"
 #include "korbelle/frmPaint.h"
 #include "tests/support/Files.h"
@@ -25,12 +24,6 @@ using namespace korbelle;
 
 namespace {
 
-ImageType TypeOf(const QString &path)
-{
-    CImageInfo info;
-    info.ReadImageInfo(path);
-    return info.ImageType();
-}
 
 class FileMenuTest : public support::KorbelleShellTest {
 protected:
@@ -124,7 +117,7 @@ TEST_F(FileMenuTest, SaveWritesEachFileInItsOwnFormat)
         window->document().Buffer.pset(0, 0, RGB(1, 2, 3));
         window->setDirty(true);
         form->Save->trigger();
-        EXPECT_EQ(TypeOf(path), c.type) << c.name;
+        EXPECT_EQ(support::PictureFileType(path), c.type) << c.name;
         EXPECT_FALSE(window->Dirty()) << c.name;
         EXPECT_EQ(window->caption(), path + QStringLiteral(" - 100%"));
         EXPECT_NE(support::ContentsOf(path), c.bytes) << c.name << " was written";
@@ -162,7 +155,7 @@ TEST_F(FileMenuTest, AFileTheWriterCannotWriteGoesToSaveAsAsABitmapAndIsLeftAlon
     EXPECT_EQ(dialogs.shown[1].proposedName, QStringLiteral("x.bmp"));
     EXPECT_EQ(dialogs.shown[1].folder, files.root());
     EXPECT_EQ(support::ContentsOf(path), pcx) << "the .pcx is unchanged";
-    EXPECT_EQ(TypeOf(files.path(QStringLiteral("x.bmp"))), ImageType::Bmp);
+    EXPECT_EQ(support::PictureFileType(files.path(QStringLiteral("x.bmp"))), ImageType::Bmp);
     EXPECT_EQ(window->document().BufferTag, files.path(QStringLiteral("x.bmp")));
     EXPECT_EQ(window->caption(), files.path(QStringLiteral("x.bmp")) + QStringLiteral(" - 100%"));
     EXPECT_FALSE(window->Dirty());
@@ -180,7 +173,7 @@ TEST_F(FileMenuTest, SaveAsGivesANameWithoutDotTheFormatsExtensionAndAsksBeforeR
     EXPECT_EQ(dialogs.shown.last().folder, offered);
     EXPECT_EQ(dialogs.shown.last().proposedName, QString());
     EXPECT_EQ(fresh->document().BufferTag, files.path(QStringLiteral("a.b/photo.bmp")));
-    EXPECT_EQ(TypeOf(files.path(QStringLiteral("a.b/photo.bmp"))), ImageType::Bmp);
+    EXPECT_EQ(support::PictureFileType(files.path(QStringLiteral("a.b/photo.bmp"))), ImageType::Bmp);
     EXPECT_EQ(fresh->caption(), files.path(QStringLiteral("a.b/photo.bmp")) + QStringLiteral(" - 100%"));
     EXPECT_EQ(fresh->Tag(), files.path(QStringLiteral("a.b/photo.bmp")));
 
@@ -190,7 +183,7 @@ TEST_F(FileMenuTest, SaveAsGivesANameWithoutDotTheFormatsExtensionAndAsksBeforeR
     dialogs.answers = {files.path(QStringLiteral("a.b/copy"))};
     form->SaveAs->trigger();
     EXPECT_EQ(dialogs.shown.last().proposedName, QStringLiteral("p.jpg"));
-    EXPECT_EQ(TypeOf(files.path(QStringLiteral("a.b/copy.jpg"))), ImageType::Jpeg);
+    EXPECT_EQ(support::PictureFileType(files.path(QStringLiteral("a.b/copy.jpg"))), ImageType::Jpeg);
 
     // Another file that exists: the replace question; No writes nothing.
     const QString other = png(QStringLiteral("other.png"));

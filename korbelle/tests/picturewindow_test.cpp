@@ -2,7 +2,6 @@
 // paint area (a recording engine), the magnifier and the zoom list, the
 // scroll bars, the eyedropper's display, its keys and its close question.
 #include "common/MsgBoxEnhanced.h"
-#include "korbelle/core/CImageInfo.h"
 #include "korbelle/frmPaint.h"
 #include "platform/core/Twips.h"
 #include "platform/ui/GraphicControls.h"
@@ -44,13 +43,6 @@ public:
     std::array<std::unique_ptr<ui::LabelControl>, 3> labels;
 };
 
-// The format the picture file's header says.
-ImageType TypeOf(const QString &path)
-{
-    CImageInfo info;
-    info.ReadImageInfo(path);
-    return info.ImageType();
-}
 
 class PictureWindowTest : public support::KorbelleShellTest {
 protected:
@@ -253,7 +245,7 @@ TEST_F(PictureWindowTest, TheCloseQuestionKeepsCancelsDiscardsOrSavesInTheFilesO
         w->document().Buffer.pset(1, 1, RGB(0, 0, 0));
         support::MessageBoxAnswers answers({QStringLiteral("&Yes")});
         EXPECT_TRUE(w->Unload()) << name;
-        EXPECT_EQ(TypeOf(path), type) << name;
+        EXPECT_EQ(support::PictureFileType(path), type) << name;
     }
 
     // A write that fails asks whether to close anyway; No keeps the picture as it was.
@@ -290,7 +282,7 @@ TEST_F(PictureWindowTest, TheCloseQuestionKeepsCancelsDiscardsOrSavesInTheFilesO
         support::MessageBoxAnswers answers({QStringLiteral("&Yes")});
         EXPECT_TRUE(fresh->Unload());
     }
-    EXPECT_EQ(TypeOf(files.path(QStringLiteral("fresh.bmp"))), ImageType::Bmp);
+    EXPECT_EQ(support::PictureFileType(files.path(QStringLiteral("fresh.bmp"))), ImageType::Bmp);
 }
 
 TEST_F(PictureWindowTest, TheViewAt300PercentShowsBlocksOfThePicture)

@@ -19,6 +19,7 @@
 #include "korbelle/PaintModule.h"
 #include "korbelle/PictureWindow.h"
 #include "korbelle/ToolPanel.h"
+#include "korbelle/core/CImageInfo.h"
 #include "korbelle/core/DrawingState.h"
 #include "korbelle/core/PictureDocument.h"
 #include "platform/settings/Settings.h"
@@ -37,6 +38,14 @@
 #include <memory>
 
 namespace support {
+
+// The format a picture file's header says it has (None for none of the four).
+inline korbelle::ImageType PictureFileType(const QString &path)
+{
+    korbelle::CImageInfo info;
+    info.ReadImageInfo(path);
+    return info.ImageType();
+}
 
 // The drawing engine, recording every call.
 class RecordingTools : public korbelle::DrawingTools {
