@@ -178,6 +178,22 @@ bool setPlaylistEntrySelected(int playlistId, int row, bool selected, Database &
     return update.bind(1, selected).bind(2, playlistId).bind(3, row).run();
 }
 
+bool setPlaylistEntriesSelected(int playlistId, const QList<PlaylistEntry> &entries, bool selected, Database &db)
+{
+    Transaction transaction(db);
+    if (!transaction.isActive())
+        return false;
+    Statement update = db.prepare(QStringLiteral("UPDATE PlaylistFiles SET PlaylistSelected = ? WHERE (PlaylistID = ?) "
+                                                 "AND (PlaylistRow = ?) AND (PlaylistFile = ? COLLATE BINARY)"));
+    for (const PlaylistEntry &entry : entries) {
+        update.reset();
+        update.bind(1, selected).bind(2, playlistId).bind(3, entry.PlaylistRow).bind(4, entry.PlaylistFile);
+        if (!update.run())
+            return false;
+    }
+    return transaction.commit();
+}
+
 bool saveAlbumEntries(int playlistId, const QStringList &files, Database &db)
 {
     return replaceEntries(

@@ -54,6 +54,11 @@ QStringList playlistFiles(int playlistId, Database &db = DataConnection);
 QList<PlaylistEntry> playlistEntries(int playlistId, Database &db = DataConnection);
 bool playlistHasEntries(int playlistId, Database &db = DataConnection);
 bool setPlaylistEntrySelected(int playlistId, int row, bool selected, Database &db = DataConnection);
+// Ticks or unticks entries of a list, each found by its PlaylistRow and
+// PlaylistFile (so that entries sharing a row number keep their own ticks),
+// all in one transaction: a failure leaves every tick as it was.
+bool setPlaylistEntriesSelected(int playlistId, const QList<PlaylistEntry> &entries, bool selected,
+                                Database &db = DataConnection);
 
 // Replace every entry of an existing list, whole or not at all. Album
 // entries get row 0 and no tick; playlist entries are numbered 1, 2, 3 ...

@@ -2,10 +2,12 @@
 
 #include "common/FormUtilities.h"
 #include "common/MsgBoxEnhanced.h"
+#include "common/ProgramVariables.h"
 #include "controls/ExplorerTreeView.h"
 #include "platform/core/KeyCodes.h"
 #include "platform/ui/Form.h"
 #include "tessivo/Menu.h"
+#include "tessivo/PlayerWindows.h"
 
 #include <QAction>
 
@@ -44,6 +46,19 @@ int ShowFormMessage(ui::Form *form, const QString &prompt, int buttons, const QS
     const int answer = box.MsgBox(prompt, buttons, title);
     box.setStartUpPosition(2);
     return answer;
+}
+
+bool PlaylistEditorStays()
+{
+    UnloadCancelled = false;
+    ui::Form *editor = Windows().PlayList2().loadedForm();
+    if (!editor)
+        return false;
+    editor->Unload();
+    if (!UnloadCancelled)
+        return false;
+    FocusWindow(editor);
+    return true;
 }
 
 } // namespace tessivo

@@ -23,4 +23,9 @@ void HandleFormKeyDown(ui::Form *form, int keyCode, int shift, bool reserved, bo
 // box centres on the screen again afterwards.
 int ShowFormMessage(ui::Form *form, const QString &prompt, int buttons, const QString &title);
 
+// Closes the playlist editor before a window that owns playing closes.
+// True when its user kept it open (the save question was cancelled): the
+// editor then has the focus and the caller stays too.
+bool PlaylistEditorStays();
+
 } // namespace tessivo

@@ -6,11 +6,13 @@
 #include "platform/presence/CommandFrame.h"
 #include "platform/presence/Presence.h"
 #include "platform/settings/Settings.h"
+#include "tessivo/HotkeyActions.h"
 #include "tessivo/LaunchCommand.h"
 #include "tessivo/Menu.h"
 #include "tessivo/PlayerWindows.h"
 #include "tessivo/TessivoModule.h"
 #include "tessivo/TessivoServices.h"
+#include "tessivo/TessivoWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,6 +48,10 @@ int RunProgram(char *programPath, presence::PresenceServer &presence, const QStr
 
     TessivoServices services;
     SetProgramServices(&services);
+    TessivoWindows windows;
+    SetPlayerWindows(&windows);
+    HotkeyActions actions;
+    SetPlayerActions(&actions);
     int exitCode = 0;
     {
         Menu menu;
@@ -83,6 +89,8 @@ int RunProgram(char *programPath, presence::PresenceServer &presence, const QStr
         presence.setCommandHandler(nullptr);
     }
     presence.release();
+    SetPlayerActions(nullptr);
+    SetPlayerWindows(nullptr);
     SetProgramServices(nullptr);
     return exitCode;
 }

@@ -1,5 +1,6 @@
 #include "tessivo/Menu.h"
 
+#include "common/AssociationMaintenance.h"
 #include "common/DataFile.h"
 #include "common/FileSearch.h"
 #include "common/FormUtilities.h"
@@ -17,6 +18,7 @@
 #include "platform/files/FileSystemObject.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/GraphicControls.h"
+#include "tessivo/FormRoutines.h"
 #include "tessivo/MessageRouting.h"
 #include "tessivo/PlayerWindows.h"
 #include "tessivo/TessivoLogging.h"
@@ -116,6 +118,7 @@ Menu::Menu() : m_queue([this](const QString &command) { Dispatch(command); })
     connect(mnuBrowser, &QAction::triggered, this, &Menu::mnuBrowser_Click);
     connect(mnuSleep, &QAction::triggered, this, &Menu::mnuSleep_Click);
     connect(mnuAlarm, &QAction::triggered, this, &Menu::mnuAlarm_Click);
+    CreateHotkeys();
 }
 
 Menu::~Menu()
@@ -172,8 +175,8 @@ void Menu::Form_Load()
 
     if (GetSetting(keys::Defined) == QLatin1String("Yes")) {
         SplashStep(QStringLiteral("PLEASE WAIT... Resetting file associations"));
-        // The associations themselves are written by the options' own work.
         BuildProgramPaths();
+        ApplyAssociations();
     }
 
     if (HookWindow(this))
@@ -195,6 +198,7 @@ void Menu::Form_Load()
     }
 
     OpenMixer(0);
+    RegisterHotkeys();
     // Its own command, not the setting, which a later start may have
     // written meanwhile.
     MediaCommand = m_startCommand;
@@ -293,20 +297,16 @@ void Menu::Dispatch(const QString &command)
 
 void Menu::Form_QueryUnload(int &cancel, int)
 {
-    UnloadCancelled = false;
-    if (ui::Form *editor = Windows().PlayList2().loadedForm()) {
-        editor->Unload();
-        if (UnloadCancelled) {
-            // The user kept the playlist editor's unsaved changes.
-            cancel = 1;
-            ProgramClosing = false;
-            FocusWindow(editor);
-            return;
-        }
+    if (PlaylistEditorStays()) {
+        // The user kept the playlist editor's unsaved changes.
+        cancel = 1;
+        ProgramClosing = false;
+        return;
     }
     DeleteTrayIcon(this);
     ProgramClosing = true;
     m_queue.setHeld(true);
+    StopHotkeys();
     ReleaseGlobalMsgBox();
     CloseMixer();
     CloseDataFile();

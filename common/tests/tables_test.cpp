@@ -171,6 +171,37 @@ TEST_F(Tables, PlaylistEntriesAreNumberedAndTicked)
               (QList<bool>{false, true, true}));
 }
 
+TEST_F(Tables, TicksOfASetOfEntriesAreWrittenTogetherToEachEntryOfItsOwn)
+{
+    const auto id = addPlaylist(QStringLiteral("ticks"), QStringLiteral("A"), false, false);
+    ASSERT_TRUE(id);
+    // Rows as another program may have left them: a gap and a row number twice.
+    for (const auto &[row, file] : std::initializer_list<std::pair<int, const char *>>{
+             {1, "/m/a.mp3"}, {3, "/m/b.mp3"}, {3, "/m/c.mp3"}, {7, "/m/d.mp3"}}) {
+        Statement insert = DataConnection.prepare(
+            QStringLiteral("INSERT INTO PlaylistFiles (PlaylistID, PlaylistRow, PlaylistFile) VALUES (?, ?, ?)"));
+        ASSERT_TRUE(insert.bind(1, *id).bind(2, row).bind(3, QString::fromLatin1(file)).run());
+    }
+    QList<PlaylistEntry> got = playlistEntries(*id);
+    ASSERT_EQ(got.size(), 4);
+    ASSERT_TRUE(setPlaylistEntriesSelected(*id, {got[2], got[3]}, true));
+    got = playlistEntries(*id);
+    EXPECT_EQ((QList<bool>{got[0].PlaylistSelected, got[1].PlaylistSelected, got[2].PlaylistSelected,
+                           got[3].PlaylistSelected}),
+              (QList<bool>{false, false, true, true}));
+
+    // A failure half way leaves every tick as it was.
+    ASSERT_TRUE(DataConnection.execute(QStringLiteral(
+        "CREATE TEMP TRIGGER RefuseTick BEFORE UPDATE ON PlaylistFiles WHEN NEW.PlaylistFile = '/m/d.mp3' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    EXPECT_FALSE(setPlaylistEntriesSelected(*id, got, false));
+    got = playlistEntries(*id);
+    EXPECT_EQ((QList<bool>{got[0].PlaylistSelected, got[1].PlaylistSelected, got[2].PlaylistSelected,
+                           got[3].PlaylistSelected}),
+              (QList<bool>{false, false, true, true}));
+    EXPECT_FALSE(DataConnection.inTransaction());
+}
+
 TEST_F(Tables, AFailedSaveKeepsTheWholeOldList)
 {
     const auto id = addPlaylist(QStringLiteral("keep"), QStringLiteral("A"), false, false);
@@ -354,6 +385,31 @@ TEST_F(Tables, BrowserListsKeepTheirKindsApart)
     failInsertsOf("WebBrowser", "WebString", QStringLiteral("bad"));
     EXPECT_FALSE(saveBlockedSites({QStringLiteral("good"), QStringLiteral("bad")}));
     EXPECT_EQ(blockedSites(), QStringList{QStringLiteral("tracker")});
+}
+
+TEST_F(Tables, ASavedLinkIsRemovedByItsRowAlone)
+{
+    ASSERT_TRUE(addSavedLink(QStringLiteral("Same"), QStringLiteral("same.example")));
+    ASSERT_TRUE(addSavedLink(QStringLiteral("Same"), QStringLiteral("same.example")));
+    ASSERT_TRUE(addSavedLink(QStringLiteral("x"), QStringLiteral("x")));
+    ASSERT_TRUE(saveBlockedSites({QStringLiteral("Same||same.example")}));
+    QList<SavedLinkRow> rows = savedLinkRows();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].WebString, QStringLiteral("Same||same.example"));
+    EXPECT_EQ(rows[1].WebString, rows[0].WebString);
+    EXPECT_NE(rows[0].RowId, rows[1].RowId);
+    EXPECT_EQ(rows[2].WebString, QStringLiteral("x||x"));
+
+    EXPECT_TRUE(deleteSavedLink(rows[1].RowId));
+    EXPECT_TRUE(deleteSavedLink(rows[2].RowId));
+    EXPECT_EQ(savedLinks(), QStringList{QStringLiteral("Same||same.example")});
+    EXPECT_EQ(savedLinkRows().value(0).RowId, rows[0].RowId);
+    // A row gone already, or a blocked site's row, is no saved link.
+    EXPECT_FALSE(deleteSavedLink(rows[2].RowId));
+    Statement blocked = DataConnection.prepare(QStringLiteral("SELECT rowid FROM WebBrowser WHERE WebType = 'B'"));
+    ASSERT_TRUE(blocked.next());
+    EXPECT_FALSE(deleteSavedLink(blocked.columnInt64(0)));
+    EXPECT_EQ(blockedSites().size(), 1);
 }
 
 TEST(SavedLinks, TakeTheirStoredForm)

@@ -26,6 +26,7 @@
 #include "tests/support/FakePlayerWindows.h"
 #include "tests/support/Files.h"
 #include "tests/support/Pixels.h"
+#include "tests/support/RecordingActions.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/SoundServer.h"
 #include "tests/support/Waiting.h"
@@ -45,29 +46,6 @@
 using namespace tessivo;
 
 namespace {
-
-// Writes down every action with its target.
-class RecordingActions : public PlayerActions {
-public:
-    RecordingActions() { SetPlayerActions(this); }
-    ~RecordingActions() override { SetPlayerActions(nullptr); }
-    void Play(PlayerTarget t) override { note("Play", t); }
-    void Pause(PlayerTarget t) override { note("Pause", t); }
-    void Stop(PlayerTarget t) override { note("Stop", t); }
-    void Rewind(PlayerTarget t) override { note("Rewind", t); }
-    void JumpBack(PlayerTarget t) override { note("JumpBack", t); }
-    void JumpForward(PlayerTarget t) override { note("JumpForward", t); }
-    void Next(PlayerTarget t) override { note("Next", t); }
-    void NextTrackStep() override { calls << QStringLiteral("NextTrackStep"); }
-    QStringList calls;
-
-private:
-    void note(const char *what, PlayerTarget t)
-    {
-        calls << QString::fromLatin1(what)
-                     + (t == PlayerTarget::Audio ? QStringLiteral(" audio") : QStringLiteral(" CD"));
-    }
-};
 
 // A window that counts its activations and notes the messages reaching it.
 class NotingForm : public ui::Form {
@@ -110,7 +88,7 @@ protected:
 
     TessivoServices services;
     support::FakePlayerWindows windows;
-    RecordingActions actions;
+    support::RecordingActions actions;
     std::unique_ptr<QTemporaryDir> log;
 };
 

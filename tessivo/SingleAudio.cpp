@@ -1,0 +1,669 @@
+#include "tessivo/SingleAudio.h"
+
+#include "common/FormUtilities.h"
+#include "common/ProgramVariables.h"
+#include "common/SettingValues.h"
+#include "common/SystemMenu.h"
+#include "controls/AudioVideoPlayer.h"
+#include "controls/DarkGrid.h"
+#include "controls/NewHeader.h"
+#include "controls/NewSlider.h"
+#include "controls/WorkAreaInfo.h"
+#include "platform/core/FontMap.h"
+#include "platform/core/KeyCodes.h"
+#include "platform/core/Twips.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/GraphicControls.h"
+#include "platform/ui/Pointers.h"
+#include "tessivo/FormFrame.h"
+#include "tessivo/FormRoutines.h"
+#include "tessivo/Menu.h"
+#include "tessivo/MessageRouting.h"
+#include "tessivo/PlayerPictures.h"
+#include "tessivo/SongNotice.h"
+#include "tessivo/TessivoModule.h"
+#include "tessivo/VolumeDisplay.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QTimer>
+
+namespace tessivo {
+
+namespace {
+
+void place(QWidget *control, double left, double top, double width, double height)
+{
+    control->setGeometry(twips::toPixelsX(left), twips::toPixelsY(top), twips::toPixelsX(width),
+                         twips::toPixelsY(height));
+}
+
+QFont windowFont()
+{
+    return OriginalFont(QStringLiteral("MS Sans Serif"), 8.25);
+}
+
+void setBackground(QWidget *control, Colour colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, ToQColor(colour));
+    palette.setColor(QPalette::Button, ToQColor(colour));
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget *control, Colour colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(colour));
+    palette.setColor(QPalette::ButtonText, ToQColor(colour));
+    control->setPalette(palette);
+}
+
+std::unique_ptr<ui::LabelControl> makeLabel(ui::SurfaceWidget *on, const QString &caption, double left, double top,
+                                            double width, double height, Colour fore)
+{
+    auto label = std::make_unique<ui::LabelControl>(on);
+    label->setFont(windowFont());
+    label->setBackOpaque(false);
+    label->setForeColor(fore);
+    label->setCaption(caption);
+    label->move(left, top, width, height);
+    return label;
+}
+
+// The tray menu's audio playlist item, when the main window is there.
+void enableAudioPlaylistItem(bool on)
+{
+    if (Menu *menu = Menu::instance())
+        menu->mnuAudio->setEnabled(on);
+}
+
+const char *const OptionCaptions[4] = {"Sequential order, single play", "Sequential order, continuous play",
+                                       "Random order, continuous play", "Selected songs, continuous play"};
+
+} // namespace
+
+SingleAudio::SingleAudio() : BalloonOCX(this), m_shuffledRows(ShuffledOrderOf)
+{
+    setObjectName(QStringLiteral("SingleAudio"));
+    setCaption(QStringLiteral(" Audio Player"));
+    setBorderStyle(ui::border::None);
+    setAutoRedraw(true);
+    setKeyPreview(true);
+    setFont(windowFont());
+    setSurfaceFont(windowFont());
+    Move(0, 0, WindowWidth, FullHeight);
+    CreateControls();
+    CreatePlaylistPart();
+    ConnectControls();
+}
+
+SingleAudio::~SingleAudio() = default;
+
+QList<int> SingleAudio::ShuffledOrderOf(int low, int high)
+{
+    return ShuffledOrder(low, high).value_or(QList<int>());
+}
+
+void SingleAudio::CreateControls()
+{
+    Header = new NewHeader(this);
+    Header->initNew();
+    Header->setCaption(QStringLiteral("Audio Player"));
+    Header->setIcon(pictures::AudioIcon());
+    Header->moveUnits(120, 120, 4215, 375);
+
+    DescriptionLabel = makeLabel(this, QString(), 180, 540, 4080, 195, RGB(0, 0, 0));
+
+    AudioPlayer1 = new AudioVideoPlayer(this);
+    AudioPlayer1->setObjectName(QStringLiteral("AudioPlayer1"));
+    AudioPlayer1->initNew();
+    AudioPlayer1->moveUnits(180, 780, 4095, 1410);
+
+    Slider1 = new NewSlider(this);
+    Slider1->setObjectName(QStringLiteral("Slider1"));
+    Slider1->initNew();
+    Slider1->moveUnits(210, 2205, 2535, 285);
+
+    Check1 = new QCheckBox(QStringLiteral("Continuous play"), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setFont(windowFont());
+    place(Check1, 2775, 2250, 1500, 195);
+
+    struct ButtonDesign {
+        QPushButton *&button;
+        const char *name;
+        pictures::Transport picture;
+    };
+    const ButtonDesign transport[] = {
+        {playButton, "playButton", pictures::Transport::Play},
+        {pauseButton, "pauseButton", pictures::Transport::Pause},
+        {stopButton, "stopButton", pictures::Transport::Stop},
+        {restartButton, "restartButton", pictures::Transport::Restart},
+        {fbButton, "fbButton", pictures::Transport::JumpBack},
+        {ffButton, "ffButton", pictures::Transport::JumpForward},
+        {nextButton, "nextButton", pictures::Transport::Next},
+        {ejectButton, "ejectButton", pictures::Transport::Eject},
+    };
+    int left = 240;
+    for (const ButtonDesign &design : transport) {
+        design.button = new QPushButton(this);
+        design.button->setObjectName(QString::fromLatin1(design.name));
+        design.button->setIcon(QIcon(QPixmap::fromImage(pictures::TransportPicture(design.picture))));
+        place(design.button, left, 2490, 495, 360);
+        left += 495;
+    }
+
+    Label1 = makeLabel(this, QStringLiteral("Volume:"), 240, 2895, 750, 255, RGB(255, 255, 255));
+    Slider2 = new NewSlider(this);
+    Slider2->setObjectName(QStringLiteral("Slider2"));
+    Slider2->initNew();
+    Slider2->moveUnits(975, 2895, 1680, 285);
+    Volume = makeLabel(this, QStringLiteral("100%"), 2670, 2925, 510, 225, RGB(255, 255, 255));
+    Volume->setBackOpaque(true);
+    Volume->setBackColor(RGB(64, 64, 64));
+    Volume->setAlignment(ui::LabelControl::Center);
+
+    muteButton = new QPushButton(this);
+    muteButton->setObjectName(QStringLiteral("muteButton"));
+    muteButton->setIcon(QIcon(QPixmap::fromImage(pictures::SpeakerPicture(false))));
+    place(muteButton, 3255, 2895, 420, 315);
+    ArrowUp = pictures::ArrowPicture(true);
+    ArrowDown = pictures::ArrowPicture(false);
+    sizeButton = new QPushButton(this);
+    sizeButton->setObjectName(QStringLiteral("sizeButton"));
+    sizeButton->setIcon(QIcon(QPixmap::fromImage(ArrowUp)));
+    place(sizeButton, 3780, 2895, 420, 315);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(10);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(500);
+}
+
+void SingleAudio::CreatePlaylistPart()
+{
+    const Colour separator[4] = {RGB(128, 128, 128), RGB(64, 64, 64), RGB(255, 255, 255), RGB(255, 255, 255)};
+    for (int n = 1; n <= 4; ++n) {
+        Line[n] = std::make_unique<ui::LineControl>(this);
+        Line[n]->setBorderColor(separator[n - 1]);
+        Line[n]->setPoints(120, 3240 + 15 * n, 4335, 3240 + 15 * n);
+    }
+    const Colour orange = RGB(255, 128, 0);
+    Label3 = makeLabel(this, QStringLiteral("Playlist:"), 240, 3375, 795, 255, orange);
+    PlaylistName = makeLabel(this, QStringLiteral("(Default)"), 1080, 3375, 3000, 255, orange);
+    switchButton = new QPushButton(QStringLiteral("Switch"), this);
+    switchButton->setObjectName(QStringLiteral("switchButton"));
+    place(switchButton, 3555, 3390, 660, 270);
+    Label2 = makeLabel(this, QStringLiteral("Play Sequence Options"), 330, 3645, 1695, 195, RGB(255, 255, 255));
+    // The fonts standing in for the original one are wider: the heading and
+    // the options take the room their texts need, within the frame.
+    Label2->setAutoSize(true);
+    const double gapEnd = std::max(2025.0, Label2->left() + Label2->width() + 30);
+
+    const int optionWidths[4] = {2295, 2670, 2520, 2610};
+    for (int i = 0; i < 4; ++i) {
+        pOption[i] = new QRadioButton(QString::fromLatin1(OptionCaptions[i]), this);
+        pOption[i]->setObjectName(QStringLiteral("pOption%1").arg(i));
+        pOption[i]->setFont(windowFont());
+        setTextColour(pOption[i], RGB(255, 255, 255));
+        const double needed = twips::fromPixelsX(pOption[i]->sizeHint().width());
+        place(pOption[i], 315, 3840 + 210 * i, std::clamp(needed, double(optionWidths[i]), 4200.0 - 315), 225);
+    }
+    // The etched frame round the options, open at the top where their heading stands.
+    const Colour dark = RGB(64, 64, 64), light = RGB(255, 255, 255);
+    const struct {
+        double x1, y1, x2, y2;
+        Colour colour;
+    } frame[10] = {
+        {180, 3720, 300, 3720, dark},      {195, 3735, 300, 3735, light},   {gapEnd, 3720, 4260, 3720, dark},
+        {gapEnd, 3735, 4245, 3735, light}, {180, 3720, 180, 4755, dark},    {195, 3735, 195, 4740, light},
+        {4245, 3735, 4245, 4740, dark},    {4260, 3720, 4260, 4755, light}, {195, 4740, 4245, 4740, dark},
+        {180, 4755, 4260, 4755, light},
+    };
+    for (int n = 5; n <= 14; ++n) {
+        Line[n] = std::make_unique<ui::LineControl>(this);
+        const auto &f = frame[n - 5];
+        Line[n]->setBorderColor(f.colour);
+        Line[n]->setPoints(f.x1, f.y1, f.x2, f.y2);
+    }
+
+    PlayList = new DarkGrid(this);
+    PlayList->setObjectName(QStringLiteral("PlayList"));
+    PlayList->initNew();
+    PlayList->moveUnits(180, 4770, 4080, 1680);
+
+    const struct {
+        QPushButton *&button;
+        const char *name;
+        const char *caption;
+        double left, width;
+    } buttons[] = {
+        {selectButton, "selectButton", "Select &All", 180, 1350},
+        {deselectButton, "deselectButton", "&Deselect All", 1530, 1365},
+        {modifyButton, "modifyButton", "&Change List", 2895, 1380},
+    };
+    for (const auto &b : buttons) {
+        b.button = new QPushButton(QString::fromLatin1(b.caption), this);
+        b.button->setObjectName(QString::fromLatin1(b.name));
+        place(b.button, b.left, 6465, b.width, 330);
+    }
+
+    // The tab order runs through the player part, then the playlist part.
+    QWidget *order[] = {Slider1,    Check1,       playButton,     pauseButton, stopButton, restartButton,
+                        fbButton,   ffButton,     nextButton,     ejectButton, Slider2,    muteButton,
+                        sizeButton, switchButton, pOption[0],     pOption[1],  pOption[2], pOption[3],
+                        PlayList,   selectButton, deselectButton, modifyButton};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void SingleAudio::ConnectControls()
+{
+    Header->FormMinimize.connect([this] { setWindowStateCode(ui::state::Minimized); });
+    Header->FormClose.connect([this] { Unload(ui::unload::FormControlMenu); });
+    Header->MouseDown.connect([this](int &button, int &, double &, double &) { StartDrag(button); });
+    DescriptionLabel->MouseDown.connect([this](int &button, int &, double &, double &) { StartDrag(button); });
+    MouseDown.connect([this](int &button, int &, double &, double &) { StartDrag(button); });
+
+    connect(sizeButton, &QPushButton::clicked, this, [this] { sizeButton_Click(); });
+    connect(switchButton, &QPushButton::clicked, this, [this] { switchButton_Click(); });
+    connect(modifyButton, &QPushButton::clicked, this, [this] { modifyButton_Click(); });
+    connect(selectButton, &QPushButton::clicked, this, [this] { selectButton_Click(); });
+    connect(deselectButton, &QPushButton::clicked, this, [this] { deselectButton_Click(); });
+    for (int i = 0; i < 4; ++i)
+        connect(pOption[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                pOption_Click(i);
+        });
+
+    PlayList->RowColChange.connect([this] { PlayList_RowColChange(); });
+    PlayList->RowSelected.connect([this](int &) { PlayList_RowSelected(); });
+    PlayList->RowDeselected.connect([this](int &) { PlayList_RowDeselected(); });
+    PlayList->RowsDeselected.connect([this] { PlayList_RowsDeselected(); });
+    PlayList->SelectionChanged.connect([this](int &row) { PlayList_SelectionChanged(row); });
+    AudioPlayer1->PlayStateChange.connect([this](int state) { AudioPlayer1_PlayStateChange(state); });
+    AudioPlayer1->OnPlayFinish.connect([this] { AudioPlayer1_OnPlayFinish(); });
+
+    connect(playButton, &QPushButton::clicked, this, [this] { playButton_Click(); });
+    connect(pauseButton, &QPushButton::clicked, this, [this] { pauseButton_Click(); });
+    connect(stopButton, &QPushButton::clicked, this, [this] { stopButton_Click(); });
+    connect(restartButton, &QPushButton::clicked, this, [this] { restartButton_Click(); });
+    connect(fbButton, &QPushButton::clicked, this, [this] { fbButton_Click(); });
+    connect(ffButton, &QPushButton::clicked, this, [this] { ffButton_Click(); });
+    connect(nextButton, &QPushButton::clicked, this, [this] { nextButton_Click(); });
+    connect(ejectButton, &QPushButton::clicked, this, [this] { ejectButton_Click(); });
+    connect(muteButton, &QPushButton::clicked, this, [this] { muteButton_Click(); });
+    connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+    ConnectTransport();
+}
+
+// ---- Placement.
+
+QPointF SingleAudio::DefaultPosition() const
+{
+    const WorkAreaInfo area(const_cast<SingleAudio *>(this));
+    return QPointF(area.WorkAreaLeft() - MeasureBorderWidth(this), area.WorkAreaTop() - MeasureTitleHeight(this));
+}
+
+void SingleAudio::PlaceAtStoredPosition()
+{
+    const QPointF fallback = DefaultPosition();
+    const std::optional<double> top = NumberOf(GetSetting(keys::AudioTop));
+    const std::optional<double> left = NumberOf(GetSetting(keys::AudioLeft));
+    const WorkAreaInfo area(this);
+    const QRectF work(area.WorkAreaLeft(), area.WorkAreaTop(), area.WorkAreaWidth(), area.WorkAreaHeight());
+    // A place that is no number, or where none of the window would show, is no place.
+    if (top && left && work.intersects(QRectF(*left, *top, Width(), Height())))
+        Move(*left, *top);
+    else
+        Move(fallback.x(), fallback.y());
+}
+
+// ---- Load and activation.
+
+void SingleAudio::Form_Load()
+{
+    const ui::WaitPointer hourglass;
+    Move(Left(), Top(), WindowWidth, FullHeight);
+    PlaceAtStoredPosition();
+    ApplySkin();
+    const Colour optionShades[4] = {RGB(118, 118, 118), RGB(110, 110, 110), RGB(103, 103, 103), RGB(95, 95, 95)};
+    for (int i = 0; i < 4; ++i)
+        setBackground(pOption[i], optionShades[i]);
+    for (QPushButton *button : {sizeButton, switchButton, modifyButton, selectButton, deselectButton})
+        setBackground(button, LightGrey);
+    FirstPick = true;
+    LargeSize = true;
+    InvalidCount = 0;
+    PlayList->setCols(2);
+    PlayList->setColWidth(0, 3630);
+    PlayList->setColWidth(1, 0);
+    PlayList->setCellData(0, 0, QStringLiteral("Title"));
+    PlayList->setCellData(1, 0, QStringLiteral("Path"));
+    SelfChange = false;
+    // Ticking the box runs its click handler, as a click does.
+    if (SettingBoolean(keys::ContinuousPlayAudio)) {
+        Check1->setChecked(true);
+        Check1_Click();
+    }
+    Closing = false;
+    PressedStop = false;
+    DrawFormFrame(this);
+    Timer2_Timer();
+
+    SystemMenu *menu = SystemMenu::of(this);
+    if (menu->isEmpty()) {
+        const char *items[] = {
+            "Play", "Pause", "Stop", "Rewind", "Jump Backward", "Jump Forward", "Skip to End/Next Song"};
+        for (int i = 0; i < 7; ++i)
+            menu->AppendItem(1011 + i, QString::fromLatin1(items[i]));
+        menu->AppendSeparator();
+    }
+    HookTaskbarMenu(this);
+}
+
+void SingleAudio::showEvent(QShowEvent *event)
+{
+    ui::Form::showEvent(event);
+    // Shown without the focus (the alarm at night), the window is open all the same.
+    if (isLoaded())
+        AudioPlayerOpen = true;
+}
+
+void SingleAudio::Form_Activate()
+{
+    AudioPlayerOpen = true;
+    Header->setFormHandle(qint64(windowId()));
+    ActiveForm = this;
+    if (ShowPopupHelpFlag != m_appliedPopupHelp) {
+        if (ShowPopupHelpFlag)
+            AddBalloonTips();
+        else
+            BalloonOCX.RemoveAllTips();
+    }
+    m_appliedPopupHelp = ShowPopupHelpFlag;
+    FormTitleHeight = MeasureTitleHeight(this);
+}
+
+void SingleAudio::AddBalloonTips()
+{
+    const struct {
+        QWidget *control;
+        const char *title;
+        const char *text;
+    } tips[] = {
+        {playButton, "Play", "Click here to start the current audio file playing"},
+        {pauseButton, "Pause", "Click here to pause the current audio file from playing"},
+        {stopButton, "Stop", "Click here to stop the current audio file from playing"},
+        {restartButton, "Restart", "Click here to return to the beginning of the current audio file"},
+        {fbButton, "Jump Backwards", "Click here to jump backwards in the current audio file"},
+        {ffButton, "Jump Forwards", "Click here to jump forwards in the current audio file"},
+        {nextButton, "Skip to End", "Click here to skip to the end of the current audio file"},
+        {Slider1, "Audio Position", "Monitors/changes the current audio's position"},
+        {Check1, "Continuous Play",
+         "Check this option to cause the player to restart\r\nautomatically when it reaches the end"},
+        {ejectButton, "Open CD Door", "Click here to open the CD door"},
+        {muteButton, "Mute", "Click here to mute or unmute the computer's speakers"},
+        {Slider2, "Volume", "Use this control to change the computer's sound volume"},
+        {sizeButton, "Playlist", "Click here to display or hide the audio playlist"},
+        {switchButton, "Switch", "Click here to switch to a different playlist"},
+        {pOption[0], "Play Sequence Options",
+         "Select this option to play selected audio files on the list,\r\nin order, without repeating"},
+        {pOption[1], "Play Sequence Options",
+         "Select this option to play selected audio files on the list,\r\nin order, and then start over at the "
+         "beginning"},
+        {pOption[2], "Play Sequence Options",
+         "Select this option to play selected audio files,\r\npicked from the list, in random order"},
+        {pOption[3], "Play Sequence Options",
+         "Select this option to play selected audio files\r\n(selected by clicking on the left column of the "
+         "grid)\r\ncontinuously from the playlist"},
+        {PlayList, "Song List", "Displays all songs on your playlist."},
+        {selectButton, "Select All", "Click here to select all playlist files"},
+        {deselectButton, "Deselect All",
+         "Click here to unselect any previously selected playlist files, so\r\nthey won't be played as part of the "
+         "fourth 'Play Sequence' option"},
+        {modifyButton, "Change List", "Click here to add to or delete files from your playlist"},
+    };
+    for (const auto &tip : tips)
+        BalloonOCX.AddTip(tip.control, QString::fromLatin1(tip.text), 1, QString::fromLatin1(tip.title), 1, 65535, 0);
+}
+
+// ---- Layouts and skin.
+
+void SingleAudio::ApplySkin()
+{
+    PaintGradient(this, 255, 255, 255, 1);
+    DrawFormFrame(this);
+    const bool full = FullLayout();
+    const Colour text = full ? RGB(0, 0, 0) : RGB(255, 255, 255);
+    Label1->setForeColor(text);
+    setTextColour(Check1, text);
+    setBackground(Check1, full ? RGB(167, 167, 167) : RGB(97, 97, 97));
+    Slider1->setBackColor(full ? RGB(167, 167, 167) : RGB(97, 97, 97));
+    Slider2->setBackColor(full ? RGB(146, 146, 146) : RGB(52, 52, 52));
+}
+
+void SingleAudio::ClipToFullHeight()
+{
+    const int w = twips::roundHalfEven(Width() / twips::perPixelX());
+    const int h = twips::roundHalfEven(7365.0 / twips::perPixelY());
+    const int t = twips::roundHalfEven(double(MeasureTitleHeight(this)) / twips::perPixelY());
+    setMask(QRegion(QRect(QPoint(2, t), QPoint(w - 4, h - 4))));
+}
+
+void SingleAudio::showPlaylistPart(bool on)
+{
+    for (ui::LabelControl *label : {Label3.get(), PlaylistName.get()})
+        label->setVisible(on);
+    switchButton->setVisible(on);
+    for (int n = 1; n <= 4; ++n)
+        Line[n]->setVisible(on);
+    sizeButton->setIcon(QIcon(QPixmap::fromImage(on ? ArrowUp : ArrowDown)));
+    // The parts below the compact layout stay where they are, out of the tab order.
+    const Qt::FocusPolicy policy = on ? Qt::StrongFocus : Qt::NoFocus;
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{switchButton, pOption[0], pOption[1], pOption[2], pOption[3], PlayList,
+                                          modifyButton, selectButton, deselectButton})
+        control->setFocusPolicy(policy);
+}
+
+void SingleAudio::SetSmall()
+{
+    const int compact = MeasureTitleHeight(this) + CompactHeight;
+    if (Height() > FullLayoutFrom) {
+        Move(Left(), Top(), Width(), compact);
+        ApplySkin();
+    }
+    showPlaylistPart(false);
+    AudioPlaylistMode = false;
+    LargeSize = false;
+    enableAudioPlaylistItem(true);
+}
+
+void SingleAudio::sizeButton_Click()
+{
+    if (FullLayout()) {
+        SetSmall();
+    } else {
+        SetLarge();
+        if (AudioPlayer1->PlayState() == 0)
+            GetNextItem();
+    }
+    if (AudioPlayer1->PlayState() == 2)
+        pauseButton->setFocus();
+    else
+        playButton->setFocus();
+}
+
+// ---- Mouse.
+
+void SingleAudio::StartDrag(int button)
+{
+    // The right button opens the context menu instead.
+    if (button != 2)
+        DragForm(this);
+}
+
+void SingleAudio::Form_Resize()
+{
+    if (windowStateCode() == ui::state::Minimized)
+        setCaption(DescriptionLabel->caption());
+    else
+        setCaption(QStringLiteral(" Audio Player"));
+}
+
+// ---- Keys.
+
+void SingleAudio::Form_KeyDown(int &KeyCode, int &Shift)
+{
+    switch (KeyCode) {
+    case vk::Home: {
+        const QPointF home = DefaultPosition();
+        Move(home.x(), home.y());
+        SaveSetting(keys::AudioTop, QString::number(twips::roundHalfEven(Top())));
+        SaveSetting(keys::AudioLeft, QString::number(twips::roundHalfEven(Left())));
+        break;
+    }
+    case vk::F1 + 1: setWindowStateCode(ui::state::Minimized); break;
+    case vk::F1 + 11:
+        Check1->setChecked(!Check1->isChecked());
+        Check1_Click();
+        break;
+    default:
+        if (Shift != vk::AltMask)
+            HandleFormKeyDown(this, KeyCode, Shift, false, false);
+        break;
+    }
+}
+
+void SingleAudio::Form_KeyUp(int &KeyCode, int &Shift)
+{
+    if (Shift != vk::AltMask)
+        return;
+    QPushButton *button = nullptr;
+    switch (KeyCode) {
+    case 'Y': button = playButton; break;
+    case 'P': button = pauseButton; break;
+    case 'S': button = stopButton; break;
+    case 'R': button = restartButton; break;
+    case 'B': button = fbButton; break;
+    case 'F': button = ffButton; break;
+    case 'E': button = nextButton; break;
+    case vk::Up:
+    case vk::Down: button = ejectButton; break;
+    default: HandleFormKeyDown(this, KeyCode, Shift, false, false); return;
+    }
+    if (button->isEnabled())
+        button->click();
+}
+
+// ---- Closing.
+
+void SingleAudio::Form_QueryUnload(int &cancel, int)
+{
+    if (PlaylistEditorStays()) {
+        cancel = 1;
+        return;
+    }
+    CloseSongBalloon();
+    Timer1->stop();
+    Timer2->stop();
+    Closing = true;
+    AudioPlayer1->StopPlay();
+    AudioPlayer1->ClosePlayer();
+    DescriptionLabel->setCaption(QString());
+    enableAudioPlaylistItem(true);
+    if (windowStateCode() != ui::state::Minimized) {
+        SaveSetting(keys::AudioTop, QString::number(twips::roundHalfEven(Top())));
+        SaveSetting(keys::AudioLeft, QString::number(twips::roundHalfEven(Left())));
+    }
+    FirstPick = true;
+    LoadedPlaylistID = 0;
+    InvalidCount = 0;
+    AudioPlayerOpen = false;
+    LargeSize = true;
+    BalloonOCX.RemoveAllTips();
+    m_appliedPopupHelp = false;
+    UnhookTaskbarMenu(this);
+}
+
+// ---- The face.
+
+SingleAudioWindow::SingleAudioWindow() = default;
+
+SingleAudioWindow::~SingleAudioWindow() = default;
+
+SingleAudio *SingleAudioWindow::window() const
+{
+    return m_window && m_window->isLoaded() ? m_window.get() : nullptr;
+}
+
+ui::Form *SingleAudioWindow::loadedForm() const
+{
+    return window();
+}
+
+SingleAudio *SingleAudioWindow::make()
+{
+    if (m_window && !m_window->isLoaded()) {
+        // A window that has closed is made anew; the old one goes once its
+        // own events are over.
+        m_window.release()->deleteLater();
+    }
+    if (!m_window)
+        m_window = std::make_unique<SingleAudio>();
+    m_window->Load();
+    return window();
+}
+
+ui::Form *SingleAudioWindow::form()
+{
+    return make();
+}
+
+bool SingleAudioWindow::load()
+{
+    return make() != nullptr;
+}
+
+void SingleAudioWindow::LoadAudio()
+{
+    if (SingleAudio *player = make())
+        player->LoadAudio();
+}
+
+void SingleAudioWindow::SetSmall()
+{
+    if (SingleAudio *player = window())
+        player->SetSmall();
+}
+
+void SingleAudioWindow::SetLarge()
+{
+    if (SingleAudio *player = make())
+        player->SetLarge();
+}
+
+void SingleAudioWindow::GetNextItem()
+{
+    if (SingleAudio *player = make())
+        player->GetNextItem();
+}
+
+bool SingleAudioWindow::LargeSize() const
+{
+    const SingleAudio *player = window();
+    return player ? player->LargeSize : true;
+}
+
+} // namespace tessivo

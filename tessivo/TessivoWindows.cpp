@@ -1,0 +1,14 @@
+#include "tessivo/TessivoWindows.h"
+
+namespace tessivo {
+
+TessivoWindows::TessivoWindows() = default;
+
+TessivoWindows::~TessivoWindows() = default;
+
+SingleAudioFace &TessivoWindows::SingleAudio()
+{
+    return m_singleAudio;
+}
+
+} // namespace tessivo

@@ -1,0 +1,20 @@
+#pragma once
+// The player program's own windows behind their faces; the windows that
+// are not built yet keep their stand-ins.
+#include "tessivo/PlayerWindows.h"
+#include "tessivo/SingleAudio.h"
+
+namespace tessivo {
+
+class TessivoWindows : public PlayerWindows {
+public:
+    TessivoWindows();
+    ~TessivoWindows() override;
+
+    SingleAudioFace &SingleAudio() override;
+
+private:
+    SingleAudioWindow m_singleAudio;
+};
+
+} // namespace tessivo
