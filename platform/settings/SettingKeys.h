@@ -22,6 +22,8 @@ inline constexpr SettingKey AlarmSnoozeMinutes{"AlarmSnoozeMinutes", "10"};
 inline constexpr SettingKey AlarmStatus{"AlarmStatus", "Off"};
 // The alarm clock's volume in percent (0 to 100).
 inline constexpr SettingKey AlarmVolume{"AlarmVolume", "100"};
+// The album last chosen in the album chooser: its key; "0" for none.
+inline constexpr SettingKey AlbumSelected{"AlbumSelected", "0"};
 // The default program a file type had before the associations took it over:
 // its desktop-file id, kept under the first extension of the type (JPGPrior
 // for image/jpeg); empty when none is kept.
