@@ -1,5 +1,6 @@
 #include "tessivo/Menu.h"
 
+#include "common/AssociationMaintenance.h"
 #include "common/DataFile.h"
 #include "common/FileSearch.h"
 #include "common/FormUtilities.h"
@@ -174,8 +175,8 @@ void Menu::Form_Load()
 
     if (GetSetting(keys::Defined) == QLatin1String("Yes")) {
         SplashStep(QStringLiteral("PLEASE WAIT... Resetting file associations"));
-        // The associations themselves are written by the options' own work.
         BuildProgramPaths();
+        ApplyAssociations();
     }
 
     if (HookWindow(this))
