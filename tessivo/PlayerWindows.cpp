@@ -71,6 +71,15 @@ bool PlayCDFace::DiscLoaded() const
     return false;
 }
 
+void PlayCDFace::TitlesEdited(const CdTitleEdit &) {}
+
+CDTitleFace::CDTitleFace() : PlayerFace(QStringLiteral("CDTitle")) {}
+
+void CDTitleFace::Edit(const CdTitleEdit &)
+{
+    ShowMessage(QStringLiteral("CD Song Titles is not there yet."));
+}
+
 BrowserFace::BrowserFace() : PlayerFace(QStringLiteral("Browser")) {}
 
 void BrowserFace::OpenURL(const QString &) {}
@@ -166,6 +175,11 @@ PlayerFace &PlayerWindows::AlarmClock()
 PlayerFace &PlayerWindows::CDDriveSelect()
 {
     return m_cdDriveSelect;
+}
+
+CDTitleFace &PlayerWindows::CDTitle()
+{
+    return m_cdTitle;
 }
 
 namespace {
