@@ -14,7 +14,7 @@ CdTitleRow titleFrom(const Statement &query)
     CdTitleRow row;
     row.MediaID = query.columnInt(0);
     row.MediaNumber = query.columnText(1);
-    row.MediaDownloaded = query.columnBool(2);
+    row.MediaDownloaded = query.columnIsNull(2) || query.columnBool(2);
     row.MediaTitle = query.columnText(3);
     row.MediaArtist = query.columnText(4);
     row.MediaStyle = query.columnText(5);
@@ -181,6 +181,27 @@ bool saveCdSong(const CdSongRow &song, Database &db)
         return false;
     if (db.changes() == 0 && !insertSongs(song.MediaID, {song}, db))
         return false;
+    return transaction.commit();
+}
+
+bool setCdSongsSelected(int mediaId, const QList<int> &tracks, bool selected, Database &db)
+{
+    Transaction transaction(db);
+    if (!transaction.isActive())
+        return false;
+    Statement update =
+        db.prepare(QStringLiteral("UPDATE CD_Songs SET SongSelected = ? WHERE (MediaID = ?) AND (SongTrack = ?)"));
+    for (const int track : tracks) {
+        update.reset();
+        if (!update.bind(1, selected).bind(2, mediaId).bind(3, track).run())
+            return false;
+        if (db.changes() == 0
+            && !insertSongs(mediaId,
+                            {{mediaId, track, QString(), QStringLiteral("Track%1").arg(track, 2, 10, QLatin1Char('0')),
+                              selected}},
+                            db))
+            return false;
+    }
     return transaction.commit();
 }
 

@@ -13,7 +13,7 @@
 struct CdTitleRow {
     int MediaID = 0;
     QString MediaNumber;
-    bool MediaDownloaded = false;
+    bool MediaDownloaded = false; // a row without the value counts as downloaded
     QString MediaTitle;
     QString MediaArtist;
     QString MediaStyle;
@@ -60,6 +60,9 @@ std::optional<CdSongRow> findCdSong(int mediaId, int track, Database &db = DataC
 
 // Changes the row of song.SongTrack, adding it when the disc has none.
 bool saveCdSong(const CdSongRow &song, Database &db = DataConnection);
+// Ticks or unticks the tracks given, in one step or not at all; a track
+// without a row gets one with its default title ("Track07").
+bool setCdSongsSelected(int mediaId, const QList<int> &tracks, bool selected, Database &db = DataConnection);
 // Replaces every song row of the disc, whole or not at all.
 bool replaceCdSongs(int mediaId, const QList<CdSongRow> &songs, Database &db = DataConnection);
 

@@ -416,6 +416,27 @@ TEST_F(Tables, ARefusedEditedSaveLeavesEveryRowAsItWas)
     EXPECT_EQ(count("SELECT count(*) FROM CD_Titles"), 1);
 }
 
+TEST_F(Tables, TicksOfManyTracksAreSetInOneStep)
+{
+    const auto id = addCdTitle(QStringLiteral("ticks"), 4);
+    ASSERT_TRUE(id);
+    ASSERT_TRUE(replaceCdSongs(*id, {{*id, 1, QString(), QStringLiteral("One"), false},
+                                     {*id, 3, QString(), QStringLiteral("Three"), false}}));
+    ASSERT_TRUE(setCdSongsSelected(*id, {1, 2, 3, 4}, true));
+    EXPECT_EQ(cdSongTitles(*id), (QStringList{QStringLiteral("One"), QStringLiteral("Track02"), QStringLiteral("Three"),
+                                              QStringLiteral("Track04")}));
+    EXPECT_EQ(cdSongSelections(*id), (QList<bool>{true, true, true, true}));
+
+    // A refused row leaves every tick as it was.
+    ASSERT_TRUE(DataConnection.execute(
+        QStringLiteral("CREATE TEMP TRIGGER RefuseTick BEFORE UPDATE ON CD_Songs WHEN NEW.SongTrack = 4 "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    EXPECT_FALSE(setCdSongsSelected(*id, {1, 2, 3, 4}, false));
+    EXPECT_EQ(cdSongSelections(*id), (QList<bool>{true, true, true, true}));
+    ASSERT_TRUE(setCdSongsSelected(*id, {2}, false));
+    EXPECT_EQ(cdSongSelections(*id), (QList<bool>{true, false, true, true}));
+}
+
 TEST_F(Tables, DvdTitlesAreStoredPerDisc)
 {
     EXPECT_FALSE(dvdTitle(QStringLiteral("DVD-1")));
