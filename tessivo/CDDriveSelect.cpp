@@ -1,6 +1,7 @@
 #include "tessivo/CDDriveSelect.h"
 
 #include "common/CDAudio.h"
+#include "common/FormUtilities.h"
 #include "common/ProgramVariables.h"
 #include "platform/core/KeyCodes.h"
 #include "platform/core/Twips.h"

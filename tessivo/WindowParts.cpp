@@ -1,5 +1,6 @@
 #include "tessivo/WindowParts.h"
 
+#include "common/FormUtilities.h"
 #include "platform/core/FontMap.h"
 #include "platform/core/Twips.h"
 #include "platform/ui/GraphicControls.h"
@@ -7,12 +8,6 @@
 #include <QPushButton>
 
 namespace tessivo {
-
-void PlaceControl(QWidget *control, double left, double top, double width, double height)
-{
-    control->setGeometry(twips::toPixelsX(left), twips::toPixelsY(top), twips::toPixelsX(width),
-                         twips::toPixelsY(height));
-}
 
 QFont WindowFont()
 {

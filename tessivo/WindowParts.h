@@ -1,7 +1,8 @@
 #pragma once
 // What the player program's windows do alike when they build their
-// controls: placing a widget in twips, the windows' font, back and text
-// colours of a widget, and windowless labels.
+// controls (placed with PlaceControl of common/FormUtilities.h): the
+// windows' font, back and text colours of a widget, windowless labels and
+// push buttons.
 #include "platform/core/Colours.h"
 
 #include <QFont>
@@ -18,8 +19,6 @@ class SurfaceWidget;
 
 namespace tessivo {
 
-// Places a widget on its parent, in twips.
-void PlaceControl(QWidget *control, double left, double top, double width, double height);
 // The font of the windows' controls.
 QFont WindowFont();
 // A widget's (or button's) back colour, filled.
