@@ -79,7 +79,7 @@ void SingleAudio::CreateControls()
     Header->setIcon(pictures::AudioIcon());
     Header->moveUnits(120, 120, 4215, 375);
 
-    DescriptionLabel = MakeLabel(this, QString(), 180, 540, 4080, 195, RGB(0, 0, 0));
+    DescriptionLabel = MakeWindowLabel(this, QString(), 180, 540, 4080, 195, RGB(0, 0, 0));
 
     AudioPlayer1 = new AudioVideoPlayer(this);
     AudioPlayer1->setObjectName(QStringLiteral("AudioPlayer1"));
@@ -118,12 +118,12 @@ void SingleAudio::CreateControls()
         left += 495;
     }
 
-    Label1 = MakeLabel(this, QStringLiteral("Volume:"), 240, 2895, 750, 255, RGB(255, 255, 255));
+    Label1 = MakeWindowLabel(this, QStringLiteral("Volume:"), 240, 2895, 750, 255, RGB(255, 255, 255));
     Slider2 = new NewSlider(this);
     Slider2->setObjectName(QStringLiteral("Slider2"));
     Slider2->initNew();
     Slider2->moveUnits(975, 2895, 1680, 285);
-    Volume = MakeLabel(this, QStringLiteral("100%"), 2670, 2925, 510, 225, RGB(255, 255, 255));
+    Volume = MakeWindowLabel(this, QStringLiteral("100%"), 2670, 2925, 510, 225, RGB(255, 255, 255));
     Volume->setBackOpaque(true);
     Volume->setBackColor(RGB(64, 64, 64));
     Volume->setAlignment(ui::LabelControl::Center);
@@ -156,12 +156,12 @@ void SingleAudio::CreatePlaylistPart()
         Line[n]->setPoints(120, 3240 + 15 * n, 4335, 3240 + 15 * n);
     }
     const Colour orange = RGB(255, 128, 0);
-    Label3 = MakeLabel(this, QStringLiteral("Playlist:"), 240, 3375, 795, 255, orange);
-    PlaylistName = MakeLabel(this, QStringLiteral("(Default)"), 1080, 3375, 3000, 255, orange);
+    Label3 = MakeWindowLabel(this, QStringLiteral("Playlist:"), 240, 3375, 795, 255, orange);
+    PlaylistName = MakeWindowLabel(this, QStringLiteral("(Default)"), 1080, 3375, 3000, 255, orange);
     switchButton = new QPushButton(QStringLiteral("Switch"), this);
     switchButton->setObjectName(QStringLiteral("switchButton"));
     PlaceControl(switchButton, 3555, 3390, 660, 270);
-    Label2 = MakeLabel(this, QStringLiteral("Play Sequence Options"), 330, 3645, 1695, 195, RGB(255, 255, 255));
+    Label2 = MakeWindowLabel(this, QStringLiteral("Play Sequence Options"), 330, 3645, 1695, 195, RGB(255, 255, 255));
     // The fonts standing in for the original one are wider: the heading and
     // the options take the room their texts need, within the frame.
     Label2->setAutoSize(true);
@@ -172,7 +172,7 @@ void SingleAudio::CreatePlaylistPart()
         pOption[i] = new QRadioButton(QString::fromLatin1(OptionCaptions[i]), this);
         pOption[i]->setObjectName(QStringLiteral("pOption%1").arg(i));
         pOption[i]->setFont(WindowFont());
-        SetTextColour(pOption[i], RGB(255, 255, 255));
+        SetControlTextColour(pOption[i], RGB(255, 255, 255));
         const double needed = twips::fromPixelsX(pOption[i]->sizeHint().width());
         PlaceControl(pOption[i], 315, 3840 + 210 * i, std::clamp(needed, double(optionWidths[i]), 4200.0 - 315), 225);
     }
@@ -290,9 +290,9 @@ void SingleAudio::Form_Load()
     ApplySkin();
     const Colour optionShades[4] = {RGB(118, 118, 118), RGB(110, 110, 110), RGB(103, 103, 103), RGB(95, 95, 95)};
     for (int i = 0; i < 4; ++i)
-        SetBackground(pOption[i], optionShades[i]);
+        SetControlBackColour(pOption[i], optionShades[i]);
     for (QPushButton *button : {sizeButton, switchButton, modifyButton, selectButton, deselectButton})
-        SetBackground(button, LightGrey);
+        SetControlBackColour(button, LightGrey);
     FirstPick = true;
     LargeSize = true;
     InvalidCount = 0;
@@ -398,8 +398,8 @@ void SingleAudio::ApplySkin()
     const bool full = FullLayout();
     const Colour text = full ? RGB(0, 0, 0) : RGB(255, 255, 255);
     Label1->setForeColor(text);
-    SetTextColour(Check1, text);
-    SetBackground(Check1, full ? RGB(167, 167, 167) : RGB(97, 97, 97));
+    SetControlTextColour(Check1, text);
+    SetControlBackColour(Check1, full ? RGB(167, 167, 167) : RGB(97, 97, 97));
     Slider1->setBackColor(full ? RGB(167, 167, 167) : RGB(97, 97, 97));
     Slider2->setBackColor(full ? RGB(146, 146, 146) : RGB(52, 52, 52));
 }

@@ -71,8 +71,8 @@ SingleImage::SingleImage()
     setSurfaceFont(WindowFont());
     Move(0, 0, MinWindowWidth, 1185);
 
-    Label1 = MakeLabel(this, QString(), 0, 0, 495, 30, RGB(255, 255, 255));
-    DescriptionLabel = MakeLabel(this, QString(), 0, 30, 2580, 195, RGB(255, 255, 255));
+    Label1 = MakeWindowLabel(this, QString(), 0, 0, 495, 30, RGB(255, 255, 255));
+    DescriptionLabel = MakeWindowLabel(this, QString(), 0, 30, 2580, 195, RGB(255, 255, 255));
     for (ui::LabelControl *label : {Label1.get(), DescriptionLabel.get()})
         label->setBackOpaque(true);
 
@@ -94,7 +94,7 @@ SingleImage::SingleImage()
 
     InvalidImage = InvalidPicture();
 
-    CaptionLabel = MakeLabel(this, QStringLiteral("Caption:"), 30, 0, 615, 255, RGB(255, 255, 255));
+    CaptionLabel = MakeWindowLabel(this, QStringLiteral("Caption:"), 30, 0, 615, 255, RGB(255, 255, 255));
     CaptionText = new QLineEdit(this);
     CaptionText->setObjectName(QStringLiteral("CaptionText"));
     CaptionText->setFont(WindowFont());

@@ -40,7 +40,7 @@ SingleVideo::~SingleVideo() = default;
 
 void SingleVideo::CreateControls()
 {
-    DescriptionLabel = MakeLabel(this, QString(), 0, 30, 5355, 195, RGB(255, 255, 255));
+    DescriptionLabel = MakeWindowLabel(this, QString(), 0, 30, 5355, 195, RGB(255, 255, 255));
 
     Check1 = new QCheckBox(QStringLiteral("Continuous play"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
@@ -82,9 +82,9 @@ void SingleVideo::CreateControls()
     Slider2->setShowBorder(false);
     Slider2->setMax(100);
     Slider2->moveUnits(3030, 510, 1080, 285);
-    Label1 = MakeLabel(this, QStringLiteral("Volume"), 3000, 750, 1140, 165, RGB(0, 0, 0));
+    Label1 = MakeWindowLabel(this, QStringLiteral("Volume"), 3000, 750, 1140, 165, RGB(0, 0, 0));
     Label1->setAlignment(ui::LabelControl::Center);
-    Volume = MakeLabel(this, QStringLiteral("100%"), 4140, 585, 510, 225, RGB(255, 255, 255));
+    Volume = MakeWindowLabel(this, QStringLiteral("100%"), 4140, 585, 510, 225, RGB(255, 255, 255));
     muteButton = MakePictureButton(this, "muteButton", MutePicture(false), 4755, 525, 405, 360);
 
     VideoPlayer1 = new AudioVideoPlayer(this);
@@ -157,7 +157,7 @@ void SingleVideo::Form_Load()
     const QPointF place = StoredPlace(this, keys::VideoTop, keys::VideoLeft, DefaultPosition());
     Move(place.x(), place.y());
     setBackColor(MediumGrey);
-    SetBackground(Check1, MediumGrey);
+    SetControlBackColour(Check1, MediumGrey);
     Slider1->setBackColor(MediumGrey);
     Slider2->setBackColor(MediumGrey);
     InvalidCount = 0;

@@ -21,4 +21,14 @@ PlayerFace &TessivoWindows::SingleImage()
     return m_singleImage;
 }
 
+PlayerFace &TessivoWindows::CDDriveSelect()
+{
+    return m_cdDriveSelect;
+}
+
+CDTitleFace &TessivoWindows::CDTitle()
+{
+    return m_cdTitle;
+}
+
 } // namespace tessivo

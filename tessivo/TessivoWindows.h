@@ -1,6 +1,8 @@
 #pragma once
 // The player program's own windows behind their faces; the windows that
 // are not built yet keep their stand-ins.
+#include "tessivo/CDDriveSelect.h"
+#include "tessivo/CDTitle.h"
 #include "tessivo/PlayerWindows.h"
 #include "tessivo/SingleAudio.h"
 #include "tessivo/SingleImage.h"
@@ -16,11 +18,15 @@ public:
     SingleAudioFace &SingleAudio() override;
     SingleVideoFace &SingleVideo() override;
     PlayerFace &SingleImage() override;
+    PlayerFace &CDDriveSelect() override;
+    CDTitleFace &CDTitle() override;
 
 private:
     SingleAudioWindow m_singleAudio;
     SingleVideoWindow m_singleVideo;
     SingleImageWindow m_singleImage;
+    CDDriveSelectWindow m_cdDriveSelect;
+    CDTitleWindow m_cdTitle;
 };
 
 } // namespace tessivo

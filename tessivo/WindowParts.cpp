@@ -1,5 +1,6 @@
 #include "tessivo/WindowParts.h"
 
+#include "common/FormUtilities.h"
 #include "common/SettingValues.h"
 #include "controls/WorkAreaInfo.h"
 #include "platform/core/FontMap.h"
@@ -19,13 +20,7 @@ QFont WindowFont()
     return OriginalFont(QStringLiteral("MS Sans Serif"), 8.25);
 }
 
-void PlaceControl(QWidget *control, double left, double top, double width, double height)
-{
-    control->setGeometry(twips::toPixelsX(left), twips::toPixelsY(top), twips::toPixelsX(width),
-                         twips::toPixelsY(height));
-}
-
-void SetBackground(QWidget *control, Colour colour)
+void SetControlBackColour(QWidget *control, Colour colour)
 {
     QPalette palette = control->palette();
     palette.setColor(QPalette::Window, ToQColor(colour));
@@ -34,7 +29,7 @@ void SetBackground(QWidget *control, Colour colour)
     control->setAutoFillBackground(true);
 }
 
-void SetTextColour(QWidget *control, Colour colour)
+void SetControlTextColour(QWidget *control, Colour colour)
 {
     QPalette palette = control->palette();
     palette.setColor(QPalette::WindowText, ToQColor(colour));
@@ -42,8 +37,8 @@ void SetTextColour(QWidget *control, Colour colour)
     control->setPalette(palette);
 }
 
-std::unique_ptr<ui::LabelControl> MakeLabel(ui::SurfaceWidget *on, const QString &caption, double left, double top,
-                                            double width, double height, Colour fore)
+std::unique_ptr<ui::LabelControl> MakeWindowLabel(ui::SurfaceWidget *on, const QString &caption, double left,
+                                                  double top, double width, double height, Colour fore)
 {
     auto label = std::make_unique<ui::LabelControl>(on);
     label->setFont(WindowFont());
@@ -52,6 +47,16 @@ std::unique_ptr<ui::LabelControl> MakeLabel(ui::SurfaceWidget *on, const QString
     label->setCaption(caption);
     label->move(left, top, width, height);
     return label;
+}
+
+QPushButton *MakeWindowButton(QWidget *parent, const char *name, const QString &caption, double left, double top,
+                              double width, double height)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFont(WindowFont());
+    PlaceControl(button, left, top, width, height);
+    return button;
 }
 
 QPushButton *MakePictureButton(QWidget *parent, const char *name, const QImage &picture, double left, double top,

@@ -1,8 +1,8 @@
 #pragma once
-// What the player program's windows build their controls from: the
-// window font, placing a widget in twips, its back and text colours, a
-// windowless label, a picture button, and the window's place from its
-// stored top and left.
+// What the player program's windows do alike when they build their
+// controls (placed with PlaceControl of common/FormUtilities.h): the
+// windows' font, back and text colours of a widget, windowless labels and
+// push buttons, and the window's place from its stored top and left.
 #include "platform/core/Colours.h"
 #include "platform/settings/SettingKeys.h"
 
@@ -23,20 +23,18 @@ class SurfaceWidget;
 
 namespace tessivo {
 
-// The font the windows were designed in (8.25 point).
+// The font of the windows' controls.
 QFont WindowFont();
-
-// Puts a child widget at a place in twips of its window.
-void PlaceControl(QWidget *control, double left, double top, double width, double height);
-
-void SetBackground(QWidget *control, Colour colour);
-void SetTextColour(QWidget *control, Colour colour);
-
-// A transparent windowless label in the window font.
-std::unique_ptr<ui::LabelControl> MakeLabel(ui::SurfaceWidget *on, const QString &caption, double left, double top,
-                                            double width, double height, Colour fore);
-
-// A button showing a picture, named for the tests.
+// A widget's (or button's) back colour, filled.
+void SetControlBackColour(QWidget *control, Colour colour);
+void SetControlTextColour(QWidget *control, Colour colour);
+// A transparent windowless label in the window's font.
+std::unique_ptr<ui::LabelControl> MakeWindowLabel(ui::SurfaceWidget *on, const QString &caption, double left,
+                                                  double top, double width, double height, Colour fore);
+// A push button named `name`.
+QPushButton *MakeWindowButton(QWidget *parent, const char *name, const QString &caption, double left, double top,
+                              double width, double height);
+// A push button showing a picture, named `name`.
 QPushButton *MakePictureButton(QWidget *parent, const char *name, const QImage &picture, double left, double top,
                                double width, double height);
 
