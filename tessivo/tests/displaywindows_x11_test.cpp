@@ -50,7 +50,7 @@ protected:
 
 TEST_F(DisplayWindowsX11, AVideoFromTheCommandLineShowsAndPlays)
 {
-    const QString clip = media.filePath(QStringLiteral("clip.mp4"));
+    const QString clip = media.filePath(QStringLiteral("clip.avi"));
     QString error;
     ASSERT_TRUE(support::MakeMovie(clip, 20, QSize(320, 240), true, &error)) << error.toStdString();
     ASSERT_TRUE(program.start({clip}));
