@@ -11,4 +11,14 @@ SingleAudioFace &TessivoWindows::SingleAudio()
     return m_singleAudio;
 }
 
+PlayerFace &TessivoWindows::CDDriveSelect()
+{
+    return m_cdDriveSelect;
+}
+
+CDTitleFace &TessivoWindows::CDTitle()
+{
+    return m_cdTitle;
+}
+
 } // namespace tessivo

@@ -1,6 +1,8 @@
 #pragma once
 // The player program's own windows behind their faces; the windows that
 // are not built yet keep their stand-ins.
+#include "tessivo/CDDriveSelect.h"
+#include "tessivo/CDTitle.h"
 #include "tessivo/PlayerWindows.h"
 #include "tessivo/SingleAudio.h"
 
@@ -12,9 +14,13 @@ public:
     ~TessivoWindows() override;
 
     SingleAudioFace &SingleAudio() override;
+    PlayerFace &CDDriveSelect() override;
+    CDTitleFace &CDTitle() override;
 
 private:
     SingleAudioWindow m_singleAudio;
+    CDDriveSelectWindow m_cdDriveSelect;
+    CDTitleWindow m_cdTitle;
 };
 
 } // namespace tessivo
