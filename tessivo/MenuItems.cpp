@@ -22,12 +22,10 @@ void Menu::PlaceBottomRight(ui::Form *window, int rightMargin, int bottomMargin)
 
 void Menu::CompactPlaylistSelect()
 {
+    // The chooser loses its count-down's row and keeps its bottom where it is.
     PlaylistSelectFace &chooser = Windows().PlaylistSelect();
-    ui::Form *window = chooser.loadedForm();
-    if (!window)
-        return;
-    chooser.stopCountdown();
-    window->Move(window->Left(), window->Top() + 345, window->Width(), 1965);
+    if (chooser.loadedForm())
+        chooser.stopCountdown();
 }
 
 void Menu::mnuAudio_Click()

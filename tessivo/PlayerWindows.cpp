@@ -50,6 +50,8 @@ bool SingleAudioFace::LargeSize() const
     return false;
 }
 
+void SingleAudioFace::focusPauseButton() {}
+
 SingleVideoFace::SingleVideoFace() : PlayerFace(QStringLiteral("SingleVideo")) {}
 
 void SingleVideoFace::LoadVideo()

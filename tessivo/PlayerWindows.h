@@ -57,6 +57,7 @@ public:
     virtual void GetNextItem();
     // The window shows its full layout.
     virtual bool LargeSize() const;
+    virtual void focusPauseButton();
 };
 
 // The video player.

@@ -296,11 +296,7 @@ void SingleAudio::Form_Load()
     FirstPick = true;
     LargeSize = true;
     InvalidCount = 0;
-    PlayList->setCols(2);
-    PlayList->setColWidth(0, 3630);
-    PlayList->setColWidth(1, 0);
-    PlayList->setCellData(0, 0, QStringLiteral("Title"));
-    PlayList->setCellData(1, 0, QStringLiteral("Path"));
+    SetUpPlaylistGrid(PlayList, 3630);
     SelfChange = false;
     // Ticking the box runs its click handler, as a click does.
     if (SettingBoolean(keys::ContinuousPlayAudio)) {
@@ -604,6 +600,12 @@ bool SingleAudioWindow::LargeSize() const
 {
     const SingleAudio *player = window();
     return player ? player->LargeSize : true;
+}
+
+void SingleAudioWindow::focusPauseButton()
+{
+    if (SingleAudio *player = window())
+        player->pauseButton->setFocus();
 }
 
 } // namespace tessivo

@@ -16,6 +16,7 @@
 #include "tessivo/AudioPlaylistLogic.h"
 #include "tessivo/OwnedWindow.h"
 #include "tessivo/PlayerWindows.h"
+#include "tessivo/PlaylistGrid.h"
 
 #include <QImage>
 #include <QList>
@@ -129,10 +130,7 @@ public:
     // The window sets its volume slider itself.
     bool VolumeUpdating() const;
     // The PlaylistRow and file of each list row (index 0 is row 1).
-    struct ListEntry {
-        int playlistRow = 0;
-        QString file;
-    };
+    using ListEntry = PlaylistGridEntry;
     const QList<ListEntry> &ListEntries() const { return m_entries; }
     const audioplaylist::RandomPass &ShuffledRows() const { return m_shuffledRows; }
     // Where the window opens without a stored place: the work area's top-left corner.
@@ -209,6 +207,7 @@ public:
     void SetLarge() override;
     void GetNextItem() override;
     bool LargeSize() const override;
+    void focusPauseButton() override;
 
     // The window while it is loaded, else null.
     SingleAudio *window() const;

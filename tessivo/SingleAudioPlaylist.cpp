@@ -16,6 +16,7 @@
 #include "platform/ui/Pointers.h"
 #include "tessivo/FormRoutines.h"
 #include "tessivo/Menu.h"
+#include "tessivo/PlaylistGrid.h"
 #include "tessivo/SingleAudio.h"
 #include "tessivo/SongNotice.h"
 #include "tessivo/TessivoModule.h"
@@ -100,31 +101,14 @@ void SingleAudio::FillList()
 {
     if (ShownPlaylistID <= 0)
         return;
-    const QList<PlaylistEntry> stored = playlistEntries(ShownPlaylistID);
-    for (const PlaylistEntry &entry : stored)
-        if (!entry.PlaylistFile.isEmpty())
-            m_entries.append({entry.PlaylistRow, entry.PlaylistFile});
-    PlayList->setRows(int(m_entries.size()));
-    const double listWidth = PlayList->widthUnits();
-    const double groupWidth = surface().textWidth(QString(10, QLatin1Char(' ')));
-    int row = 0;
-    for (const PlaylistEntry &entry : stored) {
-        if (entry.PlaylistFile.isEmpty())
-            continue;
-        ++row;
-        if (entry.PlaylistSelected) {
-            PlayList->setRowSel(row, true);
-            pOption[3]->setEnabled(true);
-            deselectButton->setEnabled(true);
-        } else {
-            selectButton->setEnabled(true);
-        }
-        PlayList->setCellData(1, row, entry.PlaylistFile);
-        QString title = FileTitle(entry.PlaylistFile);
-        const int groups = audioplaylist::PaddingGroups(surface().textWidth(title), listWidth, groupWidth);
-        title += QString(10 * groups, QLatin1Char(' '));
-        PlayList->setCellData(0, row, title);
+    const PlaylistGridFill fill = FillPlaylistGrid(PlayList, *this, playlistEntries(ShownPlaylistID));
+    m_entries = fill.entries;
+    if (fill.anyTicked) {
+        pOption[3]->setEnabled(true);
+        deselectButton->setEnabled(true);
     }
+    if (fill.anyUnticked)
+        selectButton->setEnabled(true);
 }
 
 void SingleAudio::selectOption(int index)
@@ -310,23 +294,14 @@ void SingleAudio::PlayList_RowsDeselected()
 
 void SingleAudio::PlayList_SelectionChanged(int row)
 {
-    if (ListLoading || row < 1 || row > m_entries.size())
-        return;
-    const ListEntry &entry = m_entries[row - 1];
-    setPlaylistEntriesSelected(ShownPlaylistID, {{entry.file, false, entry.playlistRow}}, PlayList->RowSel(row));
+    if (!ListLoading)
+        StorePlaylistTick(ShownPlaylistID, m_entries, PlayList, row);
 }
 
 void SingleAudio::TickAll(bool ticked)
 {
     // One write for them all, not one a row.
-    ListLoading = true;
-    for (int row = 1; row <= PlayList->Rows(); ++row)
-        PlayList->setRowSel(row, ticked);
-    ListLoading = false;
-    QList<PlaylistEntry> entries;
-    for (const ListEntry &entry : m_entries)
-        entries.append({entry.file, false, entry.playlistRow});
-    setPlaylistEntriesSelected(ShownPlaylistID, entries, ticked);
+    TickAllPlaylistRows(ShownPlaylistID, m_entries, PlayList, ticked, ListLoading);
 }
 
 void SingleAudio::selectButton_Click()

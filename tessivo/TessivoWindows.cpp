@@ -31,4 +31,14 @@ CDTitleFace &TessivoWindows::CDTitle()
     return m_cdTitle;
 }
 
+PlaylistSelectFace &TessivoWindows::PlaylistSelect()
+{
+    return m_playlistSelect;
+}
+
+PlayList1Face &TessivoWindows::PlayList1()
+{
+    return m_playList1;
+}
+
 } // namespace tessivo

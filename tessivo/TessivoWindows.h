@@ -3,7 +3,9 @@
 // are not built yet keep their stand-ins.
 #include "tessivo/CDDriveSelect.h"
 #include "tessivo/CDTitle.h"
+#include "tessivo/PlayList1.h"
 #include "tessivo/PlayerWindows.h"
+#include "tessivo/PlaylistSelect.h"
 #include "tessivo/SingleAudio.h"
 #include "tessivo/SingleImage.h"
 #include "tessivo/SingleVideo.h"
@@ -20,6 +22,8 @@ public:
     PlayerFace &SingleImage() override;
     PlayerFace &CDDriveSelect() override;
     CDTitleFace &CDTitle() override;
+    PlaylistSelectFace &PlaylistSelect() override;
+    PlayList1Face &PlayList1() override;
 
 private:
     SingleAudioWindow m_singleAudio;
@@ -27,6 +31,8 @@ private:
     SingleImageWindow m_singleImage;
     CDDriveSelectWindow m_cdDriveSelect;
     CDTitleWindow m_cdTitle;
+    PlaylistSelectWindow m_playlistSelect;
+    PlayList1Window m_playList1;
 };
 
 } // namespace tessivo

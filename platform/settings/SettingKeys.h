@@ -141,6 +141,10 @@ inline constexpr SettingKey NewImageWidth{"NewImageWidth", "400"};
 inline constexpr SettingKey PCXPrior{"PCXPrior", ""};
 // The association mask of the picture file types (see AudioOptions).
 inline constexpr SettingKey PictureOptions{"PictureOptions", "11111111000000000001"};
+// The video playlist window's place (outer top-left corner, twips); empty:
+// the work area's top right corner.
+inline constexpr SettingKey PlaylistLeft{"PlaylistLeft", ""};
+inline constexpr SettingKey PlaylistTop{"PlaylistTop", ""};
 inline constexpr SettingKey PNGPrior{"PNGPrior", ""};
 // The default programs of audio CDs, DVDs and web pages, addresses and
 // links before the associations took them over (desktop-file ids; empty: none).
@@ -186,6 +190,8 @@ inline constexpr SettingKey TIFPrior{"TIFPrior", ""};
 inline constexpr SettingKey VideoLeft{"VideoLeft", ""};
 // The association mask of the video file types and DVDs (see AudioOptions).
 inline constexpr SettingKey VideoOptions{"VideoOptions", "11100000000000000000"};
+// The key of the video playlist opened last; "0" after it was deleted.
+inline constexpr SettingKey VideoPlaylistSelected{"VideoPlaylistSelected", "0"};
 inline constexpr SettingKey VideoTop{"VideoTop", ""};
 // The volume-control program: an argument list, empty for the first installed one.
 inline constexpr SettingKey VolumeControlCommand{"VolumeControlCommand", ""};

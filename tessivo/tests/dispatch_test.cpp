@@ -302,7 +302,7 @@ TEST_F(DispatchTest, TheOtherSwitchesOpenTheirWindowsOrBringThemBack)
          [] { VideoPlaylistOpen = true; },
          "//video",
          {"PlaylistSelect.form", "PlaylistSelect.stopCountdown"},
-         [&] { EXPECT_EQ(windows.playlistSelect.loadedForm()->Height(), 1965); }},
+         [&] { EXPECT_NE(windows.playlistSelect.loadedForm(), nullptr); }},
         {"video player",
          [&] {
              menu.mnuVideo->setEnabled(false);

@@ -87,6 +87,7 @@ public:
     }
     void GetNextItem() override { record(QStringLiteral("GetNextItem")); }
     bool LargeSize() const override { return large; }
+    void focusPauseButton() override { record(QStringLiteral("focusPauseButton")); }
 };
 
 class FakeSingleVideo : public FakeFace<tessivo::SingleVideoFace> {

@@ -1,0 +1,369 @@
+#include "tessivo/PlayList1.h"
+
+#include "common/FormUtilities.h"
+#include "common/Paths.h"
+#include "common/PlaylistTables.h"
+#include "common/ProgramVariables.h"
+#include "controls/DarkGrid.h"
+#include "controls/WorkAreaInfo.h"
+#include "platform/core/FontMap.h"
+#include "platform/core/KeyCodes.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/GraphicControls.h"
+#include "platform/ui/Pointers.h"
+#include "tessivo/FormRoutines.h"
+#include "tessivo/Menu.h"
+#include "tessivo/TessivoModule.h"
+#include "tessivo/WindowParts.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tessivo {
+
+namespace {
+
+QList<int> shuffled(int low, int high)
+{
+    return ShuffledOrder(low, high).value_or(QList<int>());
+}
+
+void enableVideoPlaylistItem(bool on)
+{
+    if (Menu *menu = Menu::instance())
+        menu->mnuVideo->setEnabled(on);
+}
+
+} // namespace
+
+PlayList1::PlayList1() : BalloonOCX(this), m_shuffle(shuffled)
+{
+    setObjectName(QStringLiteral("PlayList1"));
+    setCaption(QStringLiteral(" Video Playlist"));
+    setBorderStyle(ui::border::FixedSingle);
+    setKeyPreview(true);
+    setFont(WindowFont());
+    setSurfaceFont(WindowFont());
+    Move(0, 0, DesignWidth, DesignHeight);
+
+    const Colour orange = RGB(255, 128, 0);
+    Label1 = MakeWindowLabel(this, QStringLiteral("Playlist:"), 60, 60, 795, 255, orange);
+    QFont bold = OriginalFont(QStringLiteral("MS Sans Serif"), 9.75);
+    bold.setBold(true);
+    Label1->setFont(bold);
+    PlaylistName = MakeWindowLabel(this, QStringLiteral("(Default)"), 900, 60, 2250, 255, orange);
+    PlaylistName->setFont(OriginalFont(QStringLiteral("MS Sans Serif"), 9.75));
+    switchButton = MakeWindowButton(this, "switchButton", QStringLiteral("&Switch"), 3165, 75, 660, 270);
+
+    Frame1 = new QGroupBox(QStringLiteral("Play Sequence Options"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFont(WindowFont());
+    PlaceControl(Frame1, 0, 360, 3840, 1215);
+    const char *const captions[4] = {"Sequential order, single play", "Sequential order, continuous play",
+                                     "Random order, continuous play", "Selected items, continuous play"};
+    for (int i = 0; i < 4; ++i) {
+        pOption[i] = new QRadioButton(QString::fromLatin1(captions[i]), Frame1);
+        pOption[i]->setObjectName(QStringLiteral("pOption%1").arg(i));
+        pOption[i]->setFont(WindowFont());
+        PlaceControl(pOption[i], 120, 210 + 225 * i, 3600, 225);
+    }
+    pOption[3]->setEnabled(false);
+
+    PlayList = new DarkGrid(this);
+    PlayList->setObjectName(QStringLiteral("PlayList"));
+    PlayList->initNew();
+    PlayList->moveUnits(0, 1575, 3855, 2940);
+    selectButton = MakeWindowButton(this, "selectButton", QStringLiteral("Select &All"), 0, 4530, 1275, 330);
+    deselectButton = MakeWindowButton(this, "deselectButton", QStringLiteral("&Deselect All"), 1275, 4530, 1290, 330);
+    modifyButton = MakeWindowButton(this, "modifyButton", QStringLiteral("&Change List"), 2565, 4530, 1290, 330);
+    selectButton->setEnabled(false);
+    deselectButton->setEnabled(false);
+
+    connect(switchButton, &QPushButton::clicked, this, [this] { switchButton_Click(); });
+    connect(modifyButton, &QPushButton::clicked, this, [this] { modifyButton_Click(); });
+    connect(selectButton, &QPushButton::clicked, this, [this] { selectButton_Click(); });
+    connect(deselectButton, &QPushButton::clicked, this, [this] { deselectButton_Click(); });
+    for (int i = 0; i < 4; ++i)
+        connect(pOption[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                pOption_Click(i);
+        });
+    PlayList->RowColChange.connect([this] {
+        if (!InGetNextItem)
+            PlayCurrentRow();
+    });
+    PlayList->RowSelected.connect([this](int &) {
+        pOption[3]->setEnabled(true);
+        deselectButton->setEnabled(true);
+    });
+    PlayList->RowDeselected.connect([this](int &) { selectButton->setEnabled(true); });
+    PlayList->RowsDeselected.connect([this] {
+        if (pOption[3]->isChecked())
+            selectOption(0);
+        pOption[3]->setEnabled(false);
+        selectButton->setEnabled(true);
+        deselectButton->setEnabled(false);
+    });
+    PlayList->SelectionChanged.connect([this](int &row) {
+        if (!LoadingList)
+            StorePlaylistTick(WindowPlaylistID, m_entries, PlayList, row);
+    });
+}
+
+PlayList1::~PlayList1() = default;
+
+QPointF PlayList1::HomePosition() const
+{
+    const WorkAreaInfo area(const_cast<PlayList1 *>(this));
+    return QPointF(area.WorkAreaLeft() + area.WorkAreaWidth() - Width(), area.WorkAreaTop());
+}
+
+void PlayList1::Form_Load()
+{
+    const ui::WaitPointer hourglass;
+    // The client area as designed, inside whatever frame the window gets.
+    Move(0, 0, DesignWidth + 2 * MeasureBorderWidth(this),
+         DesignHeight + MeasureTitleHeight(this) + MeasureBorderWidth(this));
+    const QPointF place = StoredPlace(this, keys::PlaylistTop, keys::PlaylistLeft, HomePosition());
+    Move(place.x(), place.y());
+    setBackColor(MediumGrey);
+    SetControlBackColour(Frame1, MediumGrey);
+    for (QRadioButton *option : pOption)
+        SetControlBackColour(option, MediumGrey);
+    for (QPushButton *button : {switchButton, selectButton, deselectButton, modifyButton})
+        SetControlBackColour(button, LightGrey);
+    VideoPlaylistOpen = true;
+    enableVideoPlaylistItem(false);
+    FirstItemPending = true;
+    EditorPending = true;
+    SetUpPlaylistGrid(PlayList, 3390);
+    WindowPlaylistID = CurrentPlaylistID;
+    SequenceOption = 0;
+    if (const std::optional<PlaylistHeaderRow> header = readPlaylistHeader(WindowPlaylistID)) {
+        PlaylistName->setCaption(header->PlaylistName);
+        SequenceOption = header->PlaylistSequence >= 0 && header->PlaylistSequence <= 3 ? header->PlaylistSequence : 0;
+    }
+    PlayList->setRows(0);
+    m_entries.clear();
+    LoadingList = true;
+    if (WindowPlaylistID > 0) {
+        const PlaylistGridFill fill = FillPlaylistGrid(PlayList, *this, playlistEntries(WindowPlaylistID));
+        m_entries = fill.entries;
+        if (fill.anyTicked) {
+            pOption[3]->setEnabled(true);
+            deselectButton->setEnabled(true);
+        }
+        if (fill.anyUnticked)
+            selectButton->setEnabled(true);
+    }
+    LoadingList = false;
+    if (m_entries.isEmpty()) {
+        for (QRadioButton *option : pOption) {
+            option->setAutoExclusive(false);
+            option->setChecked(false);
+            option->setAutoExclusive(true);
+            option->setEnabled(false);
+        }
+    } else {
+        selectOption(SequenceOption);
+    }
+    // A stored option 3 with nothing ticked: option 0, stored.
+    if (pOption[3]->isChecked() && !pOption[3]->isEnabled())
+        selectOption(0);
+    QCoreApplication::processEvents();
+    InGetNextItem = false;
+}
+
+void PlayList1::selectOption(int index)
+{
+    if (index >= 0 && index < 4)
+        pOption[index]->setChecked(true);
+}
+
+void PlayList1::Form_Activate()
+{
+    const ui::WaitPointer hourglass;
+    if (FirstItemPending) {
+        if (PlayList->Rows() > 0) {
+            GetNextItem();
+        } else if (EditorPending) {
+            EditorPending = false;
+            OpenEditor();
+        }
+    }
+    if (!isLoaded())
+        return;
+    ActiveForm = this;
+    if (ShowPopupHelpFlag != m_helpShown) {
+        if (ShowPopupHelpFlag)
+            SetupBalloonHelp();
+        else
+            BalloonOCX.RemoveAllTips();
+    }
+    m_helpShown = ShowPopupHelpFlag;
+}
+
+void PlayList1::SetupBalloonHelp()
+{
+    const struct {
+        QWidget *control;
+        const char *title;
+        const char *text;
+    } tips[] = {
+        {switchButton, "Switch", "Click here to switch to a different playlist"},
+        {pOption[0], "Play Sequence Options",
+         "Select this option to play selected video files on the list,\r\nin order, without repeating"},
+        {pOption[1], "Play Sequence Options",
+         "Select this option to play selected video files on the list,\r\nin order, and then start over at the "
+         "beginning"},
+        {pOption[2], "Play Sequence Options",
+         "Select this option to play selected video files,\r\npicked from the list, in random order"},
+        {pOption[3], "Play Sequence Options",
+         "Select this option to play selected video files\r\n(selected by clicking on the left column of the "
+         "grid)\r\ncontinuously from the playlist"},
+        {PlayList, "Play List", "Displays all files on your playlist."},
+        {selectButton, "Select All", "Click here to select all playlist files"},
+        {deselectButton, "Deselect All",
+         "Click here to unselect any previously selected playlist files, so\r\nthey won't be played as part of the "
+         "fourth 'Play Sequence' option"},
+        {modifyButton, "Change List", "Click here to add to or delete files from your playlist"},
+    };
+    for (const auto &tip : tips)
+        BalloonOCX.AddTip(tip.control, QString::fromLatin1(tip.text), 1, QString::fromLatin1(tip.title), 1, 65535, 0);
+}
+
+void PlayList1::pOption_Click(int Index)
+{
+    SequenceOption = Index;
+    setPlaylistSequence(WindowPlaylistID, Index);
+    if (Index == 2 && pOption[2]->isEnabled())
+        m_shuffle.start(PlayList->Rows());
+}
+
+void PlayList1::GetNextItem()
+{
+    InGetNextItem = true;
+    const bool first = FirstItemPending;
+    FirstItemPending = false;
+    const std::optional<int> next = audioplaylist::NextRow(
+        SequenceOption, PlayList->Row(), PlayList->Rows(), first, [this](int row) { return PlayList->RowSel(row); },
+        m_shuffle);
+    if (next) {
+        PlayList->setRow(*next);
+        PlayCurrentRow();
+    }
+    InGetNextItem = false;
+}
+
+void PlayList1::PlayCurrentRow()
+{
+    const QString path = PlayList->CellData(1, PlayList->Row()).toString();
+    if (path.isEmpty())
+        return;
+    MediaCommand = path;
+    MediaCommandFileName = FileNamePart(path);
+    MediaCommandFolder = FolderPart(path);
+    SingleVideoFace &video = Windows().SingleVideo();
+    video.LoadVideo();
+    if (ui::Form *player = video.loadedForm(); player && player->windowStateCode() == ui::state::Minimized)
+        player->setWindowStateCode(ui::state::Normal);
+    QCoreApplication::processEvents();
+}
+
+void PlayList1::selectButton_Click()
+{
+    if (PlayList->Rows() == 0)
+        return;
+    TickAllPlaylistRows(WindowPlaylistID, m_entries, PlayList, true, LoadingList);
+    pOption[3]->setEnabled(true);
+    selectButton->setEnabled(false);
+    deselectButton->setEnabled(true);
+    PlayList->setFocus();
+}
+
+void PlayList1::deselectButton_Click()
+{
+    if (PlayList->Rows() == 0)
+        return;
+    TickAllPlaylistRows(WindowPlaylistID, m_entries, PlayList, false, LoadingList);
+    if (pOption[3]->isChecked())
+        selectOption(0);
+    pOption[3]->setEnabled(false);
+    selectButton->setEnabled(true);
+    deselectButton->setEnabled(false);
+    PlayList->setFocus();
+}
+
+void PlayList1::switchButton_Click()
+{
+    Windows().SingleVideo().setInvalidCount(0);
+    if (Menu *menu = Menu::instance())
+        menu->mnuVideo_Click();
+}
+
+void PlayList1::modifyButton_Click()
+{
+    OpenEditor();
+}
+
+void PlayList1::OpenEditor()
+{
+    if (ui::Form *editor = Windows().PlayList2().form()) {
+        editor->setCaption(QStringLiteral(" Video Playlist Editor"));
+        editor->Show();
+    }
+}
+
+void PlayList1::Form_KeyDown(int &KeyCode, int &Shift)
+{
+    switch (KeyCode) {
+    case vk::Home: {
+        const QPointF home = HomePosition();
+        Move(home.x(), home.y());
+        break;
+    }
+    case vk::F1 + 1: setWindowStateCode(ui::state::Minimized); break;
+    default: HandleFormKeyDown(this, KeyCode, Shift, false, false); break;
+    }
+}
+
+void PlayList1::Form_QueryUnload(int &cancel, int)
+{
+    LoadedPlaylistID = 0;
+    UnloadCancelled = false;
+    PlayerFace &editorFace = Windows().PlayList2();
+    if (ui::Form *editor = editorFace.loadedForm()) {
+        if (!editor->Unload() || UnloadCancelled) {
+            // The editor kept its changes: both stay.
+            cancel = 1;
+            UnloadCancelled = true;
+            if (ui::Form *stays = editorFace.loadedForm())
+                stays->setFocus();
+            return;
+        }
+    }
+    BalloonOCX.RemoveAllTips();
+    m_helpShown = false;
+    enableVideoPlaylistItem(true);
+    if (windowStateCode() != ui::state::Minimized)
+        SavePlace(this, keys::PlaylistTop, keys::PlaylistLeft);
+    VideoPlaylistOpen = false;
+}
+
+PlayList1Window::PlayList1Window() = default;
+
+void PlayList1Window::GetNextItem()
+{
+    if (PlayList1 *list = window())
+        list->GetNextItem();
+}
+
+int PlayList1Window::rowCount() const
+{
+    const PlayList1 *list = window();
+    return list ? list->PlayList->Rows() : 0;
+}
+
+} // namespace tessivo

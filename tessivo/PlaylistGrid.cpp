@@ -1,0 +1,73 @@
+#include "tessivo/PlaylistGrid.h"
+
+#include "common/Paths.h"
+#include "controls/DarkGrid.h"
+#include "platform/ui/SurfaceWidget.h"
+#include "tessivo/AudioPlaylistLogic.h"
+
+namespace tessivo {
+
+void SetUpPlaylistGrid(DarkGrid *grid, double titleWidth)
+{
+    grid->setCols(2);
+    grid->setColWidth(0, titleWidth);
+    grid->setColWidth(1, 0);
+    grid->setCellData(0, 0, QStringLiteral("Title"));
+    grid->setCellData(1, 0, QStringLiteral("Path"));
+}
+
+PlaylistGridFill FillPlaylistGrid(DarkGrid *grid, const ui::SurfaceWidget &window, const QList<PlaylistEntry> &stored)
+{
+    PlaylistGridFill fill;
+    QList<const PlaylistEntry *> listed;
+    for (const PlaylistEntry &entry : stored) {
+        if (entry.PlaylistFile.isEmpty())
+            continue;
+        if (listed.size() == MaxListedEntries)
+            break;
+        listed << &entry;
+        fill.entries.append({entry.PlaylistRow, entry.PlaylistFile});
+    }
+    grid->setRows(int(listed.size()));
+    const double listWidth = grid->widthUnits();
+    const double groupWidth = window.surface().textWidth(QString(10, QLatin1Char(' ')));
+    int row = 0;
+    for (const PlaylistEntry *entry : listed) {
+        ++row;
+        if (entry->PlaylistSelected) {
+            grid->setRowSel(row, true);
+            fill.anyTicked = true;
+        } else {
+            fill.anyUnticked = true;
+        }
+        grid->setCellData(1, row, entry->PlaylistFile);
+        QString title = FileTitle(entry->PlaylistFile);
+        const int groups = audioplaylist::PaddingGroups(window.surface().textWidth(title), listWidth, groupWidth);
+        title += QString(10 * groups, QLatin1Char(' '));
+        grid->setCellData(0, row, title);
+    }
+    return fill;
+}
+
+void StorePlaylistTick(int playlistId, const QList<PlaylistGridEntry> &entries, const DarkGrid *grid, int row)
+{
+    if (row < 1 || row > entries.size())
+        return;
+    const PlaylistGridEntry &entry = entries[row - 1];
+    setPlaylistEntriesSelected(playlistId, {{entry.file, false, entry.playlistRow}}, grid->RowSel(row));
+}
+
+void TickAllPlaylistRows(int playlistId, const QList<PlaylistGridEntry> &entries, DarkGrid *grid, bool ticked,
+                         bool &holdWrites)
+{
+    holdWrites = true;
+    for (int row = 1; row <= grid->Rows(); ++row)
+        grid->setRowSel(row, ticked);
+    holdWrites = false;
+    QList<PlaylistEntry> stored;
+    for (const PlaylistGridEntry &entry : entries)
+        stored.append({entry.file, false, entry.playlistRow});
+    setPlaylistEntriesSelected(playlistId, stored, ticked);
+}
+
+} // namespace tessivo

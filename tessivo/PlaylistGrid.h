@@ -1,0 +1,50 @@
+#pragma once
+// The song or video list of the players' playlist windows: a DarkGrid of
+// two columns (the title shown, the path hidden) filled from the stored
+// entries, each list row keeping its entry's PlaylistRow, and the ticks
+// written back through that row.
+#include "common/PlaylistTables.h"
+
+#include <QList>
+#include <QString>
+
+class DarkGrid;
+
+namespace ui {
+class SurfaceWidget;
+}
+
+namespace tessivo {
+
+// The most rows a playlist window lists.
+inline constexpr int MaxListedEntries = 32767;
+
+struct PlaylistGridEntry {
+    int playlistRow = 0;
+    QString file;
+};
+
+struct PlaylistGridFill {
+    QList<PlaylistGridEntry> entries; // index 0 is list row 1
+    bool anyTicked = false;
+    bool anyUnticked = false;
+};
+
+// Sets the two columns' headings and widths (the title `titleWidth` twips).
+void SetUpPlaylistGrid(DarkGrid *grid, double titleWidth);
+
+// Fills the grid with the stored entries that have a path (the first
+// MaxListedEntries of them): the tick, the path, and the file's title padded
+// with groups of ten blanks, measured in `window`'s font, up to the list's
+// width.
+PlaylistGridFill FillPlaylistGrid(DarkGrid *grid, const ui::SurfaceWidget &window, const QList<PlaylistEntry> &stored);
+
+// Writes the tick of list row `row` (1-based) as the grid shows it.
+void StorePlaylistTick(int playlistId, const QList<PlaylistGridEntry> &entries, const DarkGrid *grid, int row);
+
+// Ticks or unticks every row, writing them all in one transaction; the
+// grid's own per-row events see `holdWrites` set meanwhile.
+void TickAllPlaylistRows(int playlistId, const QList<PlaylistGridEntry> &entries, DarkGrid *grid, bool ticked,
+                         bool &holdWrites);
+
+} // namespace tessivo
