@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace tessivo {
 
@@ -182,17 +183,32 @@ void PlayList1::selectOption(int index)
         pOption[index]->setChecked(true);
 }
 
+void PlayList1::StartFirstItem()
+{
+    if (!FirstItemPending)
+        return;
+    if (PlayList->Rows() > 0) {
+        GetNextItem();
+    } else if (EditorPending) {
+        EditorPending = false;
+        OpenEditor();
+    }
+}
+
+void PlayList1::showEvent(QShowEvent *event)
+{
+    ui::Form::showEvent(event);
+    // A desktop that activates no window still gets the first item going.
+    QTimer::singleShot(0, this, [this] {
+        if (isLoaded() && isVisible())
+            StartFirstItem();
+    });
+}
+
 void PlayList1::Form_Activate()
 {
     const ui::WaitPointer hourglass;
-    if (FirstItemPending) {
-        if (PlayList->Rows() > 0) {
-            GetNextItem();
-        } else if (EditorPending) {
-            EditorPending = false;
-            OpenEditor();
-        }
-    }
+    StartFirstItem();
     if (!isLoaded())
         return;
     ActiveForm = this;

@@ -68,8 +68,12 @@ protected:
     void Form_Load() override;
     void Form_KeyDown(int &KeyCode, int &Shift) override;
     void Form_QueryUnload(int &cancel, int unloadMode) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // The first activation's step: the first item of the option, or the
+    // editor for an empty playlist (once).
+    void StartFirstItem();
     void SetupBalloonHelp();
     void PlayCurrentRow();
     void OpenEditor();

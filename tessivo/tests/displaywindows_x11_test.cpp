@@ -2,6 +2,8 @@
 // server and a sound server of the test's own: the video window shows and
 // plays, a file that is no video gives its message and no window, and the
 // picture window shows the picture.
+#include "common/DataFile.h"
+#include "common/PlaylistTables.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/MediaFiles.h"
 #include "tests/support/ProgramProcess.h"
@@ -13,8 +15,11 @@
 #include "tests/support/XWindows.h"
 
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPixmap>
 #include <QScreen>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -105,4 +110,70 @@ TEST_F(DisplayWindowsX11, APictureFromTheCommandLineShowsAtItsSize)
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     support::SaveSnapshot(screen.copy(0, 0, 340, 260), QStringLiteral("tessivo_picture_window_x11"));
     EXPECT_TRUE(program.messages().isEmpty()) << program.messages().join('\n').toStdString();
+}
+
+namespace {
+
+// The indexes of the server's streams of the process.
+QSet<int> programStreams(const support::PrivateSoundServer &server, qint64 pid)
+{
+    QSet<int> streams;
+    for (const QJsonValue &stream : server.list(QStringLiteral("sink-inputs"))) {
+        const QJsonObject object = stream.toObject();
+        if (object[QStringLiteral("properties")].toObject()[QStringLiteral("application.process.id")].toString()
+            == QString::number(pid))
+            streams.insert(object[QStringLiteral("index")].toInt());
+    }
+    return streams;
+}
+
+} // namespace
+
+TEST_F(DisplayWindowsX11, TheVideoPlaylistOpensAfterItsCountdownAndPlaysEntryAfterEntry)
+{
+    QList<PlaylistEntry> entries;
+    for (int n = 1; n <= 3; ++n) {
+        const QString clip = media.filePath(QStringLiteral("clip%1.avi").arg(n));
+        QString error;
+        ASSERT_TRUE(support::MakeMovie(clip, 1, QSize(160, 120), true, &error)) << error.toStdString();
+        entries.append({clip, false, n});
+    }
+    ASSERT_TRUE(OpenDataFile());
+    const std::optional<int> id = addPlaylist(QStringLiteral("Three clips"), QStringLiteral("V"), false, false);
+    ASSERT_TRUE(id.has_value());
+    ASSERT_TRUE(savePlaylistEntries(*id, entries));
+    ASSERT_TRUE(setPlaylistSequence(*id, 1));
+    CloseDataFile();
+
+    ASSERT_TRUE(program.start({QStringLiteral("//video")}));
+    ASSERT_TRUE(
+        support::WaitFor([&] { return !support::VisibleWindows(QStringLiteral("^ Video Playlist$")).isEmpty(); },
+                         30000))
+        << "the chooser opens the playlist after its count-down\n"
+        << program.errorOutput().toStdString();
+    const qint64 pid = program.processId();
+    QSet<int> seen;
+    EXPECT_TRUE(support::WaitFor(
+        [&] {
+            seen += programStreams(server, pid);
+            return seen.size() >= 2;
+        },
+        20000))
+        << "entry 1, then entry 2, each its own stream";
+    EXPECT_FALSE(support::VisibleWindows(QStringLiteral("^ Video Tessivo$")).isEmpty());
+    support::Settle(300);
+    support::SaveSnapshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
+                          QStringLiteral("tessivo_video_playlist_x11"));
+    EXPECT_TRUE(program.messages().isEmpty()) << program.messages().join('\n').toStdString();
+}
+
+TEST_F(DisplayWindowsX11, WithoutAVideoPlaylistTheEditorIsAskedFor)
+{
+    ASSERT_TRUE(program.start({QStringLiteral("//video")}));
+    // The editor is not built yet: its stand-in says so.
+    ASSERT_TRUE(support::WaitFor([&] { return !program.messages().isEmpty(); }, 20000))
+        << program.errorOutput().toStdString();
+    EXPECT_TRUE(program.messages().first().contains(QStringLiteral("PlayList2")))
+        << program.messages().join('\n').toStdString();
+    EXPECT_TRUE(support::VisibleWindows(QStringLiteral("Playlist Selection")).isEmpty());
 }

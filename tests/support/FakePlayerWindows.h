@@ -99,6 +99,7 @@ public:
         make();
     }
     void focusPauseButton() override { record(QStringLiteral("focusPauseButton")); }
+    void setInvalidCount(int count) override { record(QStringLiteral("setInvalidCount"), QString::number(count)); }
 };
 
 class FakePlayCD : public FakeFace<tessivo::PlayCDFace> {
