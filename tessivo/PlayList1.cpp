@@ -212,13 +212,7 @@ void PlayList1::Form_Activate()
     if (!isLoaded())
         return;
     ActiveForm = this;
-    if (ShowPopupHelpFlag != m_helpShown) {
-        if (ShowPopupHelpFlag)
-            SetupBalloonHelp();
-        else
-            BalloonOCX.RemoveAllTips();
-    }
-    m_helpShown = ShowPopupHelpFlag;
+    ApplyBalloonHelp(BalloonOCX, m_helpShown, [this] { SetupBalloonHelp(); });
 }
 
 void PlayList1::SetupBalloonHelp()

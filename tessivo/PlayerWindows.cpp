@@ -1,6 +1,7 @@
 #include "tessivo/PlayerWindows.h"
 
 #include "common/MessageSink.h"
+#include "platform/ui/Form.h"
 
 namespace tessivo {
 
@@ -254,6 +255,12 @@ PlayerWindows &Windows()
 void SetPlayerWindows(PlayerWindows *windows)
 {
     installed = windows;
+}
+
+bool CloseWindow(PlayerFace &face)
+{
+    ui::Form *window = face.loadedForm();
+    return !window || window->Unload();
 }
 
 } // namespace tessivo

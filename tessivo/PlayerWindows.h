@@ -201,6 +201,10 @@ private:
 
 // The program's windows; never null (the stand-ins until a set is installed).
 PlayerWindows &Windows();
+
+// Closes the window behind a face when it is loaded; false when it stayed
+// (its closing was refused).
+bool CloseWindow(PlayerFace &face);
 // Installs the program's windows (not owned); null restores the stand-ins.
 void SetPlayerWindows(PlayerWindows *windows);
 

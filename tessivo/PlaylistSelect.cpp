@@ -37,12 +37,6 @@ const SettingKey &selectedKey()
     return audioKind() ? keys::AudioPlaylistSelected : keys::VideoPlaylistSelected;
 }
 
-// Closes a window through its face; false when it would not close.
-bool closeWindow(PlayerFace &face)
-{
-    ui::Form *window = face.loadedForm();
-    return !window || window->Unload();
-}
 
 } // namespace
 
@@ -153,13 +147,7 @@ void PlaylistSelect::Form_Load()
 void PlaylistSelect::Form_Activate()
 {
     ActiveForm = this;
-    if (ShowPopupHelpFlag != m_helpShown) {
-        if (ShowPopupHelpFlag)
-            SetupBalloonHelp();
-        else
-            BalloonOCX.RemoveAllTips();
-    }
-    m_helpShown = ShowPopupHelpFlag;
+    ApplyBalloonHelp(BalloonOCX, m_helpShown, [this] { SetupBalloonHelp(); });
 }
 
 void PlaylistSelect::SetupBalloonHelp()
@@ -195,18 +183,18 @@ void PlaylistSelect::openButton_Click()
     TakeChosenPlaylist();
     SaveSetting(selectedKey(), QString::number(CurrentPlaylistID));
     PlayerWindows &windows = Windows();
-    closeWindow(windows.PlayCD());
-    closeWindow(windows.SingleImage());
+    CloseWindow(windows.PlayCD());
+    CloseWindow(windows.SingleImage());
     if (LoadedPlaylistID != CurrentPlaylistID) {
         UnloadCancelled = false;
-        if (!closeWindow(windows.PlayList1()) || UnloadCancelled) {
+        if (!CloseWindow(windows.PlayList1()) || UnloadCancelled) {
             // The editor kept its changes: the chooser stays.
             if (ui::Form *list = windows.PlayList1().loadedForm())
                 list->setFocus();
             return;
         }
-        closeWindow(windows.SingleAudio());
-        closeWindow(windows.SingleVideo());
+        CloseWindow(windows.SingleAudio());
+        CloseWindow(windows.SingleVideo());
         // Only when the players were closed does the CD stop.
         if (IsCDPlaying())
             StopCDAudio();

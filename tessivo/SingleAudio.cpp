@@ -332,13 +332,7 @@ void SingleAudio::Form_Activate()
     AudioPlayerOpen = true;
     Header->setFormHandle(qint64(windowId()));
     ActiveForm = this;
-    if (ShowPopupHelpFlag != m_appliedPopupHelp) {
-        if (ShowPopupHelpFlag)
-            AddBalloonTips();
-        else
-            BalloonOCX.RemoveAllTips();
-    }
-    m_appliedPopupHelp = ShowPopupHelpFlag;
+    ApplyBalloonHelp(BalloonOCX, m_appliedPopupHelp, [this] { AddBalloonTips(); });
     FormTitleHeight = MeasureTitleHeight(this);
 }
 

@@ -28,16 +28,6 @@
 
 namespace tessivo {
 
-namespace {
-
-void unloadPlayer(PlayerFace &face)
-{
-    if (ui::Form *player = face.loadedForm())
-        player->Unload();
-}
-
-} // namespace
-
 // ---- The full layout and the list.
 
 void SingleAudio::SetLarge()
@@ -181,9 +171,9 @@ bool SingleAudio::LoadAudioFile()
         setCaption(QStringLiteral(" ") + FileTitle(CurrentFile));
     // One player plays at a time.
     PlayerWindows &windows = Windows();
-    unloadPlayer(windows.PlayCD());
-    unloadPlayer(windows.SingleVideo());
-    unloadPlayer(windows.PlayDVD());
+    CloseWindow(windows.PlayCD());
+    CloseWindow(windows.SingleVideo());
+    CloseWindow(windows.PlayDVD());
     DescriptionLabel->setCaption(
         ShortenPathForForm(this, FileNamePart(CurrentFile), int(DescriptionLabel->width()), 0));
     if (PressedStop) {

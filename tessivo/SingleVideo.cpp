@@ -179,13 +179,7 @@ void SingleVideo::Form_Activate()
     FormTitleHeight = MeasureTitleHeight(this);
     VideoPlayer1->Refresh();
     ActiveForm = this;
-    if (ShowPopupHelpFlag != HelpShown) {
-        if (ShowPopupHelpFlag)
-            AddBalloonTips();
-        else
-            BalloonOCX.RemoveAllTips();
-    }
-    HelpShown = ShowPopupHelpFlag;
+    ApplyBalloonHelp(BalloonOCX, HelpShown, [this] { AddBalloonTips(); });
 }
 
 void SingleVideo::AddBalloonTips()

@@ -30,11 +30,6 @@ namespace {
 
 const QString MessageTitle = QStringLiteral("Video Tessivo");
 
-void unloadPlayer(PlayerFace &face)
-{
-    if (ui::Form *player = face.loadedForm())
-        player->Unload();
-}
 
 } // namespace
 
@@ -62,8 +57,8 @@ bool SingleVideo::StartFile()
     if (windowStateCode() != ui::state::Maximized)
         VideoPlayer1->setMovieSizer(0);
     // One player at a time.
-    unloadPlayer(Windows().PlayCD());
-    unloadPlayer(Windows().PlayDVD());
+    CloseWindow(Windows().PlayCD());
+    CloseWindow(Windows().PlayDVD());
     // A file without pictures is no video either.
     if (!VideoPlayer1->setFileName(CurrentFile) || !VideoPlayer1->HasVideo())
         return false;

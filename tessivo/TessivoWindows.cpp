@@ -41,4 +41,9 @@ PlayList1Face &TessivoWindows::PlayList1()
     return m_playList1;
 }
 
+PlayerFace &TessivoWindows::PlayList2()
+{
+    return m_playList2;
+}
+
 } // namespace tessivo

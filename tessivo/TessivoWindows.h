@@ -4,6 +4,7 @@
 #include "tessivo/CDDriveSelect.h"
 #include "tessivo/CDTitle.h"
 #include "tessivo/PlayList1.h"
+#include "tessivo/PlayList2.h"
 #include "tessivo/PlayerWindows.h"
 #include "tessivo/PlaylistSelect.h"
 #include "tessivo/SingleAudio.h"
@@ -24,6 +25,7 @@ public:
     CDTitleFace &CDTitle() override;
     PlaylistSelectFace &PlaylistSelect() override;
     PlayList1Face &PlayList1() override;
+    PlayerFace &PlayList2() override;
 
 private:
     SingleAudioWindow m_singleAudio;
@@ -33,6 +35,7 @@ private:
     CDTitleWindow m_cdTitle;
     PlaylistSelectWindow m_playlistSelect;
     PlayList1Window m_playList1;
+    PlayList2Window m_playList2;
 };
 
 } // namespace tessivo

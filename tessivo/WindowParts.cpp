@@ -2,12 +2,14 @@
 
 #include "common/FormUtilities.h"
 #include "common/SettingValues.h"
+#include "controls/BalloonTips.h"
 #include "controls/WorkAreaInfo.h"
 #include "platform/core/FontMap.h"
 #include "platform/core/Twips.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/GraphicControls.h"
+#include "tessivo/TessivoModule.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -85,6 +87,17 @@ void SavePlace(const ui::Form *window, const SettingKey &topKey, const SettingKe
 {
     SaveSetting(topKey, QString::number(twips::roundHalfEven(window->Top())));
     SaveSetting(leftKey, QString::number(twips::roundHalfEven(window->Left())));
+}
+
+void ApplyBalloonHelp(BalloonTips &tips, bool &shown, const std::function<void()> &setup)
+{
+    if (ShowPopupHelpFlag != shown) {
+        if (ShowPopupHelpFlag)
+            setup();
+        else
+            tips.RemoveAllTips();
+    }
+    shown = ShowPopupHelpFlag;
 }
 
 } // namespace tessivo

@@ -9,8 +9,10 @@
 #include <QFont>
 #include <QPointF>
 #include <QString>
+#include <functional>
 #include <memory>
 
+class BalloonTips;
 class QImage;
 class QPushButton;
 class QWidget;
@@ -42,6 +44,11 @@ QPushButton *MakePictureButton(QWidget *parent, const char *name, const QImage &
 // number or none of the window would show in the work area; then
 // `fallback`.
 QPointF StoredPlace(ui::Form *window, const SettingKey &topKey, const SettingKey &leftKey, QPointF fallback);
+
+// Follows the balloon-help option at an activation: the window's tips set
+// up (by `setup`) when it has been turned on, all removed when turned off;
+// `shown` keeps the state applied last.
+void ApplyBalloonHelp(BalloonTips &tips, bool &shown, const std::function<void()> &setup);
 
 // Stores the window's Top and Left (whole twips) under the keys.
 void SavePlace(const ui::Form *window, const SettingKey &topKey, const SettingKey &leftKey);

@@ -112,6 +112,10 @@ inline constexpr SettingKey KorbelleLeft{"KorbelleLeft", ""};
 inline constexpr SettingKey KorbelleMaximized{"KorbelleMaximized", "No"};
 inline constexpr SettingKey KorbelleTop{"KorbelleTop", ""};
 inline constexpr SettingKey KorbelleWidth{"KorbelleWidth", "9600"};
+// The folder the audio and video playlist editors searched last; empty:
+// DefaultFolder.
+inline constexpr SettingKey LastAudioFolder{"LastAudioFolder", ""};
+inline constexpr SettingKey LastVideoFolder{"LastVideoFolder", ""};
 inline constexpr SettingKey M1VPrior{"M1VPrior", ""};
 // The album program's main window: outer size and position in twips (no
 // stored position: centred in the work area), maximised when exactly "Yes".
@@ -163,6 +167,8 @@ inline constexpr SettingKey RMPrior{"RMPrior", ""};
 inline constexpr SettingKey SearchSubfolders{"SearchSubfolders", "True"};
 // The display masks of the thumbnail lists: 20 characters, "1" where a
 // group of file types is shown.
+// The playlist editor selects every file its search found (Boolean).
+inline constexpr SettingKey SelectAll{"SelectAll", "True"};
 inline constexpr SettingKey SelectAudios{"SelectAudios", "11111100000000000000"};
 inline constexpr SettingKey SelectPictures{"SelectPictures", "11111111000000000001"};
 inline constexpr SettingKey SelectVideos{"SelectVideos", "11110000000000000000"};

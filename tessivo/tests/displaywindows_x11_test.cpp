@@ -14,6 +14,7 @@
 #include "tests/support/Waiting.h"
 #include "tests/support/XWindows.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -167,13 +168,31 @@ TEST_F(DisplayWindowsX11, TheVideoPlaylistOpensAfterItsCountdownAndPlaysEntryAft
     EXPECT_TRUE(program.messages().isEmpty()) << program.messages().join('\n').toStdString();
 }
 
-TEST_F(DisplayWindowsX11, WithoutAVideoPlaylistTheEditorIsAskedFor)
+TEST_F(DisplayWindowsX11, WithoutAVideoPlaylistTheEditorOpensAndClosesForGood)
 {
+    const QString myMedia = folder.filePath(QStringLiteral("MyMedia"));
+    ASSERT_TRUE(QDir().mkpath(myMedia));
+    for (const char *name : {"first.avi", "second.avi"}) {
+        QString error;
+        ASSERT_TRUE(
+            support::MakeMovie(QDir(myMedia).filePath(QString::fromLatin1(name)), 1, QSize(160, 120), true, &error))
+            << error.toStdString();
+    }
     ASSERT_TRUE(program.start({QStringLiteral("//video")}));
-    // The editor is not built yet: its stand-in says so.
-    ASSERT_TRUE(support::WaitFor([&] { return !program.messages().isEmpty(); }, 20000))
+    QStringList windows;
+    ASSERT_TRUE(support::WaitFor(
+        [&] { return !(windows = support::VisibleWindows(QStringLiteral("^ Video Playlist Editor$"))).isEmpty(); },
+        20000))
         << program.errorOutput().toStdString();
-    EXPECT_TRUE(program.messages().first().contains(QStringLiteral("PlayList2")))
-        << program.messages().join('\n').toStdString();
-    EXPECT_TRUE(support::VisibleWindows(QStringLiteral("Playlist Selection")).isEmpty());
+    support::Settle(500);
+    support::SaveSnapshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
+                          QStringLiteral("tessivo_playlist_editor_x11"));
+    support::Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windows.first()});
+    support::Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    EXPECT_TRUE(support::WaitFor([&] { return support::VisibleWindows(QStringLiteral("Playlist")).isEmpty(); }, 10000))
+        << "the editor closes and nothing opens again";
+    support::Settle(500);
+    EXPECT_TRUE(support::VisibleWindows(QStringLiteral("Playlist")).isEmpty());
+    EXPECT_TRUE(program.running()) << "the program runs on";
+    EXPECT_TRUE(program.messages().isEmpty()) << program.messages().join('\n').toStdString();
 }

@@ -1,0 +1,132 @@
+#pragma once
+// The playlist editor (" Audio Playlist Editor" / " Video Playlist
+// Editor", the caption set by the opener): the left half searches a folder
+// (and its sub-folders) for media files of the kind and lists them; the
+// right half holds the playlist's name and entries. Closing hands the
+// playlist back to its player or opens the playlist chooser again.
+//
+// Split by concern: PlayList2.cpp (window, keys, closing, hand-back),
+// PlayList2Search.cpp (search, stop, choices, found list). The rules that
+// need no window are tessivo/PlaylistEditorLogic.h.
+#include "controls/BalloonTips.h"
+#include "platform/ui/Form.h"
+#include "tessivo/OwnedWindow.h"
+#include "tessivo/PlayerWindows.h"
+#include "tessivo/PlaylistNameList.h"
+
+#include <QStringList>
+#include <memory>
+
+class ExplorerTreeView;
+class QAction;
+class Headings;
+class QCheckBox;
+class QEvent;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class SearchResultList;
+
+namespace ui {
+class LabelControl;
+class PictureBox;
+} // namespace ui
+
+namespace tessivo {
+
+class PlayList2 : public ui::Form {
+    Q_OBJECT
+public:
+    static constexpr int DesignWidth = 9135;
+    static constexpr int DesignHeight = 5805;
+
+    PlayList2();
+    ~PlayList2() override;
+
+    // ---- The search half.
+    QGroupBox *Frame1;
+    Headings *Headings2;
+    ExplorerTreeView *FolderTree;
+    std::unique_ptr<ui::LabelControl> Label1, dName, Label7, Label8, Label2, Label3, Label5, Label4, Label6, Label9;
+    std::unique_ptr<ui::LabelControl> Count3;
+    QLineEdit *FileName;
+    QComboBox *FileType;
+    QCheckBox *Check1, *Check2;
+    QPushButton *startButton, *stopButton;
+    ui::PictureBox *Picture2;
+    SearchResultList *FileList = nullptr;
+    // ---- The playlist half.
+    QGroupBox *Frame2;
+    Headings *Headings1;
+    QComboBox *PlaylistName;
+    QListWidget *PlayList;
+    std::unique_ptr<ui::LabelControl> Label12, Label11, Label10;
+    QCheckBox *Check3, *Check4;
+    QPushButton *copyButton, *deleteButton, *clearButton, *replaceButton, *upButton, *downButton;
+    QMenu *MenuFile;
+    QAction *mnuCopy, *mnuDelete;
+    BalloonTips BalloonOCX;
+
+    // ---- State.
+    QString SearchInFolder;
+    QString PopupSource;
+    QStringList FoundFiles; // FoundFileCount is its size
+    QStringList EntryFiles;
+    bool AutoSearch = false;
+    bool FirstActivation = true;
+    bool Loading = true;
+    bool PlaylistSaved = false;
+    bool Searching() const { return m_searching; }
+
+    void Form_Activate() override;
+    void startButton_Click();
+    void stopButton_Click();
+    void FolderTree_NodeClick();
+    void FileType_Click();
+    void Check1_Click();
+    void Check2_Click();
+    void mnuDelete_Click();
+    // Removes found file `index` from the list and from FoundFiles.
+    void RemoveFoundFile(int index);
+    void StartNewPlaylist();
+    void FillPlaylistNames();
+
+protected:
+    void Form_Load() override;
+    void Form_KeyDown(int &KeyCode, int &Shift) override;
+    void Form_QueryUnload(int &cancel, int unloadMode) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // The first activation's step: the names, the tree at the folder, one search.
+    void FirstActivationStep();
+    void CreateSearchHalf();
+    void CreatePlaylistHalf();
+    void SetupBalloonHelp();
+    void ListFoundFiles();
+    void ShowFoundFilesMenu(const QPoint &at);
+    void HandBack();
+    bool kindIsAudio() const;
+    // The next issue's playlist half.
+    void PlaylistName_Click() {}
+    void copyButton_Click() {}
+    void replaceButton_Click() {}
+    void deleteButton_Click() {}
+
+    PlaylistNameList m_names;
+    bool m_searching = false;
+    bool m_searchAgain = false;
+    bool m_closeAfterSearch = false;
+    bool m_helpShown = false;
+};
+
+class PlayList2Window : public OwnedWindowFace<PlayerFace, PlayList2> {
+public:
+    PlayList2Window();
+};
+
+} // namespace tessivo
