@@ -4,8 +4,10 @@
 #include "platform/core/Twips.h"
 #include "platform/ui/Form.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <algorithm>
@@ -201,4 +203,17 @@ void SelectAllText(QTextEdit *textBox)
 {
     if (textBox)
         textBox->selectAll();
+}
+
+QAction *AddMenuItem(QMenu *menu, QAction *&item, const char *name, const QString &caption)
+{
+    item = menu->addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    return item;
+}
+
+void PlaceInTwips(QWidget *control, double left, double top, double width, double height)
+{
+    control->setGeometry(twips::toPixelsX(left), twips::toPixelsY(top), twips::toPixelsX(width),
+                         twips::toPixelsY(height));
 }

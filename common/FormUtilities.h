@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <optional>
 
+class QAction;
+class QMenu;
+class QString;
 class QWidget;
 class QLineEdit;
 class QPlainTextEdit;
@@ -47,6 +50,12 @@ QStringList SortKeyedList(QStringList list, int descending);
 // the speakers', CD and wave volume by one.
 void ToggleMute();
 void StepVolume(int direction);
+
+// Places a child control at a left, top, width and height in twips.
+void PlaceInTwips(QWidget *control, double left, double top, double width, double height);
+
+// Adds an item to a menu under its name (the action's object name).
+QAction *AddMenuItem(QMenu *menu, QAction *&item, const char *name, const QString &caption);
 
 void SelectAllText(QLineEdit *textBox);
 void SelectAllText(QPlainTextEdit *textBox);

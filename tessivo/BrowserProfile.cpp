@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
@@ -33,6 +34,9 @@ void PrepareBrowserEngine()
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The engine shares its drawing contexts with the windows'.
+    if (!QCoreApplication::instance())
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // The engine lists its start options on every start; QT_LOGGING_RULES
     // still brings them back.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
@@ -53,6 +57,13 @@ QWebEngineProfile *BrowserProfile()
     profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
     profile->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
     profile->settings()->setAttribute(QWebEngineSettings::AllowWindowActivationFromJavaScript, false);
+    // Saving a page comes back as a download of its own; nothing else downloads.
+    QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile, [](QWebEngineDownloadRequest *request) {
+        if (request->isSavePageDownload())
+            request->accept();
+        else
+            request->cancel();
+    });
     QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] { profile = nullptr; });
     return profile;
 }

@@ -6,6 +6,7 @@
 #include "platform/presence/CommandFrame.h"
 #include "platform/presence/Presence.h"
 #include "platform/settings/Settings.h"
+#include "tessivo/BrowserProfile.h"
 #include "tessivo/LaunchCommand.h"
 #include "tessivo/Menu.h"
 #include "tessivo/PlayerWindows.h"
@@ -40,6 +41,7 @@ int RunProgram(char *programPath, presence::PresenceServer &presence, const QStr
     // No argument is an option of the toolkit's: it gets the program's path only.
     int qtArgc = 1;
     char *qtArgv[] = {programPath, nullptr};
+    PrepareBrowserEngine();
     QApplication app(qtArgc, qtArgv);
     QCoreApplication::setApplicationName(QStringLiteral("Tessivo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSIVO_VERSION));

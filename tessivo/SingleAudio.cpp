@@ -35,11 +35,7 @@ namespace tessivo {
 
 namespace {
 
-void place(QWidget *control, double left, double top, double width, double height)
-{
-    control->setGeometry(twips::toPixelsX(left), twips::toPixelsY(top), twips::toPixelsX(width),
-                         twips::toPixelsY(height));
-}
+constexpr auto place = PlaceInTwips;
 
 QFont windowFont()
 {

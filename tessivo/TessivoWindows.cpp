@@ -11,4 +11,9 @@ SingleAudioFace &TessivoWindows::SingleAudio()
     return m_singleAudio;
 }
 
+BrowserFace &TessivoWindows::Browser()
+{
+    return m_browser;
+}
+
 } // namespace tessivo

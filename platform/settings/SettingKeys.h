@@ -26,6 +26,18 @@ inline constexpr SettingKey AudioPlaylistSelected{"AudioPlaylistSelected", "1"};
 inline constexpr SettingKey AudioTop{"AudioTop", ""};
 // The browser closes pop-up tabs of blocked sites ("1") or not ("0").
 inline constexpr SettingKey BlockPopups{"BlockPopups", "0"};
+// The browser's placement (twips) and whether it was maximised ("Yes" or
+// "No"); missing: the work area, not maximised.
+inline constexpr SettingKey BrowserHeight{"BrowserHeight", ""};
+// The browser's home page and search page.
+inline constexpr SettingKey BrowserHomePage{"BrowserHomePage", "about:blank"};
+inline constexpr SettingKey BrowserLeft{"BrowserLeft", ""};
+inline constexpr SettingKey BrowserMaximized{"BrowserMaximized", "No"};
+// The folder of the last local file the browser opened; "" none.
+inline constexpr SettingKey BrowserPath{"BrowserPath", ""};
+inline constexpr SettingKey BrowserSearchPage{"BrowserSearchPage", "about:blank"};
+inline constexpr SettingKey BrowserTop{"BrowserTop", ""};
+inline constexpr SettingKey BrowserWidth{"BrowserWidth", ""};
 // Whether the CD-title server may be asked ("1" or "0").
 inline constexpr SettingKey CddbAccess{"CddbAccess", "1"};
 // The contact address the CD-title requests carry (user@host); empty: the
