@@ -187,6 +187,19 @@ void StepVolume(int direction)
     SetMixerVolume(mixer::WaveOut, v);
 }
 
+void PlaceControl(QWidget *control, double left, double top, double width, double height)
+{
+    control->setGeometry(twips::toPixelsX(left), twips::toPixelsY(top), twips::toPixelsX(width),
+                         twips::toPixelsY(height));
+}
+
+void TintControl(QWidget *control, QPalette::ColorRole role, Colour colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(role, ToQColor(colour));
+    control->setPalette(palette);
+}
+
 void SelectAllText(QLineEdit *textBox)
 {
     if (textBox)
@@ -212,8 +225,3 @@ QAction *AddMenuItem(QMenu *menu, QAction *&item, const char *name, const QStrin
     return item;
 }
 
-void PlaceInTwips(QWidget *control, double left, double top, double width, double height)
-{
-    control->setGeometry(twips::toPixelsX(left), twips::toPixelsY(top), twips::toPixelsX(width),
-                         twips::toPixelsY(height));
-}

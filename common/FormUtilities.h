@@ -3,7 +3,10 @@
 // frame measures, dragging a window without a caption bar, the list item
 // under the mouse, keep-on-top, a shuffled play order, the keyed sort of the
 // thumbnail lists, one-step volume and mute, and selecting a text box's text.
+#include "platform/core/Colours.h"
+
 #include <QList>
+#include <QPalette>
 #include <QStringList>
 #include <optional>
 
@@ -51,9 +54,10 @@ QStringList SortKeyedList(QStringList list, int descending);
 void ToggleMute();
 void StepVolume(int direction);
 
-// Places a child control at a left, top, width and height in twips.
-void PlaceInTwips(QWidget *control, double left, double top, double width, double height);
-
+// Places a child widget at left, top, width and height twips of its parent.
+void PlaceControl(QWidget *control, double left, double top, double width, double height);
+// Gives one colour role of a widget's palette a colour (buttons, check boxes).
+void TintControl(QWidget *control, QPalette::ColorRole role, Colour colour);
 // Adds an item to a menu under its name (the action's object name).
 QAction *AddMenuItem(QMenu *menu, QAction *&item, const char *name, const QString &caption);
 

@@ -45,7 +45,7 @@ namespace {
 
 using pictures::BrowserButton;
 
-constexpr auto place = PlaceInTwips;
+constexpr auto place = PlaceControl;
 
 void placeLeft(QWidget *control, double left)
 {

@@ -19,7 +19,7 @@ namespace tessivo {
 
 namespace {
 
-constexpr auto place = PlaceInTwips;
+constexpr auto place = PlaceControl;
 
 QFont dialogFont()
 {

@@ -44,6 +44,13 @@ QByteArray ContentsOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+struct stat StatOf(const QString &path)
+{
+    struct stat info {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+    return info;
+}
+
 bool EntryExists(const QString &path)
 {
     struct stat info {};
@@ -67,6 +74,17 @@ QString ScratchFolder::write(const QString &name, const QByteArray &bytes) const
 QStringList ScratchFolder::entries() const
 {
     return FolderEntries(root());
+}
+
+QString FileStamp(const QString &path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return QStringLiteral("%1:%2.%3")
+        .arg(status.st_ino)
+        .arg(status.st_mtim.tv_sec)
+        .arg(status.st_mtim.tv_nsec, 9, 10, QLatin1Char('0'));
 }
 
 } // namespace support

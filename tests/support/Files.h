@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace support {
 
 // Writes `bytes` as the whole of the file `path` (its folder exists).
@@ -22,6 +24,11 @@ void MakeSizedFile(const QString &path, qint64 size, const QDateTime &modified =
 // The whole content of `path`; empty when it cannot be read.
 QByteArray ContentsOf(const QString &path);
 
+// The file's inode and modification time to the nanosecond, as text
+// ("inode:seconds.nanoseconds"); equal stamps mean it was not rewritten.
+// Empty when there is no such file.
+QString FileStamp(const QString &path);
+
 // A temporary folder for a test's files, removed with it.
 class ScratchFolder {
 public:
@@ -36,6 +43,9 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// stat(2) of the path (following links); fails the running test when it cannot be had.
+struct stat StatOf(const QString &path);
 
 // Whether anything has the name: a file, a folder, a link (even one to nothing).
 bool EntryExists(const QString &path);
