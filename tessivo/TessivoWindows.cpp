@@ -16,4 +16,14 @@ BrowserFace &TessivoWindows::Browser()
     return m_browser;
 }
 
+PlayerFace &TessivoWindows::CDDriveSelect()
+{
+    return m_cdDriveSelect;
+}
+
+CDTitleFace &TessivoWindows::CDTitle()
+{
+    return m_cdTitle;
+}
+
 } // namespace tessivo

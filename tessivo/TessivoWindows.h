@@ -2,6 +2,8 @@
 // The player program's own windows behind their faces; the windows that
 // are not built yet keep their stand-ins.
 #include "tessivo/Browser.h"
+#include "tessivo/CDDriveSelect.h"
+#include "tessivo/CDTitle.h"
 #include "tessivo/PlayerWindows.h"
 #include "tessivo/SingleAudio.h"
 
@@ -14,10 +16,14 @@ public:
 
     SingleAudioFace &SingleAudio() override;
     BrowserFace &Browser() override;
+    PlayerFace &CDDriveSelect() override;
+    CDTitleFace &CDTitle() override;
 
 private:
     SingleAudioWindow m_singleAudio;
     BrowserWindow m_browser;
+    CDDriveSelectWindow m_cdDriveSelect;
+    CDTitleWindow m_cdTitle;
 };
 
 } // namespace tessivo
