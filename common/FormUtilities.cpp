@@ -224,4 +224,3 @@ QAction *AddMenuItem(QMenu *menu, QAction *&item, const char *name, const QStrin
     item->setObjectName(QString::fromLatin1(name));
     return item;
 }
-
