@@ -16,6 +16,16 @@ BrowserFace &TessivoWindows::Browser()
     return m_browser;
 }
 
+SingleVideoFace &TessivoWindows::SingleVideo()
+{
+    return m_singleVideo;
+}
+
+PlayerFace &TessivoWindows::SingleImage()
+{
+    return m_singleImage;
+}
+
 PlayerFace &TessivoWindows::CDDriveSelect()
 {
     return m_cdDriveSelect;
