@@ -1,5 +1,7 @@
 #include "tessivo/BrowserProfile.h"
 
+#include "tessivo/CleanUp.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLoggingCategory>
@@ -49,6 +51,8 @@ QWebEngineProfile *BrowserProfile()
         return profile;
     PrepareBrowserEngine();
     const QString folder = BrowserProfileFolder();
+    // Site data a clean-up left for now, while the engine has none of it open.
+    RemoveMarkedSiteData(folder);
     QDir().mkpath(folder);
     profile = new QWebEngineProfile(QStringLiteral("Browser"), QCoreApplication::instance());
     profile->setPersistentStoragePath(folder);

@@ -6,6 +6,7 @@
 #include "platform/presence/CommandFrame.h"
 #include "platform/presence/Presence.h"
 #include "platform/settings/Settings.h"
+#include "tessivo/BrowserExtraWindows.h"
 #include "tessivo/BrowserProfile.h"
 #include "tessivo/HotkeyActions.h"
 #include "tessivo/LaunchCommand.h"
@@ -52,6 +53,8 @@ int RunProgram(char *programPath, presence::PresenceServer &presence, const QStr
     SetProgramServices(&services);
     TessivoWindows windows;
     SetPlayerWindows(&windows);
+    BrowserExtraWindows browserExtras;
+    SetBrowserExtras(&browserExtras);
     HotkeyActions actions;
     SetPlayerActions(&actions);
     int exitCode = 0;

@@ -80,6 +80,8 @@ inline constexpr SettingKey CommandLine1{"CommandLine1", ""};
 // The command line of the paint program's latest start, written at every
 // start and emptied once the running copy has acted on it.
 inline constexpr SettingKey CommandLine2{"CommandLine2", ""};
+// The web page the browser's connection test asks for (a HEAD request).
+inline constexpr SettingKey ConnectionTestAddress{"ConnectionTestAddress", "http://example.com/"};
 // The address the about box's e-mail link writes to.
 inline constexpr SettingKey ContactEmailAddress{"ContactEmailAddress", "comments@example.invalid"};
 // The audio player repeats its song ("True" or "False").
