@@ -10,6 +10,7 @@
 #include "korbelle/KorbelleWindows.h"
 #include "korbelle/MainForm.h"
 #include "korbelle/PaintModule.h"
+#include "korbelle/SaveDialog.h"
 #include "korbelle/core/DrawingState.h"
 #include "korbelle/frmMonitor.h"
 #include "korbelle/frmNew.h"
@@ -75,6 +76,8 @@ int RunProgram(char *programPath, presence::PresenceServer &mainCaption, presenc
     KorbelleWindows windows;
     RegisterKorbelleWindows(windows);
     SetKorbelleWindows(&windows);
+    // The File menu and the icon tool choose their files in the program's own dialog.
+    SetFileDialogMaker(MakeSaveDialogFileDialog);
     // The splash's second is WaitSeconds's, with the program's events running.
     Logo::WaitMilliseconds = 0;
 
@@ -141,6 +144,7 @@ int RunProgram(char *programPath, presence::PresenceServer &mainCaption, presenc
     }
     monitorCaption.release();
     mainCaption.release();
+    SetFileDialogMaker({});
     SetKorbelleWindows(nullptr);
     SetProgramServices(nullptr);
     return exitCode;
@@ -152,6 +156,7 @@ void RegisterKorbelleWindows(KorbelleWindows &windows)
 {
     windows.RegisterPaintWindow([] { return std::make_unique<frmPaint>(); });
     windows.RegisterWindow(KorbelleWindow::frmNew, [] { return std::make_unique<frmNew>(); });
+    windows.RegisterWindow(KorbelleWindow::SaveDialog, [] { return std::make_unique<SaveDialog>(); });
 }
 
 int Main(int argc, char **argv)
