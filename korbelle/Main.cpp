@@ -5,6 +5,7 @@
 #include "common/MsgBoxEnhanced.h"
 #include "common/ProgramVariables.h"
 #include "common/StartCommand.h"
+#include "korbelle/IconExtractor.h"
 #include "korbelle/KorbelleModule.h"
 #include "korbelle/KorbelleServices.h"
 #include "korbelle/KorbelleWindows.h"
@@ -157,6 +158,7 @@ void RegisterKorbelleWindows(KorbelleWindows &windows)
     windows.RegisterPaintWindow([] { return std::make_unique<frmPaint>(); });
     windows.RegisterWindow(KorbelleWindow::frmNew, [] { return std::make_unique<frmNew>(); });
     windows.RegisterWindow(KorbelleWindow::SaveDialog, [] { return std::make_unique<SaveDialog>(); });
+    windows.RegisterWindow(KorbelleWindow::IconExtractor, [] { return std::make_unique<IconExtractor>(); });
 }
 
 int Main(int argc, char **argv)
