@@ -59,6 +59,13 @@ void SingleVideoFace::LoadVideo()
 
 void SingleVideoFace::focusPauseButton() {}
 
+int SingleVideoFace::InvalidCount() const
+{
+    return 0;
+}
+
+void SingleVideoFace::setInvalidCount(int) {}
+
 PlayCDFace::PlayCDFace() : PlayerFace(QStringLiteral("PlayCD")) {}
 
 void PlayCDFace::LoadAudio()
@@ -120,6 +127,15 @@ void PlayCDFace::setLastStartedTrack(int) {}
 void PlayCDFace::ChangeCDPosition() {}
 void PlayCDFace::StartRandomTrack() {}
 void PlayCDFace::StartSelectedTrack() {}
+
+void PlayCDFace::TitlesEdited(const CdTitleEdit &) {}
+
+CDTitleFace::CDTitleFace() : PlayerFace(QStringLiteral("CDTitle")) {}
+
+void CDTitleFace::Edit(const CdTitleEdit &)
+{
+    ShowMessage(QStringLiteral("CD Song Titles is not there yet."));
+}
 
 BrowserFace::BrowserFace() : PlayerFace(QStringLiteral("Browser")) {}
 
@@ -216,6 +232,11 @@ PlayerFace &PlayerWindows::AlarmClock()
 PlayerFace &PlayerWindows::CDDriveSelect()
 {
     return m_cdDriveSelect;
+}
+
+CDTitleFace &PlayerWindows::CDTitle()
+{
+    return m_cdTitle;
 }
 
 namespace {

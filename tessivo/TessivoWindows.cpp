@@ -11,4 +11,24 @@ SingleAudioFace &TessivoWindows::SingleAudio()
     return m_singleAudio;
 }
 
+SingleVideoFace &TessivoWindows::SingleVideo()
+{
+    return m_singleVideo;
+}
+
+PlayerFace &TessivoWindows::SingleImage()
+{
+    return m_singleImage;
+}
+
+PlayerFace &TessivoWindows::CDDriveSelect()
+{
+    return m_cdDriveSelect;
+}
+
+CDTitleFace &TessivoWindows::CDTitle()
+{
+    return m_cdTitle;
+}
+
 } // namespace tessivo

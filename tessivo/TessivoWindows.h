@@ -1,8 +1,12 @@
 #pragma once
 // The player program's own windows behind their faces; the windows that
 // are not built yet keep their stand-ins.
+#include "tessivo/CDDriveSelect.h"
+#include "tessivo/CDTitle.h"
 #include "tessivo/PlayerWindows.h"
 #include "tessivo/SingleAudio.h"
+#include "tessivo/SingleImage.h"
+#include "tessivo/SingleVideo.h"
 
 namespace tessivo {
 
@@ -12,9 +16,17 @@ public:
     ~TessivoWindows() override;
 
     SingleAudioFace &SingleAudio() override;
+    SingleVideoFace &SingleVideo() override;
+    PlayerFace &SingleImage() override;
+    PlayerFace &CDDriveSelect() override;
+    CDTitleFace &CDTitle() override;
 
 private:
     SingleAudioWindow m_singleAudio;
+    SingleVideoWindow m_singleVideo;
+    SingleImageWindow m_singleImage;
+    CDDriveSelectWindow m_cdDriveSelect;
+    CDTitleWindow m_cdTitle;
 };
 
 } // namespace tessivo
