@@ -20,25 +20,6 @@ using support::PeKind;
 
 namespace {
 
-QColor groupColour(int i)
-{
-    return QColor::fromHsv((i * 29) % 360, 255, 200);
-}
-
-QByteArray icoOf(QColor colour)
-{
-    QImage image(32, 32, QImage::Format_ARGB32);
-    image.fill(colour);
-    image.setPixel(0, 0, qRgba(0, 0, 0, 0));
-    return support::MakeIcoFile({{image, 32}});
-}
-
-bool near(QRgb a, QColor b)
-{
-    return std::abs(qRed(a) - b.red()) <= 2 && std::abs(qGreen(a) - b.green()) <= 2
-           && std::abs(qBlue(a) - b.blue()) <= 2;
-}
-
 class IconExtractorTest : public support::KorbelleShellTest {
 protected:
     support::ScratchFolder files;
@@ -47,7 +28,7 @@ protected:
     {
         QList<support::IconResource> icons;
         for (int i = 0; i < groups; ++i)
-            icons.push_back({QString::number(i + 1), icoOf(groupColour(i))});
+            icons.push_back({QString::number(i + 1), support::SolidIconFile(support::IconGroupColour(i))});
         return support::MakeIconModule(files.root(), name, icons, kind);
     }
     IconExtractor *openTool()
@@ -83,7 +64,7 @@ TEST_F(IconExtractorTest, EachFileShowsItsCountAndItsIconsOneByOne)
         {module(QStringLiteral("twelve32.dll"), 12, PeKind::Pe32), 12},
         {module(QStringLiteral("twelve64.dll"), 12, PeKind::Pe32Plus), 12},
         {module(QStringLiteral("tool.exe"), 2, PeKind::Pe32Plus), 2},
-        {files.write(QStringLiteral("one.ico"), icoOf(groupColour(0))), 1},
+        {files.write(QStringLiteral("one.ico"), support::SolidIconFile(support::IconGroupColour(0))), 1},
         {QStringLiteral(KORBELLE_EXECUTABLE), 0},
     };
     IconExtractor *tool = openTool();
@@ -118,7 +99,8 @@ TEST_F(IconExtractorTest, EachFileShowsItsCountAndItsIconsOneByOne)
         for (int i = 0; i < count; ++i) {
             tool->IconScroll->setValue(i);
             EXPECT_EQ(tool->lblCurrentIcon->text(), QString::number(i + 1));
-            EXPECT_TRUE(near(boxPixel(*tool, 16, 16), groupColour(i))) << what << " icon " << i;
+            EXPECT_TRUE(support::ColourNear(boxPixel(*tool, 16, 16), support::IconGroupColour(i)))
+                << what << " icon " << i;
             EXPECT_EQ(QColor(boxPixel(*tool, 0, 0)).name(), buttonFace) << "drawn with its alpha";
             EXPECT_EQ(QColor(boxPixel(*tool, 32, 32)).name(), buttonFace) << "the box's 33rd row and column";
         }

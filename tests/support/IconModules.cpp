@@ -1,7 +1,10 @@
 #include "tests/support/IconModules.h"
 
+#include "tests/support/TestPictures.h"
+
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -24,6 +27,25 @@ bool run(const QString &folder, const QString &program, const QStringList &argum
 }
 
 } // namespace
+
+QColor IconGroupColour(int i)
+{
+    return QColor::fromHsv((i * 29) % 360, 255, 200);
+}
+
+QByteArray SolidIconFile(QColor colour)
+{
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(colour);
+    image.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    return MakeIcoFile({{image, 32}});
+}
+
+bool ColourNear(QRgb pixel, QColor colour, int tolerance)
+{
+    return std::abs(qRed(pixel) - colour.red()) <= tolerance && std::abs(qGreen(pixel) - colour.green()) <= tolerance
+           && std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
+}
 
 QString MakeIconModule(const QString &folder, const QString &fileName, const QList<IconResource> &icons, PeKind kind)
 {

@@ -38,26 +38,9 @@ QImage withClearCorner(int side, QColor colour)
     return image;
 }
 
-// The colour of group i: each group of a file has its own.
-QColor groupColour(int i)
-{
-    return QColor::fromHsv((i * 29) % 360, 255, 200);
-}
-
-QByteArray icoOf(QColor colour, int bits = 32)
-{
-    return support::MakeIcoFile({{withClearCorner(32, colour), bits}});
-}
-
 QRgb centre(const QImage &image)
 {
     return image.pixel(16, 16);
-}
-
-bool near(QRgb a, QColor b)
-{
-    return std::abs(qRed(a) - b.red()) <= 2 && std::abs(qGreen(a) - b.green()) <= 2
-           && std::abs(qBlue(a) - b.blue()) <= 2;
 }
 
 class ExtractIconTest : public ::testing::Test {
@@ -68,7 +51,8 @@ protected:
     {
         QList<IconResource> icons;
         for (int i = 0; i < groups; ++i)
-            icons.push_back({i < names.size() ? names[i] : QString::number(i + 1), icoOf(groupColour(i))});
+            icons.push_back({i < names.size() ? names[i] : QString::number(i + 1),
+                             support::SolidIconFile(support::IconGroupColour(i))});
         return support::MakeIconModule(files.root(), name, icons, kind);
     }
     static QByteArray bytesOf(const QString &path) { return support::ContentsOf(path); }
@@ -100,7 +84,7 @@ TEST_F(ExtractIconTest, ProgramsLibrariesAndIconFilesCountTheirIconsAndShowEachO
         for (int i = 0; i < c.groups; ++i) {
             const QImage icon = ExtractIcon(path, i);
             ASSERT_EQ(icon.size(), QSize(32, 32)) << c.name << " " << i;
-            EXPECT_TRUE(near(centre(icon), groupColour(i))) << c.name << " icon " << i;
+            EXPECT_TRUE(support::ColourNear(centre(icon), support::IconGroupColour(i))) << c.name << " icon " << i;
             EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << "the icon keeps its transparency";
         }
         EXPECT_TRUE(ExtractIcon(path, c.groups).isNull());
@@ -108,20 +92,20 @@ TEST_F(ExtractIconTest, ProgramsLibrariesAndIconFilesCountTheirIconsAndShowEachO
     }
 
     // Named groups come first, then the numbered ones.
-    QList<IconResource> icons = {{QStringLiteral("7"), icoOf(Qt::red)},
-                                 {QStringLiteral("ZEBRA"), icoOf(Qt::green)},
-                                 {QStringLiteral("2"), icoOf(Qt::blue)},
-                                 {QStringLiteral("APPICON"), icoOf(Qt::yellow)}};
+    QList<IconResource> icons = {{QStringLiteral("7"), support::SolidIconFile(Qt::red)},
+                                 {QStringLiteral("ZEBRA"), support::SolidIconFile(Qt::green)},
+                                 {QStringLiteral("2"), support::SolidIconFile(Qt::blue)},
+                                 {QStringLiteral("APPICON"), support::SolidIconFile(Qt::yellow)}};
     const QString named = support::MakeIconModule(files.root(), QStringLiteral("named.dll"), icons, PeKind::Pe32Plus);
     ASSERT_EQ(ExtractIconCount(named), 4);
     const QColor order[] = {Qt::yellow, Qt::green, Qt::blue, Qt::red};
     for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(near(centre(ExtractIcon(named, i)), order[i])) << i;
+        EXPECT_TRUE(support::ColourNear(centre(ExtractIcon(named, i)), order[i])) << i;
 
     // An icon file is one icon.
-    const QString ico = files.write(QStringLiteral("x.ico"), icoOf(Qt::cyan));
+    const QString ico = files.write(QStringLiteral("x.ico"), support::SolidIconFile(Qt::cyan));
     EXPECT_EQ(ExtractIconCount(ico), 1);
-    EXPECT_TRUE(near(centre(ExtractIcon(ico, 0)), Qt::cyan));
+    EXPECT_TRUE(support::ColourNear(centre(ExtractIcon(ico, 0)), Qt::cyan));
 }
 
 TEST_F(ExtractIconTest, TheThirtyTwoPixelImageWithTheMostBitsIsShownElseTheNearestScaled)
@@ -152,7 +136,7 @@ TEST_F(ExtractIconTest, TheThirtyTwoPixelImageWithTheMostBitsIsShownElseTheNeare
             ASSERT_EQ(ExtractIconCount(path), 1) << c.what;
             const QImage icon = ExtractIcon(path, 0);
             ASSERT_EQ(icon.size(), QSize(32, 32)) << c.what;
-            EXPECT_TRUE(near(centre(icon), c.shown)) << c.what << " in " << qPrintable(path);
+            EXPECT_TRUE(support::ColourNear(centre(icon), c.shown)) << c.what << " in " << qPrintable(path);
         }
     }
     // The mask of a 4-bit image lets the corner through.
@@ -306,7 +290,7 @@ TEST_F(ExtractIconTest, LyingHeadersAndTreesGiveTheReadableIconsOrNoneAndNeverAC
     set32(past, 6 + 8, 0x7FFFFFFF);
     EXPECT_EQ(countOf(past), 1);
     const QString pastPath = files.write(QStringLiteral("past.ico"), past);
-    EXPECT_TRUE(near(centre(ExtractIcon(pastPath, 0)), Qt::green)) << "the readable image";
+    EXPECT_TRUE(support::ColourNear(centre(ExtractIcon(pastPath, 0)), Qt::green)) << "the readable image";
     QByteArray zeroWidth = ico;
     zeroWidth[6] = 0;
     EXPECT_FALSE(ExtractIcon(files.write(QStringLiteral("zero.ico"), zeroWidth), 0).isNull());
