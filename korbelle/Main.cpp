@@ -7,6 +7,7 @@
 #include "common/StartCommand.h"
 #include "korbelle/IconExtractor.h"
 #include "korbelle/KorbelleModule.h"
+#include "korbelle/KorbellePaintShell.h"
 #include "korbelle/KorbelleServices.h"
 #include "korbelle/KorbelleWindows.h"
 #include "korbelle/MainForm.h"
@@ -79,6 +80,8 @@ int RunProgram(char *programPath, presence::PresenceServer &mainCaption, presenc
     SetKorbelleWindows(&windows);
     // The File menu and the icon tool choose their files in the program's own dialog.
     SetFileDialogMaker(MakeSaveDialogFileDialog);
+    KorbellePaintShell paintShell;
+    SetPaintShell(&paintShell);
     // The splash's second is WaitSeconds's, with the program's events running.
     Logo::WaitMilliseconds = 0;
 
@@ -95,6 +98,7 @@ int RunProgram(char *programPath, presence::PresenceServer &mainCaption, presenc
     if (!OpenDataFile()) {
         UnloadSplash();
         ReleaseGlobalMsgBox();
+        SetPaintShell(nullptr);
         SetKorbelleWindows(nullptr);
         SetProgramServices(nullptr);
         return 1;
@@ -146,6 +150,7 @@ int RunProgram(char *programPath, presence::PresenceServer &mainCaption, presenc
     monitorCaption.release();
     mainCaption.release();
     SetFileDialogMaker({});
+    SetPaintShell(nullptr);
     SetKorbelleWindows(nullptr);
     SetProgramServices(nullptr);
     return exitCode;
