@@ -110,6 +110,20 @@ void PaintBrightenBrush(ui::PixelRows &pixels, double X, double Y, int S, int n,
     });
 }
 
+namespace {
+
+// A quarter of the sum, the halves to even.
+inline unsigned QuarterRounded(unsigned sum)
+{
+    unsigned q = sum >> 2;
+    const unsigned rest = sum & 3;
+    if (rest > 2 || (rest == 2 && (q & 1)))
+        ++q;
+    return q;
+}
+
+} // namespace
+
 void PaintBlurBrush(ui::PixelRows &pixels, double X, double Y, int S, int n)
 {
     const int w = pixels.width(), h = pixels.height();
@@ -118,6 +132,17 @@ void PaintBlurBrush(ui::PixelRows &pixels, double X, double Y, int S, int n)
         // and left neighbours.
         if (x < 0 || y < 0 || x > w || y > h)
             return;
+        if (x >= 1 && y >= 1 && x < w && y < h) {
+            // All four inside: straight on the scanlines.
+            QRgb *row = pixels.row(y), *above = pixels.row(y - 1);
+            const QRgb a = row[x], b = above[x], c = above[x - 1], d = row[x - 1];
+            const unsigned red = QuarterRounded(qRed(a) + qRed(b) + qRed(c) + qRed(d));
+            const unsigned green = QuarterRounded(qGreen(a) + qGreen(b) + qGreen(c) + qGreen(d));
+            const unsigned blue = QuarterRounded(qBlue(a) + qBlue(b) + qBlue(c) + qBlue(d));
+            const QRgb average = qRgb(int(red), int(green), int(blue));
+            row[x] = above[x] = above[x - 1] = row[x - 1] = average;
+            return;
+        }
         const QPoint at[4] = {{x, y}, {x, y - 1}, {x - 1, y - 1}, {x - 1, y}};
         int sum[3] = {0, 0, 0};
         for (const QPoint &q : at) {
