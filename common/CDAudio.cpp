@@ -4,6 +4,7 @@
 #include "platform/files/FileSystemObject.h"
 #include "platform/media/MciStrings.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <limits>
@@ -133,6 +134,11 @@ void CloseAllMCIDevices()
     sendCommand(QStringLiteral("close all"));
 }
 
+void CloseCDDevice()
+{
+    sendCommand(QStringLiteral("close cd"));
+}
+
 QString CdOpenCommand()
 {
     const QString path = DriveEntry ? DriveEntry->Path() : QString();
@@ -230,9 +236,14 @@ void SetMciCommandHook(std::function<void(const QString &)> hook)
 }
 
 
+QString CdDevicePath(const Drive &drive)
+{
+    return QDir::cleanPath(drive.DevicePath().isEmpty() ? drive.Path() : drive.DevicePath());
+}
+
 QString CdDeviceName(const Drive &drive)
 {
-    return QFileInfo(drive.DevicePath().isEmpty() ? drive.Path() : drive.DevicePath()).fileName();
+    return QFileInfo(CdDevicePath(drive)).fileName();
 }
 
 QString CdTrackAddress(const Drive &drive, int track)

@@ -303,6 +303,9 @@ void Menu::Form_QueryUnload(int &cancel, int)
     DeleteTrayIcon(this);
     ProgramClosing = true;
     m_queue.setHeld(true);
+    // The search window closes with the program and keeps its place.
+    if (ui::Form *search = Windows().FindFiles().loadedForm())
+        search->Unload(ui::unload::AppWindows);
     ReleaseGlobalMsgBox();
     CloseMixer();
     CloseDataFile();

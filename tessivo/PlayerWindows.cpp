@@ -71,6 +71,11 @@ bool PlayCDFace::DiscLoaded() const
     return false;
 }
 
+QString PlayCDFace::SaveDriveLetter() const
+{
+    return {};
+}
+
 BrowserFace::BrowserFace() : PlayerFace(QStringLiteral("Browser")) {}
 
 void BrowserFace::OpenURL(const QString &) {}

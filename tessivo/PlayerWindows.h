@@ -75,6 +75,8 @@ public:
     virtual void LoadAudio();
     // A disc is loaded and ready in it.
     virtual bool DiscLoaded() const;
+    // The drive it plays: the drive's device path (empty when none).
+    virtual QString SaveDriveLetter() const;
 };
 
 // The web browser.

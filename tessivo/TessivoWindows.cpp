@@ -11,4 +11,9 @@ SingleAudioFace &TessivoWindows::SingleAudio()
     return m_singleAudio;
 }
 
+FindFilesFace &TessivoWindows::FindFiles()
+{
+    return m_findFiles;
+}
+
 } // namespace tessivo

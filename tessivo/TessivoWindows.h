@@ -1,6 +1,7 @@
 #pragma once
 // The player program's own windows behind their faces; the windows that
 // are not built yet keep their stand-ins.
+#include "tessivo/FindFiles.h"
 #include "tessivo/PlayerWindows.h"
 #include "tessivo/SingleAudio.h"
 
@@ -12,9 +13,11 @@ public:
     ~TessivoWindows() override;
 
     SingleAudioFace &SingleAudio() override;
+    FindFilesFace &FindFiles() override;
 
 private:
     SingleAudioWindow m_singleAudio;
+    FindFilesWindowFace m_findFiles;
 };
 
 } // namespace tessivo

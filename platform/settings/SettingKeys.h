@@ -88,9 +88,14 @@ inline constexpr SettingKey MerlinShown{"MerlinShown", ""};
 inline constexpr SettingKey NewImageHeight{"NewImageHeight", "300"};
 inline constexpr SettingKey NewImageTitle{"NewImageTitle", "Untitled"};
 inline constexpr SettingKey NewImageWidth{"NewImageWidth", "400"};
+// The player program's search window: its Top and Left in twips (none
+// stored: centred in the work area).
+inline constexpr SettingKey SearchLeft{"SearchLeft", ""};
 // Whether the search windows and the album editor search subfolders too:
 // "True" or "False".
 inline constexpr SettingKey SearchSubfolders{"SearchSubfolders", "True"};
+// The player program's search window's Top (see SearchLeft).
+inline constexpr SettingKey SearchTop{"SearchTop", ""};
 // The display masks of the thumbnail lists: 20 characters, "1" where a
 // group of file types is shown.
 inline constexpr SettingKey SelectAudios{"SelectAudios", "11111100000000000000"};

@@ -8,10 +8,10 @@
 #include "tests/support/SoundServer.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/Waiting.h"
+#include "tests/support/XdoTool.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
-#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -22,26 +22,14 @@ namespace {
 
 const QString Executable = QStringLiteral(TESSIVO_EXECUTABLE);
 
-QString xdotool(const QStringList &arguments)
-{
-    QProcess run;
-    run.start(QStringLiteral("xdotool"), arguments);
-    run.waitForFinished(10000);
-    return QString::fromUtf8(run.readAllStandardOutput()).trimmed();
-}
-
 QStringList playerWindows()
 {
-    return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                    QStringLiteral("^ Audio Player$")})
-        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return support::MappedWindows(QStringLiteral("^ Audio Player$"));
 }
 
 void prepare(support::ProgramProcess &program, const support::PrivateSoundServer &server)
 {
-    const QProcessEnvironment sound = server.clientEnvironment();
-    for (const QString &name : sound.keys())
-        program.setEnvironmentValue(name, sound.value(name));
+    program.addEnvironment(server.clientEnvironment());
     program.setEnvironmentValue(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     program.setEnvironmentValue(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tessivo.startup.info=true"));
 }
@@ -70,7 +58,7 @@ TEST(SingleAudioX11, ASongFromTheCommandLinePlaysInTheCompactPlayerAndTheNextInT
     ASSERT_TRUE(support::WaitFor([&] { return !(windows = playerWindows()).isEmpty(); }, 20000))
         << owner.errorOutput().toStdString();
     EXPECT_EQ(windows.size(), 1);
-    const QString geometry = xdotool({QStringLiteral("getwindowgeometry"), windows.first()});
+    const QString geometry = support::Xdotool({QStringLiteral("getwindowgeometry"), windows.first()});
     EXPECT_TRUE(geometry.contains(QStringLiteral("Geometry: 304x232"))) << geometry.toStdString();
     EXPECT_TRUE(heard.waitForTone(440)) << "the first song reaches the sound server";
     support::Settle(500);

@@ -111,6 +111,9 @@ public:
         make();
     }
     bool DiscLoaded() const override { return discLoaded; }
+    // The drive it plays (its device path).
+    QString driveLetter;
+    QString SaveDriveLetter() const override { return driveLetter; }
 };
 
 class FakeBrowser : public FakeFace<tessivo::BrowserFace> {
