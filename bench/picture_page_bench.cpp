@@ -8,13 +8,25 @@
 //                                            (reused when they are there; a
 //                                            temporary one by default), 5 rounds
 //
+// The same page is also filled by the real thumbnail window (its picture
+// tab with 44 cells), timed from the page fill to the last cell's picture.
+//
 // Every measurement runs in a child process of its own, so that its peak
 // memory is its own; the files are read once before, so the cache is warm.
 #include "bench/ChildProcess.h"
+#include "common/Paths.h"
+#include "common/ProgramVariables.h"
+#include "controls/NewImage.h"
 #include "platform/imaging/PictureDecoder.h"
+#include "platform/settings/Settings.h"
+#include "quorvane/AlbumServices.h"
+#include "quorvane/AlbumWindows.h"
+#include "quorvane/MediaModule.h"
+#include "quorvane/Thumbnails.h"
 #include "tests/support/Statistics.h"
 #include "tests/support/TestPictures.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -79,6 +91,62 @@ int measurePage(int argc, char **argv, const QString &folder, int workers)
     return decoded == Files ? 0 : 1;
 }
 
+// A main window of 9600 twips: the thumbnail window 9405 x 4770.
+class BenchServices : public AlbumServices {
+public:
+    QSize MainFormSize() const override { return QSize(9600, 0); }
+};
+
+// The child: the thumbnail window fills its picture page, printing
+// "<page ms> <cells with their picture> <peak full-size pictures>".
+int measureWindow(int argc, char **argv, const QString &folder)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir program;
+    // The windows of later work answer in this log, not in message boxes.
+    qputenv("QUORVANE_MESSAGE_LOG", QFile::encodeName(program.filePath(QStringLiteral("messages.log"))));
+    // Settings of its own, with the thumbnail size of the page.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(program.path()));
+    QApplication app(argc, argv);
+    SaveSetting(keys::ThumbnailSize, QStringLiteral("720"));
+    QDir::setCurrent(program.path());
+    InitProgramVariables();
+    LoadExtensionLists();
+    MdiClientHeight = 6000;
+    AlbumWindows windows;
+    windows.RegisterWindow(AlbumWindow::Thumbnails, [] { return std::make_unique<Thumbnails>(); });
+    SetAlbumWindows(&windows);
+    BenchServices services;
+    SetProgramServices(&services);
+    PictureDecoder = std::make_shared<imaging::PictureDecoder>();
+    auto *window = static_cast<Thumbnails *>(windows.LoadWindow(AlbumWindow::Thumbnails));
+    if (!window || window->PicsPerPage != Files)
+        return 1;
+    // The load showed the media folder; now the folder of the pictures.
+    CurrentFolder = folder;
+    window->ChangePattern();
+    QElapsedTimer wait;
+    wait.start();
+    while (window->PicturePageLoading() && wait.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    PictureDecoder->resetPeakFullSizePictures();
+    QElapsedTimer t;
+    t.start();
+    window->VScroll_Change(1, 0);
+    while (window->PicturePageLoading() && t.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    int shown = 0;
+    for (int k = 0; k < Files; ++k)
+        shown += window->ThumbImage[size_t(k)]->shownPicture().isNull() ? 0 : 1;
+    std::printf("%.1f %d %d\n", ms, shown, PictureDecoder->peakFullSizePictures());
+    windows.UnloadWindow(AlbumWindow::Thumbnails);
+    PictureDecoder.reset();
+    SetProgramServices(nullptr);
+    SetAlbumWindows(nullptr);
+    return shown == Files ? 0 : 1;
+}
+
 // Runs one peer over every file, one process after the other; answers the
 // total wall time (or -1) and the largest peak memory.
 double runPeer(const QStringList &command, const QString &out, long *peakKiB)
@@ -103,6 +171,8 @@ int main(int argc, char **argv)
 {
     if (argc == 4 && QByteArray(argv[1]) == "--page")
         return measurePage(argc, argv, QString::fromLocal8Bit(argv[2]), atoi(argv[3]));
+    if (argc == 3 && QByteArray(argv[1]) == "--window")
+        return measureWindow(argc, argv, QString::fromLocal8Bit(argv[2]));
 
     QTemporaryDir temp;
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temp.path();
@@ -142,8 +212,8 @@ int main(int argc, char **argv)
           QStringLiteral("{out}")},
          {}},
     };
-    std::vector<double> ours, oursWall, oursOne;
-    long oursPeak = 0;
+    std::vector<double> ours, oursWall, oursOne, oursWindow;
+    long oursPeak = 0, windowPeak = 0;
     int fullSize = 0;
     const QString out = folder + QLatin1Char('|') + scratch.filePath(QStringLiteral("thumb.png"));
     for (int round = 0; round < rounds; ++round) {
@@ -154,6 +224,15 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "the page decode failed\n");
             return 1;
         }
+        const bench::ChildRun filled = bench::RunChild({self, QStringLiteral("--window"), folder});
+        if (!filled.ok) {
+            std::fprintf(stderr, "the thumbnail window's page failed\n");
+            return 1;
+        }
+        const QList<QByteArray> window = filled.output.trimmed().split(' ');
+        oursWindow.push_back(window.value(0).toDouble());
+        windowPeak = std::max(windowPeak, filled.peakKiB);
+        fullSize = std::max(fullSize, window.value(2).toInt());
         oursOne.push_back(one.output.trimmed().split(' ').value(0).toDouble());
         ours.push_back(parts[0].toDouble());
         oursWall.push_back(run.wallMs);
@@ -170,6 +249,8 @@ int main(int argc, char **argv)
     std::printf("| ours: DecodePage, %d workers (inside the process) | %.1f | %.1f | %.1f |\n", cores,
                 support::Median(ours), support::Median(ours) / Files, oursPeak / 1024.0);
     std::printf("| ours: the whole process | %.1f | | |\n", support::Median(oursWall));
+    std::printf("| ours: the thumbnail window's page fill | %.1f | %.1f | %.1f |\n", support::Median(oursWindow),
+                support::Median(oursWindow) / Files, windowPeak / 1024.0);
     std::printf("| ours: DecodePage, 1 worker | %.1f | %.1f | |\n", support::Median(oursOne),
                 support::Median(oursOne) / Files);
     double floorPerFile = 0;

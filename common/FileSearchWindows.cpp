@@ -1,11 +1,11 @@
 #include "common/FileSearchWindows.h"
 
+#include "common/NumericText.h"
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/PictureBox.h"
 
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
 
 QPointer<QListWidget> SearchListHwnd;
 SearchLabelRef SearchCountLabel;
@@ -16,11 +16,7 @@ namespace {
 // The count as the format "###,### " gives it: digits in groups of three, a blank after.
 QString formatCount(int count)
 {
-    QString digits = count > 0 ? QString::number(count) : QString();
-    const QString separator = QLocale().groupSeparator();
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, separator);
-    return digits + QLatin1Char(' ');
+    return (count > 0 ? GroupedDigits(count) : QString()) + QLatin1Char(' ');
 }
 
 class WindowsSink : public SearchSink {

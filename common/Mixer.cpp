@@ -46,6 +46,19 @@ void SetMixerMute(int entry, bool on)
         backend->setMute(entry, on);
 }
 
+std::optional<int> ReadMixerVolume(int entry)
+{
+    if (!backend)
+        return std::nullopt;
+    const std::optional<int> v = backend->readVolume(entry);
+    return v ? std::optional<int>(std::clamp(*v, 0, 100)) : std::nullopt;
+}
+
+std::optional<bool> ReadMixerMute(int entry)
+{
+    return backend ? backend->readMute(entry) : std::nullopt;
+}
+
 
 namespace {
 constexpr int connectTimeoutMs = 1500;
@@ -56,19 +69,20 @@ class ServerMixer : public MixerBackend {
 public:
     bool open() { return m_connection.open(connectTimeoutMs); }
 
-    int volume(int entry) override
+    int volume(int entry) override { return readVolume(entry).value_or(0); }
+    std::optional<int> readVolume(int entry) override
     {
         if (!connected())
-            return 0;
+            return std::nullopt;
         std::optional<int> v;
         switch (entry) {
         case mixer::Speakers: v = m_connection.volume(sound::Device::Output); break;
         case mixer::Microphone: v = m_connection.volume(sound::Device::Input); break;
         case mixer::CdAudio: v = m_connection.streamVolume(sound::StreamGroup::Cd); break;
         case mixer::WaveOut: v = m_connection.streamVolume(sound::StreamGroup::Wave); break;
-        default: break;
+        default: return 0;
         }
-        return v.value_or(0);
+        return v;
     }
 
     void setVolume(int entry, int value) override
@@ -84,19 +98,20 @@ public:
         }
     }
 
-    bool mute(int entry) override
+    bool mute(int entry) override { return readMute(entry).value_or(false); }
+    std::optional<bool> readMute(int entry) override
     {
         if (!connected())
-            return false;
+            return std::nullopt;
         std::optional<bool> m;
         switch (entry) {
         case mixer::SpeakersMute: m = m_connection.mute(sound::Device::Output); break;
         case mixer::MicrophoneMute: m = m_connection.mute(sound::Device::Input); break;
         case mixer::CdAudioMute: m = m_connection.streamMute(sound::StreamGroup::Cd); break;
         case mixer::WaveOutMute: m = m_connection.streamMute(sound::StreamGroup::Wave); break;
-        default: break;
+        default: return false;
         }
-        return m.value_or(false);
+        return m;
     }
 
     void setMute(int entry, bool on) override

@@ -11,6 +11,7 @@
 // CD its CD output; line, synthesizer and auxiliary have no counterpart on
 // the server and read 0 / False, as do the slots 14 to 20.
 #include <QString>
+#include <optional>
 
 namespace mixer {
 constexpr int Speakers = 0;
@@ -34,6 +35,9 @@ public:
     virtual void setVolume(int entry, int value) = 0; // 0 to 100
     virtual bool mute(int entry) = 0;
     virtual void setMute(int entry, bool on) = 0;
+    // The same readings, nothing when the mixer did not answer.
+    virtual std::optional<int> readVolume(int entry) { return volume(entry); }
+    virtual std::optional<bool> readMute(int entry) { return mute(entry); }
 };
 
 // Installs the mixer (not owned); null removes it.
@@ -44,6 +48,10 @@ int GetMixerVolume(int entry);
 void SetMixerVolume(int entry, int value);
 bool GetMixerMute(int entry);
 void SetMixerMute(int entry, bool on);
+// The readings of GetMixerVolume and GetMixerMute, or nothing without a
+// mixer or when it does not answer (its sound server went away).
+std::optional<int> ReadMixerVolume(int entry);
+std::optional<bool> ReadMixerMute(int entry);
 
 // Opens mixer device `device` (0: the sound server's default output; there
 // is no other) and installs it behind the routines above. False when there

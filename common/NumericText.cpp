@@ -1,5 +1,6 @@
 #include "common/NumericText.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -76,4 +77,17 @@ QString ColourToRgbDigits(QString &text)
         .arg(red, 3, 10, QLatin1Char('0'))
         .arg(green, 3, 10, QLatin1Char('0'))
         .arg(blue, 3, 10, QLatin1Char('0'));
+}
+
+QString GroupedDigits(qint64 number)
+{
+    // Grouped by hand: the C locale's own number options leave the separator out.
+    const bool negative = number < 0;
+    QString digits = QString::number(number);
+    if (negative)
+        digits.remove(0, 1);
+    const QString separator = QLocale().groupSeparator();
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, separator);
+    return negative ? QLatin1Char('-') + digits : digits;
 }

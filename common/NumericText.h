@@ -24,3 +24,7 @@ QString HexDigits(const QString &numericText);
 bool IsNumericText(const QString &text);
 // The value of such a text (0 when it is none).
 double NumericValue(const QString &text);
+
+// A whole number as the formats "##,##0" and "###,###,##0" write it: at
+// least one digit, groups of three parted by the locale's group separator.
+QString GroupedDigits(qint64 number);

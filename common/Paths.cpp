@@ -20,6 +20,11 @@ QString FolderPart(const QString &path)
     return slash < 0 ? path : path.left(slash);
 }
 
+QString JoinPath(const QString &folder, const QString &name)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
 QString FileTitle(const QString &path)
 {
     QString name = FileNamePart(path);

@@ -10,6 +10,9 @@ QString FileTitle(const QString &path);
 QString FileNamePart(const QString &path);
 // The text before the last "/"; the whole string when there is none.
 QString FolderPart(const QString &path);
+// The full path of `name` in `folder`: one "/" between them, none added
+// after a folder that ends with one (the root, "cdda://sr0/").
+QString JoinPath(const QString &folder, const QString &name);
 // The text after the last "." of the whole string, lower case; the whole
 // string unchanged when it holds no ".".
 QString FileExtension(const QString &name);

@@ -1,5 +1,6 @@
 #include "common/ProgramVariables.h"
 
+#include "common/Paths.h"
 #include "common/SystemInfo.h"
 
 #include <QCoreApplication>
@@ -68,18 +69,11 @@ void InitProgramVariables()
     ActiveForm.clear();
 }
 
-namespace {
-QString inFolder(const QString &folder, const QString &name)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
-}
-} // namespace
-
 void BuildProgramPaths()
 {
     const QString folder = QDir::currentPath();
-    TessivoExePath = inFolder(folder, QStringLiteral("tessivo"));
-    QuorvaneExePath = inFolder(folder, QStringLiteral("quorvane"));
+    TessivoExePath = JoinPath(folder, QStringLiteral("tessivo"));
+    QuorvaneExePath = JoinPath(folder, QStringLiteral("quorvane"));
     ProgramFolder = folder;
     while (ProgramFolder.size() > 1 && ProgramFolder.endsWith(QLatin1Char('/')))
         ProgramFolder.chop(1);

@@ -33,6 +33,22 @@ QStringList savedLinks(Database &db)
     return listOf(QStringLiteral("F"), db);
 }
 
+QList<SavedLinkRow> savedLinkRows(Database &db)
+{
+    Statement query = db.prepare(
+        QStringLiteral("SELECT rowid, WebString FROM WebBrowser WHERE WebType = 'F' ORDER BY WebString, rowid"));
+    QList<SavedLinkRow> rows;
+    while (query.next())
+        rows.append({query.columnInt64(0), query.columnText(1)});
+    return query.failed() ? QList<SavedLinkRow>() : rows;
+}
+
+bool deleteSavedLink(qint64 rowId, Database &db)
+{
+    Statement remove = db.prepare(QStringLiteral("DELETE FROM WebBrowser WHERE rowid = ? AND WebType = 'F'"));
+    return remove.bind(1, rowId).run() && db.changes() == 1;
+}
+
 bool saveBlockedSites(const QStringList &sites, Database &db)
 {
     Transaction transaction(db);

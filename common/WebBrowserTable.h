@@ -7,9 +7,23 @@
 #include <QString>
 #include <QStringList>
 
+#include <QList>
+
 // Each list sorted by its text.
 QStringList blockedSites(Database &db = DataConnection);
 QStringList savedLinks(Database &db = DataConnection);
+
+// A saved link with the row that holds it, so that one of two equal links
+// can be removed alone.
+struct SavedLinkRow {
+    qint64 RowId = 0;
+    QString WebString;
+};
+// The saved links in the order of savedLinks().
+QList<SavedLinkRow> savedLinkRows(Database &db = DataConnection);
+// Removes the saved link of that row; false when the row is not a saved
+// link or the data file refused.
+bool deleteSavedLink(qint64 rowId, Database &db = DataConnection);
 
 // Replaces the blocked sites, whole or not at all.
 bool saveBlockedSites(const QStringList &sites, Database &db = DataConnection);

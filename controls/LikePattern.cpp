@@ -2,14 +2,16 @@
 
 #include <vector>
 
-namespace {
-
-struct Token {
+struct LikePattern::Token {
     enum Kind { Literal, AnyOne, AnyRun, Digit, Set } kind = Literal;
     QChar ch;
     bool negated = false;
     std::vector<std::pair<QChar, QChar>> ranges;
 };
+
+namespace {
+
+using Token = LikePattern::Token;
 
 bool parse(const QString &pattern, std::vector<Token> &tokens)
 {
@@ -85,11 +87,29 @@ bool matchesOne(const Token &t, QChar c, bool ignoreCase)
 
 } // namespace
 
+std::optional<LikePattern> LikePattern::compile(const QString &pattern)
+{
+    auto tokens = std::make_shared<std::vector<Token>>();
+    if (!parse(pattern, *tokens))
+        return std::nullopt;
+    LikePattern compiled;
+    compiled.m_tokens = std::move(tokens);
+    return compiled;
+}
+
 std::optional<bool> LikeMatch(const QString &text, const QString &pattern, bool ignoreCase)
 {
-    std::vector<Token> tokens;
-    if (!parse(pattern, tokens))
+    const std::optional<LikePattern> compiled = LikePattern::compile(pattern);
+    if (!compiled)
         return std::nullopt;
+    return compiled->matches(text, ignoreCase);
+}
+
+bool LikePattern::matches(const QString &text, bool ignoreCase) const
+{
+    if (!m_tokens)
+        return false;
+    const std::vector<Token> &tokens = *m_tokens;
     // Every token but "*" takes one character: backtracking to the last "*" is enough.
     std::size_t p = 0, starAt = 0;
     qsizetype t = 0, starText = 0;

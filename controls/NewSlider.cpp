@@ -294,12 +294,15 @@ void NewSlider::onGotFocus()
 {
     for (ui::LineControl *line : {m_dottedTop.get(), m_dottedBottom.get(), m_dottedLeft.get(), m_dottedRight.get()})
         line->setVisible(true);
+    // The host hears of it too (the players pass the focus on).
+    ui::UserControl::onGotFocus();
 }
 
 void NewSlider::onLostFocus()
 {
     for (ui::LineControl *line : {m_dottedTop.get(), m_dottedBottom.get(), m_dottedLeft.get(), m_dottedRight.get()})
         line->setVisible(false);
+    ui::UserControl::onLostFocus();
 }
 
 // ---- Stored properties

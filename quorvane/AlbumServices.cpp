@@ -6,9 +6,12 @@
 #include "common/frmAbout.h"
 #include "controls/ExplorerTreeView.h"
 #include "platform/core/Twips.h"
+#include "platform/ui/GraphicControls.h"
 #include "quorvane/AlbumWindows.h"
 #include "quorvane/MainForm.h"
 #include "quorvane/MediaModule.h"
+#include "quorvane/PictureLoading.h"
+#include "quorvane/Thumbnails.h"
 
 #include <QCoreApplication>
 
@@ -103,4 +106,11 @@ QSize AlbumServices::MainFormSize() const
 QSize AlbumServices::ThumbnailsSize() const
 {
     return outerSize(Windows().Window(AlbumWindow::Thumbnails));
+}
+
+QPixmap AlbumServices::DeletedImage()
+{
+    if (Thumbnails *thumbnails = Windows().ThumbnailsWindow())
+        return QPixmap::fromImage(thumbnails->DeletedImage->picture());
+    return QPixmap::fromImage(StandInPicture(true));
 }

@@ -24,4 +24,6 @@ public:
     void SetSplashStatus(const QString &text) override;
     QSize MainFormSize() const override;
     QSize ThumbnailsSize() const override;
+    // The thumbnail window's DeletedImage.
+    QPixmap DeletedImage() override;
 };

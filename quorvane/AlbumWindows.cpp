@@ -1,5 +1,6 @@
 #include "quorvane/AlbumWindows.h"
 
+#include "common/AssociationMaintenance.h"
 #include "common/MessageSink.h"
 #include "common/SearchResultList.h"
 #include "controls/ExplorerTreeView.h"
@@ -144,7 +145,10 @@ void AlbumWindows::ArrangeCommandBar(const thumbnails::CommandBarLayout &) {}
 
 void AlbumWindows::ShowFolder(const QString &) {}
 
-void AlbumWindows::ApplyAssociations() {}
+void AlbumWindows::ApplyAssociations()
+{
+    ::ApplyAssociations();
+}
 
 void AlbumWindows::SuspendThumbnailWheel() {}
 

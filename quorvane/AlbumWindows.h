@@ -106,7 +106,7 @@ public:
     // window, and the folder or album its label names.
     virtual void ArrangeCommandBar(const thumbnails::CommandBarLayout &layout);
     virtual void ShowFolder(const QString &folder);
-    // Applies the file associations of the options.
+    // Applies the file associations of the options (common/AssociationMaintenance.h).
     virtual void ApplyAssociations();
     // The command bar's tutorial button and its options button.
     virtual bool HelpButtonEnabled() const;

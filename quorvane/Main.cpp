@@ -3,6 +3,7 @@
 #include "common/MessageLog.h"
 #include "common/ProgramVariables.h"
 #include "platform/desktop/SessionEnd.h"
+#include "platform/imaging/PictureDecoder.h"
 #include "platform/presence/Presence.h"
 #include "platform/ui/Form.h"
 #include "quorvane/AlbumServices.h"
@@ -56,7 +57,8 @@ int Main()
     InitProgramVariables();
     EnterProgramFolder();
     HelpForm = nullptr;
-    PictureDecoder.reset();
+    // The decoder of the thumbnail pages; the main window's closing releases it.
+    PictureDecoder = std::make_shared<imaging::PictureDecoder>();
 
     AlbumWindows windows;
     RegisterAlbumWindows(windows);

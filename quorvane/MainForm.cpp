@@ -93,7 +93,7 @@ void MainForm::Form_Load()
     FirstRunPending = true;
     FocusSelectionPending = true;
     FirstActivation = true;
-    AgentCharacterPath = QDir::current().absoluteFilePath(QStringLiteral("Guide.png"));
+    AgentCharacterPath = GetWindowsFolder() + QStringLiteral("/Guide.png");
     MeasureFrame();
 
     DecideSplash();

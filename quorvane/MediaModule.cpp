@@ -1,5 +1,14 @@
 #include "quorvane/MediaModule.h"
 
+#include "common/NumericText.h"
+#include "common/Paths.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
+
 std::shared_ptr<imaging::PictureDecoder> PictureDecoder;
 QString AgentCharacterPath;
 bool TessivoWindow = false;
@@ -131,4 +140,48 @@ void ResetMediaModule()
     PictureWheelSaved = false;
     VideoWheelSaved = false;
     AudioWheelSaved = false;
+}
+
+QString BuildFileInfoText(const QString &name, const QString &path)
+{
+    QStringList lines;
+    lines << QStringLiteral("File:    ") + name;
+    switch (MediaKind(name).unicode()) {
+    case u'P': lines << QStringLiteral("Type: Picture"); break;
+    case u'I': lines << QStringLiteral("Type: Icon"); break;
+    case u'C': lines << QStringLiteral("Type: Cursor"); break;
+    case u'V': lines << QStringLiteral("Type: Video"); break;
+    case u'A': lines << QStringLiteral("Type: Audio"); break;
+    default: lines << QStringLiteral("Type: Unknown"); break;
+    }
+    // A file whose details cannot be read shows no size and no date, rather
+    // than a date of the zero time.
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
+        lines << QStringLiteral("Size:  ") + GroupedDigits(qint64(st.st_size)) + QStringLiteral(" bytes");
+        const QDateTime changed = QDateTime::fromSecsSinceEpoch(qint64(st.st_mtime));
+        const QDate date = changed.date();
+        const QTime time = changed.time();
+        lines << QStringLiteral("Date: %1/%2/%3")
+                     .arg(date.month(), 2, 10, QLatin1Char('0'))
+                     .arg(date.day(), 2, 10, QLatin1Char('0'))
+                     .arg(date.year(), 4, 10, QLatin1Char('0'));
+        if (time.hour() != 0 || time.minute() != 0 || time.second() != 0) {
+            const int hour = time.hour() == 0 ? 12 : time.hour() > 12 ? time.hour() - 12 : time.hour();
+            lines << QStringLiteral("Time: %1:%2:%3 %4")
+                         .arg(hour)
+                         .arg(time.minute(), 2, 10, QLatin1Char('0'))
+                         .arg(time.second(), 2, 10, QLatin1Char('0'))
+                         .arg(time.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+        }
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+QString GetWindowsFolder()
+{
+    QString folder = QDir::currentPath();
+    while (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return folder;
 }

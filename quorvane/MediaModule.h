@@ -122,3 +122,16 @@ extern bool AudioWheelSaved;
 
 // Puts every variable back to its initial value (a new run; the tests).
 void ResetMediaModule();
+
+// ---- Shared routines.
+
+// The lines that describe a file, parted by "\r\n": "File:    " and the
+// name, its type by the name's media kind, its size in bytes (digits
+// grouped by the locale's separator), its date as MM/DD/YYYY and, unless it
+// is exactly midnight, its time as h:mm:ss AM/PM. A file whose details
+// cannot be read gets the first two lines only.
+QString BuildFileInfoText(const QString &name, const QString &path);
+
+// The folder the program's own resources lie in: the program folder (the
+// current folder from the start on), without a final "/"; "" at the root.
+QString GetWindowsFolder();

@@ -1,6 +1,7 @@
 // The thumbnail window's controls as its design places them.
 #include "quorvane/Thumbnails.h"
 
+#include "common/LoadingMessage.h"
 #include "common/ProgramServices.h"
 #include "controls/Ciferra.h"
 #include "controls/Divider3D.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/PictureBox.h"
 #include "quorvane/MediaModule.h"
+#include "quorvane/PictureLoading.h"
 
 #include <QDir>
 #include <QPainter>
@@ -83,32 +85,6 @@ QImage listIcon(bool video)
     return image;
 }
 
-// The stand-ins of a cell without a picture of its own.
-QImage standInPicture(bool deleted)
-{
-    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(236, 236, 236));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(150, 150, 150), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(8, 12, 48, 40));
-    if (deleted) {
-        p.setPen(QPen(QColor(200, 40, 40), 5, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(18, 20), QPointF(46, 44));
-        p.drawLine(QPointF(46, 20), QPointF(18, 44));
-    } else {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(150, 150, 150));
-        p.drawEllipse(QPointF(32, 29), 8, 8);
-        p.setBrush(QColor(236, 236, 236));
-        p.drawRect(QRectF(29, 24, 6, 7));
-        p.setBrush(QColor(150, 150, 150));
-        p.drawEllipse(QPointF(32, 44), 3, 3);
-    }
-    return image;
-}
-
 void setIndex(QObject *control, const QString &name, int index)
 {
     control->setObjectName(name);
@@ -128,7 +104,10 @@ Thumbnails::Thumbnails() : BalloonOCX(this)
 }
 
 // The windowless controls, members, go before the tab control they lie on.
-Thumbnails::~Thumbnails() = default;
+Thumbnails::~Thumbnails()
+{
+    EndPictureDecoding();
+}
 
 void Thumbnails::CreateControls()
 {
@@ -202,10 +181,10 @@ void Thumbnails::CreateControls()
     DimensionPicture->setAutoSize(true);
     DimensionPicture->hide();
     DeletedImage = std::make_unique<ui::ImageControl>(ThumbnailTabs);
-    DeletedImage->setPicture(standInPicture(true));
+    DeletedImage->setPicture(StandInPicture(true));
     DeletedImage->setVisible(false);
     InvalidImage = std::make_unique<ui::ImageControl>(ThumbnailTabs);
-    InvalidImage->setPicture(standInPicture(false));
+    InvalidImage->setPicture(StandInPicture(false));
     InvalidImage->setVisible(false);
 
     Timer1 = new QTimer(this);
@@ -306,9 +285,6 @@ QWidget *Thumbnails::FirstCell(int tab) const
 // Filled by "Selection and sort dialog, balloon help over the boxes, position and size boxes".
 void Thumbnails::LoadHelp() {}
 
-// Filled by "Picture loading, page filling, tabs and scrolling".
-void Thumbnails::ThumbnailTabs_Click(qint16 &, qint16 &) {}
-void Thumbnails::VScroll_Change(int, int) {}
 
 // Filled by "Keyboard commands and the pop-up file commands of the thumbnails";
 // until then Ctrl+F alone goes on to the shared keys: the search command.

@@ -8,7 +8,9 @@
 //
 // Split by concern: Thumbnails.cpp (the controls), ThumbnailsLayout.cpp
 // (ChangeFormSize), ThumbnailsLifeCycle.cpp (load, activation, closing),
-// ThumbnailsLists.cpp (ChangePattern, ChangeDirectory).
+// ThumbnailsLists.cpp (ChangePattern, ChangeDirectory), ThumbnailsPaging.cpp
+// (filling and emptying the pages), ThumbnailsTabs.cpp (the tab switch and
+// the scroll bars).
 #include "controls/BalloonTips.h"
 #include "platform/ui/Form.h"
 #include "quorvane/ThumbnailLists.h"
@@ -18,7 +20,9 @@
 #include <memory>
 #include <vector>
 
+enum class AlbumWindow;
 class Ciferra;
+class LoadingMessage;
 class Divider3D;
 class NewImage;
 class NewTabControl;
@@ -36,6 +40,11 @@ class PictureBox;
 namespace thumbnails {
 struct ThumbnailLayout;
 }
+
+namespace imaging {
+class PictureDecoder;
+struct Picture;
+} // namespace imaging
 
 class Thumbnails : public ui::Form {
     Q_OBJECT
@@ -82,6 +91,9 @@ public:
     int FrameInnerWidth = 0, FrameInnerHeight = 0;
     int MaxNameWidth = 0;
 
+    // The busy notice while a picture page is decoded.
+    std::unique_ptr<LoadingMessage> LoadingNotice;
+
     // ---- Form state.
     QString PicturePattern, VideoPattern, AudioPattern;
     std::array<bool, 4> HighlightShown{};
@@ -99,6 +111,18 @@ public:
     void ChangeDirectory();
     // Hides the selection frame.
     void HideHighlight();
+    // Draw the selection frame around the selected picture, video or audio cell.
+    void ShowHighlight1();
+    void ShowHighlight2();
+    void ShowHighlight3();
+    // Cuts a video or audio name label's caption at its end until it fits
+    // MaxNameWidth (no ellipsis); the label takes the text's width.
+    void AdjustFilename(ui::LabelControl &label);
+    // Gives the focus to cell j of a tab (1 pictures, 2 videos, 3 audios);
+    // false when the cell cannot take it: it does not exist, is hidden or parked.
+    bool FocusCell(int tab, int j);
+    // The pictures of the picture page are still being decoded.
+    bool PicturePageLoading() const { return m_picturePage != 0; }
     // The balloon help and the pop-up file data after the two flags.
     void LoadHelp();
     // The tab switch and the scroll handler of a tab.
@@ -140,4 +164,57 @@ private:
     int CellsPerPage(thumbnails::Kind kind) const;
     // The cell of each tab that takes the focus first.
     QWidget *FirstCell(int tab) const;
+    // A tab's list count, page start, cells a page, page values and selection.
+    struct TabPage {
+        int &count;
+        int &start;
+        int cells;
+        int &first;
+        int &last;
+        int &selected;
+    };
+    TabPage PageOf(int tab);
+    // "Pictures (1,234)", "Videos (0)", ...
+    static QString TabCaption(int tab, int count);
+    // Page steps.
+    void FillPicturePage();
+    void FillVideoPage();
+    void FillAudioPage();
+    void ClearPictureCells();
+    void ClearVideoCells();
+    void ClearAudioCells();
+    void FillListPage(bool video);
+    void ClearListCells(bool video);
+    // The display window of a tab's kind before its page is filled.
+    void HideDisplayWindow(AlbumWindow id, bool open);
+    // The full path of a list entry.
+    static QString FullPath(const QString &entry);
+    // The name a cell shows for a list entry.
+    static QString ShownName(const QString &entry);
+    QString CountLine(int start, int cells, int count, const char *suffix) const;
+    // Picture decoding: the page's cells in the order of their decodes.
+    struct PendingPicture {
+        int cell;
+        QString path;
+    };
+    void GivePicture(const PendingPicture &pending, const imaging::Picture &picture);
+    void PictureDecoded(int page, int index, const imaging::Picture &picture);
+    void PicturePageDecoded(int page);
+    void ConnectDecoder(imaging::PictureDecoder *decoder);
+    // Ends a page's decoding: what has not arrived is dropped, the busy
+    // notice and the hourglass go.
+    void EndPictureDecoding();
+    // Tab switch steps.
+    static void SetTabStop(QWidget *cell, bool on);
+    bool Parked(const QWidget *cell) const;
+    void Unpark(QWidget *cell, ui::LabelControl *name);
+    void Park(QWidget *cell, ui::LabelControl *name);
+    void ShowPictureCells(bool current);
+    void ShowListCells(bool video, bool current);
+
+    int m_picturePage = 0;
+    std::vector<PendingPicture> m_pendingPictures;
+    imaging::PictureDecoder *m_decoder = nullptr;
+    bool m_waitCursor = false;
+    int m_audioFill = 0; // counts the audio fills, which may yield to newer ones
 };

@@ -54,6 +54,8 @@ void Thumbnails::ChangeFormSize()
 
 void Thumbnails::TearDownLayout()
 {
+    // The pictures of the old cells are of no use any more.
+    EndPictureDecoding();
     ThumbImage[0]->hide();
     ThumbImage[0]->LoadFile(QString(), nullptr);
     for (size_t i = 1; i < ThumbImage.size(); ++i)

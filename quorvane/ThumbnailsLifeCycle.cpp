@@ -129,6 +129,7 @@ void Thumbnails::Form_QueryUnload(int &, int)
 {
     // Nothing of a mail session to sign off here; the album rows are read
     // when they are listed.
+    EndPictureDecoding();
     TTHelpText.reset();
     BalloonOCX.RemoveAllTips();
 }

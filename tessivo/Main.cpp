@@ -6,6 +6,7 @@
 #include "platform/presence/CommandFrame.h"
 #include "platform/presence/Presence.h"
 #include "platform/settings/Settings.h"
+#include "tessivo/HotkeyActions.h"
 #include "tessivo/LaunchCommand.h"
 #include "tessivo/Menu.h"
 #include "tessivo/PlayerWindows.h"
@@ -49,6 +50,8 @@ int RunProgram(char *programPath, presence::PresenceServer &presence, const QStr
     SetProgramServices(&services);
     TessivoWindows windows;
     SetPlayerWindows(&windows);
+    HotkeyActions actions;
+    SetPlayerActions(&actions);
     int exitCode = 0;
     {
         Menu menu;
@@ -86,6 +89,7 @@ int RunProgram(char *programPath, presence::PresenceServer &presence, const QStr
         presence.setCommandHandler(nullptr);
     }
     presence.release();
+    SetPlayerActions(nullptr);
     SetPlayerWindows(nullptr);
     SetProgramServices(nullptr);
     return exitCode;

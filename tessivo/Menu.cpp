@@ -1,5 +1,6 @@
 #include "tessivo/Menu.h"
 
+#include "common/AssociationMaintenance.h"
 #include "common/DataFile.h"
 #include "common/FileSearch.h"
 #include "common/FormUtilities.h"
@@ -117,6 +118,7 @@ Menu::Menu() : m_queue([this](const QString &command) { Dispatch(command); })
     connect(mnuBrowser, &QAction::triggered, this, &Menu::mnuBrowser_Click);
     connect(mnuSleep, &QAction::triggered, this, &Menu::mnuSleep_Click);
     connect(mnuAlarm, &QAction::triggered, this, &Menu::mnuAlarm_Click);
+    CreateHotkeys();
 }
 
 Menu::~Menu()
@@ -173,8 +175,8 @@ void Menu::Form_Load()
 
     if (GetSetting(keys::Defined) == QLatin1String("Yes")) {
         SplashStep(QStringLiteral("PLEASE WAIT... Resetting file associations"));
-        // The associations themselves are written by the options' own work.
         BuildProgramPaths();
+        ApplyAssociations();
     }
 
     if (HookWindow(this))
@@ -196,6 +198,7 @@ void Menu::Form_Load()
     }
 
     OpenMixer(0);
+    RegisterHotkeys();
     // Its own command, not the setting, which a later start may have
     // written meanwhile.
     MediaCommand = m_startCommand;
@@ -306,6 +309,7 @@ void Menu::Form_QueryUnload(int &cancel, int)
     // The search window closes with the program and keeps its place.
     if (ui::Form *search = Windows().FindFiles().loadedForm())
         search->Unload(ui::unload::AppWindows);
+    StopHotkeys();
     ReleaseGlobalMsgBox();
     CloseMixer();
     CloseDataFile();

@@ -12,10 +12,15 @@
 #include <functional>
 #include <memory>
 
+class GlobalHotkeyControl;
 class Logo;
 class QAction;
 class QMenu;
 class WorkAreaInfo;
+
+namespace ui {
+class PictureBox;
+}
 
 namespace tessivo {
 
@@ -75,6 +80,36 @@ public:
     // The work area, for placing the windows the items open.
     WorkAreaInfo *SysInfo;
 
+    // The players' mute button pictures: sound on, muted (never shown here).
+    ui::PictureBox *Picture1;
+    ui::PictureBox *Picture2;
+
+    // The system-wide hot keys (Ctrl+Alt and a key) of the players and the volume.
+    GlobalHotkeyControl *HotkeyPlay, *HotkeyPause, *HotkeyStop, *HotkeyRewind, *HotkeyFastBack, *HotkeyFastForward,
+        *HotkeyNext, *HotkeyDecreaseVol, *HotkeyDecreaseVol2, *HotkeyIncreaseVol, *HotkeyIncreaseVol2, *HotkeyMute,
+        *HotkeyMute2;
+    // In the order they are withdrawn when the window closes.
+    QList<GlobalHotkeyControl *> Hotkeys() const;
+    // Gives them their design values and registers them (the load does).
+    void RegisterHotkeys();
+
+    // Their handlers: each runs once the key's own event is over. The seven
+    // playback keys act on the audio player while it is open, else on the
+    // CD player while it is loaded, else on nothing.
+    void HotkeyPlay_HotkeyPressed();
+    void HotkeyPause_HotkeyPressed();
+    void HotkeyStop_HotkeyPressed();
+    void HotkeyRewind_HotkeyPressed();
+    void HotkeyFastBack_HotkeyPressed();
+    void HotkeyFastForward_HotkeyPressed();
+    void HotkeyNext_HotkeyPressed();
+    void HotkeyDecreaseVol_HotkeyPressed();
+    void HotkeyDecreaseVol2_HotkeyPressed();
+    void HotkeyIncreaseVol_HotkeyPressed();
+    void HotkeyIncreaseVol2_HotkeyPressed();
+    void HotkeyMute_HotkeyPressed();
+    void HotkeyMute2_HotkeyPressed();
+
     // The album and paint programs' files.
     QString QuorvaneExe;
     QString KorbelleExe;
@@ -120,6 +155,9 @@ private:
     // "CommandLine1" cleared.
     void Dispatch(const QString &command);
     void MeasureTitleBarHeight();
+    // MenuHotkeys.cpp: the controls with their design values, and their handlers.
+    void CreateHotkeys();
+    void StopHotkeys();
     void ShowSplash();
     void UnloadSplash();
     void SplashStep(const QString &text);

@@ -75,6 +75,55 @@ QString PlayCDFace::SaveDriveLetter() const
 {
     return {};
 }
+QString PlayCDFace::StatusLabel() const
+{
+    return QString();
+}
+void PlayCDFace::setStatusLabel(const QString &) {}
+QString PlayCDFace::cTimeLabel() const
+{
+    return QString();
+}
+void PlayCDFace::setcTimeLabel(const QString &) {}
+void PlayCDFace::setTimer1(bool) {}
+int PlayCDFace::Slider1() const
+{
+    return 0;
+}
+void PlayCDFace::setSlider1(int) {}
+int PlayCDFace::Slider1Max() const
+{
+    return 0;
+}
+int PlayCDFace::Slider1LargeChange() const
+{
+    return 0;
+}
+void PlayCDFace::setSongListRow(int) {}
+int PlayCDFace::TrackCount() const
+{
+    return 0;
+}
+int PlayCDFace::CurrentTrack() const
+{
+    return 0;
+}
+int PlayCDFace::TrackElapsed() const
+{
+    return 0;
+}
+int PlayCDFace::SequenceOption() const
+{
+    return 0;
+}
+int PlayCDFace::LastStartedTrack() const
+{
+    return 0;
+}
+void PlayCDFace::setLastStartedTrack(int) {}
+void PlayCDFace::ChangeCDPosition() {}
+void PlayCDFace::StartRandomTrack() {}
+void PlayCDFace::StartSelectedTrack() {}
 
 BrowserFace::BrowserFace() : PlayerFace(QStringLiteral("Browser")) {}
 

@@ -77,6 +77,37 @@ public:
     virtual bool DiscLoaded() const;
     // The drive it plays: the drive's device path (empty when none).
     virtual QString SaveDriveLetter() const;
+
+    // What the hot keys and the context menu's commands use of the window:
+    // the captions of its StatusLabel ("Playing", "Paused", "Stopped") and
+    // cTimeLabel ("mm:ss" into the track), its position timer Timer1, its
+    // position slider Slider1 (seconds into the track), the current row of
+    // its song list SongList (setting it starts that track) ...
+    virtual QString StatusLabel() const;
+    virtual void setStatusLabel(const QString &caption);
+    virtual QString cTimeLabel() const;
+    virtual void setcTimeLabel(const QString &caption);
+    virtual void setTimer1(bool on);
+    virtual int Slider1() const;
+    virtual void setSlider1(int value);
+    virtual int Slider1Max() const;
+    virtual int Slider1LargeChange() const;
+    virtual void setSongListRow(int row);
+    // ... its public values: the disc's tracks, the track playing (1 = the
+    // first), the seconds played of it, the play-sequence option (0 single
+    // pass, 1 continuous, 2 random, 3 selected tracks) and the track it
+    // started last (0 makes the next start seek) ...
+    virtual int TrackCount() const;
+    virtual int CurrentTrack() const;
+    virtual int TrackElapsed() const;
+    virtual int SequenceOption() const;
+    virtual int LastStartedTrack() const;
+    virtual void setLastStartedTrack(int track);
+    // ... and its members: the disc to the slider's position, a random
+    // track, the next selected track.
+    virtual void ChangeCDPosition();
+    virtual void StartRandomTrack();
+    virtual void StartSelectedTrack();
 };
 
 // The web browser.

@@ -22,6 +22,7 @@
 #include "tessivo/PlayerPictures.h"
 #include "tessivo/SongNotice.h"
 #include "tessivo/TessivoModule.h"
+#include "tessivo/VolumeDisplay.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -303,6 +304,7 @@ void SingleAudio::ConnectControls()
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+    ConnectTransport();
 }
 
 // ---- Placement.

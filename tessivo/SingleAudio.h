@@ -38,6 +38,8 @@ class LineControl;
 
 namespace tessivo {
 
+class VolumeDisplay;
+
 class SingleAudio : public ui::Form {
     Q_OBJECT
 public:
@@ -123,6 +125,8 @@ public:
     bool Closing = false;
     bool SelfChange = false;
     bool ListLoading = false;
+    // The window sets its volume slider itself.
+    bool VolumeUpdating() const;
     // The PlaylistRow and file of each list row (index 0 is row 1).
     struct ListEntry {
         int playlistRow = 0;
@@ -178,6 +182,7 @@ private:
     void AudioPlayer1_OnPlayFinish();
 
     // SingleAudioTransport.cpp.
+    void ConnectTransport();
     void SeekToSlider();
     void Slider1_GotFocus();
 
@@ -186,6 +191,7 @@ private:
     bool m_appliedPopupHelp = false;
     // A failed song's next attempt waits for the event loop (never inside the load).
     bool m_nextAttemptQueued = false;
+    std::unique_ptr<VolumeDisplay> m_volume;
 };
 
 // The face through which the shell reaches the audio player.

@@ -3,4 +3,5 @@
 namespace tessivo {
 Q_LOGGING_CATEGORY(lcStartup, "tessivo.startup", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcDispatch, "tessivo.dispatch", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcBrowser, "tessivo.browser", QtWarningMsg)
 } // namespace tessivo

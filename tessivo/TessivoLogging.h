@@ -1,5 +1,5 @@
 #pragma once
-// The player program's own logging categories. Both are off but for
+// The player program's own logging categories. All are off but for
 // warnings; the end-to-end tests switch them on with QT_LOGGING_RULES
 // ("tessivo.startup.info=true;tessivo.dispatch.info=true").
 #include <QLoggingCategory>
@@ -7,4 +7,5 @@
 namespace tessivo {
 Q_DECLARE_LOGGING_CATEGORY(lcStartup)  // tessivo.startup: "ready" once the start-up is done
 Q_DECLARE_LOGGING_CATEGORY(lcDispatch) // tessivo.dispatch: each command run, with its test number
+Q_DECLARE_LOGGING_CATEGORY(lcBrowser)  // tessivo.browser: tabs opened, the window shown, addresses refused
 } // namespace tessivo

@@ -35,9 +35,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(OpenDataFile());
         ASSERT_TRUE(server.isListening());
-        SaveSetting(keys::CddbServerAddress, server.host());
-        SaveSetting(keys::CddbServerPort, QString::number(server.port()));
-        SaveSetting(keys::CddbHelloAddress, QStringLiteral("tester@example.test"));
+        server.useForCdTitles();
         source = std::make_shared<support::FakeDriveSource>();
         FileSystem = std::make_shared<FileSystemObject>(source);
     }

@@ -1,5 +1,6 @@
 #include "common/NumericText.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -25,4 +26,19 @@ TEST(ColourText, DigitsOfColours)
         EXPECT_EQ(HexDigits(value), QString::fromLatin1(expected)) << value;
     EXPECT_EQ(HexDigits(QStringLiteral("255")), QStringLiteral("FF"));
     EXPECT_EQ(HexDigits(QStringLiteral("abc")), QString());
+}
+
+TEST(GroupedNumbers, GroupsOfThreeWithTheLocalesSeparator)
+{
+    const QString sep = QLocale().groupSeparator();
+    const std::pair<qint64, QString> cases[] = {
+        {0, QStringLiteral("0")},
+        {7, QStringLiteral("7")},
+        {999, QStringLiteral("999")},
+        {1000, QStringLiteral("1") + sep + QStringLiteral("000")},
+        {1234567, QStringLiteral("1") + sep + QStringLiteral("234") + sep + QStringLiteral("567")},
+        {-1234, QStringLiteral("-1") + sep + QStringLiteral("234")},
+    };
+    for (const auto &[number, text] : cases)
+        EXPECT_EQ(GroupedDigits(number), text) << number;
 }

@@ -44,6 +44,16 @@ TEST_F(PathsTest, TakesPathsApart)
     }
 }
 
+TEST_F(PathsTest, JoinsAFolderAndANameWithOneSlash)
+{
+    EXPECT_EQ(JoinPath(QStringLiteral("/home/ann"), QStringLiteral("a.jpg")), QStringLiteral("/home/ann/a.jpg"));
+    EXPECT_EQ(JoinPath(QStringLiteral("/"), QStringLiteral("a.jpg")), QStringLiteral("/a.jpg"));
+    EXPECT_EQ(JoinPath(QStringLiteral("cdda://sr0"), QStringLiteral("Track01.cda")),
+              QStringLiteral("cdda://sr0/Track01.cda"));
+    EXPECT_EQ(JoinPath(QStringLiteral("cdda://sr0/"), QStringLiteral("Track01.cda")),
+              QStringLiteral("cdda://sr0/Track01.cda"));
+}
+
 TEST_F(PathsTest, FillsTheTablesInTheirOrder)
 {
     EXPECT_EQ(PictureExtensionCount, 19);

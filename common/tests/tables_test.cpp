@@ -387,6 +387,31 @@ TEST_F(Tables, BrowserListsKeepTheirKindsApart)
     EXPECT_EQ(blockedSites(), QStringList{QStringLiteral("tracker")});
 }
 
+TEST_F(Tables, ASavedLinkIsRemovedByItsRowAlone)
+{
+    ASSERT_TRUE(addSavedLink(QStringLiteral("Same"), QStringLiteral("same.example")));
+    ASSERT_TRUE(addSavedLink(QStringLiteral("Same"), QStringLiteral("same.example")));
+    ASSERT_TRUE(addSavedLink(QStringLiteral("x"), QStringLiteral("x")));
+    ASSERT_TRUE(saveBlockedSites({QStringLiteral("Same||same.example")}));
+    QList<SavedLinkRow> rows = savedLinkRows();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].WebString, QStringLiteral("Same||same.example"));
+    EXPECT_EQ(rows[1].WebString, rows[0].WebString);
+    EXPECT_NE(rows[0].RowId, rows[1].RowId);
+    EXPECT_EQ(rows[2].WebString, QStringLiteral("x||x"));
+
+    EXPECT_TRUE(deleteSavedLink(rows[1].RowId));
+    EXPECT_TRUE(deleteSavedLink(rows[2].RowId));
+    EXPECT_EQ(savedLinks(), QStringList{QStringLiteral("Same||same.example")});
+    EXPECT_EQ(savedLinkRows().value(0).RowId, rows[0].RowId);
+    // A row gone already, or a blocked site's row, is no saved link.
+    EXPECT_FALSE(deleteSavedLink(rows[2].RowId));
+    Statement blocked = DataConnection.prepare(QStringLiteral("SELECT rowid FROM WebBrowser WHERE WebType = 'B'"));
+    ASSERT_TRUE(blocked.next());
+    EXPECT_FALSE(deleteSavedLink(blocked.columnInt64(0)));
+    EXPECT_EQ(blockedSites().size(), 1);
+}
+
 TEST(SavedLinks, TakeTheirStoredForm)
 {
     const struct {

@@ -246,6 +246,9 @@ Picture decodeWithQt(QFile &file, const QByteArray &format, qint64 size, const Q
     Picture picture;
     QImageReader reader(&file, format);
     reader.setAutoTransform(false);
+    // Counted first: after the read, the TIFF reader would look for a header
+    // where the read left the file (and complain of it on stderr).
+    const int frames = reader.imageCount();
     const QSize natural = reader.size();
     if (natural.isValid() && !allowed(natural, limit))
         return picture;
@@ -269,7 +272,7 @@ Picture decodeWithQt(QFile &file, const QByteArray &format, qint64 size, const Q
         image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     hold.release();
     picture.image = image;
-    picture.frameCount = qMax(1, reader.imageCount());
+    picture.frameCount = qMax(1, frames);
     picture.ok = true;
     return picture;
 }

@@ -18,12 +18,25 @@ struct SettingKey {
 namespace keys {
 // Anything but exactly "Off" means an alarm is set.
 inline constexpr SettingKey AlarmStatus{"AlarmStatus", "Off"};
+// The default program a file type had before the associations took it over:
+// its desktop-file id, kept under the first extension of the type (JPGPrior
+// for image/jpeg); empty when none is kept.
+inline constexpr SettingKey ASFPrior{"ASFPrior", ""};
 // The audio player's place (outer top-left corner, twips); empty: the work
 // area's top-left corner.
 inline constexpr SettingKey AudioLeft{"AudioLeft", ""};
+// The association masks of the audio, picture and video file types: 20
+// characters, a group of file types at each place, taken over unless its
+// character is "0" (a shorter text: the places beyond its end are taken).
+// The defaults are the ones the associations use when a mask was never saved.
+inline constexpr SettingKey AudioOptions{"AudioOptions", "00000000000000000000"};
 // The PlaylistID of the audio playlist chosen last.
 inline constexpr SettingKey AudioPlaylistSelected{"AudioPlaylistSelected", "1"};
 inline constexpr SettingKey AudioTop{"AudioTop", ""};
+inline constexpr SettingKey AVIPrior{"AVIPrior", ""};
+// The browser closes pop-up tabs of blocked sites ("1") or not ("0").
+inline constexpr SettingKey BlockPopups{"BlockPopups", "0"};
+inline constexpr SettingKey BMPPrior{"BMPPrior", ""};
 // Whether the CD-title server may be asked ("1" or "0").
 inline constexpr SettingKey CddbAccess{"CddbAccess", "1"};
 // The contact address the CD-title requests carry (user@host); empty: the
@@ -53,18 +66,30 @@ inline constexpr SettingKey CommandLine2{"CommandLine2", ""};
 inline constexpr SettingKey ContactEmailAddress{"ContactEmailAddress", "comments@example.invalid"};
 // The audio player repeats its song ("True" or "False").
 inline constexpr SettingKey ContinuousPlayAudio{"ContinuousPlayAudio", "False"};
+inline constexpr SettingKey CURPrior{"CURPrior", ""};
 // The data file's password.
 inline constexpr SettingKey DataPassword{"DataPassword", "tandrel48215"};
+// Non-zero (a number): the player program is the default web browser.
+inline constexpr SettingKey DefaultBrowser{"DefaultBrowser", "0"};
 // The folder the thumbnails open on; empty: the program folder's "MyMedia".
 inline constexpr SettingKey DefaultFolder{"DefaultFolder", ""};
 // "Yes" once the options have been saved.
 inline constexpr SettingKey Defined{"Defined", "No"};
 // How the album program deletes a file: "0" to the Trash, "1" completely, "2" wiped.
 inline constexpr SettingKey DeleteOption{"DeleteOption", "0"};
+inline constexpr SettingKey DIBPrior{"DIBPrior", ""};
+inline constexpr SettingKey EMFPrior{"EMFPrior", ""};
+inline constexpr SettingKey GIFPrior{"GIFPrior", ""};
+inline constexpr SettingKey ICOPrior{"ICOPrior", ""};
 // The background of a new picture: 0 white, 1 the foreground, 2 the background colour.
 inline constexpr SettingKey ImageDefaultBackground{"ImageDefaultBackground", "0"};
+inline constexpr SettingKey IVFPrior{"IVFPrior", ""};
+inline constexpr SettingKey JFXPrior{"JFXPrior", ""};
 // The paint program's JPEG compression, 20 (best quality) to 130 (smallest file).
 inline constexpr SettingKey JPEGCompression{"JPEGCompression", "65"};
+inline constexpr SettingKey JPEGPrior{"JPEGPrior", ""};
+inline constexpr SettingKey JPEPrior{"JPEPrior", ""};
+inline constexpr SettingKey JPGPrior{"JPGPrior", ""};
 // The folder of the paint program's last picture opened or saved; empty:
 // the program folder's "MyMedia".
 inline constexpr SettingKey KorbelleFolder{"KorbelleFolder", ""};
@@ -75,6 +100,7 @@ inline constexpr SettingKey KorbelleLeft{"KorbelleLeft", ""};
 inline constexpr SettingKey KorbelleMaximized{"KorbelleMaximized", "No"};
 inline constexpr SettingKey KorbelleTop{"KorbelleTop", ""};
 inline constexpr SettingKey KorbelleWidth{"KorbelleWidth", "9600"};
+inline constexpr SettingKey M1VPrior{"M1VPrior", ""};
 // The album program's main window: outer size and position in twips (no
 // stored position: centred in the work area), maximised when exactly "Yes".
 inline constexpr SettingKey MainHeight{"MainHeight", "6780"};
@@ -84,10 +110,38 @@ inline constexpr SettingKey MainTop{"MainTop", ""};
 inline constexpr SettingKey MainWidth{"MainWidth", "9600"};
 // "Yes" once the guided tour has run.
 inline constexpr SettingKey MerlinShown{"MerlinShown", ""};
+inline constexpr SettingKey MIDIPrior{"MIDIPrior", ""};
+inline constexpr SettingKey MIDPrior{"MIDPrior", ""};
+inline constexpr SettingKey MNGPrior{"MNGPrior", ""};
+inline constexpr SettingKey MP1Prior{"MP1Prior", ""};
+inline constexpr SettingKey MP2Prior{"MP2Prior", ""};
+inline constexpr SettingKey MP3Prior{"MP3Prior", ""};
+inline constexpr SettingKey MPAPrior{"MPAPrior", ""};
+inline constexpr SettingKey MPEGPrior{"MPEGPrior", ""};
+inline constexpr SettingKey MPEPrior{"MPEPrior", ""};
+inline constexpr SettingKey MPGPrior{"MPGPrior", ""};
+inline constexpr SettingKey MPSPrior{"MPSPrior", ""};
+inline constexpr SettingKey MPV2Prior{"MPV2Prior", ""};
 // What the paint program's New picture dialog proposes: size in pixels and name.
 inline constexpr SettingKey NewImageHeight{"NewImageHeight", "300"};
 inline constexpr SettingKey NewImageTitle{"NewImageTitle", "Untitled"};
 inline constexpr SettingKey NewImageWidth{"NewImageWidth", "400"};
+inline constexpr SettingKey PCXPrior{"PCXPrior", ""};
+// The association mask of the picture file types (see AudioOptions).
+inline constexpr SettingKey PictureOptions{"PictureOptions", "11111111000000000001"};
+inline constexpr SettingKey PNGPrior{"PNGPrior", ""};
+// The default programs of audio CDs, DVDs and web pages, addresses and
+// links before the associations took them over (desktop-file ids; empty: none).
+inline constexpr SettingKey PriorAudioCD{"PriorAudioCD", ""};
+inline constexpr SettingKey PriorDVD{"PriorDVD", ""};
+inline constexpr SettingKey PriorFTP{"PriorFTP", ""};
+inline constexpr SettingKey PriorHTTP{"PriorHTTP", ""};
+inline constexpr SettingKey PriorHTTPS{"PriorHTTPS", ""};
+inline constexpr SettingKey PriorWeb{"PriorWeb", ""};
+inline constexpr SettingKey PriorXhtml{"PriorXhtml", ""};
+inline constexpr SettingKey RLEPrior{"RLEPrior", ""};
+inline constexpr SettingKey RMIPrior{"RMIPrior", ""};
+inline constexpr SettingKey RMPrior{"RMPrior", ""};
 // The player program's search window: its Top and Left in twips (none
 // stored: centred in the work area).
 inline constexpr SettingKey SearchLeft{"SearchLeft", ""};
@@ -115,8 +169,18 @@ inline constexpr SettingKey SortOrder{"SortOrder", "1"};
 inline constexpr SettingKey SystemInfoCommand{"SystemInfoCommand", ""};
 // The side of a picture thumbnail with its gap, twips.
 inline constexpr SettingKey ThumbnailSize{"ThumbnailSize", "1440"};
+inline constexpr SettingKey TIFFPrior{"TIFFPrior", ""};
+inline constexpr SettingKey TIFPrior{"TIFPrior", ""};
+// The association mask of the video file types and DVDs (see AudioOptions).
+inline constexpr SettingKey VideoOptions{"VideoOptions", "11100000000000000000"};
 // The volume-control program: an argument list, empty for the first installed one.
 inline constexpr SettingKey VolumeControlCommand{"VolumeControlCommand", ""};
+inline constexpr SettingKey WAVPrior{"WAVPrior", ""};
 // The about box's web link.
 inline constexpr SettingKey WebSiteAddress{"WebSiteAddress", "https://www.example.invalid/"};
+inline constexpr SettingKey WMAPrior{"WMAPrior", ""};
+inline constexpr SettingKey WMFPrior{"WMFPrior", ""};
+inline constexpr SettingKey WMVPrior{"WMVPrior", ""};
+inline constexpr SettingKey XBMPrior{"XBMPrior", ""};
+inline constexpr SettingKey XIFPrior{"XIFPrior", ""};
 } // namespace keys

@@ -199,6 +199,10 @@ bool InputHook::handedOn(QObject *watched, QEvent *event)
             for (const QWidget *w = child ? child->parentWidget() : nullptr; w && !copy; w = w->parentWidget())
                 copy = w == watched;
         }
+        // A widget that hands the very event on to another of its own (a
+        // scroll area to its scroll bar) delivers the same input once more.
+        if (samePointer && watched != m_last.receiver)
+            copy = true;
     }
     m_last = now;
     return copy;

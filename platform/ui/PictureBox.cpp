@@ -11,20 +11,29 @@ PictureBox::PictureBox(QWidget *parent) : SurfaceWidget(parent)
 
 void PictureBox::setPicture(const QImage &picture)
 {
+    // Sized first: the surface keeps what it holds when it grows, and a
+    // picture drawn into the old size would stay cut to it.
+    fit(picture);
     surface().setPicture(picture);
-    fit();
 }
 
 void PictureBox::setAutoSize(bool on)
 {
     m_autoSize = on;
-    fit();
+    const QImage shown = picture();
+    if (fit(shown))
+        surface().setPicture(shown);
 }
 
-void PictureBox::fit()
+bool PictureBox::fit(const QImage &picture)
 {
-    if (m_autoSize && !picture().isNull())
-        resize(picture().size() + QSize(2 * borderPixels(), 2 * borderPixels()));
+    if (!m_autoSize || picture.isNull())
+        return false;
+    const QSize wanted = picture.size() + QSize(2 * borderPixels(), 2 * borderPixels());
+    if (size() == wanted)
+        return false;
+    resize(wanted);
+    return true;
 }
 
 } // namespace ui

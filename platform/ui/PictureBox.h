@@ -21,7 +21,8 @@ public:
     void setBorderStyle(int style) { setBorderPixels(style ? 2 : 0); }
 
 private:
-    void fit();
+    // Takes the picture's size (with autoSize); true when the size changed.
+    bool fit(const QImage &picture);
     bool m_autoSize = false;
 };
 

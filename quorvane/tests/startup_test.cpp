@@ -1,7 +1,10 @@
 // The album program started for real: build/bin/quorvane copied into a
 // program folder of the test's, offscreen, with the test's XDG folders.
+#include "platform/desktop/MimeApps.h"
 #include "platform/presence/Presence.h"
 #include "platform/settings/Settings.h"
+#include "tests/support/DesktopFolders.h"
+#include "tests/support/Files.h"
 #include "tests/support/ProgramProcess.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/TestEnvironment.h"
@@ -104,6 +107,33 @@ TEST(Startup, WithoutAUsableDataFileItSaysSoEndsAndMakesNothing)
         EXPECT_EQ(after, before) << garbage;
         EXPECT_FALSE(QFile::exists(SettingsFilePath())) << garbage;
     }
+}
+
+TEST(Startup, WithTheOptionsDefinedTheAssociationsAreAppliedOncePerRun)
+{
+    support::DesktopFolders desktop;
+    desktop.setSystemDefault(QStringLiteral("image/jpeg"), QStringLiteral("viewer.desktop"));
+    qputenv("QT_LOGGING_RULES", "quorvane.desktop.info=true");
+    SaveSetting(keys::Defined, QStringLiteral("Yes"));
+    SaveSetting(keys::ShowSplashScreen, QStringLiteral("0"));
+    SaveSetting(keys::MainMaximized, QStringLiteral("No"));
+    support::TempProgramFolder folder;
+    support::ProgramProcess program(Executable, folder.path());
+    ASSERT_TRUE(program.start());
+    const auto applied = [&] {
+        return QString::fromUtf8(program.errorOutput()).count(QStringLiteral("associations applied"));
+    };
+    EXPECT_TRUE(support::WaitFor([&] { return applied() > 0; }, 20000));
+    support::Settle(1000);
+    EXPECT_EQ(applied(), 1);
+    EXPECT_EQ(desktop::MimeAppsFile(support::ContentsOf(desktop.userMimeApps())).defaults(QStringLiteral("image/jpeg")),
+              QStringList{QStringLiteral("Quorvane.File.desktop")});
+    EXPECT_EQ(support::DesktopEntryValue(desktop.userApplications() + QStringLiteral("/Quorvane.File.desktop"),
+                                         QStringLiteral("Exec")),
+              folder.filePath(QStringLiteral("tessivo")) + QStringLiteral(" %f"));
+    program.signal(SIGTERM);
+    EXPECT_TRUE(program.waitForExit());
+    qunsetenv("QT_LOGGING_RULES");
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "tests/support/Snapshot.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/ThumbnailsFixture.h"
 #include "tests/support/Waiting.h"
 
 #include <QDir>
@@ -33,88 +34,16 @@
 
 namespace {
 
-class FakeWindow : public ui::Form {};
-
-class FakeWindows : public AlbumWindows {
-public:
-    QStringList folders;
-    int associations = 0;
-    std::optional<thumbnails::CommandBarLayout> bar;
-    void ArrangeCommandBar(const thumbnails::CommandBarLayout &layout) override { bar = layout; }
-    void ShowFolder(const QString &folder) override { folders << folder; }
-    void ApplyAssociations() override { ++associations; }
-};
-
-// A main window of 9600 twips whose client area is `clientHeight` high.
-class FakeServices : public AlbumServices {
-public:
-    QSize MainFormSize() const override { return QSize(9600, 0); }
-};
-
-class ThumbnailsTest : public ::testing::Test {
+class ThumbnailsTest : public support::ThumbnailsFixture {
 protected:
-    support::ScopedConfigHome config;
-    QTemporaryDir logFolder;
-    support::TempProgramFolder folder;
-    FakeWindows windows;
-    FakeServices services;
-    Thumbnails *window = nullptr;
-
-    void SetUp() override
-    {
-        qputenv("QUORVANE_MESSAGE_LOG", QFile::encodeName(logFolder.filePath(QStringLiteral("messages.log"))));
-        ResetMediaModule();
-        InitProgramVariables();
-        LoadExtensionLists();
-        MdiClientHeight = 6000; // the window 9405 x 4770
-        windows.RegisterWindow(AlbumWindow::Thumbnails, [] { return std::make_unique<Thumbnails>(); });
-        for (AlbumWindow id : {AlbumWindow::SingleImage, AlbumWindow::SingleVideo, AlbumWindow::SingleAudio,
-                               AlbumWindow::OptionsEntry, AlbumWindow::RenameFile})
-            windows.RegisterWindow(id, [] { return std::make_unique<FakeWindow>(); });
-        SetAlbumWindows(&windows);
-        SetProgramServices(&services);
-        GlobalMsgBox().setDefaultTitle(QStringLiteral("Quorvane"));
-        ASSERT_TRUE(OpenDataFile());
-    }
-    void TearDown() override
-    {
-        windows.UnloadWindow(AlbumWindow::Thumbnails);
-        CloseDataFile();
-        SetAlbumWindows(nullptr);
-        SetProgramServices(nullptr);
-        qunsetenv("QUORVANE_MESSAGE_LOG");
-    }
-
-    Thumbnails &load()
-    {
-        window = static_cast<Thumbnails *>(windows.LoadWindow(AlbumWindow::Thumbnails));
-        EXPECT_NE(window, nullptr);
-        return *window;
-    }
-    QStringList messages() const
-    {
-        QFile log(logFolder.filePath(QStringLiteral("messages.log")));
-        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts)
-                                             : QStringList();
-    }
-    // A folder of the test's with empty files of these names, shown.
-    QString showFolder(const QStringList &names)
-    {
-        const QString path = folder.filePath(QStringLiteral("shown"));
-        QDir(path).removeRecursively();
-        QDir().mkpath(path);
-        for (const QString &name : names)
-            support::Touch(path + QLatin1Char('/') + name);
-        CurrentFolder = path;
-        window->ChangePattern();
-        return path;
-    }
-    bool anyCellVisible() const
+    // The name of a visible cell, label or box; empty when none is (the
+    // tab control and the scroll bar of the current tab stay).
+    QString visibleCell() const
     {
         for (QWidget *w : window->findChildren<QWidget *>())
-            if (w != window->ThumbnailTabs && w->isVisible())
-                return true;
-        return false;
+            if (w != window->ThumbnailTabs && !qobject_cast<ThumbnailScroll *>(w) && w->isVisible())
+                return w->objectName();
+        return QString();
     }
 };
 
@@ -137,9 +66,12 @@ TEST_F(ThumbnailsTest, LaysItselfOutForTheMainWindowAndTheThumbnailSize)
     EXPECT_EQ(t.LineR2->x1(), 8895);
     EXPECT_TRUE(t.LineT1->visible());
     EXPECT_FALSE(t.HighlightLine[0]->visible());
-    // Cells parked below the window; windowless controls on the tab control.
+    // The cells of the picture tab in view, the others parked below the
+    // window; windowless controls on the tab control.
     EXPECT_EQ(t.ThumbImage[6]->leftUnits(), 270 + 1440);
-    EXPECT_EQ(t.ThumbImage[6]->topUnits(), 4770 + 270 + 1440);
+    EXPECT_EQ(t.ThumbImage[6]->topUnits(), 270 + 1440);
+    EXPECT_EQ(t.VideoIcon[1]->topUnits(), 4770 + 270 + 360);
+    EXPECT_EQ(t.VideoName[1]->top(), 4770 + 300 + 360);
     EXPECT_EQ(t.VideoName[9]->container(), t.ThumbnailTabs);
     EXPECT_EQ(t.VideoName[9]->left(), 195 + (8670 - 105) / 2.0 + 105 + 60 + 360);
     EXPECT_EQ(t.VScroll[2]->leftUnits(), 9405 - 480);
@@ -166,11 +98,13 @@ TEST_F(ThumbnailsTest, ASecondLayoutLeavesNoPictureNothingVisibleAndNoCaptions)
     t.ThumbnailTabs->setCaption(1, QStringLiteral("Pictures (3)"));
     t.ChangeFormSize();
     ASSERT_EQ(t.ThumbImage.size(), places.size());
+    // The layout parks every cell again, by the window's height.
+    const int parked = t.ThumbnailTabs->height();
     for (size_t k = 0; k < places.size(); ++k) {
-        EXPECT_EQ(t.ThumbImage[k]->geometry(), places[k]) << k;
+        EXPECT_EQ(t.ThumbImage[k]->geometry(), places[k].translated(0, parked)) << k;
         EXPECT_TRUE(t.ThumbImage[k]->Picture().isEmpty()) << k;
     }
-    EXPECT_FALSE(anyCellVisible());
+    EXPECT_EQ(visibleCell(), QString());
     EXPECT_FALSE(t.CountLabel[1]->visible());
     for (int i = 1; i <= 3; ++i)
         EXPECT_EQ(t.ThumbnailTabs->Caption(i), QString()) << i;
@@ -256,6 +190,8 @@ TEST_F(ThumbnailsTest, TheAssociationsAreAppliedOncePerRunAfterTheOptionsWereSav
 TEST_F(ThumbnailsTest, ActivationMinimisesTheOpenWindowsUnlessARebuildJustRan)
 {
     Thumbnails &t = load();
+    // The flags are raised by hand once the windows' own activations are over.
+    windows.RegisterWindow(AlbumWindow::SingleImage, [] { return std::make_unique<support::FakeAlbumWindow>(); });
     ui::Form *image = windows.LoadWindow(AlbumWindow::SingleImage);
     ui::Form *options = windows.LoadWindow(AlbumWindow::OptionsEntry);
     ui::Form *rename = windows.LoadWindow(AlbumWindow::RenameFile);
@@ -328,7 +264,7 @@ TEST_F(ThumbnailsTest, TheListsOfAFolderOpenTheFirstTabWithFiles)
         EXPECT_EQ(t.TotalVideos, c.videos.size());
         EXPECT_EQ(t.TotalAudios, c.audios.size());
         EXPECT_EQ(t.CurrentTab(), c.tab) << c.files.join(',').toStdString();
-        EXPECT_EQ(t.ThumbnailTabs->Caption(1), QStringLiteral("Pictures"));
+        EXPECT_EQ(t.ThumbnailTabs->Caption(1), QStringLiteral("Pictures (%1)").arg(c.pictures.size()));
         EXPECT_TRUE(t.ThumbnailTabs->isVisible());
     }
     // A folder that cannot be listed: three empty lists, the first tab.

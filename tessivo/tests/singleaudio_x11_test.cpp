@@ -2,6 +2,7 @@
 // sound server of the test's own: the compact audio player opens and plays,
 // and a later start with another song plays that one in the same window.
 #include "platform/settings/Settings.h"
+#include "tests/support/KeyHolder.h"
 #include "tests/support/MediaFiles.h"
 #include "tests/support/ProgramProcess.h"
 #include "tests/support/Snapshot.h"
@@ -11,12 +12,15 @@
 #include "tests/support/XdoTool.h"
 
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPixmap>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 
 namespace {
 
@@ -77,4 +81,57 @@ TEST(SingleAudioX11, ASongFromTheCommandLinePlaysInTheCompactPlayerAndTheNextInT
     owner.signal(SIGTERM);
     ASSERT_TRUE(owner.waitForExit());
     EXPECT_EQ(owner.exitCode(), 0);
+}
+
+namespace {
+
+// Whether the server holds a stream of the program and it is corked (paused); nothing without one.
+std::optional<bool> programStreamCorked(const support::PrivateSoundServer &server, qint64 pid)
+{
+    for (const QJsonValue &stream : server.list(QStringLiteral("sink-inputs"))) {
+        const QJsonObject object = stream.toObject();
+        if (object[QStringLiteral("properties")].toObject()[QStringLiteral("application.process.id")].toString()
+            == QString::number(pid))
+            return object[QStringLiteral("corked")].toBool();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TEST(SingleAudioX11, TheHotKeysReachThePlayingProgram)
+{
+    support::PrivateSoundServer server;
+    ASSERT_TRUE(server.isRunning()) << server.error().toStdString();
+    QTemporaryDir media;
+    const QString song = media.filePath(QStringLiteral("song.mp3"));
+    QString error;
+    ASSERT_TRUE(support::MakeTone(song, 30, &error, 440)) << error.toStdString();
+    SaveSetting(keys::ShowSplashScreen, QStringLiteral("0"));
+    support::TempProgramFolder folder;
+    server.pactl({QStringLiteral("set-sink-volume"), support::PrivateSoundServer::sinkName(), QStringLiteral("50%")});
+    server.pactl({QStringLiteral("set-sink-mute"), support::PrivateSoundServer::sinkName(), QStringLiteral("0")});
+
+    support::ProgramProcess program(Executable, folder.path());
+    prepare(program, server);
+    ASSERT_TRUE(program.start({song}));
+    ASSERT_TRUE(support::WaitFor([&] { return !playerWindows().isEmpty(); }, 20000))
+        << program.errorOutput().toStdString();
+    const qint64 pid = program.processId();
+    ASSERT_TRUE(support::WaitFor([&] { return programStreamCorked(server, pid) == false; }, 10000)) << "the song plays";
+
+    ASSERT_TRUE(support::PressKeys({QStringLiteral("ctrl+alt+i")}));
+    EXPECT_TRUE(support::WaitFor([&] { return server.outputPercent() == 51; })) << "Ctrl+Alt+I: one up";
+    ASSERT_TRUE(support::PressKeys({QStringLiteral("ctrl+alt+m")}));
+    EXPECT_TRUE(support::WaitFor([&] { return server.outputMuted(); })) << "Ctrl+Alt+M: muted";
+    ASSERT_TRUE(support::PressKeys({QStringLiteral("ctrl+alt+p")}));
+    EXPECT_TRUE(support::WaitFor([&] { return programStreamCorked(server, pid) == true; })) << "Ctrl+Alt+P: paused";
+    ASSERT_TRUE(support::PressKeys({QStringLiteral("ctrl+alt+y")}));
+    EXPECT_TRUE(support::WaitFor([&] { return programStreamCorked(server, pid) == false; })) << "Ctrl+Alt+Y: playing";
+    ASSERT_TRUE(support::PressKeys({QStringLiteral("ctrl+alt+d")}));
+    EXPECT_TRUE(support::WaitFor([&] { return server.outputPercent() == 50; })) << "Ctrl+Alt+D: one down";
+
+    program.signal(SIGTERM);
+    ASSERT_TRUE(program.waitForExit());
+    EXPECT_EQ(program.exitCode(), 0);
 }

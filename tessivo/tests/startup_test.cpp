@@ -1,8 +1,10 @@
 // The player program started for real: build/bin/tessivo copied into a
 // program folder of the test's, offscreen, with the test's XDG folders, its
 // start-up and dispatch lines switched on.
+#include "platform/desktop/MimeApps.h"
 #include "platform/presence/Presence.h"
 #include "platform/settings/Settings.h"
+#include "tests/support/DesktopFolders.h"
 #include "tests/support/Files.h"
 #include "tests/support/ProgramProcess.h"
 #include "tests/support/StubProgram.h"
@@ -259,4 +261,40 @@ TEST_F(StartupTest, WhileTheOwnerEndsALaterStartWaitsAndThenOwns)
     EXPECT_EQ(later.dispatches(), QStringList{QStringLiteral("12 ") + a});
     later.process().signal(SIGTERM);
     EXPECT_TRUE(later.endsWith(0));
+}
+
+TEST_F(StartupTest, WithTheOptionsDefinedEachStartAppliesTheAssociationsAndALaterOneRewritesNothing)
+{
+    support::DesktopFolders desktop;
+    desktop.setSystemDefault(QStringLiteral("image/jpeg"), QStringLiteral("viewer.desktop"));
+    SaveSetting(keys::ShowSplashScreen, QStringLiteral("0"));
+    SaveSetting(keys::Defined, QStringLiteral("Yes"));
+    const QString entry = desktop.userApplications() + QStringLiteral("/Quorvane.File.desktop");
+    const auto stamps = [&] {
+        QStringList all;
+        for (const QString &path : {desktop.userMimeApps(), entry, SettingsFilePath(),
+                                    desktop.dataHome() + QStringLiteral("/mime/mime.cache"),
+                                    desktop.userApplications() + QStringLiteral("/mimeinfo.cache")})
+            all << path + u' ' + support::FileStamp(path);
+        return all;
+    };
+    QStringList first;
+    for (int start = 0; start < 2; ++start) {
+        Tessivo program(folder);
+        ASSERT_TRUE(program.start());
+        ASSERT_TRUE(program.waitForReady()) << program.lines().join('\n').toStdString();
+        program.process().signal(SIGTERM);
+        EXPECT_TRUE(program.endsWith(0));
+        if (start == 0) {
+            EXPECT_EQ(desktop::MimeAppsFile(support::ContentsOf(desktop.userMimeApps()))
+                          .defaults(QStringLiteral("image/jpeg")),
+                      QStringList{QStringLiteral("Quorvane.File.desktop")});
+            EXPECT_EQ(GetSetting(keys::JPGPrior), QStringLiteral("viewer.desktop"));
+            EXPECT_EQ(support::DesktopEntryValue(entry, QStringLiteral("Exec")),
+                      program.process().executablePath() + QStringLiteral(" %f"));
+            first = stamps();
+        } else {
+            EXPECT_EQ(stamps(), first);
+        }
+    }
 }

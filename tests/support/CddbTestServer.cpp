@@ -1,5 +1,7 @@
 #include "tests/support/CddbTestServer.h"
 
+#include "platform/settings/Settings.h"
+
 #include <QRandomGenerator>
 #include <QTcpSocket>
 #include <QUrl>
@@ -22,22 +24,17 @@ QString formValue(const QByteArray &query, const char *name)
 
 QByteArray httpAnswer(const QByteArray &status, const QByteArray &body, const QByteArray &extraHeaders = {})
 {
-    return "HTTP/1.1 " + status + "\r\nContent-Type: text/plain; charset=UTF-8\r\nContent-Length: "
-           + QByteArray::number(body.size()) + "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
+    return HttpTestServer::Answer(status, body, "text/plain; charset=UTF-8", extraHeaders);
 }
 } // namespace
 
-CddbTestServer::CddbTestServer(const QHostAddress &address)
+CddbTestServer::CddbTestServer(const QHostAddress &address) : HttpTestServer(address) {}
+
+void CddbTestServer::useForCdTitles() const
 {
-    m_server.listen(address, 0);
-    connect(&m_server, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-            ++m_connections;
-            socket->setParent(this);
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        }
-    });
+    SaveSetting(keys::CddbServerAddress, host());
+    SaveSetting(keys::CddbServerPort, QString::number(port()));
+    SaveSetting(keys::CddbHelloAddress, QStringLiteral("tester@example.test"));
 }
 
 void CddbTestServer::addEntry(const QString &discId, const QString &category, const QByteArray &xmcd)
@@ -50,27 +47,14 @@ void CddbTestServer::requireProxyCredentials(const QString &user, const QString 
     m_proxyCredentials = user + QLatin1Char(':') + password;
 }
 
-void CddbTestServer::serve(QTcpSocket *socket)
+void CddbTestServer::respond(QTcpSocket *socket, const HttpRequest &request)
 {
-    QByteArray request = socket->property("request").toByteArray() + socket->readAll();
-    socket->setProperty("request", request);
-    const qsizetype end = request.indexOf("\r\n\r\n");
-    if (end < 0)
-        return;
-    socket->setProperty("request", QByteArray());
-    const QList<QByteArray> lines = request.left(end).split('\n');
-    const QList<QByteArray> words = lines.value(0).trimmed().split(' ');
-    QByteArray target = words.value(1);
-
+    QByteArray target = request.target;
     if (!m_proxyCredentials.isEmpty()) {
         QByteArray sent;
-        for (const QByteArray &line : lines) {
-            if (line.toLower().startsWith("proxy-authorization:")) {
-                const QByteArray value = line.mid(line.indexOf(':') + 1).trimmed();
-                if (value.startsWith("Basic "))
-                    sent = QByteArray::fromBase64(value.mid(6));
-            }
-        }
+        const QByteArray value = request.header("proxy-authorization");
+        if (value.startsWith("Basic "))
+            sent = QByteArray::fromBase64(value.mid(6));
         if (!sent.isEmpty())
             m_credentials << QString::fromUtf8(sent);
         if (QString::fromUtf8(sent) != m_proxyCredentials) {

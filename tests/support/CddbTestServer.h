@@ -4,16 +4,16 @@
 // and "cddb read" from canned xmcd entries, or misbehaving on purpose. It
 // runs on the test's thread: its sockets are served while the client under
 // test waits in an event loop. Nothing here reaches beyond the loopback.
+#include "tests/support/HttpTestServer.h"
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QMap>
-#include <QObject>
 #include <QStringList>
-#include <QTcpServer>
 
 namespace support {
 
-class CddbTestServer : public QObject {
+class CddbTestServer : public HttpTestServer {
 public:
     enum class Mode {
         Answer,    // the canned entries; "no match" for other discs
@@ -28,9 +28,8 @@ public:
     };
 
     explicit CddbTestServer(const QHostAddress &address = QHostAddress(QStringLiteral("127.0.0.1")));
-    bool isListening() const { return m_server.isListening(); }
-    QString host() const { return m_server.serverAddress().toString(); }
-    quint16 port() const { return m_server.serverPort(); }
+    // Points the CD-title settings (server, port, hello address) here.
+    void useForCdTitles() const;
 
     // An entry for a disc id: its category and the xmcd lines between the
     // read's status line and the final "." (raw bytes: any encoding).
@@ -41,18 +40,18 @@ public:
     // Acts as an HTTP proxy that wants these credentials (407 until it gets them).
     void requireProxyCredentials(const QString &user, const QString &password);
 
-    int connections() const { return m_connections; }
     // The "cmd" of every request, and its "hello", as the server read them.
     QStringList commands() const { return m_commands; }
     QStringList hellos() const { return m_hellos; }
     // The proxy credentials sent ("user:password"), in the order they came.
     QStringList proxyCredentials() const { return m_credentials; }
 
+protected:
+    void respond(QTcpSocket *socket, const HttpRequest &request) override;
+
 private:
-    void serve(QTcpSocket *socket);
     QByteArray answer(const QString &command);
 
-    QTcpServer m_server;
     Mode m_mode = Mode::Answer;
     struct Entry {
         QString category;
@@ -60,7 +59,6 @@ private:
     };
     QMap<QString, Entry> m_entries;
     QString m_proxyCredentials; // empty: no proxy
-    int m_connections = 0;
     QStringList m_commands, m_hellos, m_credentials;
 };
 

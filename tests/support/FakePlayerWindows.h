@@ -114,6 +114,31 @@ public:
     // The drive it plays (its device path).
     QString driveLetter;
     QString SaveDriveLetter() const override { return driveLetter; }
+
+    // The window's state as the hot keys see it; its song list and members are written down.
+    QString statusLabel, timeLabel;
+    bool timer = false;
+    int slider = 0, sliderMax = 0, largeChange = 1;
+    int trackCount = 0, currentTrack = 1, trackElapsed = 0, sequenceOption = 0, lastStartedTrack = 0;
+    QString StatusLabel() const override { return statusLabel; }
+    void setStatusLabel(const QString &caption) override { statusLabel = caption; }
+    QString cTimeLabel() const override { return timeLabel; }
+    void setcTimeLabel(const QString &caption) override { timeLabel = caption; }
+    void setTimer1(bool on) override { timer = on; }
+    int Slider1() const override { return slider; }
+    void setSlider1(int value) override { slider = value; }
+    int Slider1Max() const override { return sliderMax; }
+    int Slider1LargeChange() const override { return largeChange; }
+    void setSongListRow(int row) override { record(QStringLiteral("SongList.Row"), QString::number(row)); }
+    int TrackCount() const override { return trackCount; }
+    int CurrentTrack() const override { return currentTrack; }
+    int TrackElapsed() const override { return trackElapsed; }
+    int SequenceOption() const override { return sequenceOption; }
+    int LastStartedTrack() const override { return lastStartedTrack; }
+    void setLastStartedTrack(int track) override { lastStartedTrack = track; }
+    void ChangeCDPosition() override { record(QStringLiteral("ChangeCDPosition")); }
+    void StartRandomTrack() override { record(QStringLiteral("StartRandomTrack")); }
+    void StartSelectedTrack() override { record(QStringLiteral("StartSelectedTrack")); }
 };
 
 class FakeBrowser : public FakeFace<tessivo::BrowserFace> {

@@ -69,4 +69,15 @@ QStringList ScratchFolder::entries() const
     return FolderEntries(root());
 }
 
+QString FileStamp(const QString &path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return QStringLiteral("%1:%2.%3")
+        .arg(status.st_ino)
+        .arg(status.st_mtim.tv_sec)
+        .arg(status.st_mtim.tv_nsec, 9, 10, QLatin1Char('0'));
+}
+
 } // namespace support

@@ -22,6 +22,11 @@ void MakeSizedFile(const QString &path, qint64 size, const QDateTime &modified =
 // The whole content of `path`; empty when it cannot be read.
 QByteArray ContentsOf(const QString &path);
 
+// The file's inode and modification time to the nanosecond, as text
+// ("inode:seconds.nanoseconds"); equal stamps mean it was not rewritten.
+// Empty when there is no such file.
+QString FileStamp(const QString &path);
+
 // A temporary folder for a test's files, removed with it.
 class ScratchFolder {
 public:

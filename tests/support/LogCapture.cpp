@@ -1,6 +1,10 @@
 #include "tests/support/LogCapture.h"
 
+#include <cstdio>
 #include <mutex>
+
+#include <stdlib.h>
+#include <unistd.h>
 
 namespace support {
 namespace {
@@ -65,6 +69,42 @@ void LogCapture::clear()
 {
     const std::lock_guard lock(mutex);
     captured.clear();
+}
+
+StderrCapture::StderrCapture()
+{
+    char name[] = "/tmp/stderr-capture-XXXXXX";
+    m_file = ::mkstemp(name);
+    if (m_file < 0)
+        return;
+    ::unlink(name);
+    std::fflush(stderr);
+    m_saved = ::dup(2);
+    ::dup2(m_file, 2);
+}
+
+StderrCapture::~StderrCapture()
+{
+    if (m_saved >= 0) {
+        std::fflush(stderr);
+        ::dup2(m_saved, 2);
+        ::close(m_saved);
+    }
+    if (m_file >= 0)
+        ::close(m_file);
+}
+
+QByteArray StderrCapture::text() const
+{
+    if (m_file < 0)
+        return {};
+    std::fflush(stderr);
+    QByteArray out;
+    char buffer[4096];
+    off_t at = 0;
+    for (ssize_t n; (n = ::pread(m_file, buffer, sizeof buffer, at)) > 0; at += n)
+        out.append(buffer, n);
+    return out;
 }
 
 } // namespace support

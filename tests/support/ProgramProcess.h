@@ -37,6 +37,8 @@ public:
     // Sends a signal (SIGTERM, SIGHUP, SIGINT) to the running program.
     void signal(int signalNumber);
     bool running() const;
+    // The running program's process id (0 when it does not run).
+    qint64 processId() const { return m_process.processId(); }
     // The exit code; -1 when it crashed or was killed.
     int exitCode() const;
 

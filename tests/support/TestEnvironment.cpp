@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <unistd.h>
+
 namespace support {
 
 ScopedConfigHome::ScopedConfigHome() : m_previous(qgetenv("XDG_CONFIG_HOME"))
@@ -26,6 +28,18 @@ void setUpTestEnvironment()
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv(name, QFile::encodeName(folder));
     }
+    // The browser engine draws in software; root cannot run its sandbox.
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    QList<QByteArray> wanted{"--disable-gpu"};
+    if (geteuid() == 0)
+        wanted << "--no-sandbox";
+    for (const QByteArray &flag : wanted) {
+        if (!flags.contains(flag))
+            flags += (flags.isEmpty() ? "" : " ") + flag;
+    }
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
 } // namespace support

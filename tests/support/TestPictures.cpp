@@ -3,6 +3,8 @@
 #include "tests/support/GifBuilder.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QImageWriter>
 #include <QtEndian>
 
@@ -10,6 +12,9 @@
 #include <cstdint>
 #include <iterator>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace support {
 
@@ -693,6 +698,32 @@ QList<PictureSample> PictureSamples(QSize size)
         {QStringLiteral("ico"), EncodePicture(picture, "ico"), colours, 0},
         {QStringLiteral("cur"), MakeCursor(picture), colours, 0},
     };
+}
+
+QStringList UnreadablePictureFiles(const QString &folder)
+{
+    const QDir dir(folder);
+    QStringList paths;
+    for (const char *name : {"x.jpg", "x.cur"}) {
+        paths << dir.filePath(QString::fromLatin1(name));
+        EXPECT_EQ(::mkfifo(QFile::encodeName(paths.last()).constData(), 0600), 0) << name;
+    }
+    paths << dir.filePath(QStringLiteral("x.png"));
+    EXPECT_TRUE(QFile::link(QStringLiteral("/dev/zero"), paths.last()));
+    paths << dir.filePath(QStringLiteral("x.gif"));
+    EXPECT_TRUE(dir.mkpath(paths.last()));
+    paths << dir.filePath(QStringLiteral("gone.png"));
+    EXPECT_TRUE(QFile::link(dir.filePath(QStringLiteral("nothing")), paths.last()));
+    paths << dir.filePath(QStringLiteral("missing.pcx"));
+    if (::geteuid() != 0) {
+        paths << dir.filePath(QStringLiteral("locked.png"));
+        QFile locked(paths.last());
+        EXPECT_TRUE(locked.open(QIODevice::WriteOnly)
+                    && locked.write(EncodePicture(QImage(4, 4, QImage::Format_RGB32), "png")) > 0);
+        locked.close();
+        ::chmod(QFile::encodeName(paths.last()).constData(), 0);
+    }
+    return paths;
 }
 
 } // namespace support

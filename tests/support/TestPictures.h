@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 #include <gtest/gtest.h>
@@ -71,6 +72,14 @@ QByteArray WithPcxSize(QByteArray pcx, QSize size);
 // The JPEG with an EXIF segment that says how to turn it (1 to 8; 6 is a
 // quarter turn clockwise), the pixels left as stored.
 QByteArray WithExifOrientation(const QByteArray &jpeg, int orientation);
+
+// Names of pictures that are no readable files, made in `folder`: FIFOs
+// x.jpg and x.cur (nothing ever writes to them), a link x.png to /dev/zero,
+// a folder x.gif, a link gone.png to nothing, the missing missing.pcx and,
+// unless the test runs as root (for whom permission bits stop nothing), a
+// picture locked.png that nobody may read. Fails the test when one cannot
+// be made.
+QStringList UnreadablePictureFiles(const QString &folder);
 
 // One generated picture file of each extension of the picture lists.
 struct PictureSample {

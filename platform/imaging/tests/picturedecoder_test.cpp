@@ -4,11 +4,11 @@
 #include "platform/imaging/PictureDecoder.h"
 #include "tests/support/Files.h"
 #include "tests/support/GifBuilder.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/TestPictures.h"
 
 #include <QClipboard>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -17,8 +17,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace imaging;
 using support::HasQuadrants;
@@ -38,11 +36,7 @@ protected:
 TEST_F(PictureDecoderTest, EveryListedExtensionDecodesItsFile)
 {
     const QList<support::PictureSample> samples = support::PictureSamples(SampleSize);
-    // Every decoded sample side by side, for a reviewer.
-    QImage sheet(samples.size() * (SampleSize.width() + 4), SampleSize.height(), QImage::Format_RGB32);
-    sheet.fill(Qt::gray);
-    QPainter painter(&sheet);
-    int x = 0;
+    QList<QImage> decoded; // side by side, for a reviewer
     for (const support::PictureSample &sample : samples) {
         SCOPED_TRACE(sample.extension.toStdString());
         ASSERT_FALSE(sample.bytes.isEmpty());
@@ -51,11 +45,24 @@ TEST_F(PictureDecoderTest, EveryListedExtensionDecodesItsFile)
         EXPECT_EQ(picture.naturalSize, SampleSize);
         EXPECT_EQ(picture.frameCount, 1);
         EXPECT_TRUE(HasQuadrants(picture.image, SampleSize, sample.colours, sample.tolerance));
-        painter.drawImage(x, 0, picture.image);
-        x += SampleSize.width() + 4;
+        decoded << picture.image;
     }
-    painter.end();
-    support::SaveSnapshot(sheet, QStringLiteral("imaging_every_extension"));
+    support::SaveSnapshotRow(decoded, QStringLiteral("imaging_every_extension"));
+}
+
+TEST_F(PictureDecoderTest, AGoodTiffDecodesWithoutAComplaintOfItsReader)
+{
+    const QByteArray tiff = support::EncodePicture(support::QuadrantPicture(SampleSize), "tiff");
+    support::LogCapture log;
+    support::StderrCapture stderrText;
+    for (const QSize fit : {QSize(), QSize(20, 20)}) {
+        const Picture picture = Decode(write(QStringLiteral("good.tif"), tiff), fit);
+        ASSERT_TRUE(picture.ok);
+        EXPECT_EQ(picture.frameCount, 1);
+    }
+    EXPECT_EQ(stderrText.text(), QByteArray());
+    for (const support::LoggedMessage &m : log.messages())
+        ADD_FAILURE() << m.category.toStdString() << ": " << m.text.toStdString();
 }
 
 TEST_F(PictureDecoderTest, EveryListedExtensionCutInHalfIsRefused)
@@ -167,25 +174,10 @@ TEST_F(PictureDecoderTest, BrokenAndHostileFilesGiveNoPicture)
 
 TEST_F(PictureDecoderTest, SpecialFilesAreRefusedWithoutWaiting)
 {
-    const QString fifo = m_files.path(QStringLiteral("x.jpg"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const QString zero = m_files.path(QStringLiteral("x.png"));
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
-    const QString folder = m_files.path(QStringLiteral("x.gif"));
-    ASSERT_TRUE(QDir().mkdir(folder));
-    const QString dangling = m_files.path(QStringLiteral("gone.png"));
-    ASSERT_TRUE(QFile::link(m_files.path(QStringLiteral("nothing")), dangling));
-    const QString unreadable =
-        write(QStringLiteral("locked.png"), support::EncodePicture(QImage(4, 4, QImage::Format_RGB32), "png"));
-    ::chmod(QFile::encodeName(unreadable).constData(), 0);
-
-    for (const QString &path : {fifo, zero, folder, dangling, m_files.path(QStringLiteral("missing.png"))}) {
+    // A FIFO that blocked the open would hang here.
+    for (const QString &path : support::UnreadablePictureFiles(m_files.root())) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_FALSE(Decode(path).ok);
-    }
-    // Permission bits stop nothing for root.
-    if (::geteuid() != 0) {
-        EXPECT_FALSE(Decode(unreadable).ok);
     }
 }
 

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
@@ -489,6 +491,32 @@ TEST(Input, TheHookSeesAnIgnoredEventOnceNotAgainAtEachParent)
     EXPECT_EQ(seen[QEvent::KeyRelease], once);
 }
 
+TEST(Input, TheHookSeesAWheelTurnOnceThoughAScrollAreaHandsItToItsScrollBar)
+{
+    // A window in a scroll area's viewport that ignores the wheel: the area
+    // takes the turn and gives the same event to its scroll bar.
+    QScrollArea area;
+    area.resize(200, 200);
+    area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ui::Form form;
+    form.resize(180, 600);
+    area.setWidget(&form);
+    area.show();
+    int wheels = 0;
+    const int id = ui::InputHook::instance().add([&](QObject *, QEvent *e) {
+        wheels += e->type() == QEvent::Wheel;
+        return false;
+    });
+    QWheelEvent wheel(QPointF(5, 5), form.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(&form, &wheel);
+    ui::InputHook::instance().remove(id);
+    EXPECT_GT(area.verticalScrollBar()->value(), 0) << "the area scrolled";
+    area.takeWidget();
+    EXPECT_EQ(wheels, 1);
+}
+
 TEST(PictureBox, ShowsItsPictureBehindTheDrawing)
 {
     ui::Form form;
@@ -509,6 +537,31 @@ TEST(PictureBox, ShowsItsPictureBehindTheDrawing)
     EXPECT_EQ(image.pixel(32, 22) & 0xFFFFFF, 0xC0C0C0u);
     EXPECT_EQ(image.pixel(2, 2) & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(image.pixel(5, 10) & 0xFFFFFF, 0x008000u);
+}
+
+TEST(PictureBox, GrowsToALargerPictureAndHoldsAllOfIt)
+{
+    ui::Form form;
+    ui::PictureBox box(&form);
+    box.hide(); // as the measuring boxes of the windows are
+    box.setAutoSize(true);
+    for (const QSize size : {QSize(20, 10), QSize(300, 200), QSize(40, 250)}) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(QColor(0, 0, 200));
+        picture.setPixel(size.width() - 1, size.height() - 1, qRgb(250, 0, 0));
+        box.setPicture(picture);
+        const QImage &shown = box.surface().image();
+        ASSERT_EQ(shown.size(), size);
+        EXPECT_EQ(shown.pixel(size.width() - 1, size.height() - 1) & 0xFFFFFF, 0xFA0000u) << size.width();
+        EXPECT_EQ(shown.pixel(size.width() / 2, size.height() / 2) & 0xFFFFFF, 0x0000C8u) << size.width();
+    }
+    // Switched on after the picture came: the same.
+    ui::PictureBox later(&form);
+    QImage picture(260, 180, QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 200));
+    later.setPicture(picture);
+    later.setAutoSize(true);
+    EXPECT_EQ(later.surface().image().pixel(250, 170) & 0xFFFFFF, 0x0000C8u);
 }
 
 TEST(GraphicControls, LabelsWrapAtBlanksOnly)

@@ -1,0 +1,60 @@
+#include "tessivo/BrowserProfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+
+#include <unistd.h>
+
+namespace tessivo {
+
+QString BrowserProfileFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Quorvane/Browser");
+}
+
+void PrepareBrowserEngine()
+{
+    static bool prepared = false;
+    if (prepared)
+        return;
+    prepared = true;
+    // The engine asks nothing of anyone but the pages the user opens.
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    for (const char *flag : {"--disable-background-networking", "--disable-component-update", "--disable-sync",
+                             "--disable-domain-reliability", "--disable-breakpad", "--no-pings", "--no-first-run",
+                             "--disable-client-side-phishing-detection"}) {
+        if (!flags.contains(flag))
+            flags += (flags.isEmpty() ? "" : " ") + QByteArray(flag);
+    }
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The engine lists its start options on every start; QT_LOGGING_RULES
+    // still brings them back.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+}
+
+QWebEngineProfile *BrowserProfile()
+{
+    static QWebEngineProfile *profile = nullptr;
+    if (profile)
+        return profile;
+    PrepareBrowserEngine();
+    const QString folder = BrowserProfileFolder();
+    QDir().mkpath(folder);
+    profile = new QWebEngineProfile(QStringLiteral("Browser"), QCoreApplication::instance());
+    profile->setPersistentStoragePath(folder);
+    profile->setCachePath(folder);
+    profile->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
+    profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
+    profile->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
+    profile->settings()->setAttribute(QWebEngineSettings::AllowWindowActivationFromJavaScript, false);
+    QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] { profile = nullptr; });
+    return profile;
+}
+
+} // namespace tessivo

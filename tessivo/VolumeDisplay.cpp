@@ -1,0 +1,82 @@
+#include "tessivo/VolumeDisplay.h"
+
+#include "common/Mixer.h"
+#include "controls/NewSlider.h"
+#include "platform/ui/GraphicControls.h"
+#include "platform/ui/PictureBox.h"
+#include "tessivo/Menu.h"
+#include "tessivo/PlayerPictures.h"
+
+#include <QAbstractButton>
+#include <QTimer>
+
+namespace tessivo {
+
+QString VolumeText(int volume)
+{
+    return QString::number(volume) + QLatin1Char('%');
+}
+
+QImage MutePicture(bool muted)
+{
+    if (Menu *menu = Menu::instance()) {
+        const ui::PictureBox *box = muted ? menu->Picture2 : menu->Picture1;
+        if (!box->picture().isNull())
+            return box->picture();
+    }
+    return pictures::SpeakerPicture(muted);
+}
+
+VolumeDisplay::VolumeDisplay(NewSlider *slider, ui::LabelControl *label, QAbstractButton *muteButton, QTimer *timer)
+    : m_slider(slider), m_label(label), m_muteButton(muteButton), m_timer(timer)
+{
+    auto userMoved = [this](int value) {
+        if (!VolumeUpdating)
+            SetVolume(value);
+    };
+    m_slider->Scroll.connect(userMoved);
+    m_slider->Changed.connect(userMoved);
+}
+
+void VolumeDisplay::SetVolume(int volume)
+{
+    m_timer->stop();
+    m_label->setCaption(VolumeText(volume));
+    SetMixerVolume(mixer::Speakers, volume);
+    SetMixerVolume(mixer::CdAudio, volume);
+    SetMixerVolume(mixer::WaveOut, volume);
+    m_timer->start();
+}
+
+void VolumeDisplay::showMute(bool muted)
+{
+    m_muteButton->setIcon(QIcon(QPixmap::fromImage(MutePicture(muted))));
+    m_muteButton->setProperty("muted", muted);
+}
+
+void VolumeDisplay::Timer2_Timer()
+{
+    const std::optional<bool> muted = ReadMixerMute(mixer::SpeakersMute);
+    const std::optional<int> volume = ReadMixerVolume(mixer::Speakers);
+    if (!muted || !volume)
+        return;
+    showMute(*muted);
+    VolumeUpdating = true;
+    if (!m_slider->Scrolling())
+        m_slider->setValue(*volume);
+    VolumeUpdating = false;
+    m_label->setCaption(VolumeText(*volume));
+    // Only a volume that differs is written: no request to the server twice a second.
+    for (int follower : {mixer::CdAudio, mixer::WaveOut})
+        if (ReadMixerVolume(follower) != volume)
+            SetMixerVolume(follower, *volume);
+}
+
+void VolumeDisplay::muteButton_Click()
+{
+    const bool muted = GetMixerMute(mixer::SpeakersMute);
+    showMute(!muted);
+    SetMixerMute(mixer::SpeakersMute, !muted);
+}
+
+} // namespace tessivo

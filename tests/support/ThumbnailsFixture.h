@@ -1,0 +1,144 @@
+#pragma once
+// The album program's thumbnail window in a test's own process: a program
+// folder with a copy of the data file, the message log in a temporary file,
+// a main window of 9600 twips with a client area 6000 high (the thumbnail
+// window 9405 x 4770), and fake windows of later work. Header only: the
+// album program's tests link it through testsupport_album.
+#include "common/DataFile.h"
+#include "common/MsgBoxEnhanced.h"
+#include "common/Paths.h"
+#include "common/ProgramVariables.h"
+#include "platform/ui/Form.h"
+#include "quorvane/AlbumServices.h"
+#include "quorvane/AlbumWindows.h"
+#include "quorvane/MediaModule.h"
+#include "quorvane/ThumbnailLayout.h"
+#include "quorvane/Thumbnails.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempProgramFolder.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace support {
+
+// A display window or dialog of later work: it keeps its open flag (when
+// it has one) as the real one does, from its load to its unload.
+class FakeAlbumWindow : public ui::Form {
+public:
+    explicit FakeAlbumWindow(bool *openFlag = nullptr) : m_open(openFlag) {}
+    int loads = 0;
+
+protected:
+    void Form_Load() override
+    {
+        ++loads;
+        if (m_open)
+            *m_open = true;
+    }
+    void Form_Unload(int &) override
+    {
+        if (m_open)
+            *m_open = false;
+    }
+
+private:
+    bool *m_open;
+};
+
+// The album windows with the command bar's routines recorded.
+class FakeAlbumWindows : public AlbumWindows {
+public:
+    QStringList folders;
+    int associations = 0;
+    std::optional<thumbnails::CommandBarLayout> bar;
+    void ArrangeCommandBar(const thumbnails::CommandBarLayout &layout) override { bar = layout; }
+    void ShowFolder(const QString &folder) override { folders << folder; }
+    void ApplyAssociations() override { ++associations; }
+};
+
+// A main window 9600 twips wide.
+class WideMainServices : public AlbumServices {
+public:
+    QSize MainFormSize() const override { return QSize(9600, 0); }
+};
+
+class ThumbnailsFixture : public ::testing::Test {
+protected:
+    ScopedConfigHome config;
+    QTemporaryDir logFolder;
+    TempProgramFolder folder;
+    FakeAlbumWindows windows;
+    WideMainServices services;
+    Thumbnails *window = nullptr;
+
+    void SetUp() override
+    {
+        qputenv("QUORVANE_MESSAGE_LOG", QFile::encodeName(logFolder.filePath(QStringLiteral("messages.log"))));
+        ResetMediaModule();
+        InitProgramVariables();
+        LoadExtensionLists();
+        MdiClientHeight = 6000; // the window 9405 x 4770
+        windows.RegisterWindow(AlbumWindow::Thumbnails, [] { return std::make_unique<Thumbnails>(); });
+        const std::pair<AlbumWindow, bool *> fakes[] = {
+            {AlbumWindow::SingleImage, &SingleImageOpen}, {AlbumWindow::SingleVideo, &SingleVideoOpen},
+            {AlbumWindow::SingleAudio, &SingleAudioOpen}, {AlbumWindow::OptionsEntry, nullptr},
+            {AlbumWindow::RenameFile, nullptr},
+        };
+        for (const auto &[id, flag] : fakes)
+            windows.RegisterWindow(id, [flag = flag] { return std::make_unique<FakeAlbumWindow>(flag); });
+        SetAlbumWindows(&windows);
+        SetProgramServices(&services);
+        GlobalMsgBox().setDefaultTitle(QStringLiteral("Quorvane"));
+        ASSERT_TRUE(OpenDataFile());
+    }
+    void TearDown() override
+    {
+        windows.UnloadWindow(AlbumWindow::Thumbnails);
+        for (AlbumWindow id : AllAlbumWindows)
+            windows.UnloadWindow(id);
+        PictureDecoder.reset();
+        CloseDataFile();
+        SetAlbumWindows(nullptr);
+        SetProgramServices(nullptr);
+        qunsetenv("QUORVANE_MESSAGE_LOG");
+    }
+
+    Thumbnails &load()
+    {
+        window = static_cast<Thumbnails *>(windows.LoadWindow(AlbumWindow::Thumbnails));
+        EXPECT_NE(window, nullptr);
+        return *window;
+    }
+    QStringList messages() const
+    {
+        QFile log(logFolder.filePath(QStringLiteral("messages.log")));
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts)
+                                             : QStringList();
+    }
+    // A folder of the test's (emptied first) with empty files of these names.
+    QString makeFolder(const QStringList &names, const QString &name = QStringLiteral("shown"))
+    {
+        const QString path = folder.filePath(name);
+        QDir(path).removeRecursively();
+        QDir().mkpath(path);
+        for (const QString &file : names)
+            Touch(JoinPath(path, file));
+        return path;
+    }
+    // The folder shown in the window.
+    QString showFolder(const QStringList &names)
+    {
+        const QString path = makeFolder(names);
+        CurrentFolder = path;
+        window->ChangePattern();
+        return path;
+    }
+};
+
+} // namespace support
