@@ -48,13 +48,13 @@ const char *statusText(Database::Status status)
     return "it cannot be opened (permissions, or out of memory)";
 }
 
-bool reportMissingOrCorrupted()
+} // namespace
+
+bool ReportDataFileMissingOrCorrupted()
 {
     ShowMessage(QStringLiteral("The Quorvane data file is missing or corrupted!"), 16);
     return false;
 }
-
-} // namespace
 
 bool OpenDataFile()
 {
@@ -71,13 +71,13 @@ bool OpenDataFile()
         status = DataConnection.open(DataFilePath, DataPassword.toUtf8());
     if (status != Database::Status::Ok) {
         qCWarning(lcDataFile, "The data file %s was not opened: %s", qPrintable(DataFilePath), statusText(status));
-        return reportMissingOrCorrupted();
+        return ReportDataFileMissingOrCorrupted();
     }
     if (!hasRequiredTables(DataConnection)) {
         DataConnection.close();
         qCWarning(lcDataFile, "The data file %s was not opened: it lacks the tables of the programs",
                   qPrintable(DataFilePath));
-        return reportMissingOrCorrupted();
+        return ReportDataFileMissingOrCorrupted();
     }
     return true;
 }

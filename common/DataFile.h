@@ -18,6 +18,10 @@ extern QString DataPassword;
 // missing or corrupted!" and answers false; nothing is created or changed.
 bool OpenDataFile();
 
+// Shows "The Quorvane data file is missing or corrupted!" (critical icon)
+// and answers false: for the windows whose queries find the file unusable.
+bool ReportDataFileMissingOrCorrupted();
+
 // Compacts the file in place when no other program is writing to it, then
 // closes DataConnection. A failure is logged and otherwise ignored.
 void CloseDataFile();

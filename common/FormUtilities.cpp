@@ -185,6 +185,19 @@ void StepVolume(int direction)
     SetMixerVolume(mixer::WaveOut, v);
 }
 
+void PlaceControl(QWidget *control, int left, int top, int width, int height)
+{
+    control->setGeometry(twips::toPixelsX(left), twips::toPixelsY(top), twips::toPixelsX(width),
+                         twips::toPixelsY(height));
+}
+
+void TintControl(QWidget *control, QPalette::ColorRole role, Colour colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(role, ToQColor(colour));
+    control->setPalette(palette);
+}
+
 void SelectAllText(QLineEdit *textBox)
 {
     if (textBox)

@@ -3,7 +3,10 @@
 // frame measures, dragging a window without a caption bar, the list item
 // under the mouse, keep-on-top, a shuffled play order, the keyed sort of the
 // thumbnail lists, one-step volume and mute, and selecting a text box's text.
+#include "platform/core/Colours.h"
+
 #include <QList>
+#include <QPalette>
 #include <QStringList>
 #include <optional>
 
@@ -47,6 +50,11 @@ QStringList SortKeyedList(QStringList list, int descending);
 // the speakers', CD and wave volume by one.
 void ToggleMute();
 void StepVolume(int direction);
+
+// Places a child widget at left, top, width and height twips of its parent.
+void PlaceControl(QWidget *control, int left, int top, int width, int height);
+// Gives one colour role of a widget's palette a colour (buttons, check boxes).
+void TintControl(QWidget *control, QPalette::ColorRole role, Colour colour);
 
 void SelectAllText(QLineEdit *textBox);
 void SelectAllText(QPlainTextEdit *textBox);

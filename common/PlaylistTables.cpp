@@ -2,14 +2,16 @@
 
 namespace {
 
-QList<PlaylistChoice> choices(const QString &sql, const QString &type, Database &db)
+std::optional<QList<PlaylistChoice>> choices(const QString &sql, const QString &type, Database &db)
 {
     Statement query = db.prepare(sql);
     query.bind(1, type);
     QList<PlaylistChoice> list;
     while (query.next())
         list.append({query.columnInt(0), query.columnText(1)});
-    return query.failed() ? QList<PlaylistChoice>() : list;
+    if (query.failed())
+        return std::nullopt;
+    return list;
 }
 
 bool headerExists(int playlistId, Database &db)
@@ -48,6 +50,11 @@ bool replaceEntries(int playlistId, qsizetype count, RowOf rowOf, Database &db)
 
 QList<PlaylistChoice> playlistsByName(const QString &type, Database &db)
 {
+    return tryPlaylistsByName(type, db).value_or(QList<PlaylistChoice>());
+}
+
+std::optional<QList<PlaylistChoice>> tryPlaylistsByName(const QString &type, Database &db)
+{
     return choices(QStringLiteral("SELECT PlaylistID, PlaylistName FROM PlaylistHeader WHERE PlaylistType = ? ORDER BY "
                                   "PlaylistName, PlaylistID"),
                    type, db);
@@ -56,9 +63,10 @@ QList<PlaylistChoice> playlistsByName(const QString &type, Database &db)
 QList<PlaylistChoice> playlistsByKey(const QString &type, Database &db)
 {
     return choices(
-        QStringLiteral(
-            "SELECT PlaylistID, PlaylistName FROM PlaylistHeader WHERE PlaylistType = ? ORDER BY PlaylistID"),
-        type, db);
+               QStringLiteral(
+                   "SELECT PlaylistID, PlaylistName FROM PlaylistHeader WHERE PlaylistType = ? ORDER BY PlaylistID"),
+               type, db)
+        .value_or(QList<PlaylistChoice>());
 }
 
 std::optional<PlaylistHeaderRow> readPlaylistHeader(int playlistId, Database &db)
@@ -144,13 +152,20 @@ bool deletePlaylist(int playlistId, Database &db)
 
 QStringList playlistFiles(int playlistId, Database &db)
 {
+    return tryPlaylistFiles(playlistId, db).value_or(QStringList());
+}
+
+std::optional<QStringList> tryPlaylistFiles(int playlistId, Database &db)
+{
     Statement query =
         db.prepare(QStringLiteral("SELECT PlaylistFile FROM PlaylistFiles WHERE PlaylistID = ? ORDER BY rowid"));
     query.bind(1, playlistId);
     QStringList files;
     while (query.next())
         files << query.columnText(0);
-    return query.failed() ? QStringList() : files;
+    if (query.failed())
+        return std::nullopt;
+    return files;
 }
 
 QList<PlaylistEntry> playlistEntries(int playlistId, Database &db)

@@ -33,6 +33,8 @@ struct PlaylistEntry {
 // The lists of one type for the choosers: by name, or by key (the order
 // they were made in).
 QList<PlaylistChoice> playlistsByName(const QString &type, Database &db = DataConnection);
+// The same, telling a failed query (nothing) from a type without lists.
+std::optional<QList<PlaylistChoice>> tryPlaylistsByName(const QString &type, Database &db = DataConnection);
 QList<PlaylistChoice> playlistsByKey(const QString &type, Database &db = DataConnection);
 
 std::optional<PlaylistHeaderRow> readPlaylistHeader(int playlistId, Database &db = DataConnection);
@@ -50,6 +52,8 @@ bool deletePlaylist(int playlistId, Database &db = DataConnection);
 
 // The entry paths in the order they were added (albums).
 QStringList playlistFiles(int playlistId, Database &db = DataConnection);
+// The same, telling a failed query (nothing) from a list without entries.
+std::optional<QStringList> tryPlaylistFiles(int playlistId, Database &db = DataConnection);
 // The entries in PlaylistRow order (playlists).
 QList<PlaylistEntry> playlistEntries(int playlistId, Database &db = DataConnection);
 bool playlistHasEntries(int playlistId, Database &db = DataConnection);

@@ -6,13 +6,20 @@
 #include "controls/ExplorerTreeView.h"
 #include "controls/NewImage.h"
 #include "controls/ThumbnailScroll.h"
+#include "controls/hTooltip.h"
+#include "platform/core/Twips.h"
+#include "platform/desktop/Mail.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/PictureBox.h"
+#include "quorvane/AlbumSelect.h"
+#include "quorvane/ChangeMP3.h"
+#include "quorvane/ChangeProperties.h"
 #include "quorvane/FindFiles.h"
 #include "quorvane/MainForm.h"
 #include "quorvane/MediaModule.h"
 #include "quorvane/Thumbnails.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 QString WindowName(AlbumWindow id)
@@ -140,6 +147,151 @@ void AlbumWindows::LoadHelp()
     if (Thumbnails *thumbnails = ThumbnailsWindow())
         thumbnails->LoadHelp();
 }
+
+namespace {
+
+// The outer size of a loaded window, else the client size it is made with.
+QSize SizeOf(const ui::Form *window, int designWidth, int designHeight)
+{
+    if (!window)
+        return QSize(designWidth, designHeight);
+    return QSize(twips::roundHalfEven(window->Width()), twips::roundHalfEven(window->Height()));
+}
+
+} // namespace
+
+void AlbumWindows::LoadAlbumSelect()
+{
+    LoadWindow(AlbumWindow::AlbumSelect);
+}
+
+QSize AlbumWindows::AlbumSelectSize()
+{
+    return SizeOf(Window(AlbumWindow::AlbumSelect), AlbumSelect::DesignWidth, AlbumSelect::DesignHeight);
+}
+
+void AlbumWindows::PlaceAlbumSelect(int left, int top)
+{
+    if (auto *chooser = qobject_cast<PopupDialog *>(Window(AlbumWindow::AlbumSelect)))
+        chooser->PlaceInMainArea(left, top);
+}
+
+void AlbumWindows::ShowAlbumSelect()
+{
+    if (auto *chooser = qobject_cast<PopupDialog *>(Window(AlbumWindow::AlbumSelect)))
+        chooser->ShowActive();
+}
+
+void AlbumWindows::UnloadAlbumSelect()
+{
+    UnloadWindow(AlbumWindow::AlbumSelect);
+}
+
+void AlbumWindows::ShowAlbumEditor(bool newAlbum)
+{
+    ui::Form *editor = LoadWindow(AlbumWindow::AlbumEdit);
+    if (!editor)
+        return;
+    if (newAlbum) {
+        if (auto *replace = editor->findChild<QWidget *>(QStringLiteral("replaceButton")))
+            replace->setEnabled(false);
+        if (auto *name = editor->findChild<QComboBox *>(QStringLiteral("AlbumName"))) {
+            name->setCurrentIndex(-1);
+            name->setEditText(QString());
+        } else if (auto *text = editor->findChild<QLineEdit *>(QStringLiteral("AlbumName"))) {
+            text->clear();
+        }
+    }
+    editor->Show();
+}
+
+QSize AlbumWindows::PropertiesSize()
+{
+    return SizeOf(Window(AlbumWindow::ChangeProperties), ChangeProperties::DesignWidth, ChangeProperties::DesignHeight);
+}
+
+void AlbumWindows::ShowProperties(const QString &fileName, int left, int top)
+{
+    auto *dialog = qobject_cast<ChangeProperties *>(LoadWindow(AlbumWindow::ChangeProperties));
+    if (!dialog)
+        return;
+    dialog->FileName = fileName;
+    dialog->PlaceInMainArea(left, top);
+    if (!dialog->GetData()) {
+        UnloadWindow(AlbumWindow::ChangeProperties);
+        return;
+    }
+    dialog->ShowActive();
+}
+
+QSize AlbumWindows::Mp3TagSize()
+{
+    return SizeOf(Window(AlbumWindow::ChangeMP3), ChangeMP3::DesignWidth, ChangeMP3::DesignHeight);
+}
+
+void AlbumWindows::ShowMp3Tag(const QString &fileName, int left, int top)
+{
+    auto *dialog = qobject_cast<ChangeMP3 *>(LoadWindow(AlbumWindow::ChangeMP3));
+    if (!dialog)
+        return;
+    dialog->FileName = fileName;
+    dialog->PlaceInMainArea(left, top);
+    dialog->ShowActive();
+}
+
+void AlbumWindows::UnloadMp3Tag()
+{
+    UnloadWindow(AlbumWindow::ChangeMP3);
+}
+
+void AlbumWindows::SetCellTip(int tab, int cell, const QString &text)
+{
+    Thumbnails *thumbnails = ThumbnailsWindow();
+    if (!thumbnails || !thumbnails->TTHelpText || cell < 0)
+        return;
+    QWidget *target = nullptr;
+    auto pick = [&](const auto &cells) {
+        if (std::size_t(cell) < cells.size())
+            target = cells[std::size_t(cell)];
+    };
+    switch (tab) {
+    case 1: pick(thumbnails->ThumbImage); break;
+    case 2: pick(thumbnails->VideoIcon); break;
+    case 3: pick(thumbnails->AudioIcon); break;
+    default: break;
+    }
+    if (!target)
+        return;
+    thumbnails->TTHelpText->RemoveTool(target);
+    if (!text.isNull())
+        thumbnails->TTHelpText->AddTool(target, text, false);
+}
+
+void AlbumWindows::SetDisplayWindowTip(int tab, const QString &text)
+{
+    static constexpr AlbumWindow displays[] = {AlbumWindow::SingleImage, AlbumWindow::SingleVideo,
+                                               AlbumWindow::SingleAudio};
+    if (tab < 1 || tab > 3)
+        return;
+    auto *display = dynamic_cast<FileDataTipWindow *>(Window(displays[tab - 1]));
+    hTooltip *tips = display ? display->FileDataTipObject() : nullptr;
+    QWidget *label = display ? display->FileDataTipLabel() : nullptr;
+    if (!tips || !label)
+        return;
+    tips->RemoveTool(label);
+    if (!text.isNull())
+        tips->AddTool(label, text, false);
+}
+
+void AlbumWindows::SendFileByEmail(const QStringList &attachments)
+{
+    desktop::ComposeMail(attachments, [](bool taken) {
+        if (!taken)
+            ShowMessage(QStringLiteral("A problem has occurred while trying to send an e-mail."), 0);
+    });
+}
+
+void AlbumWindows::SetDirectoryCaptions(const QString &, const QString &) {}
 
 void AlbumWindows::ArrangeCommandBar(const thumbnails::CommandBarLayout &) {}
 

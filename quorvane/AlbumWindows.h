@@ -6,12 +6,16 @@
 // Installed like the program's services; tests install fakes.
 #include <QPointer>
 #include <QRectF>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
 
 class Thumbnails;
+class QWidget;
+class hTooltip;
 
 namespace thumbnails {
 struct CommandBarLayout;
@@ -58,6 +62,16 @@ inline constexpr AlbumWindow AllAlbumWindows[] = {
 // The window's name, as its code knows it ("Thumbnails").
 QString WindowName(AlbumWindow id);
 
+// What a display window (picture, video, audio) offers for the pop-up file
+// data of the file it shows: its tip object (null while the pop-up data is
+// off) and the label the tip belongs to. The display windows implement it.
+class FileDataTipWindow {
+public:
+    virtual ~FileDataTipWindow() = default;
+    virtual hTooltip *FileDataTipObject() = 0;
+    virtual QWidget *FileDataTipLabel() = 0;
+};
+
 class AlbumWindows {
 public:
     using Maker = std::function<std::unique_ptr<ui::Form>()>;
@@ -100,7 +114,46 @@ public:
     virtual void SuspendThumbnailWheel();
     virtual void ResumeThumbnailWheel();
 
+    // ---- The album chooser: loaded (an empty album list hands over to a
+    // new album at once), its outer size in twips, placed at left, top
+    // twips of the main window's client area, shown and activated, unloaded.
+    virtual void LoadAlbumSelect();
+    virtual QSize AlbumSelectSize();
+    virtual void PlaceAlbumSelect(int left, int top);
+    virtual void ShowAlbumSelect();
+    virtual void UnloadAlbumSelect();
+
+    // The album editor, shown without waiting: for a new album (CurrentAlbumID
+    // 0) with its replaceButton disabled and its AlbumName empty; otherwise
+    // it loads the album CurrentAlbumID itself.
+    virtual void ShowAlbumEditor(bool newAlbum);
+
+    // ---- The dialogs of one file. Their outer sizes in twips (the design
+    // size until one has been shown), and each shown at left, top twips of
+    // the main window's client area for the file. The properties window is
+    // not shown for a file it cannot look at.
+    virtual QSize PropertiesSize();
+    virtual void ShowProperties(const QString &fileName, int left, int top);
+    virtual QSize Mp3TagSize();
+    virtual void ShowMp3Tag(const QString &fileName, int left, int top);
+    virtual void UnloadMp3Tag();
+
+    // ---- The pop-up file data of one file: the tip of cell `cell` of the
+    // page of tab `tab` (1 pictures, 2 videos, 3 audios), and that of the
+    // tab's display window. Each removes the tip, then adds `text` unless
+    // it is null.
+    virtual void SetCellTip(int tab, int cell, const QString &text);
+    virtual void SetDisplayWindowTip(int tab, const QString &text);
+
+    // Opens a new message in the user's mail program with the files
+    // attached, without waiting for it; a failure shows "A problem has
+    // occurred while trying to send an e-mail.".
+    virtual void SendFileByEmail(const QStringList &attachments);
+
     // ---- Routines of later windows, neutral until those exist.
+
+    // The command bar's DirectoryLabel and DirectoryName captions.
+    virtual void SetDirectoryCaptions(const QString &label, const QString &name);
 
     // The command bar: its place and its buttons' under the thumbnail
     // window, and the folder or album its label names.

@@ -19,19 +19,6 @@ namespace {
 
 constexpr Colour Navy = 0x800000;
 
-void Place(QWidget *control, int left, int top, int width, int height)
-{
-    control->setGeometry(twips::toPixelsX(left), twips::toPixelsY(top), twips::toPixelsX(width),
-                         twips::toPixelsY(height));
-}
-
-void Tint(QWidget *control, QPalette::ColorRole role, Colour colour)
-{
-    QPalette palette = control->palette();
-    palette.setColor(role, ToQColor(colour));
-    control->setPalette(palette);
-}
-
 std::unique_ptr<ui::LabelControl> MakeLabel(ui::SurfaceWidget *on, int left, int top, int width, int height)
 {
     auto label = std::make_unique<ui::LabelControl>(on);
@@ -86,7 +73,7 @@ DeleteVerify::DeleteVerify()
         dOption[i]->setFont(OriginalFont(QStringLiteral("MS Sans Serif"), 8.25));
         dOption[i]->setAutoFillBackground(true);
         dOption[i]->setBackgroundRole(QPalette::Window);
-        Place(dOption[i], 2040, options[i].top, options[i].width, 195);
+        PlaceControl(dOption[i], 2040, options[i].top, options[i].width, 195);
     }
     // Nothing more than this is promised: the medium may keep copies.
     dOption[2]->setToolTip(
@@ -98,7 +85,7 @@ DeleteVerify::DeleteVerify()
         MsgButton[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
         MsgButton[i]->setObjectName(QStringLiteral("MsgButton%1").arg(i));
         MsgButton[i]->setFont(OriginalFont(QStringLiteral("MS Sans Serif"), 8.25));
-        Place(MsgButton[i], 960 + 1200 * i, 1830, 1095, 375);
+        PlaceControl(MsgButton[i], 960 + 1200 * i, 1830, 1095, 375);
         connect(MsgButton[i], &QPushButton::clicked, this, [this, i] { MsgButton_Click(i); });
     }
     MsgButton[0]->setDefault(true);
@@ -133,11 +120,11 @@ void DeleteVerify::Form_Load()
     setAutoRedraw(true);
     PaintGradient(this, 255, 255, 255, 1);
     for (QPushButton *button : MsgButton)
-        Tint(button, QPalette::Button, LightGrey);
+        TintControl(button, QPalette::Button, LightGrey);
     // The option buttons take the colour of the gradient behind them.
     const Colour behind[] = {RGB(153, 153, 153), RGB(123, 123, 123), RGB(95, 95, 95)};
     for (int i = 0; i < 3; ++i)
-        Tint(dOption[i], QPalette::Window, behind[i]);
+        TintControl(dOption[i], QPalette::Window, behind[i]);
     // A value of no option (set outside the program) shows the first.
     const QString stored = GetSetting(keys::DeleteOption);
     int chosen = 0;

@@ -6,8 +6,11 @@
 #include "platform/imaging/PictureDecoder.h"
 #include "platform/presence/Presence.h"
 #include "platform/ui/Form.h"
+#include "quorvane/AlbumSelect.h"
 #include "quorvane/AlbumServices.h"
 #include "quorvane/AlbumWindows.h"
+#include "quorvane/ChangeMP3.h"
+#include "quorvane/ChangeProperties.h"
 #include "quorvane/DeleteVerify.h"
 #include "quorvane/FindFiles.h"
 #include "quorvane/MainForm.h"
@@ -30,6 +33,9 @@ void ShowStandardMessage(const QString &text, const QString &title)
 
 void RegisterAlbumWindows(AlbumWindows &windows)
 {
+    windows.RegisterWindow(AlbumWindow::AlbumSelect, [] { return std::make_unique<AlbumSelect>(); });
+    windows.RegisterWindow(AlbumWindow::ChangeMP3, [] { return std::make_unique<ChangeMP3>(); });
+    windows.RegisterWindow(AlbumWindow::ChangeProperties, [] { return std::make_unique<ChangeProperties>(); });
     windows.RegisterWindow(AlbumWindow::DeleteVerify, [] { return std::make_unique<DeleteVerify>(); });
     windows.RegisterWindow(AlbumWindow::FindFiles, [] { return std::make_unique<quorvane::FindFiles>(); });
     windows.RegisterWindow(AlbumWindow::Thumbnails, [] { return std::make_unique<Thumbnails>(); });

@@ -97,6 +97,15 @@ ssize_t FileLayer::Random(void *buffer, size_t count)
     return n;
 }
 
+int FileLayer::Truncate(int fd, off_t length)
+{
+    int result;
+    do {
+        result = ::ftruncate(fd, length);
+    } while (result < 0 && errno == EINTR);
+    return result;
+}
+
 namespace {
 FileLayer *installed = nullptr;
 } // namespace

@@ -28,6 +28,7 @@ enum class FileCall {
     Chmod,
     Times,
     Random,
+    Truncate,
 };
 
 class FileLayer {
@@ -63,6 +64,8 @@ public:
     virtual int SetTimes(int fd, const struct timespec times[2]);
     // getrandom(2).
     virtual ssize_t Random(void *buffer, size_t count);
+    // ftruncate(2).
+    virtual int Truncate(int fd, off_t length);
 };
 
 // The installed layer; the real one until a test installs another.

@@ -18,6 +18,8 @@ struct SettingKey {
 namespace keys {
 // Anything but exactly "Off" means an alarm is set.
 inline constexpr SettingKey AlarmStatus{"AlarmStatus", "Off"};
+// The album last chosen in the album chooser: its key; "0" for none.
+inline constexpr SettingKey AlbumSelected{"AlbumSelected", "0"};
 // The default program a file type had before the associations took it over:
 // its desktop-file id, kept under the first extension of the type (JPGPrior
 // for image/jpeg); empty when none is kept.

@@ -72,20 +72,6 @@ public:
     void SuspendThumbnailWheel() override { calls << QStringLiteral("suspend wheel"); }
 };
 
-// Points a variable of the environment elsewhere while it lives.
-class ScopedVariable {
-public:
-    ScopedVariable(const char *name, const QString &value) : m_name(name), m_previous(qgetenv(name))
-    {
-        qputenv(name, QFile::encodeName(value));
-    }
-    ~ScopedVariable() { qputenv(m_name, m_previous); }
-
-private:
-    const char *m_name;
-    QByteArray m_previous;
-};
-
 
 
 DeleteMessage *VisibleDeleteMessage()
@@ -102,8 +88,9 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         root = dir.path();
-        home = std::make_unique<ScopedVariable>("HOME", root + QStringLiteral("/home"));
-        dataHome = std::make_unique<ScopedVariable>("XDG_DATA_HOME", root + QStringLiteral("/home/.local/share"));
+        home = std::make_unique<support::ScopedEnvironment>("HOME", root + QStringLiteral("/home"));
+        dataHome =
+            std::make_unique<support::ScopedEnvironment>("XDG_DATA_HOME", root + QStringLiteral("/home/.local/share"));
         ASSERT_TRUE(QDir(root).mkpath(QStringLiteral("home/.local/share")));
         ASSERT_TRUE(QDir(root).mkpath(QStringLiteral("from")));
         ASSERT_TRUE(QDir(root).mkpath(QStringLiteral("to")));
@@ -140,7 +127,7 @@ protected:
     support::ScopedConfigHome config;
     QTemporaryDir dir;
     QString root, source, target;
-    std::unique_ptr<ScopedVariable> home, dataHome;
+    std::unique_ptr<support::ScopedEnvironment> home, dataHome;
     FakeWindows windows;
     support::RecordedMessages messages;
 };

@@ -246,6 +246,15 @@ ssize_t FaultyFileLayer::Random(void *buffer, size_t count)
     return finish(call, m_real.Random(buffer, count));
 }
 
+int FaultyFileLayer::Truncate(int fd, off_t length)
+{
+    Call call{FileCall::Truncate};
+    call.fd = fd;
+    call.offset = length;
+    FAULTY_BEGIN(call)
+    return int(finish(call, m_real.Truncate(fd, length)));
+}
+
 #undef FAULTY_BEGIN
 
 } // namespace support

@@ -73,6 +73,7 @@ public:
     int ChmodPath(const QByteArray &path, mode_t mode) override;
     int SetTimes(int fd, const struct timespec times[2]) override;
     ssize_t Random(void *buffer, size_t count) override;
+    int Truncate(int fd, off_t length) override;
 
 private:
     // Numbers the call, runs its hook and answers the error it is to fail

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace support {
 
 // Writes `bytes` as the whole of the file `path` (its folder exists).
@@ -41,6 +43,9 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// stat(2) of the path (following links); fails the running test when it cannot be had.
+struct stat StatOf(const QString &path);
 
 // Whether anything has the name: a file, a folder, a link (even one to nothing).
 bool EntryExists(const QString &path);

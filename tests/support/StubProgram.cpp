@@ -6,7 +6,7 @@
 
 namespace support {
 
-bool WriteStubProgram(const QString &folder, const QString &name)
+bool WriteStubProgram(const QString &folder, const QString &name, int exitCode)
 {
     QFile stub(QDir(folder).filePath(name));
     if (!stub.open(QIODevice::WriteOnly))
@@ -17,6 +17,7 @@ bool WriteStubProgram(const QString &folder, const QString &name)
                ": > \"$out.tmp\"\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$out.tmp\"; done\n"
                "echo started >> \"$(dirname \"$0\")/$(basename \"$0\").starts\"\n"
                "mv \"$out.tmp\" \"$out\"\n");
+    stub.write(QByteArrayLiteral("exit ") + QByteArray::number(exitCode) + '\n');
     stub.close();
     return stub.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

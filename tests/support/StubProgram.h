@@ -8,8 +8,9 @@
 
 namespace support {
 
-// Writes the stand-in `folder`/`name`; false when it cannot be written.
-bool WriteStubProgram(const QString &folder, const QString &name);
+// Writes the stand-in `folder`/`name`, which ends with `exitCode`; false
+// when it cannot be written.
+bool WriteStubProgram(const QString &folder, const QString &name, int exitCode = 0);
 // The arguments the stand-in recorded, waiting up to `timeoutMs` for its
 // start; nothing when it did not start in that time.
 std::optional<QStringList> StubArguments(const QString &folder, const QString &name, int timeoutMs = 5000);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <ctime>
 #include <unistd.h>
 
 namespace support {
@@ -15,6 +16,36 @@ ScopedConfigHome::ScopedConfigHome() : m_previous(qgetenv("XDG_CONFIG_HOME"))
 ScopedConfigHome::~ScopedConfigHome()
 {
     qputenv("XDG_CONFIG_HOME", m_previous);
+}
+
+ScopedEnvironment::ScopedEnvironment(const char *name, const QString &value)
+    : m_name(name), m_previous(qgetenv(name)), m_wasSet(qEnvironmentVariableIsSet(name))
+{
+    qputenv(name, QFile::encodeName(value));
+}
+
+ScopedEnvironment::~ScopedEnvironment()
+{
+    if (m_wasSet)
+        qputenv(m_name, m_previous);
+    else
+        qunsetenv(m_name);
+}
+
+ScopedPathFirst::ScopedPathFirst(const QString &folder)
+    : m_path("PATH", folder + QLatin1Char(':') + QString::fromLocal8Bit(qgetenv("PATH")))
+{
+}
+
+ScopedTimeZone::ScopedTimeZone(const QString &zone) : m_zone(std::make_unique<ScopedEnvironment>("TZ", zone))
+{
+    ::tzset();
+}
+
+ScopedTimeZone::~ScopedTimeZone()
+{
+    m_zone.reset();
+    ::tzset();
 }
 
 void setUpTestEnvironment()

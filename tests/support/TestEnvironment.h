@@ -20,6 +20,40 @@ private:
     QByteArray m_previous;
 };
 
+// Sets an environment variable for the life of the object and puts back
+// the value it had (an unset variable comes back empty).
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char *name, const QString &value);
+    ~ScopedEnvironment();
+    ScopedEnvironment(const ScopedEnvironment &) = delete;
+    ScopedEnvironment &operator=(const ScopedEnvironment &) = delete;
+
+private:
+    const char *m_name;
+    QByteArray m_previous;
+    bool m_wasSet;
+};
+
+// Puts `folder` first on PATH for the life of the object.
+class ScopedPathFirst {
+public:
+    explicit ScopedPathFirst(const QString &folder);
+
+private:
+    ScopedEnvironment m_path;
+};
+
+// The local time of a zone (such as "Europe/Berlin") while it lives.
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const QString &zone);
+    ~ScopedTimeZone();
+
+private:
+    std::unique_ptr<ScopedEnvironment> m_zone;
+};
+
 // Sets up the process-wide temporary XDG folders (called once by the test main).
 void setUpTestEnvironment();
 

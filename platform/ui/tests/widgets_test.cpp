@@ -396,7 +396,13 @@ TEST(Form, KeyPreviewSeesTheControlsKeysFirst)
     edit.setFocus();
     QTest::keyClick(&edit, Qt::Key_F5);
     QTest::keyClicks(&edit, QStringLiteral("q"));
-    EXPECT_EQ(form.codes, (QList<int>{(vk::F1 + 4), 'Q'}));
+    // A key the control leaves comes up to the form, which has had it once.
+    QTest::keyClick(&edit, Qt::Key_F6);
+    EXPECT_EQ(form.codes, (QList<int>{(vk::F1 + 4), 'Q', vk::F1 + 5}));
+    // Without a control the form's own key reaches its handler.
+    form.setFocus();
+    QTest::keyClick(&form, Qt::Key_F6);
+    EXPECT_EQ(form.codes.size(), 4);
     EXPECT_EQ(edit.text(), QStringLiteral("q"));
 }
 
