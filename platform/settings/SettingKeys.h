@@ -16,8 +16,12 @@ struct SettingKey {
 };
 
 namespace keys {
+// The alarm clock's snooze time in minutes (1 to 30).
+inline constexpr SettingKey AlarmSnoozeMinutes{"AlarmSnoozeMinutes", "10"};
 // Anything but exactly "Off" means an alarm is set.
 inline constexpr SettingKey AlarmStatus{"AlarmStatus", "Off"};
+// The alarm clock's volume in percent (0 to 100).
+inline constexpr SettingKey AlarmVolume{"AlarmVolume", "100"};
 // The album last chosen in the album chooser: its key; "0" for none.
 inline constexpr SettingKey AlbumSelected{"AlbumSelected", "0"};
 // The default program a file type had before the associations took it over:
@@ -157,6 +161,8 @@ inline constexpr SettingKey SearchTop{"SearchTop", ""};
 inline constexpr SettingKey SelectAudios{"SelectAudios", "11111100000000000000"};
 inline constexpr SettingKey SelectPictures{"SelectPictures", "11111111000000000001"};
 inline constexpr SettingKey SelectVideos{"SelectVideos", "11110000000000000000"};
+// Picture captions may be entered and are shown (Boolean).
+inline constexpr SettingKey ShowCaptions{"ShowCaptions", "0"};
 // Pop-up file data on the thumbnails and balloon help (Booleans).
 inline constexpr SettingKey ShowPopupData{"ShowPopupData", "1"};
 inline constexpr SettingKey ShowPopupHelp{"ShowPopupHelp", "1"};
