@@ -2,6 +2,8 @@
 
 namespace korbelle {
 
+void DrawingTools::PaintAreaMouse(PictureDocument &, qint16 &, qint16 &, double &, bool &) {}
+
 void DrawingTools::LoadEffectsMenu() {}
 
 namespace {

@@ -12,6 +12,8 @@
 #include "korbelle/PaintModule.h"
 #include "korbelle/core/DrawingState.h"
 #include "korbelle/frmMonitor.h"
+#include "korbelle/frmNew.h"
+#include "korbelle/frmPaint.h"
 #include "platform/desktop/SessionEnd.h"
 #include "platform/files/FileSystemObject.h"
 #include "platform/presence/CommandFrame.h"
@@ -146,7 +148,11 @@ int RunProgram(char *programPath, presence::PresenceServer &mainCaption, presenc
 
 } // namespace
 
-void RegisterKorbelleWindows(KorbelleWindows &) {}
+void RegisterKorbelleWindows(KorbelleWindows &windows)
+{
+    windows.RegisterPaintWindow([] { return std::make_unique<frmPaint>(); });
+    windows.RegisterWindow(KorbelleWindow::frmNew, [] { return std::make_unique<frmNew>(); });
+}
 
 int Main(int argc, char **argv)
 {

@@ -11,6 +11,8 @@
 // hand-over window run the start command; its closing closes every picture
 // window (stopping at the first whose user keeps it), stores the placement
 // and closes the data file.
+#include "korbelle/FileDialog.h"
+#include "korbelle/core/PictureWriter.h"
 #include "platform/ui/Form.h"
 
 #include <QString>
@@ -36,6 +38,7 @@ class PictureBox;
 namespace korbelle {
 
 class frmMonitor;
+class PictureWindow;
 
 class MainForm : public ui::Form {
     Q_OBJECT
@@ -83,8 +86,9 @@ public:
     int LastWindowState = 0; // the state the last resize saw: 0 normal, 1 minimised, 2 maximised
     int NormalHeight = 0;    // outer size in the normal state, twips
     int NormalWidth = 0;
-    int OpenFilterIndex = 0; // the open dialog's file type last chosen
-    int SaveFormat = 1;      // the format of the next save
+    int OpenFilterIndex = 0;                      // the open dialog's file type last chosen
+    WriteFormat SaveFormat = WriteFormat::Bmp;    // the format of the next save
+    std::unique_ptr<FileDialog> ActiveFileDialog; // the open or save dialog while it runs
 
     // The hand-over window (owned by the start-up), shown at the end of the load.
     void setMonitor(frmMonitor *monitor) { m_monitor = monitor; }
@@ -116,6 +120,29 @@ public:
     void Save_Click();
     void SaveAs_Click();
 
+    // ---- Saving (MainFormFileMenu.cpp), for the File menu and the picture
+    // windows' close question.
+    enum class SaveResult { Saved, Cancelled, Failed };
+    // Save: the picture's own file in its own format. A picture without a
+    // file, or whose file's format the writer cannot write, goes to Save As
+    // (proposing the name with ".bmp" for its extension); the old file is
+    // left as it was. A failure is reported when asked to.
+    SaveResult SavePicture(PictureWindow &window, bool reportFailure);
+    // Save As: a name from the save dialog, the replace question for another
+    // file that exists, then the writing.
+    SaveResult SaveAsPicture(PictureWindow &window, const QString &proposedName, bool reportFailure);
+    // Writes the picture to the path in SaveFormat; on success the window
+    // names the file (caption, name, file) and is unchanged, on failure
+    // nothing of it changes.
+    SaveResult WritePicture(PictureWindow &window, const QString &path, bool reportFailure);
+    // The path chosen in the save dialog, or empty. The dialog proposes the
+    // window's file (or `proposed`); a name without a dot gets the
+    // extension of SaveFormat; SaveFormat then follows the name.
+    QString GetSaveName(const QString &title, const QString &filters, PictureWindow *window,
+                        const QString &proposed = QString());
+    // The path chosen in the open dialog, or empty.
+    QString GetOpenName(const QString &title, const QString &filter, const QString &initialName);
+
     // Places CoordsInfo at the right end of the top bar, never over the
     // current tool's strip.
     void PlaceCoordsInfo();
@@ -143,6 +170,8 @@ private:
     void UnloadOtherWindows();
     void FillWindowList();
     void Tile(bool rows);
+    // A chosen file's folder becomes the dialogs' folder (and "KorbelleFolder").
+    void RememberFolder(const QString &path);
 
     frmMonitor *m_monitor = nullptr;
     QString m_startCommand;

@@ -1,7 +1,8 @@
 #pragma once
 // What the main window, the hand-over and the dialogs ask of a picture
 // window (frmPaint, a child window of the main window, one per picture).
-// The window itself is a ui::Form; this is its face towards the others.
+// The window is a ui::Form over a PictureDocument; this is its face towards
+// the others. The plain members work on the two.
 #include <QString>
 
 namespace ui {
@@ -10,32 +11,50 @@ class Form;
 
 namespace korbelle {
 
+class PictureDocument;
+
 class PictureWindow {
 public:
     virtual ~PictureWindow() = default;
 
-    // The window as a form (its state, its sub-window in the main window).
+    // The window as a form (its state, its sub-window in the main window),
+    // and its picture.
     virtual ui::Form *form() = 0;
+    virtual PictureDocument &document() = 0;
 
-    // The window's name: the file path of an opened picture, the title of a new one.
-    virtual QString Tag() const = 0;
-    virtual void setTag(const QString &name) = 0;
-    virtual QString caption() const = 0;
-    virtual void setCaption(const QString &text) = 0;
-
-    // Shows the window as the main window's active child.
-    virtual void Show() = 0;
     // Loads the picture of the file into the window, which then names that
     // file as the picture's own; false when it cannot be loaded (the window
     // is left as it was; the caller says so and closes it).
     virtual bool OpenPictureFile(const QString &path) = 0;
+    // Shows the picture file's information in the main window.
+    virtual void Form_Activate() = 0;
+    // Lays the window out for its picture and zoom.
+    virtual void Form_Resize() = 0;
+    // Takes the zoom chosen in the tool panel's zoom list.
+    virtual void ChangeZoomFactor() = 0;
+    // Re-lays the view after a zoom or scroll change; x and y are fractions
+    // of the horizontal and vertical scroll ranges, or negative to leave
+    // that bar where it is.
+    virtual void RealignZoom(double x, double y) = 0;
+
+    // The window's name: the file path of an opened picture, the title of a new one.
+    QString Tag();
+    void setTag(const QString &name);
+    QString caption();
+    void setCaption(const QString &text);
+    // Shows the window as the main window's active child.
+    void Show();
     // Asks the window to close (a changed picture asks first); false when
     // the user kept it.
-    virtual bool Unload() = 0;
-
+    bool Unload();
     // The picture was changed since it was last saved.
-    virtual bool Dirty() const = 0;
-    virtual void setDirty(bool changed) = 0;
+    bool Dirty();
+    void setDirty(bool changed);
+    void SetDirtyFalse() { setDirty(false); }
+    // The picture came from a file through File Open.
+    bool OpenedFile();
+    void setOpenedFile(bool opened);
+    double GetZoomFactor();
 };
 
 } // namespace korbelle

@@ -1,9 +1,12 @@
 #include "korbelle/ToolPanel.h"
 
+#include "korbelle/KorbelleWindows.h"
+#include "korbelle/PictureWindow.h"
 #include "korbelle/ToolPictures.h"
 #include "korbelle/core/DrawingState.h"
 #include "platform/ui/PictureBox.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 
 namespace korbelle {
@@ -69,6 +72,22 @@ void ToolPanel::makeStandIns()
             m_strips[i] = strip;
             m_icons[i] = icon;
         }
+        // The magnifier's strip: "Zoom:" and the list.
+        ui::Surface &magnifier = m_strips[2]->surface();
+        magnifier.setForeColor(SystemColour::ButtonText);
+        magnifier.setCurrentX(32);
+        magnifier.setCurrentY(7);
+        magnifier.print(QStringLiteral("Zoom:"));
+        auto *zoom = new QComboBox(m_strips[2]);
+        zoom->setObjectName(QStringLiteral("comboZoom"));
+        zoom->setGeometry(68, 4, 64, 21);
+        for (int percent = 100; percent <= 800; percent += 100)
+            zoom->addItem(QStringLiteral("%1%").arg(percent));
+        QObject::connect(zoom, &QComboBox::currentIndexChanged, zoom, [] {
+            if (PictureWindow *window = Windows().ActivePaintWindow())
+                window->ChangeZoomFactor();
+        });
+        m_zoom = zoom;
     }
     if (!m_selector) {
         m_selector = hiddenBox("frmSelector", 133, 29);
@@ -172,6 +191,37 @@ ui::SurfaceWidget *ToolPanel::frmFontStyle()
 {
     makeStandIns();
     return m_fontStyles.data();
+}
+
+QComboBox *ToolPanel::comboZoom()
+{
+    makeStandIns();
+    return m_zoom.data();
+}
+
+ui::SurfaceWidget *ToolPanel::ColorPick()
+{
+    return nullptr;
+}
+
+ui::LabelControl *ToolPanel::lblRed()
+{
+    return nullptr;
+}
+
+ui::LabelControl *ToolPanel::lblGreen()
+{
+    return nullptr;
+}
+
+ui::LabelControl *ToolPanel::lblBlue()
+{
+    return nullptr;
+}
+
+QCursor ToolPanel::MyCursor(int)
+{
+    return QCursor(Qt::ArrowCursor);
 }
 
 namespace {

@@ -5,17 +5,21 @@
 // bars, the gradient strip and the swatches. The default is a stand-in until
 // the panel is built: fifteen empty strips (each with its tool's icon),
 // hidden empty drop-downs, a SelectTool that sets the current tool and shows
-// its strip alone; the rest does nothing. Tests install fakes.
+// its strip alone, and a plain zoom list on the magnifier's strip; the rest
+// (colours, pointers) does nothing. Tests install fakes.
+#include <QCursor>
 #include <QPoint>
 #include <QPointer>
 #include <QtGlobal>
 #include <vector>
 
+class QComboBox;
 class QWidget;
 
 namespace ui {
+class LabelControl;
 class SurfaceWidget;
-}
+} // namespace ui
 
 namespace korbelle {
 
@@ -57,11 +61,25 @@ public:
     virtual ui::SurfaceWidget *frmFonts();
     virtual ui::SurfaceWidget *frmFontStyle();
 
+    // The magnifier's zoom list, entries "100%" to "800%" (entry n is
+    // (n + 1) x 100 %): picking one calls the active picture window's
+    // ChangeZoomFactor.
+    virtual QComboBox *comboZoom();
+    // The eyedropper's colour box and its red, green and blue labels; null
+    // while the panel has none.
+    virtual ui::SurfaceWidget *ColorPick();
+    virtual ui::LabelControl *lblRed();
+    virtual ui::LabelControl *lblGreen();
+    virtual ui::LabelControl *lblBlue();
+    // The pointer of tool n over a picture.
+    virtual QCursor MyCursor(int tool);
+
 private:
     void makeStandIns();
     std::vector<QPointer<ui::SurfaceWidget>> m_strips;
     std::vector<QPointer<ui::SurfaceWidget>> m_icons;
     QPointer<ui::SurfaceWidget> m_selector, m_fonts, m_fontStyles;
+    QPointer<QComboBox> m_zoom;
 };
 
 // The program's tool panel; never null (the stand-in until one is installed).

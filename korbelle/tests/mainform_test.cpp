@@ -1,4 +1,4 @@
-// The paint program's main window in this process, with fake picture
+// The paint program's main window in this process, with its picture
 // windows, a fake tool panel where a test needs one, a fake clock for the
 // start-up's waits, and presence servers of the test's own standing in for
 // the other programs.
@@ -19,12 +19,15 @@
 #include "korbelle/PrepareGui.h"
 #include "korbelle/ToolPanel.h"
 #include "korbelle/core/DrawingState.h"
+#include "korbelle/core/PictureDocument.h"
+#include "korbelle/frmPaint.h"
 #include "platform/files/FolderWatch.h"
 #include "platform/presence/Presence.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/PictureBox.h"
-#include "tests/support/MessageLogFile.h"
+#include "tests/support/KorbelleShell.h"
+#include "tests/support/MessageBoxAnswers.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/StubProgram.h"
@@ -48,41 +51,6 @@
 using namespace korbelle;
 
 namespace {
-
-// A picture window of later work: may hold changes, and its user may keep it.
-class FakePicture : public ui::Form, public PictureWindow {
-public:
-    FakePicture() { setMdiChild(true); }
-    bool keep = false; // the user answers Cancel to the close question
-    int asked = 0;     // how often it asked
-
-    ui::Form *form() override { return this; }
-    QString Tag() const override { return m_tag; }
-    void setTag(const QString &name) override { m_tag = name; }
-    QString caption() const override { return ui::Form::caption(); }
-    void setCaption(const QString &text) override { ui::Form::setCaption(text); }
-    void Show() override { ui::Form::Show(false); }
-    bool OpenPictureFile(const QString &) override { return true; }
-    bool Unload() override { return ui::Form::Unload(); }
-    bool Dirty() const override { return m_dirty; }
-    void setDirty(bool changed) override { m_dirty = changed; }
-
-protected:
-    void Form_QueryUnload(int &cancel, int) override
-    {
-        if (!m_dirty)
-            return;
-        ++asked;
-        if (keep) {
-            cancel = 1;
-            UnloadCancelled = true;
-        }
-    }
-
-private:
-    QString m_tag;
-    bool m_dirty = false;
-};
 
 // The open and save dialog, as far as the folder refresh reaches it.
 class FakeSaveDialog : public ui::Form {
@@ -152,81 +120,17 @@ struct Wait {
     bool operator==(const Wait &) const = default;
 };
 
-class MainFormTest : public ::testing::Test {
+class MainFormTest : public support::KorbelleShellTest {
 protected:
-    std::unique_ptr<support::ScopedConfigHome> config = std::make_unique<support::ScopedConfigHome>();
-    support::MessageLogFile log;
-    std::unique_ptr<support::TempProgramFolder> folder;
-    KorbelleWindows windows;
-    KorbelleServices services;
-    std::unique_ptr<MainForm> form;
-    QList<int> endings;
     QList<Wait> waits;
-    QRect workArea;
 
     void SetUp() override
     {
-        folder.reset(); // the folder before puts back the current folder it found
-        folder = std::make_unique<support::TempProgramFolder>();
-        ASSERT_TRUE(folder->isValid());
-        InitProgramVariables();
-        ResetKorbelleModule();
-        ResetDrawingState();
-        SplashShown = false;
-        UnloadCancelled = false;
-        Logo::WaitMilliseconds = 0;
+        support::KorbelleShellTest::SetUp();
         SetWaiter([this](int seconds) {
             const Logo *splash = SplashWindow();
             waits.push_back({splash && splash->isVisible() ? splash->Message->caption() : QString(), seconds});
         });
-        windows.RegisterPaintWindow([] { return std::make_unique<FakePicture>(); });
-        SetKorbelleWindows(&windows);
-        SetProgramServices(&services);
-        workArea = QGuiApplication::primaryScreen()->availableGeometry();
-        SaveSetting(keys::KorbelleMaximized, QStringLiteral("No"));
-        SaveSetting(keys::KorbelleLeft, QStringLiteral("300"));
-        SaveSetting(keys::KorbelleTop, QStringLiteral("450"));
-        SaveSetting(keys::KorbelleWidth, QStringLiteral("10500"));
-        SaveSetting(keys::KorbelleHeight, QStringLiteral("7500"));
-    }
-
-    void TearDown() override
-    {
-        closeForm();
-        support::SetWorkArea(workArea);
-        SetToolPanel(nullptr);
-        SetKorbelleWindows(nullptr);
-        SetProgramServices(nullptr);
-        SetWaiter({});
-        UnloadSplash();
-        Logo::WaitMilliseconds = 1000;
-    }
-
-    MainForm &load()
-    {
-        form = std::make_unique<MainForm>();
-        form->EndProgram = [this](int code) { endings << code; };
-        form->Load();
-        QTest::qWait(20);
-        return *form;
-    }
-    void closeForm()
-    {
-        if (form && form->isLoaded())
-            form->Unload();
-        StopShellNotify();
-        form.reset();
-        ReleaseAboutBox();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    FakePicture *newPicture(const QString &name, bool dirty)
-    {
-        auto *window = static_cast<FakePicture *>(windows.NewPaintWindow());
-        window->setTag(name);
-        window->setCaption(name + QStringLiteral(" - 100%"));
-        window->setDirty(dirty);
-        window->Show();
-        return window;
     }
 };
 
@@ -373,22 +277,23 @@ TEST_F(MainFormTest, TheClosingStoresThePlacementByTheStateTheLastResizeSaw)
 TEST_F(MainFormTest, ClosingStopsAtThePictureWhoseUserKeepsItAndAsksNoOther)
 {
     load();
-    FakePicture *first = newPicture(QStringLiteral("a.png"), true);
-    FakePicture *second = newPicture(QStringLiteral("b.png"), true);
-    first->keep = true;
-    EXPECT_FALSE(form->Unload());
-    EXPECT_EQ(first->asked, 1);
-    EXPECT_EQ(second->asked, 0) << "the second window is not asked";
+    PictureWindow *first = newPicture(QStringLiteral("a.png"), true);
+    PictureWindow *second = newPicture(QStringLiteral("b.png"), true);
+    {
+        support::MessageBoxAnswers cancel({QStringLiteral("Cancel")});
+        EXPECT_FALSE(form->Unload());
+        EXPECT_EQ(cancel.titles(), QStringList{QStringLiteral("Changed Image")}) << "the second window is not asked";
+    }
     EXPECT_TRUE(form->isLoaded());
-    EXPECT_TRUE(first->isLoaded());
-    EXPECT_TRUE(second->isLoaded());
+    EXPECT_TRUE(first->form()->isLoaded());
+    EXPECT_TRUE(second->form()->isLoaded());
     EXPECT_FALSE(ProgramClosing);
     EXPECT_TRUE(endings.isEmpty());
     EXPECT_EQ(windows.ActivePaintWindow(), first) << "the window kept gets the focus";
 
-    first->keep = false;
+    support::MessageBoxAnswers discard({QStringLiteral("&No"), QStringLiteral("&No")});
     EXPECT_TRUE(form->Unload());
-    EXPECT_EQ(second->asked, 1);
+    EXPECT_EQ(discard.titles().size(), 2);
     EXPECT_EQ(endings, QList<int>{0});
     EXPECT_TRUE(windows.PaintWindows().isEmpty());
 }
@@ -413,10 +318,10 @@ TEST_F(MainFormTest, PanelKeysMinimiseOnF2CloseOnEscAndIgnoreEscWithCtrlOrAlt)
 TEST_F(MainFormTest, ShiftEscInAWindowClosesItAndThenTheProgram)
 {
     load();
-    FakePicture *picture = newPicture(QStringLiteral("a.png"), false);
-    CloseOnEscape(picture, 27, 2);
-    EXPECT_TRUE(picture->isLoaded()) << "Ctrl+Esc does nothing";
-    CloseOnEscape(picture, 27, 1);
+    PictureWindow *picture = newPicture(QStringLiteral("a.png"), false);
+    CloseOnEscape(picture->form(), 27, 2);
+    EXPECT_TRUE(picture->form()->isLoaded()) << "Ctrl+Esc does nothing";
+    CloseOnEscape(picture->form(), 27, 1);
     EXPECT_FALSE(form->isLoaded());
     EXPECT_EQ(endings, QList<int>{0});
 }
@@ -448,7 +353,7 @@ TEST_F(MainFormTest, TheFileMenuFollowsThePictureWindowsTheAlbumProgramAndTheSpl
     EXPECT_TRUE(form->Quorvane->isEnabled());
     EXPECT_TRUE(form->Splash->isChecked());
 
-    FakePicture *picture = newPicture(QStringLiteral("a.png"), false);
+    PictureWindow *picture = newPicture(QStringLiteral("a.png"), false);
     form->File_Click();
     for (QAction *item : {form->Save, form->SaveAs, form->Close})
         EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
@@ -469,8 +374,9 @@ TEST_F(MainFormTest, TheFileMenuFollowsThePictureWindowsTheAlbumProgramAndTheSpl
     form->Splash->trigger();
     EXPECT_EQ(GetSetting(keys::ShowSplashScreen), QStringLiteral("1"));
 
+    QPointer<ui::Form> closed = picture->form();
     form->Close->trigger();
-    EXPECT_FALSE(picture->isLoaded());
+    EXPECT_FALSE(closed && closed->isLoaded());
     form->Exit->trigger();
     ASSERT_TRUE(support::WaitFor([&] { return !endings.isEmpty(); }));
     EXPECT_EQ(endings, QList<int>{0});

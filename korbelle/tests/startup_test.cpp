@@ -6,6 +6,7 @@
 #include "tests/support/Files.h"
 #include "tests/support/ProgramProcess.h"
 #include "tests/support/TempProgramFolder.h"
+#include "tests/support/TestPictures.h"
 #include "tests/support/Waiting.h"
 
 #include <QDir>
@@ -286,4 +287,33 @@ TEST_F(StartupTest, WhileTheOwnerEndsALaterStartWaitsAndThenOwns)
     EXPECT_EQ(later.commands(), QStringList{picture});
     later.signal(SIGTERM);
     EXPECT_TRUE(later.endsWith(0));
+}
+
+TEST_F(StartupTest, PicturesHandedOverOpenInWindowsOfTheirOwnAndAMissingOneIsSaidSo)
+{
+    const QByteArray png = support::EncodePicture(support::QuadrantPicture({40, 30}), "png");
+    const QString x = work.filePath(QStringLiteral("x.png"));
+    const QString y = work.filePath(QStringLiteral("y.png"));
+    support::WriteFile(x, png);
+    support::WriteFile(y, png);
+    Korbelle owner(folder);
+    ASSERT_TRUE(owner.start({x}));
+    ASSERT_TRUE(owner.waitForReady());
+    Korbelle later(folder);
+    ASSERT_TRUE(later.start({y}));
+    EXPECT_TRUE(later.endsWith(0));
+    const QString missing = work.filePath(QStringLiteral("missing.png"));
+    Korbelle third(folder);
+    ASSERT_TRUE(third.start({missing}));
+    EXPECT_TRUE(third.endsWith(0));
+    ASSERT_TRUE(owner.waitForDispatches(3));
+    EXPECT_EQ(owner.dispatches(), (QList<Korbelle::Dispatch>{
+                                      {QStringLiteral("opened ") + x + QStringLiteral(" - 100%"), x},
+                                      {QStringLiteral("opened ") + y + QStringLiteral(" - 100%"), y},
+                                      {QStringLiteral("failed"), missing},
+                                  }));
+    EXPECT_EQ(owner.messages(),
+              QStringList{QStringLiteral("Korbelle\tThe selected picture file is missing or invalid")});
+    owner.signal(SIGTERM);
+    EXPECT_TRUE(owner.endsWith(0)) << "unchanged pictures close without a question";
 }

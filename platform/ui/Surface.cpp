@@ -158,6 +158,15 @@ void Surface::resize(QSize pixels)
     changed();
 }
 
+void Surface::setImage(const QImage &image)
+{
+    m_image =
+        image.format() == QImage::Format_RGB32 || image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
+    if (m_scaleMode != ScaleMode::User)
+        updateFixedScale();
+    changed();
+}
+
 void Surface::updateFixedScale()
 {
     m_scaleLeft = 0;

@@ -91,6 +91,10 @@ public:
     QSize pixelSize() const { return m_image.size(); }
     void resize(QSize pixels);
     const QImage &image() const { return m_image; }
+    // Takes the image over as the surface's, shared with the caller (no
+    // pixels are copied; an image of another format than Format_RGB32 is
+    // converted first). Its size becomes the surface's.
+    void setImage(const QImage &image);
 
     // Called after every change of the image.
     std::function<void()> onChanged;

@@ -1,0 +1,300 @@
+// The picture window in the real main window, offscreen: the mouse on its
+// paint area (a recording engine), the magnifier and the zoom list, the
+// scroll bars, the eyedropper's display, its keys and its close question.
+#include "common/MsgBoxEnhanced.h"
+#include "korbelle/frmPaint.h"
+#include "platform/core/Twips.h"
+#include "platform/ui/GraphicControls.h"
+#include "platform/ui/PictureBox.h"
+#include "tests/support/Files.h"
+#include "tests/support/KorbelleShell.h"
+#include "tests/support/MessageBoxAnswers.h"
+#include "tests/support/Snapshot.h"
+#include "tests/support/TestPictures.h"
+#include "tests/support/Waiting.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+using namespace korbelle;
+
+namespace {
+
+// The stand-in panel with the eyedropper's colour box and labels.
+class ColourPanel : public ToolPanel {
+public:
+    ColourPanel()
+    {
+        box.setScaleMode(ui::ScaleMode::Pixels);
+        box.resize(120, 20);
+        for (auto &label : labels)
+            label = std::make_unique<ui::LabelControl>(&box);
+    }
+    ui::SurfaceWidget *ColorPick() override { return &box; }
+    ui::LabelControl *lblRed() override { return labels[0].get(); }
+    ui::LabelControl *lblGreen() override { return labels[1].get(); }
+    ui::LabelControl *lblBlue() override { return labels[2].get(); }
+    QStringList rgb() const { return {labels[0]->caption(), labels[1]->caption(), labels[2]->caption()}; }
+
+    ui::PictureBox box;
+    std::array<std::unique_ptr<ui::LabelControl>, 3> labels;
+};
+
+
+class PictureWindowTest : public support::KorbelleShellTest {
+protected:
+    frmPaint *open(const QString &name, QSize size, bool dirty = false)
+    {
+        return static_cast<frmPaint *>(newPicture(name, dirty, size));
+    }
+    // A press and release of `button` at view pixel `at` of the paint area.
+    void click(frmPaint *w, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(w->PaintArea, button, {}, at + QPoint(1, 1));
+    }
+    void chooseZoom(int percent) { Panel().comboZoom()->setCurrentIndex(percent / 100 - 1); }
+    void selectTool(int tool) { form->Cmd_Click(tool); }
+};
+
+} // namespace
+
+TEST_F(PictureWindowTest, ThePointerStandsForThePicturePixelUnderIt)
+{
+    load();
+    frmPaint *w = open(QStringLiteral("Untitled"), {100, 100});
+    selectTool(1);
+    const struct {
+        int zoom;
+        QPoint pointer, pixel;
+    } cases[] = {
+        {300, {32, 62}, {10, 20}}, {100, {3, 0}, {3, 0}}, {200, {1, 1}, {0, 0}},
+        {200, {2, 3}, {1, 1}},     {800, {7, 8}, {0, 1}},
+    };
+    for (const auto &c : cases) {
+        chooseZoom(c.zoom);
+        ASSERT_EQ(w->document().ZoomFactor, c.zoom);
+        tools.calls.clear();
+        const QPoint at = c.pointer + QPoint(1, 1);
+        QTest::mousePress(w->PaintArea, Qt::LeftButton, {}, at);
+        QTest::mouseMove(w->PaintArea, at);
+        QTest::mouseRelease(w->PaintArea, Qt::LeftButton, {}, at);
+        ASSERT_FALSE(tools.calls.isEmpty());
+        EXPECT_EQ(QPoint(tools.calls.first().x, tools.calls.first().y), c.pixel) << c.zoom;
+        EXPECT_EQ(tools.calls.first().zoom, c.zoom);
+        EXPECT_TRUE(tools.calls.first().drawing);
+        EXPECT_FALSE(tools.calls.last().drawing) << "the release step";
+        EXPECT_EQ(form->lblCoords->caption(), QStringLiteral("%1, %2").arg(c.pixel.x()).arg(c.pixel.y())) << c.zoom;
+        EXPECT_EQ(QPoint(twips::roundHalfEven(w->document().Buffer.currentX()),
+                         twips::roundHalfEven(w->document().Buffer.currentY())),
+                  c.pixel)
+            << c.zoom << " press point";
+    }
+    // A drag shows its size from the press.
+    chooseZoom(100);
+    QTest::mousePress(w->PaintArea, Qt::LeftButton, {}, QPoint(11, 11));
+    QTest::mouseMove(w->PaintArea, QPoint(41, 21));
+    EXPECT_EQ(form->lblArea->caption(), QStringLiteral("30 x 10"));
+    QTest::mouseRelease(w->PaintArea, Qt::LeftButton, {}, QPoint(41, 21));
+}
+
+TEST_F(PictureWindowTest, ANewPictureIsCentredWithoutScrollingAndShowsNoInformation)
+{
+    load();
+    frmPaint *w = open(QStringLiteral("Untitled"), {40, 30});
+    EXPECT_EQ(w->caption(), QStringLiteral("Untitled - 100%"));
+    EXPECT_FALSE(form->InfoFrame->isVisible());
+    EXPECT_EQ(w->HScroll1->maximum(), 0);
+    EXPECT_EQ(w->VScroll1->maximum(), 0);
+    const QRect back = w->Back->rect();
+    const QRect area = w->PaintArea->geometry();
+    EXPECT_EQ(area.size(), QSize(42, 32));
+    EXPECT_LE(std::abs(area.center().x() - back.center().x()), 1);
+    EXPECT_LE(std::abs(area.center().y() - back.center().y()), 1);
+    EXPECT_FALSE(w->Dirty());
+    EXPECT_FALSE(w->TextInput->isVisible());
+}
+
+TEST_F(PictureWindowTest, TheMagnifierStepsTheZoomWithinItsRangeAndKeepsThePointInView)
+{
+    load();
+    frmPaint *w = open(QStringLiteral("Untitled"), {400, 300});
+    selectTool(2);
+    click(w, {10, 10}, Qt::RightButton);
+    EXPECT_EQ(w->document().ZoomFactor, 100) << "right at 100 % keeps 100 %";
+    click(w, {390, 150});
+    EXPECT_EQ(w->document().ZoomFactor, 200);
+    EXPECT_EQ(w->caption(), QStringLiteral("Untitled - 200%"));
+    EXPECT_EQ(w->PaintArea->size(), QSize(802, 602));
+    EXPECT_EQ(Panel().comboZoom()->currentIndex(), 1) << "the list shows the window's zoom";
+    EXPECT_GT(w->HScroll1->value(), w->HScroll1->maximum() * 9 / 10) << "a click near the right edge scrolls right";
+    EXPECT_FALSE(w->Dirty()) << "zooming is no change";
+    click(w, {10, 10}, Qt::RightButton);
+    EXPECT_EQ(w->document().ZoomFactor, 100);
+    chooseZoom(800);
+    click(w, {5, 5});
+    EXPECT_EQ(w->document().ZoomFactor, 800) << "left at 800 % keeps 800 %";
+}
+
+TEST_F(PictureWindowTest, TheZoomListZoomsWhateverTheToolAndKeepsTheScrollFractions)
+{
+    load();
+    frmPaint *w = open(QStringLiteral("Untitled"), {400, 300});
+    selectTool(1);
+    chooseZoom(200);
+    w->HScroll1->setValue(w->HScroll1->maximum() / 2);
+    w->VScroll1->setValue(w->VScroll1->maximum() / 2);
+    tools.calls.clear();
+    chooseZoom(400);
+    EXPECT_EQ(w->document().ZoomFactor, 400);
+    EXPECT_EQ(w->PaintArea->size(), QSize(1602, 1202));
+    EXPECT_EQ(w->caption(), QStringLiteral("Untitled - 400%"));
+    EXPECT_NEAR(w->HScroll1->value(), w->HScroll1->maximum() / 2, 2);
+    EXPECT_NEAR(w->VScroll1->value(), w->VScroll1->maximum() / 2, 2);
+    EXPECT_TRUE(tools.calls.isEmpty()) << "no engine call";
+    EXPECT_FALSE(w->Dirty());
+    // Scrolling moves the paint area.
+    w->HScroll1->setValue(100);
+    EXPECT_EQ(w->PaintArea->x(), -100);
+    support::SaveSnapshot(form.get(), QStringLiteral("korbelle_picture_window_400"));
+}
+
+TEST_F(PictureWindowTest, TheChangedFlagFollowsTheToolAndTheMiddleButtonDrawsNothing)
+{
+    load();
+    frmPaint *w = open(QStringLiteral("Untitled"), {40, 30});
+    selectTool(1);
+    QTest::mousePress(w->PaintArea, Qt::MiddleButton, {}, QPoint(5, 5));
+    EXPECT_EQ(Drawing().MouseButtonHeld, 0);
+    EXPECT_FALSE(w->document().DrawingFlag);
+    QTest::mouseRelease(w->PaintArea, Qt::MiddleButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(tools.calls.isEmpty());
+    EXPECT_TRUE(w->Dirty()) << "the release still marks the picture changed";
+
+    w->SetDirtyFalse();
+    selectTool(5);
+    click(w, {5, 5});
+    EXPECT_FALSE(w->Dirty()) << "selecting changes nothing";
+    selectTool(9);
+    click(w, {5, 5}, Qt::RightButton);
+    EXPECT_TRUE(w->Dirty());
+    EXPECT_EQ(Drawing().MouseButtonHeld, 2);
+}
+
+TEST_F(PictureWindowTest, TheEyedropperShowsThePixelUnderThePointerAndNothingOutside)
+{
+    ColourPanel panel;
+    SetToolPanel(&panel);
+    load();
+    frmPaint *w = open(QStringLiteral("Untitled"), {40, 30});
+    w->document().Buffer.pset(10, 10, RGB(255, 0, 0));
+    selectTool(8);
+    chooseZoom(300);
+    QTest::mouseMove(w->PaintArea, QPoint(31, 31) + QPoint(1, 1));
+    EXPECT_EQ(panel.rgb(), (QStringList{"255", "0", "0"}));
+    EXPECT_EQ(ResolveColour(panel.box.backColor()), RGB(255, 0, 0));
+    QTest::mouseMove(w->PaintArea, QPoint(33, 31) + QPoint(1, 1));
+    EXPECT_EQ(panel.rgb(), (QStringList{"255", "255", "255"}));
+    // The paint area's border lies outside the picture: nothing changes.
+    w->document().Buffer.pset(0, 0, RGB(0, 0, 200));
+    QTest::mouseMove(w->PaintArea, QPoint(0, 0));
+    EXPECT_EQ(panel.rgb(), (QStringList{"255", "255", "255"}));
+    closeForm();
+    SetToolPanel(nullptr);
+}
+
+TEST_F(PictureWindowTest, F2MinimisesTheWindowAndEscClosesIt)
+{
+    load();
+    frmPaint *w = open(QStringLiteral("Untitled"), {40, 30});
+    QTest::keyClick(w->PaintArea, Qt::Key_F2);
+    EXPECT_EQ(w->windowStateCode(), ui::state::Minimized);
+    w->setWindowStateCode(ui::state::Normal);
+    QPointer<frmPaint> alive(w);
+    QTest::keyClick(w->PaintArea, Qt::Key_Escape);
+    EXPECT_FALSE(alive && alive->isLoaded());
+    EXPECT_TRUE(form->isLoaded()) << "Esc alone leaves the program";
+}
+
+TEST_F(PictureWindowTest, TheCloseQuestionKeepsCancelsDiscardsOrSavesInTheFilesOwnFormat)
+{
+    support::ScratchFolder files;
+    load();
+    // Cancel keeps the window and tells the main window's closing.
+    frmPaint *kept = open(QStringLiteral("Untitled"), {40, 30}, true);
+    {
+        support::MessageBoxAnswers answers({QStringLiteral("Cancel")});
+        UnloadCancelled = false;
+        EXPECT_FALSE(kept->Unload());
+        EXPECT_TRUE(UnloadCancelled);
+        EXPECT_EQ(answers.titles(), QStringList{QStringLiteral("Changed Image")});
+    }
+    {
+        support::MessageBoxAnswers answers({QStringLiteral("&No")});
+        EXPECT_TRUE(kept->Unload()) << "No closes without saving";
+    }
+
+    // Yes writes a changed picture in its file's own format.
+    for (const auto &[name, type] : {std::pair{"a.png", ImageType::Png}, std::pair{"b.jpg", ImageType::Jpeg}}) {
+        const QString path = files.path(QString::fromLatin1(name));
+        ASSERT_TRUE(support::QuadrantPicture({40, 30}).save(path));
+        frmPaint *w = open(path, {40, 30}, true);
+        w->document().BufferTag = path;
+        w->document().Buffer.pset(1, 1, RGB(0, 0, 0));
+        support::MessageBoxAnswers answers({QStringLiteral("&Yes")});
+        EXPECT_TRUE(w->Unload()) << name;
+        EXPECT_EQ(support::PictureFileType(path), type) << name;
+    }
+
+    // A write that fails asks whether to close anyway; No keeps the picture as it was.
+    frmPaint *failing = open(QStringLiteral("x"), {40, 30}, true);
+    failing->document().BufferTag = files.path(QStringLiteral("missing/x.png"));
+    {
+        support::MessageBoxAnswers answers({QStringLiteral("&Yes"), QStringLiteral("&No")});
+        EXPECT_FALSE(failing->Unload());
+        EXPECT_EQ(answers.titles(), (QStringList{QStringLiteral("Changed Image"), QStringLiteral("Save failed.")}));
+    }
+    EXPECT_TRUE(failing->isLoaded());
+    EXPECT_TRUE(failing->Dirty());
+    EXPECT_EQ(failing->document().BufferTag, files.path(QStringLiteral("missing/x.png")));
+    EXPECT_EQ(failing->caption(), QStringLiteral("x - 100%"));
+    {
+        support::MessageBoxAnswers answers({QStringLiteral("&Yes"), QStringLiteral("&Yes")});
+        EXPECT_TRUE(failing->Unload()) << "Yes closes it anyway";
+    }
+
+    // A new picture: Yes asks for a name; cancelling that asks too.
+    frmPaint *fresh = open(QStringLiteral("Untitled"), {40, 30}, true);
+    {
+        support::MessageBoxAnswers answers({QStringLiteral("&Yes"), QStringLiteral("&No")});
+        EXPECT_FALSE(fresh->Unload());
+        EXPECT_EQ(answers.titles().last(), QStringLiteral("Save failed."));
+    }
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown[0].save);
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Save As..."));
+    EXPECT_TRUE(fresh->isLoaded());
+    // And with a name it is written and the window closes.
+    dialogs.answers = {files.path(QStringLiteral("fresh.bmp"))};
+    {
+        support::MessageBoxAnswers answers({QStringLiteral("&Yes")});
+        EXPECT_TRUE(fresh->Unload());
+    }
+    EXPECT_EQ(support::PictureFileType(files.path(QStringLiteral("fresh.bmp"))), ImageType::Bmp);
+}
+
+TEST_F(PictureWindowTest, TheViewAt300PercentShowsBlocksOfThePicture)
+{
+    load();
+    frmPaint *w = open(QStringLiteral("Untitled"), {60, 40});
+    w->document().setPicture(support::QuadrantPicture({60, 40}));
+    chooseZoom(300);
+    const QImage shown = w->PaintArea->grab().toImage();
+    // The top left quadrant (red) at view (0..89, 0..59), inside the 1-pixel border.
+    EXPECT_EQ(QColor(shown.pixel(1 + 45, 1 + 30)), QColor(Qt::red));
+    EXPECT_EQ(QColor(shown.pixel(1 + 91, 1 + 30)), QColor(Qt::green));
+    EXPECT_EQ(QColor(shown.pixel(0, 0)), QColor(Qt::black)) << "the border";
+    support::SaveSnapshot(w, QStringLiteral("korbelle_picture_window_300"));
+}

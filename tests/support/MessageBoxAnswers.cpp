@@ -1,0 +1,43 @@
+#include "tests/support/MessageBoxAnswers.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+namespace support {
+
+MessageBoxAnswers::MessageBoxAnswers(QStringList captions)
+    : m_captions(std::move(captions)), m_log(qgetenv("QUORVANE_MESSAGE_LOG")), m_timer(new QTimer(this))
+{
+    qunsetenv("QUORVANE_MESSAGE_LOG");
+    m_timer->setInterval(10);
+    connect(m_timer, &QTimer::timeout, this, &MessageBoxAnswers::look);
+    m_timer->start();
+}
+
+MessageBoxAnswers::~MessageBoxAnswers()
+{
+    if (!m_log.isEmpty())
+        qputenv("QUORVANE_MESSAGE_LOG", m_log);
+}
+
+void MessageBoxAnswers::look()
+{
+    if (m_captions.isEmpty())
+        return;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || qstrcmp(window->metaObject()->className(), "MessageBox") != 0)
+            continue;
+        for (QPushButton *button : window->findChildren<QPushButton *>()) {
+            if (button->isVisible() && button->text() == m_captions.first()) {
+                m_titles << window->windowTitle();
+                m_captions.removeFirst();
+                button->click();
+                return;
+            }
+        }
+    }
+}
+
+} // namespace support
