@@ -302,6 +302,8 @@ void AlbumWindows::ApplyAssociations()
     ::ApplyAssociations();
 }
 
+void AlbumWindows::LoadVideo() {}
+
 void AlbumWindows::SuspendThumbnailWheel() {}
 
 void AlbumWindows::ResumeThumbnailWheel() {}

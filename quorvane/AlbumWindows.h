@@ -161,6 +161,8 @@ public:
     virtual void ShowFolder(const QString &folder);
     // Applies the file associations of the options (common/AssociationMaintenance.h).
     virtual void ApplyAssociations();
+    // The open video window loads and starts the selected video.
+    virtual void LoadVideo();
     // The command bar's tutorial button and its options button.
     virtual bool HelpButtonEnabled() const;
     virtual void SetHelpButtonEnabled(bool on);

@@ -168,10 +168,8 @@ void Thumbnails::CreateControls()
     // Element 0 of each cell array, as designed.
     ThumbImage.push_back(NewPictureCell());
     ThumbImage[0]->moveUnits(270, 0, 1380, 1380);
-    VideoIcon.push_back(NewListIcon(true));
-    VideoName.push_back(NewNameLabel(true));
-    AudioIcon.push_back(NewListIcon(false));
-    AudioName.push_back(NewNameLabel(false));
+    AddListRow(true);
+    AddListRow(false);
 
     for (auto &line : HighlightLine)
         line = makeLine(ThumbnailTabs, HighlightRed, 3);
@@ -199,6 +197,10 @@ void Thumbnails::CreateControls()
     DblClickDelay3->setObjectName(QStringLiteral("DblClickDelay3"));
     DblClickDelay3->setInterval(150);
     DblClickDelay3->setSingleShot(true);
+    connect(DblClickDelay2, &QTimer::timeout, this, &Thumbnails::DblClickDelay2_Timer);
+    connect(DblClickDelay3, &QTimer::timeout, this, &Thumbnails::DblClickDelay3_Timer);
+
+    CreateFileMenu();
 }
 
 void Thumbnails::CreateFrameLines()
@@ -219,7 +221,17 @@ NewImage *Thumbnails::NewPictureCell()
     setIndex(cell, QStringLiteral("ThumbImage"), int(ThumbImage.size()));
     cell->initNew();
     cell->hide();
+    ConnectPictureCell(cell, int(ThumbImage.size()));
     return cell;
+}
+
+void Thumbnails::AddListRow(bool video)
+{
+    auto &icons = video ? VideoIcon : AudioIcon;
+    auto &names = video ? VideoName : AudioName;
+    icons.push_back(NewListIcon(video));
+    names.push_back(NewNameLabel(video));
+    ConnectListRow(video, int(icons.size()) - 1);
 }
 
 ui::PictureBox *Thumbnails::NewListIcon(bool video)

@@ -13,6 +13,7 @@
 // the scroll bars).
 #include "controls/BalloonTips.h"
 #include "platform/ui/Form.h"
+#include "quorvane/FileMenu.h"
 #include "quorvane/ThumbnailLists.h"
 
 #include <QString>
@@ -23,6 +24,8 @@
 enum class AlbumWindow;
 class Ciferra;
 class LoadingMessage;
+class QAction;
+class QMenu;
 class Divider3D;
 class NewImage;
 class NewTabControl;
@@ -81,6 +84,10 @@ public:
     BalloonTips BalloonOCX;
     // The file-data tips of the cells; null while the pop-up data is off.
     std::unique_ptr<hTooltip> TTHelpText;
+    // The pop-up file menu (never in a menu bar) and its twelve items.
+    QMenu *MenuFile;
+    QAction *mnuRename, *mnuCopy, *mnuMove, *mnuDelete, *mnuPaint, *mnuEmail, *mnuPrint, *mnuShoot, *mnuClipboard,
+        *mnuSlideshow, *mnuProperties, *mnuMP3;
 
     // ---- Public values.
     int TotalImages = 0, TotalVideos = 0, TotalAudios = 0;
@@ -123,6 +130,20 @@ public:
     bool FocusCell(int tab, int j);
     // The pictures of the picture page are still being decoded.
     bool PicturePageLoading() const { return m_picturePage != 0; }
+
+    // The commands of the file menu, on the selected entry of the current tab.
+    void mnuRename_Click();
+    void mnuCopy_Click();
+    void mnuMove_Click();
+    void mnuDelete_Click();
+    void mnuPaint_Click();
+    void mnuEmail_Click();
+    void mnuPrint_Click();
+    void mnuShoot_Click();
+    void mnuClipboard_Click();
+    void mnuSlideshow_Click();
+    void mnuProperties_Click();
+    void mnuMP3_Click();
     // The balloon help and the pop-up file data after the two flags.
     void LoadHelp();
     // The tab switch and the scroll handler of a tab.
@@ -140,6 +161,9 @@ public:
 
 protected:
     void Form_Load() override;
+    // The cells pop up menus of their own: a right click here is not the
+    // main window's, whose system menu would open as well.
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void Form_QueryUnload(int &cancel, int unloadMode) override;
 
 private:
@@ -204,6 +228,35 @@ private:
     // Ends a page's decoding: what has not arrived is dropped, the busy
     // notice and the hourglass go.
     void EndPictureDecoding();
+    // Cell input: the picture cells, the video and audio rows (icon and name).
+    void CreateFileMenu();
+    void ConnectPictureCell(NewImage *cell, int k);
+    void AddListRow(bool video);
+    void ConnectListRow(bool video, int k);
+    void ThumbImage_Click(int k);
+    void ThumbImage_MouseDown(int k, int button);
+    void ThumbImage_GotFocus(int k);
+    void ThumbImage_KeyDown(int k, int keyCode);
+    void ListRow_Click(bool video, int k);
+    void ListIcon_GotFocus(bool video, int k);
+    void ListIcon_KeyDown(bool video, int k, int keyCode);
+    void ShowVideoFileMenu(int Index, int Button);
+    void ShowAudioFileMenu(int Index, int Button);
+    void DblClickDelay2_Timer();
+    void DblClickDelay3_Timer();
+    void PopUpFileMenu(thumbnails::FileMenuCell cell, const QString &kindOrExtension);
+    QAction *FileMenuAction(int item) const;
+    // Draws the frame of a video or audio row.
+    void ShowRowHighlight(int tab);
+    // Page Up and Page Down in a cell: the page before or after, its first
+    // cell and the frame.
+    void TurnPage(int tab, bool up);
+    // Opening the selected entry in its display window. The player windows
+    // close first; false when this window went meanwhile.
+    bool ClosePlayerWindows(int &selected);
+    void OpenSelectedPicture();
+    void OpenSelectedVideo();
+    void OpenSelectedAudio();
     // Tab switch steps.
     static void SetTabStop(QWidget *cell, bool on);
     bool Parked(const QWidget *cell) const;

@@ -156,10 +156,8 @@ void Thumbnails::BuildListRows(const thumbnails::ThumbnailLayout &l, bool video)
         icons.pop_back();
         names.pop_back();
     }
-    while (icons.size() < count) {
-        icons.push_back(NewListIcon(video));
-        names.push_back(NewNameLabel(video));
-    }
+    while (icons.size() < count)
+        AddListRow(video);
     for (size_t i = 0; i < count; ++i) {
         if (TTHelpText)
             TTHelpText->RemoveTool(icons[i]);

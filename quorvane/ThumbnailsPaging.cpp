@@ -191,6 +191,9 @@ void Thumbnails::GivePicture(const PendingPicture &pending, const imaging::Pictu
     }
     cell->moveUnits(cell->leftUnits(), cell->topUnits(), width, height);
     cell->LoadFile(pending.path, DimensionPicture);
+    // The frame of the selection follows its cell's new shape.
+    if (HighlightShown[1] && CurrentTab() == 1 && SelectedPicture - PageFirstPicture == pending.cell)
+        ShowHighlight1();
 }
 
 void Thumbnails::EndPictureDecoding()

@@ -12,7 +12,7 @@
 #include "quorvane/MediaModule.h"
 #include "quorvane/Thumbnails.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QPointer>
 
 void Thumbnails::SetTabStop(QWidget *cell, bool on)
@@ -143,7 +143,16 @@ bool Thumbnails::FocusCell(int tab, int j)
         cell = AudioIcon[size_t(j)];
     if (!cell || cell->isHidden() || Parked(cell))
         return false;
+    const bool had = QApplication::focusWidget() == cell;
     cell->setFocus(Qt::OtherFocusReason);
+    // In a window that is not active Qt keeps the focus for its activation;
+    // the cell's focus handler runs now, as the focus would run it.
+    if (!had && QApplication::focusWidget() != cell) {
+        if (tab == 1)
+            ThumbImage_GotFocus(j);
+        else
+            ListIcon_GotFocus(tab == 2, j);
+    }
     return true;
 }
 
@@ -221,8 +230,3 @@ void Thumbnails::ThumbnailTabs_Click(qint16 &PreviousTab, qint16 &CurrentTab)
     }
     QCoreApplication::processEvents();
 }
-
-// Filled by "Thumbnail cells: input, highlight and opening files".
-void Thumbnails::ShowHighlight1() {}
-void Thumbnails::ShowHighlight2() {}
-void Thumbnails::ShowHighlight3() {}

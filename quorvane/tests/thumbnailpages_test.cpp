@@ -201,8 +201,13 @@ TEST_F(ThumbnailPagesTest, ThePagesOfTheDecoderEqualAOneThreadFill)
     }
     support::WriteFile(JoinPath(path, QStringLiteral("p7.gif")), "cut");
     CurrentFolder = path;
-    t.ChangePattern(); // without the decoder service: one picture after the other
+    t.ChangePattern();
+    support::Settle(100); // the window's activation is over
+    // Without the decoder service: one picture after the other; with the
+    // frame on the first cell.
+    t.VScroll_Change(1, 0);
     ASSERT_FALSE(t.PicturePageLoading());
+    t.ShowHighlight1();
     const QImage oneThread = t.grab().toImage();
 
     PictureDecoder = std::make_shared<imaging::PictureDecoder>();
@@ -211,6 +216,8 @@ TEST_F(ThumbnailPagesTest, ThePagesOfTheDecoderEqualAOneThreadFill)
     t.CountLabel[1]->setCaption(QString());
     t.ThumbnailTabs->setCaption(1, QString());
     t.VScroll_Change(1, 0);
+    // The frame is drawn before the cell has its picture; it follows it.
+    t.ShowHighlight1();
     // All that needs no picture is done at once; the busy notice stays
     // until the last picture.
     EXPECT_TRUE(t.PicturePageLoading());

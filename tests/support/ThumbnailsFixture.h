@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -32,17 +33,27 @@ namespace support {
 class FakeAlbumWindow : public ui::Form {
 public:
     explicit FakeAlbumWindow(bool *openFlag = nullptr) : m_open(openFlag) {}
-    int loads = 0;
+    // What the test wants done at the load and at the unload (which a
+    // true `refuseUnload` cancels, as a window that will not close).
+    std::function<void()> onLoad, onUnload;
+    bool refuseUnload = false;
 
 protected:
     void Form_Load() override
     {
-        ++loads;
         if (m_open)
             *m_open = true;
+        if (onLoad)
+            onLoad();
     }
-    void Form_Unload(int &) override
+    void Form_Unload(int &cancel) override
     {
+        if (refuseUnload) {
+            cancel = 1;
+            return;
+        }
+        if (onUnload)
+            onUnload();
         if (m_open)
             *m_open = false;
     }
@@ -60,6 +71,8 @@ public:
     void ArrangeCommandBar(const thumbnails::CommandBarLayout &layout) override { bar = layout; }
     void ShowFolder(const QString &folder) override { folders << folder; }
     void ApplyAssociations() override { ++associations; }
+    int videoLoads = 0;
+    void LoadVideo() override { ++videoLoads; }
 };
 
 // A main window 9600 twips wide.
@@ -87,8 +100,8 @@ protected:
         windows.RegisterWindow(AlbumWindow::Thumbnails, [] { return std::make_unique<Thumbnails>(); });
         const std::pair<AlbumWindow, bool *> fakes[] = {
             {AlbumWindow::SingleImage, &SingleImageOpen}, {AlbumWindow::SingleVideo, &SingleVideoOpen},
-            {AlbumWindow::SingleAudio, &SingleAudioOpen}, {AlbumWindow::OptionsEntry, nullptr},
-            {AlbumWindow::RenameFile, nullptr},
+            {AlbumWindow::SingleAudio, &SingleAudioOpen}, {AlbumWindow::SlideshowController, &SlideshowRunning},
+            {AlbumWindow::OptionsEntry, nullptr},         {AlbumWindow::RenameFile, nullptr},
         };
         for (const auto &[id, flag] : fakes)
             windows.RegisterWindow(id, [flag = flag] { return std::make_unique<FakeAlbumWindow>(flag); });
