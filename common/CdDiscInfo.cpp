@@ -150,7 +150,7 @@ void DownloadCDDBTitles()
     if (CurrentCdYear == 0)
         CurrentCdYear = keptYear(match.Year);
 
-    FetchedCdTitles fetched{CurrentCdTitle, CurrentCdArtist, CurrentCdStyle, CurrentCdYear, {}};
+    CdDiscTitles fetched{CurrentCdTitle, CurrentCdArtist, CurrentCdStyle, CurrentCdYear, {}};
     for (const cdtitles::CdTrack &track : match.TrackList)
         fetched.trackTitles << track.Title;
     if (!saveFetchedCdTitles(CurrentCdId, fetched))

@@ -14,7 +14,7 @@ CdTitleRow titleFrom(const Statement &query)
     CdTitleRow row;
     row.MediaID = query.columnInt(0);
     row.MediaNumber = query.columnText(1);
-    row.MediaDownloaded = query.columnBool(2);
+    row.MediaDownloaded = query.columnIsNull(2) || query.columnBool(2);
     row.MediaTitle = query.columnText(3);
     row.MediaArtist = query.columnText(4);
     row.MediaStyle = query.columnText(5);
@@ -184,6 +184,27 @@ bool saveCdSong(const CdSongRow &song, Database &db)
     return transaction.commit();
 }
 
+bool setCdSongsSelected(int mediaId, const QList<int> &tracks, bool selected, Database &db)
+{
+    Transaction transaction(db);
+    if (!transaction.isActive())
+        return false;
+    Statement update =
+        db.prepare(QStringLiteral("UPDATE CD_Songs SET SongSelected = ? WHERE (MediaID = ?) AND (SongTrack = ?)"));
+    for (const int track : tracks) {
+        update.reset();
+        if (!update.bind(1, selected).bind(2, mediaId).bind(3, track).run())
+            return false;
+        if (db.changes() == 0
+            && !insertSongs(mediaId,
+                            {{mediaId, track, QString(), QStringLiteral("Track%1").arg(track, 2, 10, QLatin1Char('0')),
+                              selected}},
+                            db))
+            return false;
+    }
+    return transaction.commit();
+}
+
 bool replaceCdSongs(int mediaId, const QList<CdSongRow> &songs, Database &db)
 {
     Transaction transaction(db);
@@ -192,7 +213,7 @@ bool replaceCdSongs(int mediaId, const QList<CdSongRow> &songs, Database &db)
     return transaction.commit();
 }
 
-bool saveFetchedCdTitles(int mediaId, const FetchedCdTitles &fetched, Database &db)
+bool saveFetchedCdTitles(int mediaId, const CdDiscTitles &fetched, Database &db)
 {
     Transaction transaction(db);
     if (!transaction.isActive())
@@ -225,4 +246,44 @@ bool saveFetchedCdTitles(int mediaId, const FetchedCdTitles &fetched, Database &
     if (!updateCdTitle(*disc, db))
         return false;
     return transaction.commit();
+}
+
+std::optional<int> saveEditedCdTitles(int mediaId, const QString &identity, const CdDiscTitles &titles, Database &db)
+{
+    Transaction transaction(db);
+    if (!transaction.isActive())
+        return std::nullopt;
+    std::optional<CdTitleRow> disc = mediaId > 0 ? readCdTitle(mediaId, db) : std::nullopt;
+    if (!disc && !identity.isEmpty())
+        disc = findCdTitle(identity, db);
+    if (!disc) {
+        if (identity.isEmpty())
+            return std::nullopt;
+        const std::optional<int> added = addCdTitle(identity, int(titles.trackTitles.size()), db);
+        disc = added ? readCdTitle(*added, db) : std::nullopt;
+        if (!disc)
+            return std::nullopt;
+    }
+    disc->MediaTitle = titles.title;
+    disc->MediaArtist = titles.artist;
+    disc->MediaStyle = titles.style;
+    disc->MediaYear = titles.year;
+    disc->MediaDownloaded = true;
+    if (!updateCdTitle(*disc, db))
+        return std::nullopt;
+
+    Statement update =
+        db.prepare(QStringLiteral("UPDATE CD_Songs SET SongTitle = ? WHERE (MediaID = ?) AND (SongTrack = ?)"));
+    for (qsizetype i = 0; i < titles.trackTitles.size(); ++i) {
+        const int track = int(i + 1);
+        update.reset();
+        if (!update.bind(1, titles.trackTitles[i]).bind(2, disc->MediaID).bind(3, track).run())
+            return std::nullopt;
+        if (db.changes() == 0
+            && !insertSongs(disc->MediaID, {{disc->MediaID, track, QString(), titles.trackTitles[i], false}}, db))
+            return std::nullopt;
+    }
+    if (!transaction.commit())
+        return std::nullopt;
+    return disc->MediaID;
 }

@@ -13,7 +13,7 @@
 struct CdTitleRow {
     int MediaID = 0;
     QString MediaNumber;
-    bool MediaDownloaded = false;
+    bool MediaDownloaded = false; // a row without the value counts as downloaded
     QString MediaTitle;
     QString MediaArtist;
     QString MediaStyle;
@@ -30,8 +30,9 @@ struct CdSongRow {
     bool SongSelected = false;
 };
 
-// What the CD-title server answered for a disc.
-struct FetchedCdTitles {
+// A disc's titles: what the CD-title server answered for it, or what the
+// user typed in the title editor.
+struct CdDiscTitles {
     QString title;
     QString artist;
     QString style;
@@ -59,6 +60,9 @@ std::optional<CdSongRow> findCdSong(int mediaId, int track, Database &db = DataC
 
 // Changes the row of song.SongTrack, adding it when the disc has none.
 bool saveCdSong(const CdSongRow &song, Database &db = DataConnection);
+// Ticks or unticks the tracks given, in one step or not at all; a track
+// without a row gets one with its default title ("Track07").
+bool setCdSongsSelected(int mediaId, const QList<int> &tracks, bool selected, Database &db = DataConnection);
 // Replaces every song row of the disc, whole or not at all.
 bool replaceCdSongs(int mediaId, const QList<CdSongRow> &songs, Database &db = DataConnection);
 
@@ -67,4 +71,13 @@ bool replaceCdSongs(int mediaId, const QList<CdSongRow> &songs, Database &db = D
 // style to 30, the year as given; a row per fetched track (titles cut to
 // 50), each keeping its tick by track number when any track was ticked; the
 // disc is marked downloaded. The disc's track count stays.
-bool saveFetchedCdTitles(int mediaId, const FetchedCdTitles &fetched, Database &db = DataConnection);
+bool saveFetchedCdTitles(int mediaId, const CdDiscTitles &fetched, Database &db = DataConnection);
+
+// The user's titles, stored exactly as given and in one step, or nothing
+// changes: the disc's row is found by its key, else by its identity, else
+// added (with a track per title); it gets the title, artist, style and year
+// and is marked downloaded. Each track's SongTitle is set, a missing track
+// row added unticked; ticks stay. Answers the disc's key; nothing when the
+// save failed or the disc has neither key nor identity.
+std::optional<int> saveEditedCdTitles(int mediaId, const QString &identity, const CdDiscTitles &titles,
+                                      Database &db = DataConnection);

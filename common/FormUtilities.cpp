@@ -185,7 +185,7 @@ void StepVolume(int direction)
     SetMixerVolume(mixer::WaveOut, v);
 }
 
-void PlaceControl(QWidget *control, int left, int top, int width, int height)
+void PlaceControl(QWidget *control, double left, double top, double width, double height)
 {
     control->setGeometry(twips::toPixelsX(left), twips::toPixelsY(top), twips::toPixelsX(width),
                          twips::toPixelsY(height));

@@ -52,7 +52,7 @@ void ToggleMute();
 void StepVolume(int direction);
 
 // Places a child widget at left, top, width and height twips of its parent.
-void PlaceControl(QWidget *control, int left, int top, int width, int height);
+void PlaceControl(QWidget *control, double left, double top, double width, double height);
 // Gives one colour role of a widget's palette a colour (buttons, check boxes).
 void TintControl(QWidget *control, QPalette::ColorRole role, Colour colour);
 

@@ -125,6 +125,15 @@ void PlayCDFace::ChangeCDPosition() {}
 void PlayCDFace::StartRandomTrack() {}
 void PlayCDFace::StartSelectedTrack() {}
 
+void PlayCDFace::TitlesEdited(const CdTitleEdit &) {}
+
+CDTitleFace::CDTitleFace() : PlayerFace(QStringLiteral("CDTitle")) {}
+
+void CDTitleFace::Edit(const CdTitleEdit &)
+{
+    ShowMessage(QStringLiteral("CD Song Titles is not there yet."));
+}
+
 BrowserFace::BrowserFace() : PlayerFace(QStringLiteral("Browser")) {}
 
 void BrowserFace::OpenURL(const QString &) {}
@@ -220,6 +229,11 @@ PlayerFace &PlayerWindows::AlarmClock()
 PlayerFace &PlayerWindows::CDDriveSelect()
 {
     return m_cdDriveSelect;
+}
+
+CDTitleFace &PlayerWindows::CDTitle()
+{
+    return m_cdTitle;
 }
 
 namespace {

@@ -15,6 +15,8 @@ class Form;
 
 namespace tessivo {
 
+struct CdTitleEdit;
+
 class PlayerFace {
 public:
     explicit PlayerFace(QString name);
@@ -108,6 +110,17 @@ public:
     virtual void ChangeCDPosition();
     virtual void StartRandomTrack();
     virtual void StartSelectedTrack();
+    // The title editor saved these titles: they show at once when they are
+    // for the loaded disc; for another disc nothing changes.
+    virtual void TitlesEdited(const CdTitleEdit &edit);
+};
+
+// The CD title editor.
+class CDTitleFace : public PlayerFace {
+public:
+    CDTitleFace();
+    // Shows the editor, not modal, for the disc and titles given.
+    virtual void Edit(const CdTitleEdit &edit);
 };
 
 // The web browser.
@@ -164,6 +177,7 @@ public:
     virtual PlayerFace &SleepTimer();
     virtual PlayerFace &AlarmClock();
     virtual PlayerFace &CDDriveSelect();
+    virtual CDTitleFace &CDTitle();
 
 private:
     SingleAudioFace m_singleAudio;
@@ -179,6 +193,7 @@ private:
     PlayerFace m_sleepTimer{QStringLiteral("SleepTimer")};
     PlayerFace m_alarmClock{QStringLiteral("AlarmClock")};
     PlayerFace m_cdDriveSelect{QStringLiteral("CDDriveSelect")};
+    CDTitleFace m_cdTitle;
 };
 
 // The program's windows; never null (the stand-ins until a set is installed).

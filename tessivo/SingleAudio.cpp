@@ -23,6 +23,7 @@
 #include "tessivo/SongNotice.h"
 #include "tessivo/TessivoModule.h"
 #include "tessivo/VolumeDisplay.h"
+#include "tessivo/WindowParts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -35,46 +36,6 @@
 namespace tessivo {
 
 namespace {
-
-void place(QWidget *control, double left, double top, double width, double height)
-{
-    control->setGeometry(twips::toPixelsX(left), twips::toPixelsY(top), twips::toPixelsX(width),
-                         twips::toPixelsY(height));
-}
-
-QFont windowFont()
-{
-    return OriginalFont(QStringLiteral("MS Sans Serif"), 8.25);
-}
-
-void setBackground(QWidget *control, Colour colour)
-{
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Window, ToQColor(colour));
-    palette.setColor(QPalette::Button, ToQColor(colour));
-    control->setPalette(palette);
-    control->setAutoFillBackground(true);
-}
-
-void setTextColour(QWidget *control, Colour colour)
-{
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(colour));
-    palette.setColor(QPalette::ButtonText, ToQColor(colour));
-    control->setPalette(palette);
-}
-
-std::unique_ptr<ui::LabelControl> makeLabel(ui::SurfaceWidget *on, const QString &caption, double left, double top,
-                                            double width, double height, Colour fore)
-{
-    auto label = std::make_unique<ui::LabelControl>(on);
-    label->setFont(windowFont());
-    label->setBackOpaque(false);
-    label->setForeColor(fore);
-    label->setCaption(caption);
-    label->move(left, top, width, height);
-    return label;
-}
 
 // The tray menu's audio playlist item, when the main window is there.
 void enableAudioPlaylistItem(bool on)
@@ -95,8 +56,8 @@ SingleAudio::SingleAudio() : BalloonOCX(this), m_shuffledRows(ShuffledOrderOf)
     setBorderStyle(ui::border::None);
     setAutoRedraw(true);
     setKeyPreview(true);
-    setFont(windowFont());
-    setSurfaceFont(windowFont());
+    setFont(WindowFont());
+    setSurfaceFont(WindowFont());
     Move(0, 0, WindowWidth, FullHeight);
     CreateControls();
     CreatePlaylistPart();
@@ -118,7 +79,7 @@ void SingleAudio::CreateControls()
     Header->setIcon(pictures::AudioIcon());
     Header->moveUnits(120, 120, 4215, 375);
 
-    DescriptionLabel = makeLabel(this, QString(), 180, 540, 4080, 195, RGB(0, 0, 0));
+    DescriptionLabel = MakeWindowLabel(this, QString(), 180, 540, 4080, 195, RGB(0, 0, 0));
 
     AudioPlayer1 = new AudioVideoPlayer(this);
     AudioPlayer1->setObjectName(QStringLiteral("AudioPlayer1"));
@@ -132,8 +93,8 @@ void SingleAudio::CreateControls()
 
     Check1 = new QCheckBox(QStringLiteral("Continuous play"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setFont(windowFont());
-    place(Check1, 2775, 2250, 1500, 195);
+    Check1->setFont(WindowFont());
+    PlaceControl(Check1, 2775, 2250, 1500, 195);
 
     struct ButtonDesign {
         QPushButton *&button;
@@ -155,16 +116,16 @@ void SingleAudio::CreateControls()
         design.button = new QPushButton(this);
         design.button->setObjectName(QString::fromLatin1(design.name));
         design.button->setIcon(QIcon(QPixmap::fromImage(pictures::TransportPicture(design.picture))));
-        place(design.button, left, 2490, 495, 360);
+        PlaceControl(design.button, left, 2490, 495, 360);
         left += 495;
     }
 
-    Label1 = makeLabel(this, QStringLiteral("Volume:"), 240, 2895, 750, 255, RGB(255, 255, 255));
+    Label1 = MakeWindowLabel(this, QStringLiteral("Volume:"), 240, 2895, 750, 255, RGB(255, 255, 255));
     Slider2 = new NewSlider(this);
     Slider2->setObjectName(QStringLiteral("Slider2"));
     Slider2->initNew();
     Slider2->moveUnits(975, 2895, 1680, 285);
-    Volume = makeLabel(this, QStringLiteral("100%"), 2670, 2925, 510, 225, RGB(255, 255, 255));
+    Volume = MakeWindowLabel(this, QStringLiteral("100%"), 2670, 2925, 510, 225, RGB(255, 255, 255));
     Volume->setBackOpaque(true);
     Volume->setBackColor(RGB(64, 64, 64));
     Volume->setAlignment(ui::LabelControl::Center);
@@ -172,13 +133,13 @@ void SingleAudio::CreateControls()
     muteButton = new QPushButton(this);
     muteButton->setObjectName(QStringLiteral("muteButton"));
     muteButton->setIcon(QIcon(QPixmap::fromImage(pictures::SpeakerPicture(false))));
-    place(muteButton, 3255, 2895, 420, 315);
+    PlaceControl(muteButton, 3255, 2895, 420, 315);
     ArrowUp = pictures::ArrowPicture(true);
     ArrowDown = pictures::ArrowPicture(false);
     sizeButton = new QPushButton(this);
     sizeButton->setObjectName(QStringLiteral("sizeButton"));
     sizeButton->setIcon(QIcon(QPixmap::fromImage(ArrowUp)));
-    place(sizeButton, 3780, 2895, 420, 315);
+    PlaceControl(sizeButton, 3780, 2895, 420, 315);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -197,12 +158,12 @@ void SingleAudio::CreatePlaylistPart()
         Line[n]->setPoints(120, 3240 + 15 * n, 4335, 3240 + 15 * n);
     }
     const Colour orange = RGB(255, 128, 0);
-    Label3 = makeLabel(this, QStringLiteral("Playlist:"), 240, 3375, 795, 255, orange);
-    PlaylistName = makeLabel(this, QStringLiteral("(Default)"), 1080, 3375, 3000, 255, orange);
+    Label3 = MakeWindowLabel(this, QStringLiteral("Playlist:"), 240, 3375, 795, 255, orange);
+    PlaylistName = MakeWindowLabel(this, QStringLiteral("(Default)"), 1080, 3375, 3000, 255, orange);
     switchButton = new QPushButton(QStringLiteral("Switch"), this);
     switchButton->setObjectName(QStringLiteral("switchButton"));
-    place(switchButton, 3555, 3390, 660, 270);
-    Label2 = makeLabel(this, QStringLiteral("Play Sequence Options"), 330, 3645, 1695, 195, RGB(255, 255, 255));
+    PlaceControl(switchButton, 3555, 3390, 660, 270);
+    Label2 = MakeWindowLabel(this, QStringLiteral("Play Sequence Options"), 330, 3645, 1695, 195, RGB(255, 255, 255));
     // The fonts standing in for the original one are wider: the heading and
     // the options take the room their texts need, within the frame.
     Label2->setAutoSize(true);
@@ -212,10 +173,10 @@ void SingleAudio::CreatePlaylistPart()
     for (int i = 0; i < 4; ++i) {
         pOption[i] = new QRadioButton(QString::fromLatin1(OptionCaptions[i]), this);
         pOption[i]->setObjectName(QStringLiteral("pOption%1").arg(i));
-        pOption[i]->setFont(windowFont());
-        setTextColour(pOption[i], RGB(255, 255, 255));
+        pOption[i]->setFont(WindowFont());
+        SetControlTextColour(pOption[i], RGB(255, 255, 255));
         const double needed = twips::fromPixelsX(pOption[i]->sizeHint().width());
-        place(pOption[i], 315, 3840 + 210 * i, std::clamp(needed, double(optionWidths[i]), 4200.0 - 315), 225);
+        PlaceControl(pOption[i], 315, 3840 + 210 * i, std::clamp(needed, double(optionWidths[i]), 4200.0 - 315), 225);
     }
     // The etched frame round the options, open at the top where their heading stands.
     const Colour dark = RGB(64, 64, 64), light = RGB(255, 255, 255);
@@ -253,7 +214,7 @@ void SingleAudio::CreatePlaylistPart()
     for (const auto &b : buttons) {
         b.button = new QPushButton(QString::fromLatin1(b.caption), this);
         b.button->setObjectName(QString::fromLatin1(b.name));
-        place(b.button, b.left, 6465, b.width, 330);
+        PlaceControl(b.button, b.left, 6465, b.width, 330);
     }
 
     // The tab order runs through the player part, then the playlist part.
@@ -339,9 +300,9 @@ void SingleAudio::Form_Load()
     ApplySkin();
     const Colour optionShades[4] = {RGB(118, 118, 118), RGB(110, 110, 110), RGB(103, 103, 103), RGB(95, 95, 95)};
     for (int i = 0; i < 4; ++i)
-        setBackground(pOption[i], optionShades[i]);
+        SetControlBackColour(pOption[i], optionShades[i]);
     for (QPushButton *button : {sizeButton, switchButton, modifyButton, selectButton, deselectButton})
-        setBackground(button, LightGrey);
+        SetControlBackColour(button, LightGrey);
     FirstPick = true;
     LargeSize = true;
     InvalidCount = 0;
@@ -447,8 +408,8 @@ void SingleAudio::ApplySkin()
     const bool full = FullLayout();
     const Colour text = full ? RGB(0, 0, 0) : RGB(255, 255, 255);
     Label1->setForeColor(text);
-    setTextColour(Check1, text);
-    setBackground(Check1, full ? RGB(167, 167, 167) : RGB(97, 97, 97));
+    SetControlTextColour(Check1, text);
+    SetControlBackColour(Check1, full ? RGB(167, 167, 167) : RGB(97, 97, 97));
     Slider1->setBackColor(full ? RGB(167, 167, 167) : RGB(97, 97, 97));
     Slider2->setBackColor(full ? RGB(146, 146, 146) : RGB(52, 52, 52));
 }
@@ -605,7 +566,7 @@ SingleAudioWindow::~SingleAudioWindow() = default;
 
 SingleAudio *SingleAudioWindow::window() const
 {
-    return m_window && m_window->isLoaded() ? m_window.get() : nullptr;
+    return m_window.loaded();
 }
 
 ui::Form *SingleAudioWindow::loadedForm() const
@@ -615,15 +576,7 @@ ui::Form *SingleAudioWindow::loadedForm() const
 
 SingleAudio *SingleAudioWindow::make()
 {
-    if (m_window && !m_window->isLoaded()) {
-        // A window that has closed is made anew; the old one goes once its
-        // own events are over.
-        m_window.release()->deleteLater();
-    }
-    if (!m_window)
-        m_window = std::make_unique<SingleAudio>();
-    m_window->Load();
-    return window();
+    return m_window.make();
 }
 
 ui::Form *SingleAudioWindow::form()

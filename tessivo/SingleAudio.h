@@ -14,6 +14,7 @@
 #include "controls/BalloonTips.h"
 #include "platform/ui/Form.h"
 #include "tessivo/AudioPlaylistLogic.h"
+#include "tessivo/OwnedWindow.h"
 #include "tessivo/PlayerWindows.h"
 
 #include <QImage>
@@ -214,7 +215,7 @@ public:
 
 private:
     SingleAudio *make();
-    std::unique_ptr<SingleAudio> m_window;
+    OwnedWindow<SingleAudio> m_window;
 };
 
 } // namespace tessivo

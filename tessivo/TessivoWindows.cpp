@@ -16,4 +16,14 @@ FindFilesFace &TessivoWindows::FindFiles()
     return m_findFiles;
 }
 
+PlayerFace &TessivoWindows::CDDriveSelect()
+{
+    return m_cdDriveSelect;
+}
+
+CDTitleFace &TessivoWindows::CDTitle()
+{
+    return m_cdTitle;
+}
+
 } // namespace tessivo

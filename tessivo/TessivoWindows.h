@@ -1,6 +1,8 @@
 #pragma once
 // The player program's own windows behind their faces; the windows that
 // are not built yet keep their stand-ins.
+#include "tessivo/CDDriveSelect.h"
+#include "tessivo/CDTitle.h"
 #include "tessivo/FindFiles.h"
 #include "tessivo/PlayerWindows.h"
 #include "tessivo/SingleAudio.h"
@@ -14,10 +16,14 @@ public:
 
     SingleAudioFace &SingleAudio() override;
     FindFilesFace &FindFiles() override;
+    PlayerFace &CDDriveSelect() override;
+    CDTitleFace &CDTitle() override;
 
 private:
     SingleAudioWindow m_singleAudio;
     FindFilesWindowFace m_findFiles;
+    CDDriveSelectWindow m_cdDriveSelect;
+    CDTitleWindow m_cdTitle;
 };
 
 } // namespace tessivo

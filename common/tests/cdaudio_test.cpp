@@ -28,12 +28,9 @@ protected:
     static void SetUpTestSuite()
     {
         server = new support::PrivateSoundServer;
-        folder = new QTemporaryDir;
-        auto make = [](const char *name, support::CdImageSpec spec) {
-            QString error;
-            auto image = support::MakeAudioCdImage(folder->path(), QString::fromLatin1(name), spec, &error);
-            EXPECT_TRUE(image) << error.toStdString();
-            return image ? *image : CdImage{};
+        folder = new support::CdImageFolder;
+        const auto make = [](const char *name, const support::CdImageSpec &spec) {
+            return folder->make(QString::fromLatin1(name), spec);
         };
         threeTracks = new CdImage(make("three", {{3, 3, 90}}));
         std::vector<double> nine(9, 1.0), twelve(12, 1.0);
@@ -107,14 +104,14 @@ protected:
     }
 
     static support::PrivateSoundServer *server;
-    static QTemporaryDir *folder;
+    static support::CdImageFolder *folder;
     static CdImage *threeTracks, *nineTracks, *twelveTracks, *enhanced;
     std::shared_ptr<support::FakeDriveSource> source;
     QStringList sent;
 };
 
 support::PrivateSoundServer *CdAudioTest::server = nullptr;
-QTemporaryDir *CdAudioTest::folder = nullptr;
+support::CdImageFolder *CdAudioTest::folder = nullptr;
 CdImage *CdAudioTest::threeTracks = nullptr;
 CdImage *CdAudioTest::nineTracks = nullptr;
 CdImage *CdAudioTest::twelveTracks = nullptr;

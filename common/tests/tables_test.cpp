@@ -324,7 +324,7 @@ TEST_F(Tables, FetchedTitlesReplaceTheSongsButKeepTheTicks)
     ASSERT_TRUE(replaceCdSongs(*id, {{*id, 1, QString(), QStringLiteral("Track01"), false},
                                      {*id, 2, QString(), QStringLiteral("Track02"), true},
                                      {*id, 3, QString(), QStringLiteral("Track03"), false}}));
-    FetchedCdTitles fetched;
+    CdDiscTitles fetched;
     fetched.title = QString(60, QLatin1Char('t'));
     fetched.artist = QStringLiteral("The O'Jays");
     fetched.style = QStringLiteral("soul and a style name longer than thirty");
@@ -352,6 +352,89 @@ TEST_F(Tables, FetchedTitlesReplaceTheSongsButKeepTheTicks)
     // A disc without any row is not written.
     EXPECT_FALSE(saveFetchedCdTitles(*id + 100, fetched));
     EXPECT_TRUE(cdSongs(*id + 100).isEmpty());
+}
+
+TEST_F(Tables, EditedTitlesGoToTheEditedDiscExactlyAndKeepTheTicks)
+{
+    const auto id = addCdTitle(QStringLiteral("edited"), 3);
+    const auto other = addCdTitle(QStringLiteral("another"), 2);
+    ASSERT_TRUE(id && other);
+    ASSERT_TRUE(replaceCdSongs(*id, {{*id, 1, QString(), QStringLiteral("Track01"), true},
+                                     {*id, 3, QString(), QStringLiteral("Track03"), false}}));
+    CdDiscTitles edited;
+    edited.title = QStringLiteral("It's \"quoted\"\r\n<b>bold</b>");
+    edited.artist = QString(10000, QChar(0x05D0)); // right-to-left, far beyond any column the file had
+    edited.style = QStringLiteral("Not A Genre");
+    edited.year = 0;
+    edited.trackTitles = {QStringLiteral("One"), QStringLiteral("Two's"), QStringLiteral("Track03")};
+    // The key wins over the identity, which may name another disc by now.
+    EXPECT_EQ(saveEditedCdTitles(*id, QStringLiteral("another"), edited), id);
+
+    const auto disc = readCdTitle(*id);
+    ASSERT_TRUE(disc);
+    EXPECT_TRUE(disc->MediaDownloaded);
+    EXPECT_EQ(disc->MediaTitle, edited.title);
+    EXPECT_EQ(disc->MediaArtist, edited.artist);
+    EXPECT_EQ(disc->MediaStyle, edited.style);
+    EXPECT_EQ(disc->MediaYear, 0);
+    EXPECT_EQ(disc->MediaTracks, 3);
+    const QList<CdSongRow> songs = cdSongs(*id);
+    ASSERT_EQ(songs.size(), 3);
+    EXPECT_EQ(cdSongTitles(*id), edited.trackTitles);
+    EXPECT_EQ(cdSongSelections(*id), (QList<bool>{true, false, false})) << "the added track 2 is unticked";
+    EXPECT_FALSE(readCdTitle(*other)->MediaDownloaded) << "the other disc is untouched";
+
+    // No key: found by its identity; neither: added, its new key answered.
+    edited.title = QStringLiteral("By identity");
+    EXPECT_EQ(saveEditedCdTitles(0, QStringLiteral("ANOTHER"), edited), other);
+    EXPECT_EQ(readCdTitle(*other)->MediaTitle, QStringLiteral("By identity"));
+    const auto added = saveEditedCdTitles(*id + 100, QStringLiteral("new disc"), edited);
+    ASSERT_TRUE(added);
+    EXPECT_NE(*added, *id + 100);
+    EXPECT_EQ(readCdTitle(*added)->MediaNumber, QStringLiteral("new disc"));
+    EXPECT_EQ(readCdTitle(*added)->MediaTracks, 3);
+    EXPECT_EQ(cdSongTitles(*added), edited.trackTitles);
+    EXPECT_FALSE(saveEditedCdTitles(0, QString(), edited)) << "a disc without identity is not stored";
+}
+
+TEST_F(Tables, ARefusedEditedSaveLeavesEveryRowAsItWas)
+{
+    const auto id = addCdTitle(QStringLiteral("kept"), 3);
+    ASSERT_TRUE(id);
+    ASSERT_TRUE(replaceCdSongs(*id, {{*id, 1, QString(), QStringLiteral("Track01"), true},
+                                     {*id, 2, QString(), QStringLiteral("Track02"), false}}));
+    failInsertsOf("CD_Songs", "SongTitle", QStringLiteral("refused"));
+    CdDiscTitles edited;
+    edited.title = QStringLiteral("Changed");
+    edited.trackTitles = {QStringLiteral("New one"), QStringLiteral("New two"), QStringLiteral("refused")};
+    EXPECT_FALSE(saveEditedCdTitles(*id, QStringLiteral("kept"), edited));
+    const auto disc = readCdTitle(*id);
+    ASSERT_TRUE(disc);
+    EXPECT_EQ(disc->MediaTitle, QString());
+    EXPECT_FALSE(disc->MediaDownloaded);
+    EXPECT_EQ(cdSongTitles(*id), (QStringList{QStringLiteral("Track01"), QStringLiteral("Track02")}));
+    EXPECT_EQ(count("SELECT count(*) FROM CD_Titles"), 1);
+}
+
+TEST_F(Tables, TicksOfManyTracksAreSetInOneStep)
+{
+    const auto id = addCdTitle(QStringLiteral("ticks"), 4);
+    ASSERT_TRUE(id);
+    ASSERT_TRUE(replaceCdSongs(*id, {{*id, 1, QString(), QStringLiteral("One"), false},
+                                     {*id, 3, QString(), QStringLiteral("Three"), false}}));
+    ASSERT_TRUE(setCdSongsSelected(*id, {1, 2, 3, 4}, true));
+    EXPECT_EQ(cdSongTitles(*id), (QStringList{QStringLiteral("One"), QStringLiteral("Track02"), QStringLiteral("Three"),
+                                              QStringLiteral("Track04")}));
+    EXPECT_EQ(cdSongSelections(*id), (QList<bool>{true, true, true, true}));
+
+    // A refused row leaves every tick as it was.
+    ASSERT_TRUE(DataConnection.execute(
+        QStringLiteral("CREATE TEMP TRIGGER RefuseTick BEFORE UPDATE ON CD_Songs WHEN NEW.SongTrack = 4 "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    EXPECT_FALSE(setCdSongsSelected(*id, {1, 2, 3, 4}, false));
+    EXPECT_EQ(cdSongSelections(*id), (QList<bool>{true, true, true, true}));
+    ASSERT_TRUE(setCdSongsSelected(*id, {2}, false));
+    EXPECT_EQ(cdSongSelections(*id), (QList<bool>{true, false, true, true}));
 }
 
 TEST_F(Tables, DvdTitlesAreStoredPerDisc)

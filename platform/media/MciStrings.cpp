@@ -24,20 +24,6 @@ Interpreter &state()
     return interpreter;
 }
 
-int errorOf(cd::Result result)
-{
-    switch (result) {
-    case cd::Result::Ok: return NoError;
-    case cd::Result::NotOpen: return AliasNotOpen;
-    case cd::Result::NotCdDrive: return NotCdDrive;
-    case cd::Result::NotReady: return NotReady;
-    case cd::Result::OutOfRange: return OutOfRange;
-    case cd::Result::DataTrack: return DataTrack;
-    case cd::Result::NotSupported: return NotSupported;
-    }
-    return NotSupported;
-}
-
 // Splits a command into words; a quoted word may hold blanks, with \" and
 // \\ inside it. False for an unterminated quote.
 bool splitWords(const QString &command, QStringList &words)
@@ -135,7 +121,7 @@ int openDevice(const QString &path, const QStringList &options)
     auto device = std::make_unique<cd::CdDevice>();
     const cd::Result result = device->open(*target);
     if (result != cd::Result::Ok)
-        return errorOf(result);
+        return ErrorOf(result);
     s.device = std::move(device);
     s.format = cd::TimeFormat::Tmsf;
     return NoError;
@@ -216,13 +202,13 @@ int runDeviceCommand(const QString &verb, QStringList args, QString &reply, int 
         if (waits)
             return NotSupported;
         if (args.isEmpty())
-            return errorOf(device.play());
+            return ErrorOf(device.play());
         if (args.size() != 2 || args[0] != QLatin1String("from"))
             return UnknownCommand;
         if (!device.toc())
             return NotReady;
         const std::optional<int> from = position(args[1]);
-        return from ? errorOf(device.play(*from)) : OutOfRange;
+        return from ? ErrorOf(device.play(*from)) : OutOfRange;
     }
     if (verb == QLatin1String("seek")) {
         if (args.size() != 2 || args[0] != QLatin1String("to"))
@@ -230,19 +216,19 @@ int runDeviceCommand(const QString &verb, QStringList args, QString &reply, int 
         if (!device.toc())
             return NotReady;
         const std::optional<int> to = position(args[1]);
-        return to ? errorOf(device.seek(*to)) : OutOfRange;
+        return to ? ErrorOf(device.seek(*to)) : OutOfRange;
     }
     if (verb == QLatin1String("stop") || verb == QLatin1String("pause")) {
         if (!args.isEmpty())
             return UnknownCommand;
-        return errorOf(verb == QLatin1String("stop") ? device.stop() : device.pause());
+        return ErrorOf(verb == QLatin1String("stop") ? device.stop() : device.pause());
     }
     if (verb == QLatin1String("set")) {
         const QString what = args.join(QLatin1Char(' '));
         if (what == QLatin1String("door open"))
-            return errorOf(device.openDoor());
+            return ErrorOf(device.openDoor());
         if (what == QLatin1String("door closed"))
-            return errorOf(device.closeDoor());
+            return ErrorOf(device.closeDoor());
         if (what == QLatin1String("time format tmsf")) {
             s.format = cd::TimeFormat::Tmsf;
             return NoError;
@@ -311,6 +297,20 @@ int run(const QString &command, QString &reply, int replyLength)
 }
 
 } // namespace
+
+int ErrorOf(cd::Result result)
+{
+    switch (result) {
+    case cd::Result::Ok: return NoError;
+    case cd::Result::NotOpen: return AliasNotOpen;
+    case cd::Result::NotCdDrive: return NotCdDrive;
+    case cd::Result::NotReady: return NotReady;
+    case cd::Result::OutOfRange: return OutOfRange;
+    case cd::Result::DataTrack: return DataTrack;
+    case cd::Result::NotSupported: return NotSupported;
+    }
+    return NotSupported;
+}
 
 QString ErrorText(int code)
 {

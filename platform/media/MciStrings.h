@@ -24,7 +24,8 @@ class FileSystemObject;
 
 namespace cd {
 class CdDevice;
-}
+enum class Result;
+} // namespace cd
 
 namespace mci {
 
@@ -43,6 +44,8 @@ enum Error : int {
 
 // The short text of an error code ("unknown command" ...).
 QString ErrorText(int code);
+// The error code of what the CD device answered.
+int ErrorOf(cd::Result result);
 
 int MciSendString(const QString &command, QString &reply, int replyLength);
 int MciSendString(const QString &command);

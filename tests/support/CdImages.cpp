@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QMap>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <mutex>
 #include <numbers>
 
@@ -50,6 +51,14 @@ QString cueTime(int sector)
                              sector % cd::FramesPerSecond);
 }
 } // namespace
+
+CdImage CdImageFolder::make(const QString &name, const CdImageSpec &spec)
+{
+    QString error;
+    const std::optional<CdImage> image = MakeAudioCdImage(m_dir.path(), name, spec, &error);
+    EXPECT_TRUE(image) << name.toStdString() << ": " << error.toStdString();
+    return image.value_or(CdImage{});
+}
 
 int CdImageToneHz(int track)
 {

@@ -8,6 +8,7 @@
 #include "tests/support/FakeDrives.h"
 
 #include <QString>
+#include <QTemporaryDir>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -44,6 +45,17 @@ int CdImageToneHz(int track);
 // Writes `name`.bin and `name`.cue into `folder`; nullopt (and *error) on failure.
 std::optional<CdImage> MakeAudioCdImage(const QString &folder, const QString &name, const CdImageSpec &spec,
                                         QString *error = nullptr);
+
+// A test suite's images, each made once in a temporary folder of their own;
+// an image that cannot be made fails the test and comes back empty.
+class CdImageFolder {
+public:
+    CdImage make(const QString &name, const CdImageSpec &spec);
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
 
 // A tray that opens and closes when told; `opened` and `closed` count the
 // calls. Without `disc` the closed drive is empty.

@@ -7,6 +7,7 @@
 #include "common/ProgramVariables.h"
 #include "platform/files/FileSystemObject.h"
 #include "platform/ui/Form.h"
+#include "tessivo/CdTitleEdit.h"
 #include "tessivo/PlayerWindows.h"
 
 #include <QStringList>
@@ -139,6 +140,26 @@ public:
     void ChangeCDPosition() override { record(QStringLiteral("ChangeCDPosition")); }
     void StartRandomTrack() override { record(QStringLiteral("StartRandomTrack")); }
     void StartSelectedTrack() override { record(QStringLiteral("StartSelectedTrack")); }
+    // The titles the editor handed back, the last first.
+    QList<tessivo::CdTitleEdit> edited;
+    void TitlesEdited(const tessivo::CdTitleEdit &edit) override
+    {
+        record(QStringLiteral("TitlesEdited"), edit.titles.title);
+        edited.prepend(edit);
+    }
+};
+
+class FakeCDTitle : public FakeFace<tessivo::CDTitleFace> {
+public:
+    using FakeFace::FakeFace;
+    // What the editor was given, the last first.
+    QList<tessivo::CdTitleEdit> given;
+    void Edit(const tessivo::CdTitleEdit &edit) override
+    {
+        record(QStringLiteral("Edit"), QString::number(edit.key));
+        given.prepend(edit);
+        make();
+    }
 };
 
 class FakeBrowser : public FakeFace<tessivo::BrowserFace> {
@@ -188,6 +209,7 @@ public:
     FakeWindow sleepTimer{calls, QStringLiteral("SleepTimer")};
     FakeWindow alarmClock{calls, QStringLiteral("AlarmClock")};
     FakeWindow cdDriveSelect{calls, QStringLiteral("CDDriveSelect")};
+    FakeCDTitle cdTitle{calls};
 
     FakePlayerWindows() { tessivo::SetPlayerWindows(this); }
     ~FakePlayerWindows() override { tessivo::SetPlayerWindows(nullptr); }
@@ -205,6 +227,7 @@ public:
     tessivo::PlayerFace &SleepTimer() override { return sleepTimer; }
     tessivo::PlayerFace &AlarmClock() override { return alarmClock; }
     tessivo::PlayerFace &CDDriveSelect() override { return cdDriveSelect; }
+    tessivo::CDTitleFace &CDTitle() override { return cdTitle; }
 };
 
 } // namespace support
