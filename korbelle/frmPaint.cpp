@@ -38,11 +38,6 @@ constexpr int MaximumZoom = 800;
 // The paint area's flat one-pixel border.
 constexpr int Border = 1;
 
-int buttonCode(Qt::MouseButton button)
-{
-    return ui::MouseButtonCode(button);
-}
-
 } // namespace
 
 // ---- The paint area.
@@ -81,7 +76,7 @@ void PaintAreaView::paintEvent(QPaintEvent *event)
 void PaintAreaView::mousePressEvent(QMouseEvent *event)
 {
     const QPointF at = event->position() - QPointF(Border, Border);
-    m_window->PaintArea_MouseDown(buttonCode(event->button()), std::floor(at.x()), std::floor(at.y()));
+    m_window->PaintArea_MouseDown(ui::MouseButtonCode(event->button()), std::floor(at.x()), std::floor(at.y()));
 }
 
 void PaintAreaView::mouseMoveEvent(QMouseEvent *event)
@@ -93,7 +88,7 @@ void PaintAreaView::mouseMoveEvent(QMouseEvent *event)
 void PaintAreaView::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPointF at = event->position() - QPointF(Border, Border);
-    m_window->PaintArea_MouseUp(buttonCode(event->button()), std::floor(at.x()), std::floor(at.y()));
+    m_window->PaintArea_MouseUp(ui::MouseButtonCode(event->button()), std::floor(at.x()), std::floor(at.y()));
 }
 
 void PaintAreaView::focusInEvent(QFocusEvent *event)

@@ -52,52 +52,31 @@ QString WindowName(AlbumWindow id)
 
 AlbumWindows::AlbumWindows() = default;
 
-AlbumWindows::~AlbumWindows()
-{
-    for (auto &[id, window] : m_windows)
-        delete window.data();
-}
+AlbumWindows::~AlbumWindows() = default;
 
 void AlbumWindows::RegisterWindow(AlbumWindow id, Maker maker)
 {
-    m_makers[id] = std::move(maker);
+    m_windows.Register(id, std::move(maker));
 }
 
 bool AlbumWindows::IsRegistered(AlbumWindow id) const
 {
-    return m_makers.count(id) != 0;
+    return m_windows.IsRegistered(id);
 }
 
 ui::Form *AlbumWindows::Window(AlbumWindow id) const
 {
-    const auto it = m_windows.find(id);
-    return it != m_windows.end() && it->second && it->second->isLoaded() ? it->second.data() : nullptr;
+    return m_windows.Window(id);
 }
 
 ui::Form *AlbumWindows::LoadWindow(AlbumWindow id)
 {
-    if (ui::Form *loaded = Window(id))
-        return loaded;
-    const auto maker = m_makers.find(id);
-    if (maker == m_makers.end() || !maker->second) {
-        NotThereYet(id);
-        return nullptr;
-    }
-    // A window that unloaded starts afresh, as a newly loaded one does.
-    QPointer<ui::Form> &slot = m_windows[id];
-    if (slot)
-        slot->deleteLater();
-    slot = maker->second().release();
-    if (!slot)
-        return nullptr;
-    slot->Load();
-    return slot && slot->isLoaded() ? slot.data() : nullptr;
+    return m_windows.Load(id, [](AlbumWindow which) { NotThereYet(which); });
 }
 
 bool AlbumWindows::UnloadWindow(AlbumWindow id, int mode)
 {
-    ui::Form *form = Window(id);
-    return !form || form->Unload(mode);
+    return m_windows.Unload(id, mode);
 }
 
 Thumbnails *AlbumWindows::ThumbnailsWindow() const

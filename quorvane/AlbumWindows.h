@@ -4,6 +4,8 @@
 // message that it is not there. The routines other windows call on windows
 // of later work are members here too, neutral until those windows exist.
 // Installed like the program's services; tests install fakes.
+#include "common/WindowRegistry.h"
+
 #include <QPointer>
 #include <QRectF>
 #include <QSize>
@@ -202,9 +204,7 @@ protected:
     static void NotThereYet(AlbumWindow id);
 
 private:
-    std::map<AlbumWindow, Maker> m_makers;
-    // The windows made here; a child window also goes with the main window.
-    std::map<AlbumWindow, QPointer<ui::Form>> m_windows;
+    WindowRegistry<AlbumWindow> m_windows;
     bool m_helpButtonEnabled = false;
 };
 
