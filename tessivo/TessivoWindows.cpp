@@ -16,6 +16,16 @@ FindFilesFace &TessivoWindows::FindFiles()
     return m_findFiles;
 }
 
+SingleVideoFace &TessivoWindows::SingleVideo()
+{
+    return m_singleVideo;
+}
+
+PlayerFace &TessivoWindows::SingleImage()
+{
+    return m_singleImage;
+}
+
 PlayerFace &TessivoWindows::CDDriveSelect()
 {
     return m_cdDriveSelect;

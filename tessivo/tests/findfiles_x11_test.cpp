@@ -10,7 +10,7 @@
 #include "tests/support/SoundServer.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/Waiting.h"
-#include "tests/support/XdoTool.h"
+#include "tests/support/XWindows.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -29,7 +29,7 @@ const QString Executable = QStringLiteral(TESSIVO_EXECUTABLE);
 
 QStringList searchWindows()
 {
-    return support::MappedWindows(QStringLiteral("^ Media Search$"));
+    return support::VisibleWindows(QStringLiteral("^ Media Search$"));
 }
 
 // Gives the window the input focus and presses the keys there.
@@ -68,7 +68,7 @@ TEST(FindFilesX11, CtrlFOpensTheSearchWhichPlaysTheSongFoundAndEscHidesIt)
     ASSERT_TRUE(program.start({first}));
     QStringList players;
     ASSERT_TRUE(support::WaitFor(
-        [&] { return !(players = support::MappedWindows(QStringLiteral("^ Audio Player$"))).isEmpty(); }, 20000))
+        [&] { return !(players = support::VisibleWindows(QStringLiteral("^ Audio Player$"))).isEmpty(); }, 20000))
         << program.errorOutput().toStdString();
     ASSERT_TRUE(heard.waitForTone(440));
 

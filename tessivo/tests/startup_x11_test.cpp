@@ -5,7 +5,7 @@
 #include "tests/support/Snapshot.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/Waiting.h"
-#include "tests/support/XdoTool.h"
+#include "tests/support/XWindows.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -36,7 +36,7 @@ TEST(StartupX11, APlainStartMapsNoWindow)
     ASSERT_TRUE(support::WaitFor([&] { return program.errorOutput().contains("tessivo.startup: ready"); }, 20000))
         << program.errorOutput().toStdString();
     support::Settle(300);
-    EXPECT_EQ(support::MappedWindows(), QStringList());
+    EXPECT_EQ(support::VisibleWindows(), QStringList());
     program.signal(SIGTERM);
     ASSERT_TRUE(program.waitForExit());
     EXPECT_EQ(program.exitCode(), 0);
@@ -52,7 +52,7 @@ TEST(StartupX11, WithoutTheDataFileItSaysSoInAWindowAndEndsWithOne)
     start(program);
     QStringList windows;
     ASSERT_TRUE(
-        support::WaitFor([&] { return !(windows = support::MappedWindows(QStringLiteral("^Tessivo$"))).isEmpty(); },
+        support::WaitFor([&] { return !(windows = support::VisibleWindows(QStringLiteral("^Tessivo$"))).isEmpty(); },
                          20000))
         << program.errorOutput().toStdString();
     support::Settle(500);
