@@ -36,7 +36,7 @@ TEST(StartupX11, APlainStartMapsNoWindow)
     ASSERT_TRUE(support::WaitFor([&] { return program.errorOutput().contains("tessivo.startup: ready"); }, 20000))
         << program.errorOutput().toStdString();
     support::Settle(300);
-    EXPECT_EQ(support::VisibleWindows(), QStringList());
+    EXPECT_EQ(support::VisibleWindows(QStringLiteral(".")), QStringList());
     program.signal(SIGTERM);
     ASSERT_TRUE(program.waitForExit());
     EXPECT_EQ(program.exitCode(), 0);
