@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 
+class CommandBar;
 class Thumbnails;
 class QWidget;
 class hTooltip;
@@ -99,6 +100,8 @@ public:
 
     // The thumbnail window when it is loaded, else null.
     Thumbnails *ThumbnailsWindow() const;
+    // The command bar when it is loaded, else null.
+    CommandBar *CommandBarWindow() const;
 
     // ---- The thumbnail window's routines (nothing while it is not loaded).
 
@@ -148,7 +151,7 @@ public:
     virtual void SetCellTip(int tab, int cell, const QString &text);
     virtual void SetDisplayWindowTip(int tab, const QString &text);
 
-    // ---- Routines of later windows, neutral until those exist.
+    // ---- The command bar's routines (nothing while it is not loaded).
 
     // The command bar's DirectoryLabel and DirectoryName captions.
     virtual void SetDirectoryCaptions(const QString &label, const QString &name);
@@ -172,6 +175,13 @@ public:
     // The command bar's folder chooser and search commands.
     virtual void DirectoryButton_Click();
     virtual void searchButton_Click();
+    // The folder chooser shown (not modal) at `folder` in mode "Show",
+    // "Copy" or "Move"; it sets DirectoryCancelled, and OK writes
+    // ChosenFolder and clears it. Until the chooser exists: its one message,
+    // and DirectoryCancelled stays set.
+    virtual void ChooseDirectoryDisplay(const QString &folder, const QString &mode);
+    // The guided tour over `target` (the thumbnail window).
+    virtual void StartAgentTour(QWidget *target);
     // The guided tour's speech engine is installed.
     virtual bool SpeechEngineAvailable() const;
     // The folders changed: the folder tree `FolderTree` of a window is to be
