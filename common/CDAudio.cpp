@@ -2,6 +2,7 @@
 
 #include "common/ProgramVariables.h"
 #include "platform/files/FileSystemObject.h"
+#include "platform/media/CdDevice.h"
 #include "platform/media/MciStrings.h"
 
 #include <QDir>
@@ -239,6 +240,22 @@ void SetMciCommandHook(std::function<void(const QString &)> hook)
 QString CdDevicePath(const Drive &drive)
 {
     return QDir::cleanPath(drive.DevicePath().isEmpty() ? drive.Path() : drive.DevicePath());
+}
+
+bool DiscHasAudioTrack(const Drive &drive, int track)
+{
+    if (drive.DriveType() != drivetype::CdRom || !drive.IsReady())
+        return false;
+    cd::CdDevice device;
+    if (device.open(CdDevicePath(drive)) != cd::Result::Ok)
+        return false;
+    const cd::TableOfContents *toc = device.toc();
+    if (!toc)
+        return false;
+    for (const cd::Track &t : toc->tracks())
+        if (t.number == track)
+            return t.audio;
+    return false;
 }
 
 QString CdDeviceName(const Drive &drive)

@@ -110,6 +110,9 @@ struct CdTrackLocation {
 
 // The drive's device: its device node (/dev/sr0), or for an image its path.
 QString CdDevicePath(const Drive &drive);
+// The drive's disc has audio track `track` (read from the disc, not from
+// the CD device of the program, which it leaves alone).
+bool DiscHasAudioTrack(const Drive &drive, int track);
 // The drive's device name: "sr0" for /dev/sr0, the file name of an image.
 QString CdDeviceName(const Drive &drive);
 QString CdTrackAddress(const Drive &drive, int track);

@@ -45,6 +45,10 @@ void SingleAudioFace::SetLarge()
 
 void SingleAudioFace::GetNextItem() {}
 
+void SingleAudioFace::resumePlay() {}
+
+void SingleAudioFace::focusPauseButton() {}
+
 bool SingleAudioFace::LargeSize() const
 {
     return false;

@@ -57,6 +57,10 @@ public:
     virtual void GetNextItem();
     // The window shows its full layout.
     virtual bool LargeSize() const;
+    // Plays on (resumes or starts the loaded song) with its position following.
+    virtual void resumePlay();
+    // Gives the focus to its pause button.
+    virtual void focusPauseButton();
 };
 
 // The video player.

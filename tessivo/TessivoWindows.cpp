@@ -36,4 +36,9 @@ CDTitleFace &TessivoWindows::CDTitle()
     return m_cdTitle;
 }
 
+PlayerFace &TessivoWindows::SleepTimer()
+{
+    return m_sleepTimer;
+}
+
 } // namespace tessivo

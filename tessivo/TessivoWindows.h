@@ -8,6 +8,7 @@
 #include "tessivo/SingleAudio.h"
 #include "tessivo/SingleImage.h"
 #include "tessivo/SingleVideo.h"
+#include "tessivo/SleepTimer.h"
 
 namespace tessivo {
 
@@ -22,6 +23,7 @@ public:
     PlayerFace &SingleImage() override;
     PlayerFace &CDDriveSelect() override;
     CDTitleFace &CDTitle() override;
+    PlayerFace &SleepTimer() override;
 
 private:
     SingleAudioWindow m_singleAudio;
@@ -30,6 +32,7 @@ private:
     SingleImageWindow m_singleImage;
     CDDriveSelectWindow m_cdDriveSelect;
     CDTitleWindow m_cdTitle;
+    SleepTimerWindow m_sleepTimer;
 };
 
 } // namespace tessivo

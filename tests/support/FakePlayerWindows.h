@@ -87,6 +87,8 @@ public:
     }
     void GetNextItem() override { record(QStringLiteral("GetNextItem")); }
     bool LargeSize() const override { return large; }
+    void resumePlay() override { record(QStringLiteral("resumePlay")); }
+    void focusPauseButton() override { record(QStringLiteral("focusPauseButton")); }
 };
 
 class FakeSingleVideo : public FakeFace<tessivo::SingleVideoFace> {
