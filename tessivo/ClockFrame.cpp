@@ -104,7 +104,6 @@ ClockFrame::ClockFrame(const QString &name, const QString &caption, const QStrin
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     Timer2 = new QTimer(this);
     Timer2->setInterval(clockframe::StripIntervalMs);
-    Timer2->setTimerType(Qt::PreciseTimer);
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
 }
 
@@ -190,7 +189,9 @@ void ClockFrame::Timer2_Timer()
     m_stripAt = now;
     m_stripLeft = clockframe::StripLeft(m_stripLeft, twips::fromPixelsX(lblMessage->width()),
                                         twips::fromPixelsX(Picture2->width()), step);
-    placeStrip();
+    // Most ticks fall within one pixel: nothing to draw then.
+    if (twips::toPixelsX(m_stripLeft) != lblMessage->x())
+        placeStrip();
 }
 
 void ClockFrame::placeStrip()

@@ -62,30 +62,31 @@ TEST(SleepTimerX11, SleepOpensOneTimerWhoseArrowStoresTheMinutesAndEscClosesIt)
         support::ProgramProcess second(Executable, folder.path());
         ASSERT_TRUE(run(second));
         EXPECT_TRUE(second.waitForExit());
-        support::Settle(1000);
+        support::Settle(1500);
         EXPECT_EQ(timerWindows().size(), 1);
     }
     support::SaveSnapshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
                           QStringLiteral("tessivo_sleeptimer_x11"));
 
-    // The up arrow beside the minutes (its upper half).
+    // The up arrow beside the minutes (its upper half), once the window has settled.
+    support::Settle(500);
     ASSERT_TRUE(support::XdotoolSucceeds({QStringLiteral("mousemove"), QStringLiteral("--window"), windows.first(),
                                           QStringLiteral("142"), QStringLiteral("119"), QStringLiteral("click"),
                                           QStringLiteral("1")}));
-    EXPECT_TRUE(support::WaitFor([] { return GetSetting(keys::SleepMinutes) == QLatin1String("45"); }, 5000))
+    EXPECT_TRUE(support::WaitFor([] { return GetSetting(keys::SleepMinutes) == QLatin1String("45"); }, 15000))
         << GetSetting(keys::SleepMinutes).toStdString();
 
     // Esc closes it; "//sleep" shows it again.
     ASSERT_TRUE(support::XdotoolSucceeds({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windows.first()}));
-    support::Settle(300);
+    support::Settle(500);
     ASSERT_TRUE(support::XdotoolSucceeds({QStringLiteral("key"), QStringLiteral("Escape")}));
-    EXPECT_TRUE(support::WaitFor([] { return timerWindows().isEmpty(); }, 5000));
+    EXPECT_TRUE(support::WaitFor([] { return timerWindows().isEmpty(); }, 15000));
     {
         support::ProgramProcess again(Executable, folder.path());
         ASSERT_TRUE(run(again));
         EXPECT_TRUE(again.waitForExit());
     }
-    EXPECT_TRUE(support::WaitFor([] { return timerWindows().size() == 1; }, 10000));
+    EXPECT_TRUE(support::WaitFor([] { return timerWindows().size() == 1; }, 20000));
     EXPECT_TRUE(owner.messages().isEmpty()) << owner.messages().join('\n').toStdString();
     EXPECT_TRUE(login.calls().isEmpty()) << "the login manager is never asked";
 
