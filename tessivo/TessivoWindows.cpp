@@ -16,6 +16,11 @@ FindFilesFace &TessivoWindows::FindFiles()
     return m_findFiles;
 }
 
+BrowserFace &TessivoWindows::Browser()
+{
+    return m_browser;
+}
+
 SingleVideoFace &TessivoWindows::SingleVideo()
 {
     return m_singleVideo;

@@ -1,6 +1,7 @@
 #pragma once
 // The player program's own windows behind their faces; the windows that
 // are not built yet keep their stand-ins.
+#include "tessivo/Browser.h"
 #include "tessivo/CDDriveSelect.h"
 #include "tessivo/CDTitle.h"
 #include "tessivo/FindFiles.h"
@@ -19,6 +20,7 @@ public:
 
     SingleAudioFace &SingleAudio() override;
     FindFilesFace &FindFiles() override;
+    BrowserFace &Browser() override;
     SingleVideoFace &SingleVideo() override;
     PlayerFace &SingleImage() override;
     PlayerFace &CDDriveSelect() override;
@@ -28,6 +30,7 @@ public:
 private:
     SingleAudioWindow m_singleAudio;
     FindFilesWindowFace m_findFiles;
+    BrowserWindow m_browser;
     SingleVideoWindow m_singleVideo;
     SingleImageWindow m_singleImage;
     CDDriveSelectWindow m_cdDriveSelect;

@@ -59,10 +59,8 @@ void setUpTestEnvironment()
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv(name, QFile::encodeName(folder));
     }
-    // No test reaches the machine's own system bus (its login manager could
-    // power the machine off): a test that wants one starts its own.
-    const QString noBus = base + QStringLiteral("/no-system-bus");
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", QByteArray("unix:path=") + QFile::encodeName(noBus));
+    // No test reaches the real system bus: its address names a socket that is not there.
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", QFile::encodeName(QStringLiteral("unix:path=") + base + "/no-system-bus"));
     // The browser engine draws in software; root cannot run its sandbox.
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     QList<QByteArray> wanted{"--disable-gpu"};
