@@ -46,6 +46,8 @@ void SingleAudioFace::SetLarge()
 
 void SingleAudioFace::GetNextItem() {}
 
+void SingleAudioFace::resumePlay() {}
+
 bool SingleAudioFace::LargeSize() const
 {
     return false;
@@ -81,6 +83,10 @@ bool PlayCDFace::DiscLoaded() const
     return false;
 }
 
+QString PlayCDFace::SaveDriveLetter() const
+{
+    return {};
+}
 QString PlayCDFace::StatusLabel() const
 {
     return QString();

@@ -590,10 +590,12 @@ void SingleAudioWindow::GetNextItem()
         player->GetNextItem();
 }
 
-bool SingleAudioWindow::LargeSize() const
+void SingleAudioWindow::resumePlay()
 {
-    const SingleAudio *player = window();
-    return player ? player->LargeSize : true;
+    if (SingleAudio *player = window()) {
+        player->AudioPlayer1->Play();
+        player->Timer1->start();
+    }
 }
 
 void SingleAudioWindow::focusPauseButton()
@@ -601,5 +603,12 @@ void SingleAudioWindow::focusPauseButton()
     if (SingleAudio *player = window())
         player->pauseButton->setFocus();
 }
+
+bool SingleAudioWindow::LargeSize() const
+{
+    const SingleAudio *player = window();
+    return player ? player->LargeSize : true;
+}
+
 
 } // namespace tessivo

@@ -207,6 +207,7 @@ public:
     void SetLarge() override;
     void GetNextItem() override;
     bool LargeSize() const override;
+    void resumePlay() override;
     void focusPauseButton() override;
 
     // The window while it is loaded, else null.

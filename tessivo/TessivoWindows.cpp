@@ -11,6 +11,11 @@ SingleAudioFace &TessivoWindows::SingleAudio()
     return m_singleAudio;
 }
 
+FindFilesFace &TessivoWindows::FindFiles()
+{
+    return m_findFiles;
+}
+
 BrowserFace &TessivoWindows::Browser()
 {
     return m_browser;
@@ -49,6 +54,11 @@ PlayList1Face &TessivoWindows::PlayList1()
 PlayerFace &TessivoWindows::PlayList2()
 {
     return m_playList2;
+}
+
+PlayerFace &TessivoWindows::SleepTimer()
+{
+    return m_sleepTimer;
 }
 
 } // namespace tessivo

@@ -4,6 +4,7 @@
 #include "tessivo/Browser.h"
 #include "tessivo/CDDriveSelect.h"
 #include "tessivo/CDTitle.h"
+#include "tessivo/FindFiles.h"
 #include "tessivo/PlayList1.h"
 #include "tessivo/PlayList2.h"
 #include "tessivo/PlayerWindows.h"
@@ -11,6 +12,7 @@
 #include "tessivo/SingleAudio.h"
 #include "tessivo/SingleImage.h"
 #include "tessivo/SingleVideo.h"
+#include "tessivo/SleepTimer.h"
 
 namespace tessivo {
 
@@ -20,6 +22,7 @@ public:
     ~TessivoWindows() override;
 
     SingleAudioFace &SingleAudio() override;
+    FindFilesFace &FindFiles() override;
     BrowserFace &Browser() override;
     SingleVideoFace &SingleVideo() override;
     PlayerFace &SingleImage() override;
@@ -28,9 +31,11 @@ public:
     PlaylistSelectFace &PlaylistSelect() override;
     PlayList1Face &PlayList1() override;
     PlayerFace &PlayList2() override;
+    PlayerFace &SleepTimer() override;
 
 private:
     SingleAudioWindow m_singleAudio;
+    FindFilesWindowFace m_findFiles;
     BrowserWindow m_browser;
     SingleVideoWindow m_singleVideo;
     SingleImageWindow m_singleImage;
@@ -39,6 +44,7 @@ private:
     PlaylistSelectWindow m_playlistSelect;
     PlayList1Window m_playList1;
     PlayList2Window m_playList2;
+    SleepTimerWindow m_sleepTimer;
 };
 
 } // namespace tessivo

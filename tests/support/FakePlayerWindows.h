@@ -87,6 +87,7 @@ public:
     }
     void GetNextItem() override { record(QStringLiteral("GetNextItem")); }
     bool LargeSize() const override { return large; }
+    void resumePlay() override { record(QStringLiteral("resumePlay")); }
     void focusPauseButton() override { record(QStringLiteral("focusPauseButton")); }
 };
 
@@ -114,6 +115,9 @@ public:
         make();
     }
     bool DiscLoaded() const override { return discLoaded; }
+    // The drive it plays (its device path).
+    QString driveLetter;
+    QString SaveDriveLetter() const override { return driveLetter; }
 
     // The window's state as the hot keys see it; its song list and members are written down.
     QString statusLabel, timeLabel;
