@@ -294,10 +294,6 @@ QWidget *Thumbnails::FirstCell(int tab) const
     }
 }
 
-// Filled by "Selection and sort dialog, balloon help over the boxes, position and size boxes".
-void Thumbnails::LoadHelp() {}
-
-
 // Filled by "Keyboard commands and the pop-up file commands of the thumbnails";
 // until then Ctrl+F alone goes on to the shared keys: the search command.
 void Thumbnails::Form_KeyDown(int &keyCode, int &shift)

@@ -167,6 +167,9 @@ protected:
     void Form_QueryUnload(int &cancel, int unloadMode) override;
 
 private:
+    // The 28 balloon tips, and the file-data tips of the pages shown.
+    void LoadHelpTexts();
+    void LoadPopupData();
     void CreateControls();
     void CreateFrameLines();
     NewImage *NewPictureCell();
