@@ -101,6 +101,7 @@ Thumbnails::Thumbnails() : BalloonOCX(this)
     setCaption(QStringLiteral("Thumbnails"));
     setKeyPreview(true);
     CreateControls();
+    ConnectBoxes();
 }
 
 // The windowless controls, members, go before the tab control they lie on.
