@@ -16,9 +16,11 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 
 using selection::Group;
@@ -212,6 +214,12 @@ void SelectionSort::MarkChanged()
 
 void SelectionSort::Form_Load()
 {
+    // In the child-window area the frame comes around the designed client area.
+    if (QMdiSubWindow *sub = subWindow()) {
+        const int frame = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
+        const int title = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+        sub->resize(twips::toPixelsX(DesignWidth) + 2 * frame, twips::toPixelsY(DesignHeight) + title + frame);
+    }
     PositionForm();
     setBackColor(MediumGrey);
     for (QWidget *w : std::initializer_list<QWidget *>{Frame1, Frame2, TabControl, AllTypes, SortDescending,
