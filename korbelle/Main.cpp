@@ -15,6 +15,7 @@
 #include "korbelle/frmMonitor.h"
 #include "korbelle/frmNew.h"
 #include "korbelle/frmPaint.h"
+#include "korbelle/frmSize.h"
 #include "platform/desktop/SessionEnd.h"
 #include "platform/files/FileSystemObject.h"
 #include "platform/presence/CommandFrame.h"
@@ -157,6 +158,7 @@ void RegisterKorbelleWindows(KorbelleWindows &windows)
 {
     windows.RegisterPaintWindow([] { return std::make_unique<frmPaint>(); });
     windows.RegisterWindow(KorbelleWindow::frmNew, [] { return std::make_unique<frmNew>(); });
+    windows.RegisterWindow(KorbelleWindow::frmSize, [] { return std::make_unique<frmSize>(); });
 }
 
 int Main(int argc, char **argv)
