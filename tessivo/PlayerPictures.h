@@ -16,5 +16,7 @@ QImage SpeakerPicture(bool muted, int size = 16);
 QImage ArrowPicture(bool up, int size = 12);
 // A note: the audio player's icon.
 QImage AudioIcon(int size = 16);
+// A disc: the CD player's icon.
+QImage CdIcon(int size = 16);
 
 } // namespace tessivo::pictures

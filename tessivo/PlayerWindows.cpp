@@ -71,6 +71,11 @@ bool PlayCDFace::DiscLoaded() const
     return false;
 }
 
+QString PlayCDFace::SaveDriveLetter() const
+{
+    return QString();
+}
+
 QString PlayCDFace::StatusLabel() const
 {
     return QString();

@@ -77,6 +77,8 @@ public:
     virtual void LoadAudio();
     // A disc is loaded and ready in it.
     virtual bool DiscLoaded() const;
+    // The drive of the loaded disc (its path; empty before the first load).
+    virtual QString SaveDriveLetter() const;
 
     // What the hot keys and the context menu's commands use of the window:
     // the captions of its StatusLabel ("Playing", "Paused", "Stopped") and

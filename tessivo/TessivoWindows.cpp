@@ -11,6 +11,11 @@ SingleAudioFace &TessivoWindows::SingleAudio()
     return m_singleAudio;
 }
 
+PlayCDFace &TessivoWindows::PlayCD()
+{
+    return m_playCD;
+}
+
 PlayerFace &TessivoWindows::CDDriveSelect()
 {
     return m_cdDriveSelect;

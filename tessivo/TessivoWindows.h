@@ -3,6 +3,7 @@
 // are not built yet keep their stand-ins.
 #include "tessivo/CDDriveSelect.h"
 #include "tessivo/CDTitle.h"
+#include "tessivo/PlayCD.h"
 #include "tessivo/PlayerWindows.h"
 #include "tessivo/SingleAudio.h"
 
@@ -14,11 +15,13 @@ public:
     ~TessivoWindows() override;
 
     SingleAudioFace &SingleAudio() override;
+    PlayCDFace &PlayCD() override;
     PlayerFace &CDDriveSelect() override;
     CDTitleFace &CDTitle() override;
 
 private:
     SingleAudioWindow m_singleAudio;
+    PlayCDWindow m_playCD;
     CDDriveSelectWindow m_cdDriveSelect;
     CDTitleWindow m_cdTitle;
 };
