@@ -157,8 +157,8 @@ QStringList playlistFiles(int playlistId, Database &db)
 
 std::optional<QStringList> tryPlaylistFiles(int playlistId, Database &db)
 {
-    Statement query =
-        db.prepare(QStringLiteral("SELECT PlaylistFile FROM PlaylistFiles WHERE PlaylistID = ? ORDER BY rowid"));
+    Statement query = db.prepare(
+        QStringLiteral("SELECT PlaylistFile FROM PlaylistFiles WHERE PlaylistID = ? ORDER BY PlaylistRow, rowid"));
     query.bind(1, playlistId);
     QStringList files;
     while (query.next())
@@ -214,9 +214,32 @@ bool saveAlbumEntries(int playlistId, const QStringList &files, Database &db)
     return replaceEntries(
         playlistId, files.size(),
         [&](qsizetype i) {
-            return PlaylistEntry{files[i], false, 0};
+            return PlaylistEntry{files[i], false, static_cast<int>(i + 1)};
         },
         db);
+}
+
+std::optional<int> saveAlbum(int playlistId, const QString &name, bool preventDuplicates, const QStringList &files,
+                             Database &db)
+{
+    Transaction transaction(db);
+    if (!transaction.isActive())
+        return std::nullopt;
+    int key = playlistId;
+    if (playlistId == 0) {
+        const std::optional<int> added = addPlaylist(name, QStringLiteral("B"), preventDuplicates, std::nullopt, db);
+        if (!added)
+            return std::nullopt;
+        key = *added;
+    } else {
+        const std::optional<PlaylistHeaderRow> header = readPlaylistHeader(playlistId, db);
+        if (!header || header->PlaylistType != QLatin1String("B")
+            || !updatePlaylistHeader(playlistId, name, preventDuplicates, std::nullopt, db))
+            return std::nullopt;
+    }
+    if (!saveAlbumEntries(key, files, db) || !transaction.commit())
+        return std::nullopt;
+    return key;
 }
 
 bool savePlaylistEntries(int playlistId, const QList<PlaylistEntry> &entries, Database &db)

@@ -50,7 +50,9 @@ bool setPlaylistSequence(int playlistId, int sequence, Database &db = DataConnec
 // Removes the entries and then the header, together.
 bool deletePlaylist(int playlistId, Database &db = DataConnection);
 
-// The entry paths in the order they were added (albums).
+// The entry paths in list order (albums): by PlaylistRow, and rows sharing
+// a number (older albums stored every entry as 0) in the order they were
+// added.
 QStringList playlistFiles(int playlistId, Database &db = DataConnection);
 // The same, telling a failed query (nothing) from a list without entries.
 std::optional<QStringList> tryPlaylistFiles(int playlistId, Database &db = DataConnection);
@@ -64,8 +66,15 @@ bool setPlaylistEntrySelected(int playlistId, int row, bool selected, Database &
 bool setPlaylistEntriesSelected(int playlistId, const QList<PlaylistEntry> &entries, bool selected,
                                 Database &db = DataConnection);
 
-// Replace every entry of an existing list, whole or not at all. Album
-// entries get row 0 and no tick; playlist entries are numbered 1, 2, 3 ...
-// in list order (their PlaylistRow is ignored).
+// Replace every entry of an existing list, whole or not at all. Entries
+// are numbered 1, 2, 3 ... in list order (a playlist entry's PlaylistRow is
+// ignored); album entries get no tick.
 bool saveAlbumEntries(int playlistId, const QStringList &files, Database &db = DataConnection);
 bool savePlaylistEntries(int playlistId, const QList<PlaylistEntry> &entries, Database &db = DataConnection);
+
+// Saves an album whole in one transaction: for playlistId 0 a new "B"
+// header, else the name and option of that existing album (which must be
+// an album), then its entries in list order. Answers the album's key, or
+// nothing when anything failed, which leaves the data file as it was.
+std::optional<int> saveAlbum(int playlistId, const QString &name, bool preventDuplicates, const QStringList &files,
+                             Database &db = DataConnection);

@@ -23,15 +23,13 @@ KorbelleWindows::KorbelleWindows() = default;
 
 KorbelleWindows::~KorbelleWindows()
 {
-    for (auto &[id, window] : m_windows)
-        delete window.data();
     for (auto &[form, window] : m_paintWindows)
         delete form.data();
 }
 
 void KorbelleWindows::RegisterWindow(KorbelleWindow id, Maker maker)
 {
-    m_makers[id] = std::move(maker);
+    m_dialogs.Register(id, std::move(maker));
 }
 
 void KorbelleWindows::RegisterPaintWindow(PaintMaker maker)
@@ -41,39 +39,22 @@ void KorbelleWindows::RegisterPaintWindow(PaintMaker maker)
 
 bool KorbelleWindows::IsRegistered(KorbelleWindow id) const
 {
-    return m_makers.count(id) != 0;
+    return m_dialogs.IsRegistered(id);
 }
 
 ui::Form *KorbelleWindows::Window(KorbelleWindow id) const
 {
-    const auto it = m_windows.find(id);
-    return it != m_windows.end() && it->second && it->second->isLoaded() ? it->second.data() : nullptr;
+    return m_dialogs.Window(id);
 }
 
 ui::Form *KorbelleWindows::LoadWindow(KorbelleWindow id)
 {
-    if (ui::Form *loaded = Window(id))
-        return loaded;
-    const auto maker = m_makers.find(id);
-    if (maker == m_makers.end() || !maker->second) {
-        NotThereYet(WindowName(id));
-        return nullptr;
-    }
-    // A window that unloaded starts afresh, as a newly loaded one does.
-    QPointer<ui::Form> &slot = m_windows[id];
-    if (slot)
-        slot->deleteLater();
-    slot = maker->second().release();
-    if (!slot)
-        return nullptr;
-    slot->Load();
-    return slot && slot->isLoaded() ? slot.data() : nullptr;
+    return m_dialogs.Load(id, [](KorbelleWindow which) { NotThereYet(WindowName(which)); });
 }
 
 bool KorbelleWindows::UnloadWindow(KorbelleWindow id, int mode)
 {
-    ui::Form *form = Window(id);
-    return !form || form->Unload(mode);
+    return m_dialogs.Unload(id, mode);
 }
 
 QList<ui::Form *> KorbelleWindows::LoadedWindows() const

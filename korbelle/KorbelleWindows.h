@@ -3,6 +3,8 @@
 // kept until they unload) and the picture windows (as many as are open).
 // A window that does not exist yet answers with one plain message that it
 // is not there. Installed like the program's services; tests install fakes.
+#include "common/WindowRegistry.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -75,8 +77,7 @@ protected:
     static void NotThereYet(const QString &name);
 
 private:
-    std::map<KorbelleWindow, Maker> m_makers;
-    std::map<KorbelleWindow, QPointer<ui::Form>> m_windows;
+    WindowRegistry<KorbelleWindow> m_dialogs;
     PaintMaker m_paintMaker;
     // The picture windows made here, as forms and as picture windows.
     QList<std::pair<QPointer<ui::Form>, PictureWindow *>> m_paintWindows;

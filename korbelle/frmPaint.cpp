@@ -38,11 +38,6 @@ constexpr int MaximumZoom = 800;
 // The paint area's flat one-pixel border.
 constexpr int Border = 1;
 
-int buttonCode(Qt::MouseButton button)
-{
-    return ui::MouseButtonCode(button);
-}
-
 } // namespace
 
 // ---- The paint area.
@@ -81,7 +76,7 @@ void PaintAreaView::paintEvent(QPaintEvent *event)
 void PaintAreaView::mousePressEvent(QMouseEvent *event)
 {
     const QPointF at = event->position() - QPointF(Border, Border);
-    m_window->PaintArea_MouseDown(buttonCode(event->button()), std::floor(at.x()), std::floor(at.y()));
+    m_window->PaintArea_MouseDown(ui::MouseButtonCode(event->button()), std::floor(at.x()), std::floor(at.y()));
 }
 
 void PaintAreaView::mouseMoveEvent(QMouseEvent *event)
@@ -93,7 +88,7 @@ void PaintAreaView::mouseMoveEvent(QMouseEvent *event)
 void PaintAreaView::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPointF at = event->position() - QPointF(Border, Border);
-    m_window->PaintArea_MouseUp(buttonCode(event->button()), std::floor(at.x()), std::floor(at.y()));
+    m_window->PaintArea_MouseUp(ui::MouseButtonCode(event->button()), std::floor(at.x()), std::floor(at.y()));
 }
 
 void PaintAreaView::focusInEvent(QFocusEvent *event)
@@ -144,6 +139,9 @@ frmPaint::frmPaint()
     lblTextSize->hide();
 
     m_doc.onViewChanged = [this] { PaintArea->update(); };
+    // The typing box follows the document's, and the document takes what is typed.
+    m_doc.onTextInputChanged = [this] { FollowTextInput(); };
+    connect(TextInput, &QPlainTextEdit::textChanged, this, [this] { m_doc.TextInput.Text = TextInput->toPlainText(); });
     m_doc.engine = [](PictureDocument &doc, qint16 &x, qint16 &y, double &zoom, bool &drawing) {
         Tools().PaintAreaMouse(doc, x, y, zoom, drawing);
     };
@@ -173,10 +171,25 @@ bool frmPaint::OpenPictureFile(const QString &path)
     if (!LoadPictureIntoBox(path, picture))
         return false;
     // Handed over whole: the picture's pixels are never copied.
-    m_doc.setPicture(std::move(picture));
+    if (!m_doc.setPicture(std::move(picture)))
+        return false;
     m_doc.BufferTag = path;
     Form_Resize();
     return true;
+}
+
+void frmPaint::FollowTextInput()
+{
+    const TextBox &box = m_doc.TextInput;
+    if (TextInput->toPlainText() != box.Text)
+        TextInput->setPlainText(box.Text);
+    TextInput->setGeometry(box.Place.translated(Border, Border));
+    TextInput->setFont(box.Font);
+    QPalette colours = TextInput->palette();
+    colours.setColor(QPalette::Text, ToQColor(box.ForeColor));
+    colours.setColor(QPalette::Base, ToQColor(box.BackColor));
+    TextInput->setPalette(colours);
+    TextInput->setVisible(box.Visible);
 }
 
 // ---- Layout and zoom.

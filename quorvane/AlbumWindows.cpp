@@ -8,19 +8,22 @@
 #include "controls/ThumbnailScroll.h"
 #include "controls/hTooltip.h"
 #include "platform/core/Twips.h"
-#include "platform/desktop/Mail.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/PictureBox.h"
 #include "quorvane/AlbumSelect.h"
+#include "quorvane/AlbumServices.h"
 #include "quorvane/ChangeMP3.h"
 #include "quorvane/ChangeProperties.h"
+#include "quorvane/CommandBar.h"
 #include "quorvane/FindFiles.h"
 #include "quorvane/MainForm.h"
 #include "quorvane/MediaModule.h"
+#include "quorvane/SharedKeys.h"
 #include "quorvane/Thumbnails.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 QString WindowName(AlbumWindow id)
 {
@@ -52,57 +55,41 @@ QString WindowName(AlbumWindow id)
 
 AlbumWindows::AlbumWindows() = default;
 
-AlbumWindows::~AlbumWindows()
-{
-    for (auto &[id, window] : m_windows)
-        delete window.data();
-}
+AlbumWindows::~AlbumWindows() = default;
 
 void AlbumWindows::RegisterWindow(AlbumWindow id, Maker maker)
 {
-    m_makers[id] = std::move(maker);
+    m_windows.Register(id, std::move(maker));
 }
 
 bool AlbumWindows::IsRegistered(AlbumWindow id) const
 {
-    return m_makers.count(id) != 0;
+    return m_windows.IsRegistered(id);
 }
 
 ui::Form *AlbumWindows::Window(AlbumWindow id) const
 {
-    const auto it = m_windows.find(id);
-    return it != m_windows.end() && it->second && it->second->isLoaded() ? it->second.data() : nullptr;
+    return m_windows.Window(id);
 }
 
 ui::Form *AlbumWindows::LoadWindow(AlbumWindow id)
 {
-    if (ui::Form *loaded = Window(id))
-        return loaded;
-    const auto maker = m_makers.find(id);
-    if (maker == m_makers.end() || !maker->second) {
-        NotThereYet(id);
-        return nullptr;
-    }
-    // A window that unloaded starts afresh, as a newly loaded one does.
-    QPointer<ui::Form> &slot = m_windows[id];
-    if (slot)
-        slot->deleteLater();
-    slot = maker->second().release();
-    if (!slot)
-        return nullptr;
-    slot->Load();
-    return slot && slot->isLoaded() ? slot.data() : nullptr;
+    return m_windows.Load(id, [](AlbumWindow which) { NotThereYet(which); });
 }
 
 bool AlbumWindows::UnloadWindow(AlbumWindow id, int mode)
 {
-    ui::Form *form = Window(id);
-    return !form || form->Unload(mode);
+    return m_windows.Unload(id, mode);
 }
 
 Thumbnails *AlbumWindows::ThumbnailsWindow() const
 {
     return qobject_cast<Thumbnails *>(Window(AlbumWindow::Thumbnails));
+}
+
+CommandBar *AlbumWindows::CommandBarWindow() const
+{
+    return qobject_cast<CommandBar *>(Window(AlbumWindow::CommandBar));
 }
 
 int AlbumWindows::ThumbnailTab() const
@@ -116,6 +103,12 @@ void AlbumWindows::SetThumbnailWheel(int tab, bool on)
     Thumbnails *thumbnails = ThumbnailsWindow();
     if (thumbnails && tab >= 1 && tab <= 3)
         thumbnails->VScroll[tab]->setMouseWheel(on);
+}
+
+bool AlbumWindows::ThumbnailWheel(int tab) const
+{
+    const Thumbnails *thumbnails = ThumbnailsWindow();
+    return thumbnails && tab >= 1 && tab <= 3 && thumbnails->VScroll[tab]->MouseWheel();
 }
 
 void AlbumWindows::FocusSelectedCell()
@@ -283,19 +276,23 @@ void AlbumWindows::SetDisplayWindowTip(int tab, const QString &text)
         tips->AddTool(label, text, false);
 }
 
-void AlbumWindows::SendFileByEmail(const QStringList &attachments)
+void AlbumWindows::SetDirectoryCaptions(const QString &label, const QString &name)
 {
-    desktop::ComposeMail(attachments, [](bool taken) {
-        if (!taken)
-            ShowMessage(QStringLiteral("A problem has occurred while trying to send an e-mail."), 0);
-    });
+    if (CommandBar *bar = CommandBarWindow())
+        bar->SetDirectoryCaptions(label, name);
 }
 
-void AlbumWindows::SetDirectoryCaptions(const QString &, const QString &) {}
+void AlbumWindows::ArrangeCommandBar(const thumbnails::CommandBarLayout &layout)
+{
+    if (CommandBar *bar = CommandBarWindow())
+        bar->Arrange(layout);
+}
 
-void AlbumWindows::ArrangeCommandBar(const thumbnails::CommandBarLayout &) {}
-
-void AlbumWindows::ShowFolder(const QString &) {}
+void AlbumWindows::ShowFolder(const QString &folder)
+{
+    if (CommandBar *bar = CommandBarWindow())
+        bar->ShowFolder(folder);
+}
 
 void AlbumWindows::ApplyAssociations()
 {
@@ -304,9 +301,15 @@ void AlbumWindows::ApplyAssociations()
 
 void AlbumWindows::LoadVideo() {}
 
-void AlbumWindows::SuspendThumbnailWheel() {}
+void AlbumWindows::SuspendThumbnailWheel()
+{
+    ::SuspendThumbnailWheel();
+}
 
-void AlbumWindows::ResumeThumbnailWheel() {}
+void AlbumWindows::ResumeThumbnailWheel()
+{
+    ::ResumeThumbnailWheel();
+}
 
 QRectF AlbumWindows::MainWindowPlacement() const
 {
@@ -324,23 +327,61 @@ void AlbumWindows::UnloadMainWindow()
 
 bool AlbumWindows::HelpButtonEnabled() const
 {
-    return m_helpButtonEnabled;
+    const CommandBar *bar = CommandBarWindow();
+    return bar ? bar->HelpButton->isEnabled() : m_helpButtonEnabled;
 }
 
 void AlbumWindows::SetHelpButtonEnabled(bool on)
 {
     m_helpButtonEnabled = on;
+    if (CommandBar *bar = CommandBarWindow())
+        bar->HelpButton->setEnabled(on);
 }
 
 void AlbumWindows::HelpButton_Click()
 {
-    NotThereYet(AlbumWindow::AgentHelp);
+    if (CommandBar *bar = CommandBarWindow())
+        bar->HelpButton_Click();
 }
 
 void AlbumWindows::optionsButton_Click()
 {
-    NotThereYet(AlbumWindow::OptionsEntry);
+    if (CommandBar *bar = CommandBarWindow())
+        bar->optionsButton_Click();
+    else
+        NotThereYet(AlbumWindow::OptionsEntry);
 }
+
+bool AlbumWindows::CommandButtonEnabled(const QString &button) const
+{
+    if (button == QLatin1String("HelpButton"))
+        return HelpButtonEnabled();
+    const ui::Form *bar = Window(AlbumWindow::CommandBar);
+    const QWidget *control = bar ? bar->findChild<QWidget *>(button) : nullptr;
+    return !control || control->isEnabled();
+}
+
+void AlbumWindows::DirectoryButton_Click()
+{
+    if (CommandBar *bar = CommandBarWindow())
+        bar->DirectoryButton_Click();
+}
+
+void AlbumWindows::searchButton_Click()
+{
+    if (CommandBar *bar = CommandBarWindow())
+        bar->searchButton_Click();
+    else
+        ShowSearchWindow();
+}
+
+void AlbumWindows::ChooseDirectoryDisplay(const QString &, const QString &)
+{
+    DirectoryCancelled = true;
+    NotThereYet(AlbumWindow::ChooseDirectory);
+}
+
+void AlbumWindows::StartAgentTour(QWidget *) {}
 
 bool AlbumWindows::SpeechEngineAvailable() const
 {

@@ -4,6 +4,8 @@
 // message that it is not there. The routines other windows call on windows
 // of later work are members here too, neutral until those windows exist.
 // Installed like the program's services; tests install fakes.
+#include "common/WindowRegistry.h"
+
 #include <QPointer>
 #include <QRectF>
 #include <QSize>
@@ -13,6 +15,7 @@
 #include <map>
 #include <memory>
 
+class CommandBar;
 class Thumbnails;
 class QWidget;
 class hTooltip;
@@ -97,6 +100,8 @@ public:
 
     // The thumbnail window when it is loaded, else null.
     Thumbnails *ThumbnailsWindow() const;
+    // The command bar when it is loaded, else null.
+    CommandBar *CommandBarWindow() const;
 
     // ---- The thumbnail window's routines (nothing while it is not loaded).
 
@@ -106,11 +111,12 @@ public:
     // up to date.
     virtual int ThumbnailTab() const;
     virtual void SetThumbnailWheel(int tab, bool on);
+    virtual bool ThumbnailWheel(int tab) const;
     virtual void FocusSelectedCell();
     virtual void ChangeDirectory();
     virtual void LoadHelp();
     // The mouse wheels of the thumbnail scroll bars while a dialog is up:
-    // remembered and switched off, then put back.
+    // remembered and switched off, then put back (quorvane/SharedKeys.h).
     virtual void SuspendThumbnailWheel();
     virtual void ResumeThumbnailWheel();
 
@@ -145,12 +151,7 @@ public:
     virtual void SetCellTip(int tab, int cell, const QString &text);
     virtual void SetDisplayWindowTip(int tab, const QString &text);
 
-    // Opens a new message in the user's mail program with the files
-    // attached, without waiting for it; a failure shows "A problem has
-    // occurred while trying to send an e-mail.".
-    virtual void SendFileByEmail(const QStringList &attachments);
-
-    // ---- Routines of later windows, neutral until those exist.
+    // ---- The command bar's routines (nothing while it is not loaded).
 
     // The command bar's DirectoryLabel and DirectoryName captions.
     virtual void SetDirectoryCaptions(const QString &label, const QString &name);
@@ -168,6 +169,19 @@ public:
     virtual void SetHelpButtonEnabled(bool on);
     virtual void HelpButton_Click();
     virtual void optionsButton_Click();
+    // Whether the command bar's button of that name is enabled (true for a
+    // button it does not have and while there is no bar, but HelpButton).
+    virtual bool CommandButtonEnabled(const QString &button) const;
+    // The command bar's folder chooser and search commands.
+    virtual void DirectoryButton_Click();
+    virtual void searchButton_Click();
+    // The folder chooser shown (not modal) at `folder` in mode "Show",
+    // "Copy" or "Move"; it sets DirectoryCancelled, and OK writes
+    // ChosenFolder and clears it. Until the chooser exists: its one message,
+    // and DirectoryCancelled stays set.
+    virtual void ChooseDirectoryDisplay(const QString &folder, const QString &mode);
+    // The guided tour over `target` (the thumbnail window).
+    virtual void StartAgentTour(QWidget *target);
     // The guided tour's speech engine is installed.
     virtual bool SpeechEngineAvailable() const;
     // The folders changed: the folder tree `FolderTree` of a window is to be
@@ -202,9 +216,7 @@ protected:
     static void NotThereYet(AlbumWindow id);
 
 private:
-    std::map<AlbumWindow, Maker> m_makers;
-    // The windows made here; a child window also goes with the main window.
-    std::map<AlbumWindow, QPointer<ui::Form>> m_windows;
+    WindowRegistry<AlbumWindow> m_windows;
     bool m_helpButtonEnabled = false;
 };
 

@@ -11,6 +11,7 @@
 #include "quorvane/AlbumWindows.h"
 #include "quorvane/ChangeMP3.h"
 #include "quorvane/ChangeProperties.h"
+#include "quorvane/CommandBar.h"
 #include "quorvane/DeleteVerify.h"
 #include "quorvane/FindFiles.h"
 #include "quorvane/MainForm.h"
@@ -36,6 +37,7 @@ void RegisterAlbumWindows(AlbumWindows &windows)
     windows.RegisterWindow(AlbumWindow::AlbumSelect, [] { return std::make_unique<AlbumSelect>(); });
     windows.RegisterWindow(AlbumWindow::ChangeMP3, [] { return std::make_unique<ChangeMP3>(); });
     windows.RegisterWindow(AlbumWindow::ChangeProperties, [] { return std::make_unique<ChangeProperties>(); });
+    windows.RegisterWindow(AlbumWindow::CommandBar, [] { return std::make_unique<CommandBar>(); });
     windows.RegisterWindow(AlbumWindow::DeleteVerify, [] { return std::make_unique<DeleteVerify>(); });
     windows.RegisterWindow(AlbumWindow::FindFiles, [] { return std::make_unique<quorvane::FindFiles>(); });
     windows.RegisterWindow(AlbumWindow::Thumbnails, [] { return std::make_unique<Thumbnails>(); });

@@ -224,7 +224,8 @@ QPointF PlayCD::DefaultPosition() const
 void PlayCD::Form_Load()
 {
     Move(Left(), Top(), WindowWidth, MeasureTitleHeight(this) + LargeHeight);
-    PlaceAtStoredPosition(this, keys::CDTop, keys::CDLeft);
+    const QPointF place = StoredPlace(this, keys::CDTop, keys::CDLeft, DefaultPosition());
+    Move(place.x(), place.y());
     CDDriveLetter.clear();
     PaintPlayerWindow();
     const Colour optionShades[4] = {RGB(137, 137, 137), RGB(129, 129, 129), RGB(122, 122, 122), RGB(117, 117, 117)};
@@ -403,7 +404,7 @@ void PlayCD::Form_KeyDown(int &KeyCode, int &Shift)
     case vk::Home: {
         const QPointF home = DefaultPosition();
         Move(home.x(), home.y());
-        StorePosition(this, keys::CDTop, keys::CDLeft);
+        SavePlace(this, keys::CDTop, keys::CDLeft);
         break;
     }
     case vk::F1 + 1: setWindowStateCode(ui::state::Minimized); break;
@@ -455,7 +456,7 @@ void PlayCD::Form_QueryUnload(int &cancel, int)
         StopCDAudio();
     CloseAllMCIDevices();
     if (!minimised()) {
-        StorePosition(this, keys::CDTop, keys::CDLeft);
+        SavePlace(this, keys::CDTop, keys::CDLeft);
     }
     BalloonOCX.RemoveAllTips();
     m_helpShown = false;

@@ -1,10 +1,8 @@
 #include "tessivo/PlayerParts.h"
 
 #include "common/FormUtilities.h"
-#include "common/SettingValues.h"
 #include "controls/WorkAreaInfo.h"
 #include "platform/core/Twips.h"
-#include "platform/settings/Settings.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/GraphicControls.h"
 #include "tessivo/PlayerPictures.h"
@@ -32,11 +30,8 @@ void MakeTransportButtons(QWidget *parent, double top, const std::array<QPushBut
         pictures::Transport::Next,    pictures::Transport::Eject,
     };
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        auto *button = new QPushButton(parent);
-        button->setObjectName(QString::fromLatin1(names[i]));
-        button->setIcon(QIcon(QPixmap::fromImage(pictures::TransportPicture(pictureOf[i]))));
-        PlaceControl(button, 240 + 495.0 * double(i), top, 495, 360);
-        *buttons[i] = button;
+        *buttons[i] = MakePictureButton(parent, names[i], pictures::TransportPicture(pictureOf[i]),
+                                        240 + 495.0 * double(i), top, 495, 360);
     }
 }
 
@@ -87,25 +82,6 @@ QPointF DefaultPlayerPosition(const ui::Form *window)
     auto *form = const_cast<ui::Form *>(window);
     const WorkAreaInfo area(form);
     return QPointF(area.WorkAreaLeft() - MeasureBorderWidth(form), area.WorkAreaTop() - MeasureTitleHeight(form));
-}
-
-void PlaceAtStoredPosition(ui::Form *window, const SettingKey &top, const SettingKey &left)
-{
-    const QPointF fallback = DefaultPlayerPosition(window);
-    const std::optional<double> y = NumberOf(GetSetting(top));
-    const std::optional<double> x = NumberOf(GetSetting(left));
-    const WorkAreaInfo area(window);
-    const QRectF work(area.WorkAreaLeft(), area.WorkAreaTop(), area.WorkAreaWidth(), area.WorkAreaHeight());
-    if (y && x && work.intersects(QRectF(*x, *y, window->Width(), window->Height())))
-        window->Move(*x, *y);
-    else
-        window->Move(fallback.x(), fallback.y());
-}
-
-void StorePosition(const ui::Form *window, const SettingKey &top, const SettingKey &left)
-{
-    SaveSetting(top, QString::number(twips::roundHalfEven(window->Top())));
-    SaveSetting(left, QString::number(twips::roundHalfEven(window->Left())));
 }
 
 } // namespace tessivo

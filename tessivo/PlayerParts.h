@@ -1,10 +1,8 @@
 #pragma once
 // The parts the skinned players (the audio player, the CD player) build
 // alike: the row of transport buttons, the four play-sequence options with
-// the etched frame round them, and the window's stored place. Sizes are in
+// the etched frame round them, and the window's default place. Sizes are in
 // twips.
-#include "platform/settings/SettingKeys.h"
-
 #include <QPointF>
 #include <array>
 #include <memory>
@@ -40,10 +38,5 @@ void MakeOptionsFrame(ui::SurfaceWidget *on, std::unique_ptr<ui::LineControl> *l
 // Where a player opens without a stored place: its inner area on the work
 // area's top-left corner.
 QPointF DefaultPlayerPosition(const ui::Form *window);
-// Moves the window to the place stored under the keys; a place that is no
-// number, or where none of the window would show, gives the default place.
-void PlaceAtStoredPosition(ui::Form *window, const SettingKey &top, const SettingKey &left);
-// Stores the window's place under the keys.
-void StorePosition(const ui::Form *window, const SettingKey &top, const SettingKey &left);
 
 } // namespace tessivo

@@ -238,7 +238,8 @@ void SingleAudio::Form_Load()
 {
     const ui::WaitPointer hourglass;
     Move(Left(), Top(), WindowWidth, FullHeight);
-    PlaceAtStoredPosition(this, keys::AudioTop, keys::AudioLeft);
+    const QPointF place = StoredPlace(this, keys::AudioTop, keys::AudioLeft, DefaultPosition());
+    Move(place.x(), place.y());
     ApplySkin();
     const Colour optionShades[4] = {RGB(118, 118, 118), RGB(110, 110, 110), RGB(103, 103, 103), RGB(95, 95, 95)};
     for (int i = 0; i < 4; ++i)
@@ -433,7 +434,7 @@ void SingleAudio::Form_KeyDown(int &KeyCode, int &Shift)
     case vk::Home: {
         const QPointF home = DefaultPosition();
         Move(home.x(), home.y());
-        StorePosition(this, keys::AudioTop, keys::AudioLeft);
+        SavePlace(this, keys::AudioTop, keys::AudioLeft);
         break;
     }
     case vk::F1 + 1: setWindowStateCode(ui::state::Minimized); break;
@@ -485,9 +486,8 @@ void SingleAudio::Form_QueryUnload(int &cancel, int)
     AudioPlayer1->ClosePlayer();
     DescriptionLabel->setCaption(QString());
     enableAudioPlaylistItem(true);
-    if (windowStateCode() != ui::state::Minimized) {
-        StorePosition(this, keys::AudioTop, keys::AudioLeft);
-    }
+    if (windowStateCode() != ui::state::Minimized)
+        SavePlace(this, keys::AudioTop, keys::AudioLeft);
     FirstPick = true;
     LoadedPlaylistID = 0;
     InvalidCount = 0;

@@ -16,6 +16,16 @@ PlayCDFace &TessivoWindows::PlayCD()
     return m_playCD;
 }
 
+SingleVideoFace &TessivoWindows::SingleVideo()
+{
+    return m_singleVideo;
+}
+
+PlayerFace &TessivoWindows::SingleImage()
+{
+    return m_singleImage;
+}
+
 PlayerFace &TessivoWindows::CDDriveSelect()
 {
     return m_cdDriveSelect;

@@ -6,6 +6,8 @@
 #include "tessivo/PlayCD.h"
 #include "tessivo/PlayerWindows.h"
 #include "tessivo/SingleAudio.h"
+#include "tessivo/SingleImage.h"
+#include "tessivo/SingleVideo.h"
 
 namespace tessivo {
 
@@ -16,12 +18,16 @@ public:
 
     SingleAudioFace &SingleAudio() override;
     PlayCDFace &PlayCD() override;
+    SingleVideoFace &SingleVideo() override;
+    PlayerFace &SingleImage() override;
     PlayerFace &CDDriveSelect() override;
     CDTitleFace &CDTitle() override;
 
 private:
     SingleAudioWindow m_singleAudio;
     PlayCDWindow m_playCD;
+    SingleVideoWindow m_singleVideo;
+    SingleImageWindow m_singleImage;
     CDDriveSelectWindow m_cdDriveSelect;
     CDTitleWindow m_cdTitle;
 };

@@ -130,8 +130,9 @@ TEST_F(Tables, AlbumEntriesComeBackInTheOrderTheyWereAdded)
     ASSERT_TRUE(saveAlbumEntries(*other, {QStringLiteral("/q/1.jpg"), QStringLiteral("/q/2.jpg")}));
     ASSERT_TRUE(saveAlbumEntries(*id, files));
     EXPECT_EQ(playlistFiles(*id), files);
+    int expectedRow = 1;
     for (const PlaylistEntry &e : playlistEntries(*id)) {
-        EXPECT_EQ(e.PlaylistRow, 0);
+        EXPECT_EQ(e.PlaylistRow, expectedRow++) << "album entries are numbered in list order";
         EXPECT_FALSE(e.PlaylistSelected);
     }
     // Saving the other album again and compacting renumbers the rows; the
@@ -147,6 +148,72 @@ TEST_F(Tables, AlbumEntriesComeBackInTheOrderTheyWereAdded)
     EXPECT_FALSE(playlistHasEntries(*id));
     EXPECT_TRUE(readPlaylistHeader(*id));
     EXPECT_TRUE(playlistHasEntries(*other));
+}
+
+TEST_F(Tables, AlbumEntriesReadByTheirRowThenInTheOrderTheyWereAdded)
+{
+    const auto id = addPlaylist(QStringLiteral("old"), QStringLiteral("B"), false);
+    ASSERT_TRUE(id);
+    // Rows as older versions stored them (every entry 0) keep their order;
+    // numbered rows count before insertion.
+    Statement insert = DataConnection.prepare(QStringLiteral(
+        "INSERT INTO PlaylistFiles (PlaylistID, PlaylistRow, PlaylistFile, PlaylistSelected) VALUES (?, ?, ?, 0)"));
+    const QList<QPair<int, QString>> rows = {{0, QStringLiteral("/z/first.jpg")},
+                                             {2, QStringLiteral("/z/second-numbered.jpg")},
+                                             {0, QStringLiteral("/a/second.jpg")},
+                                             {1, QStringLiteral("/z/first-numbered.jpg")},
+                                             {0, QStringLiteral("/m/third.jpg")}};
+    for (const auto &[row, file] : rows) {
+        insert.reset();
+        ASSERT_TRUE(insert.bind(1, *id).bind(2, row).bind(3, file).run());
+    }
+    EXPECT_EQ(playlistFiles(*id), (QStringList{QStringLiteral("/z/first.jpg"), QStringLiteral("/a/second.jpg"),
+                                               QStringLiteral("/m/third.jpg"), QStringLiteral("/z/first-numbered.jpg"),
+                                               QStringLiteral("/z/second-numbered.jpg")}));
+}
+
+TEST_F(Tables, SaveAlbumWritesHeaderAndEntriesWholeOrNotAtAll)
+{
+    const QString name = QStringLiteral("Dad's \"best\" ") + QString(1000, QChar(u'x'));
+    const QStringList files = {QStringLiteral("/p/c.jpg"), QStringLiteral("/p/a.jpg"), QStringLiteral("/p/b.mp3")};
+    const auto id = saveAlbum(0, name, true, files);
+    ASSERT_TRUE(id);
+    auto header = readPlaylistHeader(*id);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->PlaylistName, name) << "quotes, apostrophes and long names are stored exactly";
+    EXPECT_EQ(header->PlaylistType, QStringLiteral("B"));
+    EXPECT_TRUE(header->PlaylistPreventDuplicates);
+    EXPECT_EQ(playlistFiles(*id), files);
+    QList<int> rowsSeen;
+    for (const PlaylistEntry &e : playlistEntries(*id))
+        rowsSeen << e.PlaylistRow;
+    EXPECT_EQ(rowsSeen, (QList<int>{1, 2, 3}));
+
+    // Replacing keeps the key and changes name, option and entries.
+    const auto same = saveAlbum(*id, QStringLiteral("renamed"), false, {QStringLiteral("/q/1.jpg")});
+    ASSERT_TRUE(same);
+    EXPECT_EQ(*same, *id);
+    header = readPlaylistHeader(*id);
+    EXPECT_EQ(header->PlaylistName, QStringLiteral("renamed"));
+    EXPECT_FALSE(header->PlaylistPreventDuplicates);
+    EXPECT_EQ(playlistFiles(*id), QStringList{QStringLiteral("/q/1.jpg")});
+
+    // A key that is no album, or a failure half way, changes nothing.
+    const auto playlist = addPlaylist(QStringLiteral("tunes"), QStringLiteral("A"), false, false);
+    ASSERT_TRUE(playlist);
+    EXPECT_FALSE(saveAlbum(*playlist, QStringLiteral("tunes"), false, {QStringLiteral("/x.mp3")}));
+    EXPECT_FALSE(saveAlbum(*id + 1000, QStringLiteral("none"), false, {QStringLiteral("/x.mp3")}));
+    const int headers = count("SELECT count(*) FROM PlaylistHeader");
+    failInsertsOf("PlaylistFiles", "PlaylistFile", QStringLiteral("/refused.jpg"));
+    EXPECT_FALSE(
+        saveAlbum(0, QStringLiteral("new"), false, {QStringLiteral("/ok.jpg"), QStringLiteral("/refused.jpg")}));
+    EXPECT_FALSE(
+        saveAlbum(*id, QStringLiteral("changed"), true, {QStringLiteral("/ok.jpg"), QStringLiteral("/refused.jpg")}));
+    EXPECT_EQ(count("SELECT count(*) FROM PlaylistHeader"), headers) << "no header of a failed new album";
+    header = readPlaylistHeader(*id);
+    EXPECT_EQ(header->PlaylistName, QStringLiteral("renamed"));
+    EXPECT_FALSE(header->PlaylistPreventDuplicates);
+    EXPECT_EQ(playlistFiles(*id), QStringList{QStringLiteral("/q/1.jpg")});
 }
 
 TEST_F(Tables, PlaylistEntriesAreNumberedAndTicked)
