@@ -4,8 +4,10 @@
 #include "platform/core/Twips.h"
 #include "platform/ui/Form.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <algorithm>
@@ -214,4 +216,11 @@ void SelectAllText(QTextEdit *textBox)
 {
     if (textBox)
         textBox->selectAll();
+}
+
+QAction *AddMenuItem(QMenu *menu, QAction *&item, const char *name, const QString &caption)
+{
+    item = menu->addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    return item;
 }

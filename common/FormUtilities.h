@@ -10,6 +10,9 @@
 #include <QStringList>
 #include <optional>
 
+class QAction;
+class QMenu;
+class QString;
 class QWidget;
 class QLineEdit;
 class QPlainTextEdit;
@@ -55,6 +58,8 @@ void StepVolume(int direction);
 void PlaceControl(QWidget *control, double left, double top, double width, double height);
 // Gives one colour role of a widget's palette a colour (buttons, check boxes).
 void TintControl(QWidget *control, QPalette::ColorRole role, Colour colour);
+// Adds an item to a menu under its name (the action's object name).
+QAction *AddMenuItem(QMenu *menu, QAction *&item, const char *name, const QString &caption);
 
 void SelectAllText(QLineEdit *textBox);
 void SelectAllText(QPlainTextEdit *textBox);

@@ -16,6 +16,11 @@ PlayCDFace &TessivoWindows::PlayCD()
     return m_playCD;
 }
 
+BrowserFace &TessivoWindows::Browser()
+{
+    return m_browser;
+}
+
 SingleVideoFace &TessivoWindows::SingleVideo()
 {
     return m_singleVideo;

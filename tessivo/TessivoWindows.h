@@ -1,6 +1,7 @@
 #pragma once
 // The player program's own windows behind their faces; the windows that
 // are not built yet keep their stand-ins.
+#include "tessivo/Browser.h"
 #include "tessivo/CDDriveSelect.h"
 #include "tessivo/CDTitle.h"
 #include "tessivo/PlayCD.h"
@@ -18,6 +19,7 @@ public:
 
     SingleAudioFace &SingleAudio() override;
     PlayCDFace &PlayCD() override;
+    BrowserFace &Browser() override;
     SingleVideoFace &SingleVideo() override;
     PlayerFace &SingleImage() override;
     PlayerFace &CDDriveSelect() override;
@@ -26,6 +28,7 @@ public:
 private:
     SingleAudioWindow m_singleAudio;
     PlayCDWindow m_playCD;
+    BrowserWindow m_browser;
     SingleVideoWindow m_singleVideo;
     SingleImageWindow m_singleImage;
     CDDriveSelectWindow m_cdDriveSelect;
