@@ -195,9 +195,11 @@ private:
     void SongList_RowDeselected();
     void SongList_RowsDeselected();
     void SongList_SelectionChanged(int row);
-    void chooseOption(int index);
-    void StopAtLastTrack();
-    void ReadPositionAfterMove();
+    // Makes the row current, which starts its track; a current row starts anew.
+    void selectRow(int row);
+    // A disc is in the window's own drive.
+    bool driveReady() const;
+    void tickAll(bool ticked);
     // The disc's track of list row `row`, and back.
     int discTrack(int row) const { return row + m_trackOffset; }
     int rowOfTrack(int track) const { return track - m_trackOffset; }
@@ -229,8 +231,11 @@ private:
     QStringList m_pendingCommands;
     bool m_closePending = false;
     bool m_closingItself = false;
-    // PlayCurrentTrack is running (it lets events run).
+    // PlayCurrentTrack is running (it lets events run), and was asked again meanwhile.
     bool m_starting = false;
+    bool m_startPending = false;
+    // Select All and Deselect All are ticking the rows.
+    bool m_tickingAll = false;
     std::unique_ptr<VolumeDisplay> m_volume;
 };
 

@@ -36,7 +36,9 @@ namespace support {
 class CdPlayerWindows : public FakePlayerWindows {
 public:
     tessivo::PlayCDWindow cd;
+    tessivo::CDTitleFace *editor = nullptr; // another title editor, when set
     tessivo::PlayCDFace &PlayCD() override { return cd; }
+    tessivo::CDTitleFace &CDTitle() override { return editor ? *editor : FakePlayerWindows::CDTitle(); }
 };
 
 class CdPlayerFixture : public ::testing::Test {
