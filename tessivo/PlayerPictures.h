@@ -18,5 +18,9 @@ QImage ArrowPicture(bool up, int size = 12);
 QImage AudioIcon(int size = 16);
 // A disc: the CD player's icon.
 QImage CdIcon(int size = 16);
+// A clock face: the clock windows' icon.
+QImage ClockIcon(int size = 16);
+// The sleep timer's moon: grey while off, lit while on.
+QImage SleepPicture(bool on, int size = 16);
 
 } // namespace tessivo::pictures

@@ -45,6 +45,10 @@ void SingleAudioFace::SetLarge()
 
 void SingleAudioFace::GetNextItem() {}
 
+void SingleAudioFace::resumePlay() {}
+
+void SingleAudioFace::focusPauseButton() {}
+
 bool SingleAudioFace::LargeSize() const
 {
     return false;
@@ -80,7 +84,7 @@ bool PlayCDFace::DiscLoaded() const
 
 QString PlayCDFace::SaveDriveLetter() const
 {
-    return QString();
+    return {};
 }
 
 QString PlayCDFace::StatusLabel() const

@@ -16,6 +16,11 @@ PlayCDFace &TessivoWindows::PlayCD()
     return m_playCD;
 }
 
+FindFilesFace &TessivoWindows::FindFiles()
+{
+    return m_findFiles;
+}
+
 BrowserFace &TessivoWindows::Browser()
 {
     return m_browser;
@@ -39,6 +44,11 @@ PlayerFace &TessivoWindows::CDDriveSelect()
 CDTitleFace &TessivoWindows::CDTitle()
 {
     return m_cdTitle;
+}
+
+PlayerFace &TessivoWindows::SleepTimer()
+{
+    return m_sleepTimer;
 }
 
 } // namespace tessivo

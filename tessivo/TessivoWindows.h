@@ -4,11 +4,13 @@
 #include "tessivo/Browser.h"
 #include "tessivo/CDDriveSelect.h"
 #include "tessivo/CDTitle.h"
+#include "tessivo/FindFiles.h"
 #include "tessivo/PlayCD.h"
 #include "tessivo/PlayerWindows.h"
 #include "tessivo/SingleAudio.h"
 #include "tessivo/SingleImage.h"
 #include "tessivo/SingleVideo.h"
+#include "tessivo/SleepTimer.h"
 
 namespace tessivo {
 
@@ -19,20 +21,24 @@ public:
 
     SingleAudioFace &SingleAudio() override;
     PlayCDFace &PlayCD() override;
+    FindFilesFace &FindFiles() override;
     BrowserFace &Browser() override;
     SingleVideoFace &SingleVideo() override;
     PlayerFace &SingleImage() override;
     PlayerFace &CDDriveSelect() override;
     CDTitleFace &CDTitle() override;
+    PlayerFace &SleepTimer() override;
 
 private:
     SingleAudioWindow m_singleAudio;
     PlayCDWindow m_playCD;
+    FindFilesWindowFace m_findFiles;
     BrowserWindow m_browser;
     SingleVideoWindow m_singleVideo;
     SingleImageWindow m_singleImage;
     CDDriveSelectWindow m_cdDriveSelect;
     CDTitleWindow m_cdTitle;
+    SleepTimerWindow m_sleepTimer;
 };
 
 } // namespace tessivo
