@@ -87,6 +87,7 @@ QString PlayCDFace::SaveDriveLetter() const
 {
     return {};
 }
+
 QString PlayCDFace::StatusLabel() const
 {
     return QString();

@@ -5,6 +5,7 @@
 #include "tessivo/CDDriveSelect.h"
 #include "tessivo/CDTitle.h"
 #include "tessivo/FindFiles.h"
+#include "tessivo/PlayCD.h"
 #include "tessivo/PlayList1.h"
 #include "tessivo/PlayList2.h"
 #include "tessivo/PlayerWindows.h"
@@ -22,6 +23,7 @@ public:
     ~TessivoWindows() override;
 
     SingleAudioFace &SingleAudio() override;
+    PlayCDFace &PlayCD() override;
     FindFilesFace &FindFiles() override;
     BrowserFace &Browser() override;
     SingleVideoFace &SingleVideo() override;
@@ -35,6 +37,7 @@ public:
 
 private:
     SingleAudioWindow m_singleAudio;
+    PlayCDWindow m_playCD;
     FindFilesWindowFace m_findFiles;
     BrowserWindow m_browser;
     SingleVideoWindow m_singleVideo;
