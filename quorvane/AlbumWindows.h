@@ -152,7 +152,19 @@ public:
     // occurred while trying to send an e-mail.".
     virtual void SendFileByEmail(const QStringList &attachments);
 
+    // ---- The folder chooser (quorvane/ChooseDirectory.h): loaded and shown
+    // without waiting at `folder` in mode "Show", "Copy" or "Move". The
+    // caller waits, letting events run, while ChooseDirectoryShown().
+    virtual void ChooseDirectoryDisplay(const QString &folder, const QString &mode);
+    virtual bool ChooseDirectoryShown() const;
+
     // ---- Routines of later windows, neutral until those exist.
+
+    // The command bar's album button (the album chooser).
+    virtual void albumButton_Click();
+    // Waits while the guided tour's character finishes what it was asked
+    // (at most `seconds`), letting events run.
+    virtual void AgentWait(int seconds);
 
     // The command bar's DirectoryLabel and DirectoryName captions.
     virtual void SetDirectoryCaptions(const QString &label, const QString &name);
