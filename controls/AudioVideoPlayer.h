@@ -64,6 +64,8 @@ public:
 
     // The status the control shows: "Idle", "Stopped", "Playing", "Paused", "File not loaded" ...
     QString statusText() const { return m_status; }
+    // The loaded file holds pictures (a movie), not sound alone.
+    bool HasVideo() const { return m_hasVideo; }
     // Where the movie is drawn, in pixels of the control (empty without one).
     QRect videoRect() const { return m_videoRect; }
 

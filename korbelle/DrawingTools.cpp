@@ -1,8 +1,13 @@
 #include "korbelle/DrawingTools.h"
 
+#include "korbelle/core/Engine.h"
+
 namespace korbelle {
 
-void DrawingTools::PaintAreaMouse(PictureDocument &, qint16 &, qint16 &, double &, bool &) {}
+void DrawingTools::PaintAreaMouse(PictureDocument &doc, qint16 &X, qint16 &Y, double &Zoom, bool &Drawing)
+{
+    korbelle::PaintAreaMouse(doc, X, Y, Zoom, Drawing);
+}
 
 void DrawingTools::LoadEffectsMenu() {}
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the shell asks of the drawing tools and picture operations (the Edit,
 // Image and Effects menus and the engine over the paint area). The default
-// does nothing until those are built; tests install fakes.
+// hands the paint area's mouse to the drawing engine (korbelle/core/Engine.h)
+// and does nothing else until the menus are built; tests install fakes.
 #include <QtGlobal>
 
 namespace korbelle {

@@ -6,6 +6,7 @@
 #include "common/ProgramVariables.h"
 #include "common/StartCommand.h"
 #include "korbelle/KorbelleModule.h"
+#include "korbelle/KorbellePaintShell.h"
 #include "korbelle/KorbelleServices.h"
 #include "korbelle/KorbelleWindows.h"
 #include "korbelle/MainForm.h"
@@ -75,6 +76,8 @@ int RunProgram(char *programPath, presence::PresenceServer &mainCaption, presenc
     KorbelleWindows windows;
     RegisterKorbelleWindows(windows);
     SetKorbelleWindows(&windows);
+    KorbellePaintShell paintShell;
+    SetPaintShell(&paintShell);
     // The splash's second is WaitSeconds's, with the program's events running.
     Logo::WaitMilliseconds = 0;
 
@@ -91,6 +94,7 @@ int RunProgram(char *programPath, presence::PresenceServer &mainCaption, presenc
     if (!OpenDataFile()) {
         UnloadSplash();
         ReleaseGlobalMsgBox();
+        SetPaintShell(nullptr);
         SetKorbelleWindows(nullptr);
         SetProgramServices(nullptr);
         return 1;
@@ -141,6 +145,7 @@ int RunProgram(char *programPath, presence::PresenceServer &mainCaption, presenc
     }
     monitorCaption.release();
     mainCaption.release();
+    SetPaintShell(nullptr);
     SetKorbelleWindows(nullptr);
     SetProgramServices(nullptr);
     return exitCode;

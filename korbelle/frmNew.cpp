@@ -143,7 +143,8 @@ void frmNew::Command1_Click(int index)
         // The main window first takes its child: a disabled one activates none.
         GiveMainWindowBack();
         if (PictureWindow *window = Windows().NewPaintWindow()) {
-            window->document().newPicture(size, colour);
+            // The box's bounds keep the size within the picture limits.
+            (void)window->document().newPicture(size, colour);
             window->setTag(txtName->text());
             window->setCaption(txtName->text() + QStringLiteral(" - 100%"));
             window->Form_Resize();

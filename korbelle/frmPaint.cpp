@@ -139,6 +139,9 @@ frmPaint::frmPaint()
     lblTextSize->hide();
 
     m_doc.onViewChanged = [this] { PaintArea->update(); };
+    // The typing box follows the document's, and the document takes what is typed.
+    m_doc.onTextInputChanged = [this] { FollowTextInput(); };
+    connect(TextInput, &QPlainTextEdit::textChanged, this, [this] { m_doc.TextInput.Text = TextInput->toPlainText(); });
     m_doc.engine = [](PictureDocument &doc, qint16 &x, qint16 &y, double &zoom, bool &drawing) {
         Tools().PaintAreaMouse(doc, x, y, zoom, drawing);
     };
@@ -168,10 +171,25 @@ bool frmPaint::OpenPictureFile(const QString &path)
     if (!LoadPictureIntoBox(path, picture))
         return false;
     // Handed over whole: the picture's pixels are never copied.
-    m_doc.setPicture(std::move(picture));
+    if (!m_doc.setPicture(std::move(picture)))
+        return false;
     m_doc.BufferTag = path;
     Form_Resize();
     return true;
+}
+
+void frmPaint::FollowTextInput()
+{
+    const TextBox &box = m_doc.TextInput;
+    if (TextInput->toPlainText() != box.Text)
+        TextInput->setPlainText(box.Text);
+    TextInput->setGeometry(box.Place.translated(Border, Border));
+    TextInput->setFont(box.Font);
+    QPalette colours = TextInput->palette();
+    colours.setColor(QPalette::Text, ToQColor(box.ForeColor));
+    colours.setColor(QPalette::Base, ToQColor(box.BackColor));
+    TextInput->setPalette(colours);
+    TextInput->setVisible(box.Visible);
 }
 
 // ---- Layout and zoom.

@@ -88,6 +88,7 @@ protected:
 
 private:
     void Scrolled();
+    void FollowTextInput();
     void ShowPixelColor(QPoint pixel);
     void HideInformation();
     // The close question's answer: false when the window is to stay.

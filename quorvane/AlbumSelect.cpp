@@ -1,5 +1,7 @@
 #include "quorvane/AlbumSelect.h"
 
+#include "quorvane/SharedKeys.h"
+
 #include "common/DataFile.h"
 #include "common/FormUtilities.h"
 #include "common/PlaylistTables.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/GraphicControls.h"
 #include "quorvane/AlbumWindows.h"
 #include "quorvane/MediaModule.h"
+#include "quorvane/SharedKeys.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -168,7 +171,7 @@ void AlbumSelect::emailButton_Click()
     // The mail program runs on by itself; the chooser stays until it takes
     // the activation. A failure it reports comes as its own message.
     m_closeWhenInactive = true;
-    KeepingOpen([&] { Windows().SendFileByEmail(*files); });
+    KeepingOpen([&] { SendFileByEmail(*files); });
 }
 
 void AlbumSelect::cancelButton_Click()

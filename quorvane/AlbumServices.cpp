@@ -11,6 +11,7 @@
 #include "quorvane/MainForm.h"
 #include "quorvane/MediaModule.h"
 #include "quorvane/PictureLoading.h"
+#include "quorvane/SharedKeys.h"
 #include "quorvane/Thumbnails.h"
 
 #include <QCoreApplication>
@@ -61,27 +62,9 @@ void AlbumServices::HandleFolderChange()
     RefreshFolderTrees();
 }
 
-// The shared keys that the windows of this program need so far: Esc closes
-// the window, F2 minimises the program (closing the window first when asked
-// to), F5 refreshes the window's folder tree and Ctrl+F opens the search.
-// The shift state is compared, not its bits.
 void AlbumServices::HandleShortcutKey(QWidget *window, int keyCode, int shift, bool unloadOnF2, bool refreshTree)
 {
-    auto *form = qobject_cast<ui::Form *>(window);
-    if (shift == 0 && keyCode == 27) {
-        if (form)
-            form->Unload();
-    } else if (shift == 0 && keyCode == 113) {
-        if (unloadOnF2 && form)
-            form->Unload();
-        if (MainForm *main = MainWindow())
-            main->setWindowStateCode(ui::state::Minimized);
-    } else if (shift == 0 && keyCode == 116 && refreshTree && window) {
-        if (auto *tree = window->findChild<ExplorerTreeView *>(QStringLiteral("FolderTree")))
-            tree->Refresh();
-    } else if (shift == 2 && keyCode == 70) {
-        ShowSearchWindow();
-    }
+    ::HandleShortcutKey(window, keyCode, shift, unloadOnF2, refreshTree);
 }
 
 void AlbumServices::SetSplashStatus(const QString &text)

@@ -9,16 +9,17 @@
 #include "controls/ThumbnailScroll.h"
 #include "controls/hTooltip.h"
 #include "platform/core/Twips.h"
-#include "platform/desktop/Mail.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/PictureBox.h"
 #include "quorvane/AlbumSelect.h"
+#include "quorvane/AlbumServices.h"
 #include "quorvane/ChangeMP3.h"
 #include "quorvane/ChangeProperties.h"
 #include "quorvane/ChooseDirectory.h"
 #include "quorvane/FindFiles.h"
 #include "quorvane/MainForm.h"
 #include "quorvane/MediaModule.h"
+#include "quorvane/SharedKeys.h"
 #include "quorvane/Thumbnails.h"
 
 #include <QComboBox>
@@ -97,6 +98,12 @@ void AlbumWindows::SetThumbnailWheel(int tab, bool on)
     Thumbnails *thumbnails = ThumbnailsWindow();
     if (thumbnails && tab >= 1 && tab <= 3)
         thumbnails->VScroll[tab]->setMouseWheel(on);
+}
+
+bool AlbumWindows::ThumbnailWheel(int tab) const
+{
+    const Thumbnails *thumbnails = ThumbnailsWindow();
+    return thumbnails && tab >= 1 && tab <= 3 && thumbnails->VScroll[tab]->MouseWheel();
 }
 
 void AlbumWindows::FocusSelectedCell()
@@ -264,14 +271,6 @@ void AlbumWindows::SetDisplayWindowTip(int tab, const QString &text)
         tips->AddTool(label, text, false);
 }
 
-void AlbumWindows::SendFileByEmail(const QStringList &attachments)
-{
-    desktop::ComposeMail(attachments, [](bool taken) {
-        if (!taken)
-            ShowMessage(QStringLiteral("A problem has occurred while trying to send an e-mail."), 0);
-    });
-}
-
 void AlbumWindows::ChooseDirectoryDisplay(const QString &folder, const QString &mode)
 {
     if (auto *chooser = qobject_cast<ChooseDirectory *>(LoadWindow(AlbumWindow::ChooseDirectory)))
@@ -304,9 +303,15 @@ void AlbumWindows::ApplyAssociations()
 
 void AlbumWindows::LoadVideo() {}
 
-void AlbumWindows::SuspendThumbnailWheel() {}
+void AlbumWindows::SuspendThumbnailWheel()
+{
+    ::SuspendThumbnailWheel();
+}
 
-void AlbumWindows::ResumeThumbnailWheel() {}
+void AlbumWindows::ResumeThumbnailWheel()
+{
+    ::ResumeThumbnailWheel();
+}
 
 QRectF AlbumWindows::MainWindowPlacement() const
 {
@@ -340,6 +345,25 @@ void AlbumWindows::HelpButton_Click()
 void AlbumWindows::optionsButton_Click()
 {
     NotThereYet(AlbumWindow::OptionsEntry);
+}
+
+bool AlbumWindows::CommandButtonEnabled(const QString &button) const
+{
+    if (button == QLatin1String("HelpButton"))
+        return HelpButtonEnabled();
+    const ui::Form *bar = Window(AlbumWindow::CommandBar);
+    const QWidget *control = bar ? bar->findChild<QWidget *>(button) : nullptr;
+    return !control || control->isEnabled();
+}
+
+void AlbumWindows::DirectoryButton_Click()
+{
+    NotThereYet(AlbumWindow::ChooseDirectory);
+}
+
+void AlbumWindows::searchButton_Click()
+{
+    ShowSearchWindow();
 }
 
 bool AlbumWindows::SpeechEngineAvailable() const

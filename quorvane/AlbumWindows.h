@@ -108,11 +108,12 @@ public:
     // up to date.
     virtual int ThumbnailTab() const;
     virtual void SetThumbnailWheel(int tab, bool on);
+    virtual bool ThumbnailWheel(int tab) const;
     virtual void FocusSelectedCell();
     virtual void ChangeDirectory();
     virtual void LoadHelp();
     // The mouse wheels of the thumbnail scroll bars while a dialog is up:
-    // remembered and switched off, then put back.
+    // remembered and switched off, then put back (quorvane/SharedKeys.h).
     virtual void SuspendThumbnailWheel();
     virtual void ResumeThumbnailWheel();
 
@@ -147,11 +148,6 @@ public:
     virtual void SetCellTip(int tab, int cell, const QString &text);
     virtual void SetDisplayWindowTip(int tab, const QString &text);
 
-    // Opens a new message in the user's mail program with the files
-    // attached, without waiting for it; a failure shows "A problem has
-    // occurred while trying to send an e-mail.".
-    virtual void SendFileByEmail(const QStringList &attachments);
-
     // ---- The folder chooser (quorvane/ChooseDirectory.h): loaded and shown
     // without waiting at `folder` in mode "Show", "Copy" or "Move". The
     // caller waits, letting events run, while ChooseDirectoryShown().
@@ -182,6 +178,12 @@ public:
     virtual void SetHelpButtonEnabled(bool on);
     virtual void HelpButton_Click();
     virtual void optionsButton_Click();
+    // Whether the command bar's button of that name is enabled (true for a
+    // button it does not have and while there is no bar, but HelpButton).
+    virtual bool CommandButtonEnabled(const QString &button) const;
+    // The command bar's folder chooser and search commands.
+    virtual void DirectoryButton_Click();
+    virtual void searchButton_Click();
     // The guided tour's speech engine is installed.
     virtual bool SpeechEngineAvailable() const;
     // The folders changed: the folder tree `FolderTree` of a window is to be

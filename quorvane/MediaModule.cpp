@@ -74,6 +74,7 @@ bool IgnoreNextEnter = false;
 bool PictureWheelSaved = false;
 bool VideoWheelSaved = false;
 bool AudioWheelSaved = false;
+bool ThumbnailWheelSuspension = false;
 
 void ResetMediaModule()
 {
@@ -142,6 +143,7 @@ void ResetMediaModule()
     PictureWheelSaved = false;
     VideoWheelSaved = false;
     AudioWheelSaved = false;
+    ThumbnailWheelSuspension = false;
 }
 
 QString BuildFileInfoText(const QString &name, const QString &path)

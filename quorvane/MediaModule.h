@@ -121,6 +121,8 @@ extern bool IgnoreNextEnter;
 extern bool PictureWheelSaved;
 extern bool VideoWheelSaved;
 extern bool AudioWheelSaved;
+// A suspension of the thumbnails' mouse wheel is on (the saved states hold).
+extern bool ThumbnailWheelSuspension;
 
 // Puts every variable back to its initial value (a new run; the tests).
 void ResetMediaModule();

@@ -10,6 +10,7 @@
 #include "tessivo/PlayerWindows.h"
 
 #include <QAction>
+#include <QFileInfo>
 
 namespace tessivo {
 
@@ -59,6 +60,12 @@ bool PlaylistEditorStays()
         return false;
     FocusWindow(editor);
     return true;
+}
+
+bool MediaFileFound(const QString &path)
+{
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.isFile() && info.isReadable();
 }
 
 } // namespace tessivo

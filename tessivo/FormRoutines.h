@@ -28,4 +28,8 @@ int ShowFormMessage(ui::Form *form, const QString &prompt, int buttons, const QS
 // editor then has the focus and the caller stays too.
 bool PlaylistEditorStays();
 
+// A file the players can open: a regular file we may read. Folders, devices,
+// pipes and missing files are not found.
+bool MediaFileFound(const QString &path);
+
 } // namespace tessivo

@@ -59,6 +59,13 @@ void SingleVideoFace::LoadVideo()
 
 void SingleVideoFace::focusPauseButton() {}
 
+int SingleVideoFace::InvalidCount() const
+{
+    return 0;
+}
+
+void SingleVideoFace::setInvalidCount(int) {}
+
 PlayCDFace::PlayCDFace() : PlayerFace(QStringLiteral("PlayCD")) {}
 
 void PlayCDFace::LoadAudio()

@@ -66,6 +66,10 @@ public:
     // Plays MediaCommand (loads the window).
     virtual void LoadVideo();
     virtual void focusPauseButton();
+    // The playlist entries it found missing one after another (the video
+    // playlist window clears it when the user switches playlists).
+    virtual int InvalidCount() const;
+    virtual void setInvalidCount(int count);
 };
 
 // The audio CD player.

@@ -113,10 +113,8 @@ void SingleAudio::CreateControls()
     };
     int left = 240;
     for (const ButtonDesign &design : transport) {
-        design.button = new QPushButton(this);
-        design.button->setObjectName(QString::fromLatin1(design.name));
-        design.button->setIcon(QIcon(QPixmap::fromImage(pictures::TransportPicture(design.picture))));
-        PlaceControl(design.button, left, 2490, 495, 360);
+        design.button =
+            MakePictureButton(this, design.name, pictures::TransportPicture(design.picture), left, 2490, 495, 360);
         left += 495;
     }
 
@@ -278,16 +276,8 @@ QPointF SingleAudio::DefaultPosition() const
 
 void SingleAudio::PlaceAtStoredPosition()
 {
-    const QPointF fallback = DefaultPosition();
-    const std::optional<double> top = NumberOf(GetSetting(keys::AudioTop));
-    const std::optional<double> left = NumberOf(GetSetting(keys::AudioLeft));
-    const WorkAreaInfo area(this);
-    const QRectF work(area.WorkAreaLeft(), area.WorkAreaTop(), area.WorkAreaWidth(), area.WorkAreaHeight());
-    // A place that is no number, or where none of the window would show, is no place.
-    if (top && left && work.intersects(QRectF(*left, *top, Width(), Height())))
-        Move(*left, *top);
-    else
-        Move(fallback.x(), fallback.y());
+    const QPointF place = StoredPlace(this, keys::AudioTop, keys::AudioLeft, DefaultPosition());
+    Move(place.x(), place.y());
 }
 
 // ---- Load and activation.
@@ -491,8 +481,7 @@ void SingleAudio::Form_KeyDown(int &KeyCode, int &Shift)
     case vk::Home: {
         const QPointF home = DefaultPosition();
         Move(home.x(), home.y());
-        SaveSetting(keys::AudioTop, QString::number(twips::roundHalfEven(Top())));
-        SaveSetting(keys::AudioLeft, QString::number(twips::roundHalfEven(Left())));
+        SavePlace(this, keys::AudioTop, keys::AudioLeft);
         break;
     }
     case vk::F1 + 1: setWindowStateCode(ui::state::Minimized); break;
@@ -544,10 +533,8 @@ void SingleAudio::Form_QueryUnload(int &cancel, int)
     AudioPlayer1->ClosePlayer();
     DescriptionLabel->setCaption(QString());
     enableAudioPlaylistItem(true);
-    if (windowStateCode() != ui::state::Minimized) {
-        SaveSetting(keys::AudioTop, QString::number(twips::roundHalfEven(Top())));
-        SaveSetting(keys::AudioLeft, QString::number(twips::roundHalfEven(Left())));
-    }
+    if (windowStateCode() != ui::state::Minimized)
+        SavePlace(this, keys::AudioTop, keys::AudioLeft);
     FirstPick = true;
     LoadedPlaylistID = 0;
     InvalidCount = 0;

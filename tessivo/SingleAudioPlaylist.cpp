@@ -14,13 +14,13 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/Pointers.h"
+#include "tessivo/FormRoutines.h"
 #include "tessivo/Menu.h"
 #include "tessivo/SingleAudio.h"
 #include "tessivo/SongNotice.h"
 #include "tessivo/TessivoModule.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -28,14 +28,6 @@
 namespace tessivo {
 
 namespace {
-
-// A song that can be played must be a file we may read; folders, devices,
-// pipes and missing files are not found.
-bool SongFound(const QString &path)
-{
-    const QFileInfo info(path);
-    return !path.isEmpty() && info.isFile() && info.isReadable();
-}
 
 void unloadPlayer(PlayerFace &face)
 {
@@ -191,7 +183,7 @@ void SingleAudio::LoadAudio()
 
 bool SingleAudio::LoadAudioFile()
 {
-    if (!SongFound(MediaCommand)) {
+    if (!MediaFileFound(MediaCommand)) {
         LoadFailed();
         return false;
     }

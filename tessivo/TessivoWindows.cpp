@@ -11,6 +11,16 @@ SingleAudioFace &TessivoWindows::SingleAudio()
     return m_singleAudio;
 }
 
+SingleVideoFace &TessivoWindows::SingleVideo()
+{
+    return m_singleVideo;
+}
+
+PlayerFace &TessivoWindows::SingleImage()
+{
+    return m_singleImage;
+}
+
 PlayerFace &TessivoWindows::CDDriveSelect()
 {
     return m_cdDriveSelect;

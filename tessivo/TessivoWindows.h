@@ -5,6 +5,8 @@
 #include "tessivo/CDTitle.h"
 #include "tessivo/PlayerWindows.h"
 #include "tessivo/SingleAudio.h"
+#include "tessivo/SingleImage.h"
+#include "tessivo/SingleVideo.h"
 
 namespace tessivo {
 
@@ -14,11 +16,15 @@ public:
     ~TessivoWindows() override;
 
     SingleAudioFace &SingleAudio() override;
+    SingleVideoFace &SingleVideo() override;
+    PlayerFace &SingleImage() override;
     PlayerFace &CDDriveSelect() override;
     CDTitleFace &CDTitle() override;
 
 private:
     SingleAudioWindow m_singleAudio;
+    SingleVideoWindow m_singleVideo;
+    SingleImageWindow m_singleImage;
     CDDriveSelectWindow m_cdDriveSelect;
     CDTitleWindow m_cdTitle;
 };

@@ -1,10 +1,16 @@
 #include "tessivo/WindowParts.h"
 
 #include "common/FormUtilities.h"
+#include "common/SettingValues.h"
+#include "controls/WorkAreaInfo.h"
 #include "platform/core/FontMap.h"
 #include "platform/core/Twips.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/GraphicControls.h"
 
+#include <QIcon>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace tessivo {
@@ -51,6 +57,34 @@ QPushButton *MakeWindowButton(QWidget *parent, const char *name, const QString &
     button->setFont(WindowFont());
     PlaceControl(button, left, top, width, height);
     return button;
+}
+
+QPushButton *MakePictureButton(QWidget *parent, const char *name, const QImage &picture, double left, double top,
+                               double width, double height)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(QIcon(QPixmap::fromImage(picture)));
+    PlaceControl(button, left, top, width, height);
+    return button;
+}
+
+QPointF StoredPlace(ui::Form *window, const SettingKey &topKey, const SettingKey &leftKey, QPointF fallback)
+{
+    const std::optional<double> top = NumberOf(GetSetting(topKey));
+    const std::optional<double> left = NumberOf(GetSetting(leftKey));
+    const WorkAreaInfo area(window);
+    const QRectF work(area.WorkAreaLeft(), area.WorkAreaTop(), area.WorkAreaWidth(), area.WorkAreaHeight());
+    // A place that is no number, or where none of the window would show, is no place.
+    if (top && left && work.intersects(QRectF(*left, *top, window->Width(), window->Height())))
+        return QPointF(*left, *top);
+    return fallback;
+}
+
+void SavePlace(const ui::Form *window, const SettingKey &topKey, const SettingKey &leftKey)
+{
+    SaveSetting(topKey, QString::number(twips::roundHalfEven(window->Top())));
+    SaveSetting(leftKey, QString::number(twips::roundHalfEven(window->Left())));
 }
 
 } // namespace tessivo

@@ -2,17 +2,21 @@
 // What the player program's windows do alike when they build their
 // controls (placed with PlaceControl of common/FormUtilities.h): the
 // windows' font, back and text colours of a widget, windowless labels and
-// push buttons.
+// push buttons, and the window's place from its stored top and left.
 #include "platform/core/Colours.h"
+#include "platform/settings/SettingKeys.h"
 
 #include <QFont>
+#include <QPointF>
 #include <QString>
 #include <memory>
 
+class QImage;
 class QPushButton;
 class QWidget;
 
 namespace ui {
+class Form;
 class LabelControl;
 class SurfaceWidget;
 } // namespace ui
@@ -30,5 +34,16 @@ std::unique_ptr<ui::LabelControl> MakeWindowLabel(ui::SurfaceWidget *on, const Q
 // A push button named `name`.
 QPushButton *MakeWindowButton(QWidget *parent, const char *name, const QString &caption, double left, double top,
                               double width, double height);
+// A push button showing a picture, named `name`.
+QPushButton *MakePictureButton(QWidget *parent, const char *name, const QImage &picture, double left, double top,
+                               double width, double height);
+
+// Where the window goes: its stored Top and Left, unless either is no
+// number or none of the window would show in the work area; then
+// `fallback`.
+QPointF StoredPlace(ui::Form *window, const SettingKey &topKey, const SettingKey &leftKey, QPointF fallback);
+
+// Stores the window's Top and Left (whole twips) under the keys.
+void SavePlace(const ui::Form *window, const SettingKey &topKey, const SettingKey &leftKey);
 
 } // namespace tessivo

@@ -1,6 +1,7 @@
 #include "korbelle/core/PictureDocument.h"
 
 #include "korbelle/core/DrawingState.h"
+#include "korbelle/core/PictureLimits.h"
 #include "platform/core/Twips.h"
 
 #include <algorithm>
@@ -48,19 +49,30 @@ QImage PictureDocument::BlankLayer(QSize size, Colour colour)
     return image;
 }
 
-void PictureDocument::setPicture(QImage picture)
+void PictureDocument::textInputChanged() const
 {
+    if (onTextInputChanged)
+        onTextInputChanged();
+}
+
+bool PictureDocument::setPicture(QImage picture)
+{
+    if (!WithinPictureLimits(picture.size()))
+        return false;
     QImage image =
         picture.format() == QImage::Format_RGB32 ? std::move(picture) : picture.convertToFormat(QImage::Format_RGB32);
     atLayerResolution(image);
     Buffer.setImage(image);
     PaintAreaSize = ZoomedSize();
     viewChanged();
+    return true;
 }
 
-void PictureDocument::newPicture(QSize size, Colour colour)
+bool PictureDocument::newPicture(QSize size, Colour colour)
 {
-    setPicture(BlankLayer(size, colour));
+    if (!WithinPictureLimits(size))
+        return false;
+    return setPicture(BlankLayer(size, colour));
 }
 
 QPointF PictureDocument::PicturePoint(QPointF view) const

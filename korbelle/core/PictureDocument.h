@@ -14,6 +14,7 @@
 #include "platform/core/Colours.h"
 #include "platform/ui/Surface.h"
 
+#include <QFont>
 #include <QLineF>
 #include <QPoint>
 #include <QRect>
@@ -35,6 +36,18 @@ struct ViewFrame {
 struct ViewLine {
     QLineF line;
     bool shown = false;
+};
+
+// The text tool's typing box over the view (the window's TextInput follows
+// it): its text, place and size in view pixels of the paint area, font,
+// colours and whether it shows.
+struct TextBox {
+    QString Text;
+    QRect Place;
+    QFont Font;
+    Colour ForeColor = RGB(0, 0, 0);
+    Colour BackColor = RGB(255, 255, 255);
+    bool Visible = false;
 };
 
 // Where the window's parts go for a client area (pixels), as the window
@@ -80,6 +93,12 @@ public:
     ViewFrame SelectArea, CropArea, DrawBox, DrawCircle;
     ViewLine FollowLine, Temp, Temp2;
 
+    // ---- The text tool's box.
+    TextBox TextInput;
+    // Raised when TextInput changed, for the window's box to follow.
+    std::function<void()> onTextInputChanged;
+    void textInputChanged() const;
+
     // Raised whenever what the view shows may have changed.
     std::function<void()> onViewChanged;
     void viewChanged() const;
@@ -93,10 +112,13 @@ public:
     // A picture from outside (a file, the clipboard): Buffer takes it over
     // as it is (converted to Format_RGB32 if needed), at 96 dpi. A picture
     // handed over (moved in) is not copied; one the caller still shares is
-    // copied once when its resolution has to change.
-    void setPicture(QImage picture);
-    // A new picture of the size, in one colour.
-    void newPicture(QSize size, Colour colour);
+    // copied once when its resolution has to change. One outside the
+    // picture limits (korbelle/core/PictureLimits.h) is refused: false, and
+    // the picture stays as it was.
+    bool setPicture(QImage picture);
+    // A new picture of the size, in one colour; false (nothing changes) for
+    // a size outside the limits.
+    bool newPicture(QSize size, Colour colour);
     QSize pictureSize() const { return Buffer.pixelSize(); }
     // A layer image of the size at 96 dpi, filled with the colour.
     static QImage BlankLayer(QSize size, Colour colour);

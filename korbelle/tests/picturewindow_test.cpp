@@ -2,6 +2,10 @@
 // paint area (a recording engine), the magnifier and the zoom list, the
 // scroll bars, the eyedropper's display, its keys and its close question.
 #include "common/MsgBoxEnhanced.h"
+#include "korbelle/KorbellePaintShell.h"
+#include "korbelle/core/Engine.h"
+#include "korbelle/core/Raster.h"
+#include "korbelle/core/actions/ToolTable.h"
 #include "korbelle/frmPaint.h"
 #include "platform/core/Twips.h"
 #include "platform/ui/GraphicControls.h"
@@ -9,6 +13,7 @@
 #include "tests/support/Files.h"
 #include "tests/support/KorbelleShell.h"
 #include "tests/support/MessageBoxAnswers.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/TestPictures.h"
 #include "tests/support/Waiting.h"
@@ -297,4 +302,90 @@ TEST_F(PictureWindowTest, TheViewAt300PercentShowsBlocksOfThePicture)
     EXPECT_EQ(QColor(shown.pixel(1 + 91, 1 + 30)), QColor(Qt::green));
     EXPECT_EQ(QColor(shown.pixel(0, 0)), QColor(Qt::black)) << "the border";
     support::SaveSnapshot(w, QStringLiteral("korbelle_picture_window_300"));
+}
+
+namespace {
+
+// A tool that sets the pixel under the pointer in the tool colour of the
+// target layer, as a painting tool does, and redraws the view.
+class DotTool : public Tool {
+public:
+    void call(PictureDocument &doc, const ToolCall &at) override
+    {
+        const QPoint origin = TargetOrigin(doc);
+        TargetLayer(doc).editPixels([&](ui::PixelRows &rows) {
+            RasterDot(rows, QPoint(at.X - origin.x(), at.Y - origin.y()), 3, ToolColour());
+        });
+        RefreshZoomedView(doc, at.X, at.Y, at.Zoom);
+    }
+};
+
+} // namespace
+
+TEST_F(PictureWindowTest, ThePaintAreaDrivesTheEngineAndItsToolDrawsUnderThePointer)
+{
+    // The program's own route: the shell's tools hand the mouse to the engine.
+    SetDrawingTools(nullptr);
+    DrawingToolTable().setTool(tool::Pen, std::make_unique<DotTool>());
+    load();
+    frmPaint *w = open(QStringLiteral("Untitled"), {60, 40});
+    selectTool(tool::Pen);
+    chooseZoom(300);
+    Drawing().SelColor = {RGB(200, 0, 0), RGB(0, 0, 200)};
+    // A left drag from view (31, 31) to (90, 61): picture (10, 10) to (30, 20).
+    QTest::mousePress(w->PaintArea, Qt::LeftButton, {}, QPoint(32, 32));
+    for (int i = 1; i <= 20; ++i) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(32 + i * 3, 32 + i * 1.5), w->PaintArea->mapToGlobal(QPointF(0, 0)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w->PaintArea, &move);
+    }
+    QTest::mouseRelease(w->PaintArea, Qt::LeftButton, {}, QPoint(92, 62));
+    // A right click draws in the background colour.
+    QTest::mouseClick(w->PaintArea, Qt::RightButton, {}, QPoint(1 + 150, 1 + 90));
+    DrawingToolTable().setTool(tool::Pen, nullptr);
+
+    const QImage picture = w->document().Buffer.image();
+    EXPECT_EQ(support::PixelAt(picture, 10, 10), RGB(200, 0, 0));
+    EXPECT_EQ(support::PixelAt(picture, 30, 20), RGB(200, 0, 0));
+    EXPECT_EQ(support::PixelAt(picture, 50, 30), RGB(0, 0, 200));
+    EXPECT_EQ(support::PixelAt(picture, 5, 30), RGB(255, 255, 255));
+    EXPECT_TRUE(w->Dirty());
+    // The undo copy is the picture before the right click: the drag is in it.
+    EXPECT_EQ(support::PixelAt(w->document().Undo.image(), 30, 20), RGB(200, 0, 0));
+    EXPECT_EQ(support::PixelAt(w->document().Undo.image(), 50, 30), RGB(255, 255, 255));
+    // The view shows the strokes where the pointer was.
+    const QImage shown = w->PaintArea->grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(1 + 31, 1 + 31)), QColor(200, 0, 0));
+    EXPECT_EQ(QColor(shown.pixel(1 + 151, 1 + 91)), QColor(0, 0, 200));
+    support::SaveSnapshot(w, QStringLiteral("korbelle_picture_window_engine_300"));
+}
+
+TEST_F(PictureWindowTest, TheShellGivesTheToolsTheActivePictureAndItsRealignment)
+{
+    KorbellePaintShell shell;
+    EXPECT_EQ(shell.ActiveForm(), nullptr);
+    load();
+    frmPaint *w = open(QStringLiteral("Untitled"), {400, 300});
+    QTest::qWait(20);
+    ASSERT_EQ(shell.ActiveForm(), &w->document());
+    chooseZoom(400);
+    shell.RealignZoom(w->document(), 1, 0);
+    EXPECT_EQ(w->HScroll1->value(), w->HScroll1->maximum());
+    EXPECT_EQ(w->VScroll1->value(), 0);
+    EXPECT_GT(w->HScroll1->maximum(), 0);
+
+    // The window's typing box follows the document's.
+    TextBox &box = w->document().TextInput;
+    box.Text = QStringLiteral("Hello");
+    box.Place = QRect(20, 10, 80, 24);
+    box.ForeColor = RGB(0, 128, 0);
+    box.Visible = true;
+    w->document().textInputChanged();
+    EXPECT_TRUE(w->TextInput->isVisible());
+    EXPECT_EQ(w->TextInput->toPlainText(), QStringLiteral("Hello"));
+    EXPECT_EQ(w->TextInput->geometry(), QRect(21, 11, 80, 24));
+    EXPECT_EQ(w->TextInput->palette().color(QPalette::Text), QColor(0, 128, 0));
+    // And the document takes what is typed.
+    QTest::keyClicks(w->TextInput, QStringLiteral("!"));
+    EXPECT_TRUE(box.Text.contains(QLatin1Char('!')));
 }

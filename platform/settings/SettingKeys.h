@@ -72,6 +72,8 @@ inline constexpr SettingKey CommandLine2{"CommandLine2", ""};
 inline constexpr SettingKey ContactEmailAddress{"ContactEmailAddress", "comments@example.invalid"};
 // The audio player repeats its song ("True" or "False").
 inline constexpr SettingKey ContinuousPlayAudio{"ContinuousPlayAudio", "False"};
+// The video window repeats its video ("True"/"False").
+inline constexpr SettingKey ContinuousPlayVideo{"ContinuousPlayVideo", "False"};
 inline constexpr SettingKey CURPrior{"CURPrior", ""};
 // The data file's password.
 inline constexpr SettingKey DataPassword{"DataPassword", "tandrel48215"};
@@ -89,6 +91,10 @@ inline constexpr SettingKey GIFPrior{"GIFPrior", ""};
 inline constexpr SettingKey ICOPrior{"ICOPrior", ""};
 // The background of a new picture: 0 white, 1 the foreground, 2 the background colour.
 inline constexpr SettingKey ImageDefaultBackground{"ImageDefaultBackground", "0"};
+// The player's picture window's place (outer top-left corner, twips); empty:
+// the work area's top-left corner.
+inline constexpr SettingKey ImageLeft{"ImageLeft", ""};
+inline constexpr SettingKey ImageTop{"ImageTop", ""};
 inline constexpr SettingKey IVFPrior{"IVFPrior", ""};
 inline constexpr SettingKey JFXPrior{"JFXPrior", ""};
 // The paint program's JPEG compression, 20 (best quality) to 130 (smallest file).
@@ -156,7 +162,8 @@ inline constexpr SettingKey SearchSubfolders{"SearchSubfolders", "True"};
 inline constexpr SettingKey SelectAudios{"SelectAudios", "11111100000000000000"};
 inline constexpr SettingKey SelectPictures{"SelectPictures", "11111111000000000001"};
 inline constexpr SettingKey SelectVideos{"SelectVideos", "11110000000000000000"};
-// Picture captions may be entered and are shown (Boolean).
+// Picture captions may be entered and are shown; the player's picture window
+// takes exactly "1" for on.
 inline constexpr SettingKey ShowCaptions{"ShowCaptions", "0"};
 // Pop-up file data on the thumbnails and balloon help (Booleans).
 inline constexpr SettingKey ShowPopupData{"ShowPopupData", "1"};
@@ -174,8 +181,12 @@ inline constexpr SettingKey SystemInfoCommand{"SystemInfoCommand", ""};
 inline constexpr SettingKey ThumbnailSize{"ThumbnailSize", "1440"};
 inline constexpr SettingKey TIFFPrior{"TIFFPrior", ""};
 inline constexpr SettingKey TIFPrior{"TIFPrior", ""};
+// The video window's place (outer top-left corner, twips); empty: the work
+// area's top-left corner.
+inline constexpr SettingKey VideoLeft{"VideoLeft", ""};
 // The association mask of the video file types and DVDs (see AudioOptions).
 inline constexpr SettingKey VideoOptions{"VideoOptions", "11100000000000000000"};
+inline constexpr SettingKey VideoTop{"VideoTop", ""};
 // The volume-control program: an argument list, empty for the first installed one.
 inline constexpr SettingKey VolumeControlCommand{"VolumeControlCommand", ""};
 inline constexpr SettingKey WAVPrior{"WAVPrior", ""};

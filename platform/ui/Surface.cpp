@@ -504,6 +504,59 @@ void Surface::paintPicture(const QImage &picture, double x, double y, std::optio
     changed();
 }
 
+PixelRows::PixelRows(QImage &image)
+    : m_bits(image.isNull() ? nullptr : image.bits()), m_bytesPerLine(image.bytesPerLine()), m_width(image.width()),
+      m_height(image.height())
+{
+    if (!m_bits)
+        m_width = m_height = 0;
+}
+
+QRgb PixelRows::ToPixel(Colour colour)
+{
+    const Colour c = ResolveColour(colour);
+    return qRgb(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+Colour PixelRows::FromPixel(QRgb pixel)
+{
+    return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
+}
+
+Colour PixelRows::get(int x, int y) const
+{
+    return contains(x, y) ? FromPixel(row(y)[x]) : Colour(0xFFFFFFFF);
+}
+
+void PixelRows::set(int x, int y, Colour colour)
+{
+    if (contains(x, y))
+        row(y)[x] = ToPixel(colour);
+}
+
+void PixelRows::fillSpan(int y, int x1, int x2, Colour colour)
+{
+    if (y < 0 || y >= m_height)
+        return;
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, m_width - 1);
+    if (x1 > x2)
+        return;
+    QRgb *r = row(y);
+    std::fill(r + x1, r + x2 + 1, ToPixel(colour));
+}
+
+void Surface::editPixels(const std::function<void(PixelRows &)> &edit)
+{
+    if (m_image.isNull())
+        return;
+    if (m_image.format() != QImage::Format_RGB32)
+        m_image = m_image.convertToFormat(QImage::Format_RGB32);
+    PixelRows rows(m_image);
+    edit(rows);
+    changed();
+}
+
 void Surface::draw(const std::function<void(QPainter &)> &paint)
 {
     if (m_image.isNull())

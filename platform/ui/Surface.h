@@ -82,6 +82,31 @@ void DrawSunkenFrame(QPainter &painter, const QRect &bounds);
 // Whiteness and Nop are handled by the caller's colour choice).
 int CompositionModeOf(DrawMode mode);
 
+// The pixels of a Format_RGB32 image for reading and writing in place, one
+// scanline pointer a row; colours as the programs store them (&H00BBGGRR).
+// Reads outside the image answer -1 (0xFFFFFFFF), writes outside do nothing.
+class PixelRows {
+public:
+    explicit PixelRows(QImage &image);
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
+    QRgb *row(int y) { return reinterpret_cast<QRgb *>(m_bits + y * m_bytesPerLine); }
+    const QRgb *row(int y) const { return reinterpret_cast<const QRgb *>(m_bits + y * m_bytesPerLine); }
+    Colour get(int x, int y) const;
+    void set(int x, int y, Colour colour);
+    // Columns [x1, x2] of row y (both included), clipped to the image.
+    void fillSpan(int y, int x1, int x2, Colour colour);
+    // A colour value as a pixel, and back.
+    static QRgb ToPixel(Colour colour);
+    static Colour FromPixel(QRgb pixel);
+
+private:
+    uchar *m_bits = nullptr;
+    qsizetype m_bytesPerLine = 0;
+    int m_width = 0, m_height = 0;
+};
+
 class Surface {
 public:
     Surface();
@@ -180,6 +205,9 @@ public:
 
     // Free drawing in pixels with a painter on the image.
     void draw(const std::function<void(QPainter &)> &paint);
+    // Reading and writing the pixels in place: the image is detached once,
+    // and onChanged runs once after. Nothing runs on an empty surface.
+    void editPixels(const std::function<void(PixelRows &)> &edit);
 
 private:
     void fillRegion(const QRegion &region, Colour colour);

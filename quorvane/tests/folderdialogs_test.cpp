@@ -128,14 +128,16 @@ TEST_F(FolderDialogsTest, TheChooserShowsItsModeAndHandsOverTheFolderAndName)
 TEST_F(FolderDialogsTest, TheChooserKeepsItsFolderWhenLeftAnyOtherWay)
 {
     const QString start = makeFolder({}, QStringLiteral("start"));
-    for (int way = 0; way < 2; ++way) {
+    for (int way = 0; way < 3; ++way) {
         ChosenFolder = QStringLiteral("/before");
         ChooseDirectory *chooser = display(start, QStringLiteral("Copy"));
         ASSERT_NE(chooser, nullptr);
         if (way == 0)
             chooser->cancelButton->click();
-        else
+        else if (way == 1)
             chooser->close(); // the close box
+        else
+            QTest::keyClick(chooser->TargetFileName, Qt::Key_Escape); // the program's shared keys
         EXPECT_FALSE(chooserOpen());
         EXPECT_TRUE(DirectoryCancelled);
         EXPECT_EQ(ChosenFolder, QStringLiteral("/before"));

@@ -9,6 +9,7 @@
 #include "tests/support/SoundServer.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/Waiting.h"
+#include "tests/support/XWindows.h"
 
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -26,28 +27,9 @@ namespace {
 
 const QString Executable = QStringLiteral(TESSIVO_EXECUTABLE);
 
-QString xdotool(const QStringList &arguments)
-{
-    QProcess run;
-    run.start(QStringLiteral("xdotool"), arguments);
-    run.waitForFinished(10000);
-    return QString::fromUtf8(run.readAllStandardOutput()).trimmed();
-}
-
 QStringList playerWindows()
 {
-    return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                    QStringLiteral("^ Audio Player$")})
-        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-void prepare(support::ProgramProcess &program, const support::PrivateSoundServer &server)
-{
-    const QProcessEnvironment sound = server.clientEnvironment();
-    for (const QString &name : sound.keys())
-        program.setEnvironmentValue(name, sound.value(name));
-    program.setEnvironmentValue(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    program.setEnvironmentValue(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tessivo.startup.info=true"));
+    return support::VisibleWindows(QStringLiteral("^ Audio Player$"));
 }
 
 } // namespace
@@ -68,13 +50,13 @@ TEST(SingleAudioX11, ASongFromTheCommandLinePlaysInTheCompactPlayerAndTheNextInT
     ASSERT_TRUE(heard.isRecording());
 
     support::ProgramProcess owner(Executable, folder.path());
-    prepare(owner, server);
+    support::PrepareForDisplayAndSound(owner, server);
     ASSERT_TRUE(owner.start({first}));
     QStringList windows;
     ASSERT_TRUE(support::WaitFor([&] { return !(windows = playerWindows()).isEmpty(); }, 20000))
         << owner.errorOutput().toStdString();
     EXPECT_EQ(windows.size(), 1);
-    const QString geometry = xdotool({QStringLiteral("getwindowgeometry"), windows.first()});
+    const QString geometry = support::WindowGeometry(windows.first());
     EXPECT_TRUE(geometry.contains(QStringLiteral("Geometry: 304x232"))) << geometry.toStdString();
     EXPECT_TRUE(heard.waitForTone(440)) << "the first song reaches the sound server";
     support::Settle(500);
@@ -82,7 +64,7 @@ TEST(SingleAudioX11, ASongFromTheCommandLinePlaysInTheCompactPlayerAndTheNextInT
                           QStringLiteral("tessivo_audio_player_x11"));
 
     support::ProgramProcess later(Executable, folder.path());
-    prepare(later, server);
+    support::PrepareForDisplayAndSound(later, server);
     ASSERT_TRUE(later.start({second}));
     ASSERT_TRUE(later.waitForExit());
     EXPECT_EQ(later.exitCode(), 0);
@@ -94,22 +76,6 @@ TEST(SingleAudioX11, ASongFromTheCommandLinePlaysInTheCompactPlayerAndTheNextInT
     ASSERT_TRUE(owner.waitForExit());
     EXPECT_EQ(owner.exitCode(), 0);
 }
-
-namespace {
-
-// Whether the server holds a stream of the program and it is corked (paused); nothing without one.
-std::optional<bool> programStreamCorked(const support::PrivateSoundServer &server, qint64 pid)
-{
-    for (const QJsonValue &stream : server.list(QStringLiteral("sink-inputs"))) {
-        const QJsonObject object = stream.toObject();
-        if (object[QStringLiteral("properties")].toObject()[QStringLiteral("application.process.id")].toString()
-            == QString::number(pid))
-            return object[QStringLiteral("corked")].toBool();
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 TEST(SingleAudioX11, TheHotKeysReachThePlayingProgram)
 {
@@ -125,21 +91,24 @@ TEST(SingleAudioX11, TheHotKeysReachThePlayingProgram)
     server.pactl({QStringLiteral("set-sink-mute"), support::PrivateSoundServer::sinkName(), QStringLiteral("0")});
 
     support::ProgramProcess program(Executable, folder.path());
-    prepare(program, server);
+    support::PrepareForDisplayAndSound(program, server);
     ASSERT_TRUE(program.start({song}));
     ASSERT_TRUE(support::WaitFor([&] { return !playerWindows().isEmpty(); }, 20000))
         << program.errorOutput().toStdString();
     const qint64 pid = program.processId();
-    ASSERT_TRUE(support::WaitFor([&] { return programStreamCorked(server, pid) == false; }, 10000)) << "the song plays";
+    ASSERT_TRUE(support::WaitFor([&] { return support::ProgramStreamCorked(server, pid) == false; }, 10000))
+        << "the song plays";
 
     ASSERT_TRUE(support::PressKeys({QStringLiteral("ctrl+alt+i")}));
     EXPECT_TRUE(support::WaitFor([&] { return server.outputPercent() == 51; })) << "Ctrl+Alt+I: one up";
     ASSERT_TRUE(support::PressKeys({QStringLiteral("ctrl+alt+m")}));
     EXPECT_TRUE(support::WaitFor([&] { return server.outputMuted(); })) << "Ctrl+Alt+M: muted";
     ASSERT_TRUE(support::PressKeys({QStringLiteral("ctrl+alt+p")}));
-    EXPECT_TRUE(support::WaitFor([&] { return programStreamCorked(server, pid) == true; })) << "Ctrl+Alt+P: paused";
+    EXPECT_TRUE(support::WaitFor([&] { return support::ProgramStreamCorked(server, pid) == true; }))
+        << "Ctrl+Alt+P: paused";
     ASSERT_TRUE(support::PressKeys({QStringLiteral("ctrl+alt+y")}));
-    EXPECT_TRUE(support::WaitFor([&] { return programStreamCorked(server, pid) == false; })) << "Ctrl+Alt+Y: playing";
+    EXPECT_TRUE(support::WaitFor([&] { return support::ProgramStreamCorked(server, pid) == false; }))
+        << "Ctrl+Alt+Y: playing";
     ASSERT_TRUE(support::PressKeys({QStringLiteral("ctrl+alt+d")}));
     EXPECT_TRUE(support::WaitFor([&] { return server.outputPercent() == 50; })) << "Ctrl+Alt+D: one down";
 

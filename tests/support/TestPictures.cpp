@@ -726,4 +726,13 @@ QStringList UnreadablePictureFiles(const QString &folder)
     return paths;
 }
 
+QImage NoisePicture(QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(x, y, qRgb((x * 37 + y * 11) & 255, (x * 5 + y * 71) & 255, (x * y * 3 + 7) & 255));
+    return picture;
+}
+
 } // namespace support

@@ -29,6 +29,9 @@ QImage QuadrantPicture(QSize size, const Quadrants &colours = DefaultQuadrants()
 // with a little noise, different for each seed.
 QImage PhotoLikePicture(QSize size, unsigned seed = 1);
 
+// A picture in which every pixel differs from its neighbours (Format_RGB32).
+QImage NoisePicture(QSize size);
+
 // Checks the picture's size and the colour at the middle of each quadrant,
 // each channel within `tolerance`.
 ::testing::AssertionResult HasQuadrants(const QImage &image, QSize size, const Quadrants &colours = DefaultQuadrants(),

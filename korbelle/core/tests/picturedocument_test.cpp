@@ -44,16 +44,6 @@ protected:
     }
 };
 
-// A picture in which every pixel differs from its neighbours.
-QImage NoisePicture(QSize size)
-{
-    QImage picture(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            picture.setPixel(x, y, qRgb((x * 37 + y * 11) & 255, (x * 5 + y * 71) & 255, (x * y * 3 + 7) & 255));
-    return picture;
-}
-
 } // namespace
 
 TEST_F(PictureDocumentTest, APointerPixelStandsForThePicturePixelUnderIt)
@@ -183,7 +173,7 @@ TEST_F(PictureDocumentTest, TheLayoutCentresASmallViewAndScrollsALargeOne)
 
 TEST_F(PictureDocumentTest, TheViewShowsWholeBlocksOfTheMappedPixelsAtAnyScroll)
 {
-    const QImage picture = NoisePicture({60, 40});
+    const QImage picture = support::NoisePicture({60, 40});
     doc.setPicture(picture);
     for (const double z : {100.0, 200.0, 300.0, 800.0}) {
         zoom(z);
@@ -214,7 +204,7 @@ TEST_F(PictureDocumentTest, TheViewShowsWholeBlocksOfTheMappedPixelsAtAnyScroll)
 
 TEST_F(PictureDocumentTest, FramesAreInvertedOverTheViewAndNeverTouchThePicture)
 {
-    doc.setPicture(NoisePicture({50, 50}));
+    doc.setPicture(support::NoisePicture({50, 50}));
     const QImage before = doc.Buffer.image().copy();
     zoom(200);
     doc.DrawBox = {QRectF(10, 10, 20, 10), true};

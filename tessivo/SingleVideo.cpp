@@ -1,0 +1,330 @@
+#include "tessivo/SingleVideo.h"
+
+#include "common/FormUtilities.h"
+#include "common/ProgramVariables.h"
+#include "common/SettingValues.h"
+#include "controls/AudioVideoPlayer.h"
+#include "controls/NewSlider.h"
+#include "controls/WorkAreaInfo.h"
+#include "platform/core/KeyCodes.h"
+#include "platform/core/Twips.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/GraphicControls.h"
+#include "tessivo/DisplayFit.h"
+#include "tessivo/FormRoutines.h"
+#include "tessivo/PlayerPictures.h"
+#include "tessivo/TessivoModule.h"
+#include "tessivo/VolumeDisplay.h"
+#include "tessivo/WindowParts.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace tessivo {
+
+SingleVideo::SingleVideo() : BalloonOCX(this)
+{
+    setObjectName(QStringLiteral("SingleVideo"));
+    setCaption(QStringLiteral(" Video Tessivo"));
+    setBorderStyle(ui::border::Sizable);
+    setKeyPreview(true);
+    setFont(WindowFont());
+    setSurfaceFont(WindowFont());
+    Move(0, 0, displayfit::VideoMinWidth, displayfit::VideoMinHeight);
+    CreateControls();
+    ConnectControls();
+}
+
+SingleVideo::~SingleVideo() = default;
+
+void SingleVideo::CreateControls()
+{
+    DescriptionLabel = MakeWindowLabel(this, QString(), 0, 30, 5355, 195, RGB(255, 255, 255));
+
+    Check1 = new QCheckBox(QStringLiteral("Continuous play"), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setFont(WindowFont());
+    // The box takes the width its text needs (the stand-in font is wider
+    // than the design's); the position slider gives way.
+    const double checkWidth = std::max(1440, twips::fromPixelsX(Check1->sizeHint().width()));
+    const double checkLeft = std::min(3735.0, DesignWidth - 45 - checkWidth);
+    PlaceControl(Check1, checkLeft, 270, checkWidth, 195);
+
+    Slider1 = new NewSlider(this);
+    Slider1->setObjectName(QStringLiteral("Slider1"));
+    Slider1->initNew();
+    Slider1->setShowBorder(false);
+    Slider1->moveUnits(45, 240, std::min(3600.0, checkLeft - 135), 285);
+
+    struct ButtonDesign {
+        QPushButton *&button;
+        const char *name;
+        pictures::Transport picture;
+        double left;
+    };
+    const ButtonDesign transport[] = {
+        {playButton, "playButton", pictures::Transport::Play, 90},
+        {pauseButton, "pauseButton", pictures::Transport::Pause, 495},
+        {stopButton, "stopButton", pictures::Transport::Stop, 900},
+        {restartButton, "restartButton", pictures::Transport::Restart, 1305},
+        {fbButton, "fbButton", pictures::Transport::JumpBack, 1710},
+        {ffButton, "ffButton", pictures::Transport::JumpForward, 2115},
+        {nextButton, "nextButton", pictures::Transport::Next, 2520},
+    };
+    for (const ButtonDesign &design : transport)
+        design.button = MakePictureButton(this, design.name, pictures::TransportPicture(design.picture), design.left,
+                                          525, 406, 360);
+
+    Slider2 = new NewSlider(this);
+    Slider2->setObjectName(QStringLiteral("Slider2"));
+    Slider2->initNew();
+    Slider2->setShowBorder(false);
+    Slider2->setMax(100);
+    Slider2->moveUnits(3030, 510, 1080, 285);
+    Label1 = MakeWindowLabel(this, QStringLiteral("Volume"), 3000, 750, 1140, 165, RGB(0, 0, 0));
+    Label1->setAlignment(ui::LabelControl::Center);
+    Volume = MakeWindowLabel(this, QStringLiteral("100%"), 4140, 585, 510, 225, RGB(255, 255, 255));
+    muteButton = MakePictureButton(this, "muteButton", MutePicture(false), 4755, 525, 405, 360);
+
+    VideoPlayer1 = new AudioVideoPlayer(this);
+    VideoPlayer1->setObjectName(QStringLiteral("VideoPlayer1"));
+    VideoPlayer1->initNew();
+    // Each control has a player of its own: its number names no device here.
+    VideoPlayer1->setChildNo(2);
+    VideoPlayer1->setMinimumWidth(DesignWidth);
+    VideoPlayer1->setFastForwardBySec(5);
+    VideoPlayer1->setFastRewindBySec(5);
+    VideoPlayer1->moveUnits(0, PlayerTop, DesignWidth, 1500);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(10);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(500);
+    ResizeTimer = new QTimer(this);
+    ResizeTimer->setObjectName(QStringLiteral("ResizeTimer"));
+    ResizeTimer->setInterval(300);
+    ResizeTimer->setSingleShot(true);
+
+    QWidget *order[] = {Slider1,  Check1,   playButton, pauseButton, stopButton, restartButton,
+                        fbButton, ffButton, nextButton, Slider2,     muteButton};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void SingleVideo::ConnectControls()
+{
+    m_volume = std::make_unique<VolumeDisplay>(Slider2, Volume.get(), muteButton, Timer2);
+    connect(playButton, &QPushButton::clicked, this, [this] { playButton_Click(); });
+    connect(pauseButton, &QPushButton::clicked, this, [this] { pauseButton_Click(); });
+    connect(stopButton, &QPushButton::clicked, this, [this] { stopButton_Click(); });
+    connect(restartButton, &QPushButton::clicked, this, [this] { restartButton_Click(); });
+    connect(fbButton, &QPushButton::clicked, this, [this] { fbButton_Click(); });
+    connect(ffButton, &QPushButton::clicked, this, [this] { ffButton_Click(); });
+    connect(nextButton, &QPushButton::clicked, this, [this] { nextButton_Click(); });
+    connect(muteButton, &QPushButton::clicked, this, [this] { muteButton_Click(); });
+    connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+    connect(ResizeTimer, &QTimer::timeout, this, [this] { ResizeTimer_Timer(); });
+    Slider1->Changed.connect([this](int) { SeekToSlider(); });
+    Slider1->ValueSet.connect([this](int) { SeekToSlider(); });
+    Slider1->GotFocus.connect([this] { Slider1_GotFocus(); });
+    VideoPlayer1->OnSelfResize.connect([this](int, int) { VideoPlayer1_OnSelfResize(); });
+    VideoPlayer1->PlayStateChange.connect([this](int state) { VideoPlayer1_PlayStateChange(state); });
+    VideoPlayer1->OnPlayFinish.connect([this] { VideoPlayer1_OnPlayFinish(); });
+}
+
+// ---- Placement.
+
+QRectF SingleVideo::WorkArea() const
+{
+    const WorkAreaInfo area(const_cast<SingleVideo *>(this));
+    return QRectF(area.WorkAreaLeft(), area.WorkAreaTop(), area.WorkAreaWidth(), area.WorkAreaHeight());
+}
+
+QPointF SingleVideo::DefaultPosition() const
+{
+    return WorkArea().topLeft();
+}
+
+// ---- Load and activation.
+
+void SingleVideo::Form_Load()
+{
+    const QPointF place = StoredPlace(this, keys::VideoTop, keys::VideoLeft, DefaultPosition());
+    Move(place.x(), place.y());
+    setBackColor(MediumGrey);
+    SetControlBackColour(Check1, MediumGrey);
+    Slider1->setBackColor(MediumGrey);
+    Slider2->setBackColor(MediumGrey);
+    InvalidCount = 0;
+    CurrentFile.clear();
+    SliderUpdating = Closing = Stopping = SelfResizing = false;
+    FreshLoad = FirstShow = true;
+    HelpShown = false;
+    ShownHeight = ShownWidth = 0;
+    // Ticking the box runs its click handler, as a click does.
+    if (SettingBoolean(keys::ContinuousPlayVideo)) {
+        Check1->setChecked(true);
+        Check1_Click();
+    }
+    Timer2_Timer();
+}
+
+void SingleVideo::Form_Activate()
+{
+    FormTitleHeight = MeasureTitleHeight(this);
+    VideoPlayer1->Refresh();
+    ActiveForm = this;
+    if (ShowPopupHelpFlag != HelpShown) {
+        if (ShowPopupHelpFlag)
+            AddBalloonTips();
+        else
+            BalloonOCX.RemoveAllTips();
+    }
+    HelpShown = ShowPopupHelpFlag;
+}
+
+void SingleVideo::AddBalloonTips()
+{
+    const struct {
+        QWidget *control;
+        const char *title;
+        const char *text;
+    } tips[] = {
+        {playButton, "Play", "Click here to start the current video file playing"},
+        {pauseButton, "Pause", "Click here to pause the current video file from playing"},
+        {stopButton, "Stop", "Click here to stop the current video file from playing"},
+        {restartButton, "Restart", "Click here to return to the beginning of the current video file"},
+        {fbButton, "Jump Backwards", "Click here to jump backwards in the current video file"},
+        {ffButton, "Jump Forwards", "Click here to jump forwards in the current video file"},
+        {nextButton, "Skip to End", "Click here to skip to the end of the current video file"},
+        {Slider1, "Video Position", "Monitors/changes the current video's position"},
+        {Check1, "Continuous Play",
+         "Check this option to cause the player to restart\r\nautomatically when it reaches the end"},
+        {muteButton, "Mute", "Click here to mute or unmute the computer's speakers"},
+        {Slider2, "Volume", "Use this control to change the computer's sound volume"},
+    };
+    for (const auto &tip : tips)
+        BalloonOCX.AddTip(tip.control, QString::fromLatin1(tip.text), 1, QString::fromLatin1(tip.title), 1, 65535, 0);
+}
+
+// ---- Keys.
+
+void SingleVideo::Form_KeyDown(int &KeyCode, int &Shift)
+{
+    switch (KeyCode) {
+    case vk::Home: {
+        setWindowStateCode(ui::state::Normal);
+        const QRectF area = WorkArea();
+        Move(area.left(), area.top(), ShownWidth, ShownHeight);
+        break;
+    }
+    case vk::F1 + 1: setWindowStateCode(ui::state::Minimized); break;
+    case vk::F1 + 11:
+        Check1->setChecked(!Check1->isChecked());
+        Check1_Click();
+        break;
+    default:
+        if (Shift != vk::AltMask)
+            HandleFormKeyDown(this, KeyCode, Shift, false, false);
+        break;
+    }
+}
+
+void SingleVideo::Form_KeyUp(int &KeyCode, int &Shift)
+{
+    if (Shift != vk::AltMask)
+        return;
+    QPushButton *button = nullptr;
+    switch (KeyCode) {
+    case 'Y': button = playButton; break;
+    case 'P': button = pauseButton; break;
+    case 'S': button = stopButton; break;
+    case 'R': button = restartButton; break;
+    case 'B': button = fbButton; break;
+    case 'F': button = ffButton; break;
+    case 'E': button = nextButton; break;
+    default: HandleFormKeyDown(this, KeyCode, Shift, false, false); return;
+    }
+    if (button->isEnabled())
+        button->click();
+}
+
+// ---- Closing.
+
+void SingleVideo::Form_QueryUnload(int &, int)
+{
+    Closing = true;
+    Timer1->stop();
+    Timer2->stop();
+    ResizeTimer->stop();
+    VideoPlayer1->StopPlay();
+    VideoPlayer1->ClosePlayer();
+    BalloonOCX.RemoveAllTips();
+    HelpShown = false;
+    if (windowStateCode() != ui::state::Minimized)
+        SavePlace(this, keys::VideoTop, keys::VideoLeft);
+    FirstShow = true;
+    InvalidCount = 0;
+}
+
+// ---- The face.
+
+SingleVideoWindow::SingleVideoWindow() = default;
+
+SingleVideoWindow::~SingleVideoWindow() = default;
+
+SingleVideo *SingleVideoWindow::window() const
+{
+    return m_window.loaded();
+}
+
+ui::Form *SingleVideoWindow::loadedForm() const
+{
+    return window();
+}
+
+SingleVideo *SingleVideoWindow::make()
+{
+    return m_window.make();
+}
+
+ui::Form *SingleVideoWindow::form()
+{
+    return make();
+}
+
+bool SingleVideoWindow::load()
+{
+    return make() != nullptr;
+}
+
+void SingleVideoWindow::LoadVideo()
+{
+    if (SingleVideo *player = make())
+        player->LoadVideo();
+}
+
+void SingleVideoWindow::focusPauseButton()
+{
+    if (SingleVideo *player = window())
+        player->pauseButton->setFocus();
+}
+
+int SingleVideoWindow::InvalidCount() const
+{
+    const SingleVideo *player = window();
+    return player ? player->InvalidCount : 0;
+}
+
+void SingleVideoWindow::setInvalidCount(int count)
+{
+    if (SingleVideo *player = window())
+        player->InvalidCount = count;
+}
+
+} // namespace tessivo
