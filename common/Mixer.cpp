@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QStandardPaths>
 #include <algorithm>
 #include <memory>
 
@@ -196,5 +197,25 @@ bool OpenVolumeControl()
         qCWarning(lcDesktop, "The volume control program %s did not start", qPrintable(found.first()));
     }
     ShowMessage(QStringLiteral("The volume control program 'pavucontrol' is missing."), 48);
+    return false;
+}
+
+bool OpenSoundSettings()
+{
+    const QStringList candidates[] = {
+        {QStringLiteral("pavucontrol")},
+        {QStringLiteral("pavucontrol-qt")},
+        {QStringLiteral("gnome-control-center"), QStringLiteral("sound")},
+        {QStringLiteral("systemsettings"), QStringLiteral("kcm_pulseaudio")},
+    };
+    for (const QStringList &command : candidates) {
+        const QString program = QStandardPaths::findExecutable(command.first());
+        if (program.isEmpty())
+            continue;
+        if (QProcess::startDetached(program, command.mid(1)))
+            return true;
+        qCWarning(lcDesktop, "The sound settings program %s did not start", qPrintable(program));
+    }
+    ShowMessage(QStringLiteral("The sound settings program is missing."), 48);
     return false;
 }

@@ -68,3 +68,9 @@ int DetectSoundDevices();
 // (keys::VolumeControlCommand) when set, else pavucontrol or pavucontrol-qt; when none can be started, says so
 // through ShowMessage and answers false.
 bool OpenVolumeControl();
+
+// Starts the desktop's sound settings: the first found of pavucontrol,
+// pavucontrol-qt, gnome-control-center with "sound" and systemsettings with
+// its audio module (kcm_pulseaudio). With none, says "The sound settings
+// program is missing." (48) and answers false.
+bool OpenSoundSettings();

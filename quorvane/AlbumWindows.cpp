@@ -16,6 +16,7 @@
 #include "quorvane/ChangeMP3.h"
 #include "quorvane/ChangeProperties.h"
 #include "quorvane/ChooseDirectory.h"
+#include "quorvane/CommandBar.h"
 #include "quorvane/FindFiles.h"
 #include "quorvane/MainForm.h"
 #include "quorvane/MediaModule.h"
@@ -24,6 +25,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 QString WindowName(AlbumWindow id)
 {
@@ -85,6 +87,11 @@ bool AlbumWindows::UnloadWindow(AlbumWindow id, int mode)
 Thumbnails *AlbumWindows::ThumbnailsWindow() const
 {
     return qobject_cast<Thumbnails *>(Window(AlbumWindow::Thumbnails));
+}
+
+CommandBar *AlbumWindows::CommandBarWindow() const
+{
+    return qobject_cast<CommandBar *>(Window(AlbumWindow::CommandBar));
 }
 
 int AlbumWindows::ThumbnailTab() const
@@ -277,24 +284,34 @@ void AlbumWindows::ChooseDirectoryDisplay(const QString &folder, const QString &
         chooser->Display(folder, mode);
 }
 
-bool AlbumWindows::ChooseDirectoryShown() const
+void AlbumWindows::albumButton_Click()
 {
-    const ui::Form *chooser = Window(AlbumWindow::ChooseDirectory);
-    return chooser && chooser->isVisible();
+    if (CommandBar *bar = CommandBarWindow())
+        bar->albumButton_Click();
 }
-
-void AlbumWindows::albumButton_Click() {}
 
 void AlbumWindows::AgentWait(int seconds)
 {
     PauseSeconds(seconds);
 }
 
-void AlbumWindows::SetDirectoryCaptions(const QString &, const QString &) {}
+void AlbumWindows::SetDirectoryCaptions(const QString &label, const QString &name)
+{
+    if (CommandBar *bar = CommandBarWindow())
+        bar->SetDirectoryCaptions(label, name);
+}
 
-void AlbumWindows::ArrangeCommandBar(const thumbnails::CommandBarLayout &) {}
+void AlbumWindows::ArrangeCommandBar(const thumbnails::CommandBarLayout &layout)
+{
+    if (CommandBar *bar = CommandBarWindow())
+        bar->Arrange(layout);
+}
 
-void AlbumWindows::ShowFolder(const QString &) {}
+void AlbumWindows::ShowFolder(const QString &folder)
+{
+    if (CommandBar *bar = CommandBarWindow())
+        bar->ShowFolder(folder);
+}
 
 void AlbumWindows::ApplyAssociations()
 {
@@ -329,22 +346,29 @@ void AlbumWindows::UnloadMainWindow()
 
 bool AlbumWindows::HelpButtonEnabled() const
 {
-    return m_helpButtonEnabled;
+    const CommandBar *bar = CommandBarWindow();
+    return bar ? bar->HelpButton->isEnabled() : m_helpButtonEnabled;
 }
 
 void AlbumWindows::SetHelpButtonEnabled(bool on)
 {
     m_helpButtonEnabled = on;
+    if (CommandBar *bar = CommandBarWindow())
+        bar->HelpButton->setEnabled(on);
 }
 
 void AlbumWindows::HelpButton_Click()
 {
-    NotThereYet(AlbumWindow::AgentHelp);
+    if (CommandBar *bar = CommandBarWindow())
+        bar->HelpButton_Click();
 }
 
 void AlbumWindows::optionsButton_Click()
 {
-    NotThereYet(AlbumWindow::OptionsEntry);
+    if (CommandBar *bar = CommandBarWindow())
+        bar->optionsButton_Click();
+    else
+        NotThereYet(AlbumWindow::OptionsEntry);
 }
 
 bool AlbumWindows::CommandButtonEnabled(const QString &button) const
@@ -358,13 +382,19 @@ bool AlbumWindows::CommandButtonEnabled(const QString &button) const
 
 void AlbumWindows::DirectoryButton_Click()
 {
-    NotThereYet(AlbumWindow::ChooseDirectory);
+    if (CommandBar *bar = CommandBarWindow())
+        bar->DirectoryButton_Click();
 }
 
 void AlbumWindows::searchButton_Click()
 {
-    ShowSearchWindow();
+    if (CommandBar *bar = CommandBarWindow())
+        bar->searchButton_Click();
+    else
+        ShowSearchWindow();
 }
+
+void AlbumWindows::StartAgentTour(QWidget *) {}
 
 bool AlbumWindows::SpeechEngineAvailable() const
 {

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 
+class CommandBar;
 class Thumbnails;
 class QWidget;
 class hTooltip;
@@ -99,6 +100,8 @@ public:
 
     // The thumbnail window when it is loaded, else null.
     Thumbnails *ThumbnailsWindow() const;
+    // The command bar when it is loaded, else null.
+    CommandBar *CommandBarWindow() const;
 
     // ---- The thumbnail window's routines (nothing while it is not loaded).
 
@@ -149,18 +152,20 @@ public:
     virtual void SetDisplayWindowTip(int tab, const QString &text);
 
     // ---- The folder chooser (quorvane/ChooseDirectory.h): loaded and shown
-    // without waiting at `folder` in mode "Show", "Copy" or "Move". The
-    // caller waits, letting events run, while ChooseDirectoryShown().
+    // without waiting at `folder` in mode "Show", "Copy" or "Move". It sets
+    // DirectoryCancelled; OK writes ChosenFolder (and TargetFileName) and
+    // clears it. The caller waits, letting events run, while the window
+    // is visible.
     virtual void ChooseDirectoryDisplay(const QString &folder, const QString &mode);
-    virtual bool ChooseDirectoryShown() const;
 
-    // ---- Routines of later windows, neutral until those exist.
+    // Waits while the guided tour's character finishes what it was asked
+    // (at most `seconds`), letting events run; neutral until the tour exists.
+    virtual void AgentWait(int seconds);
+
+    // ---- The command bar's routines (nothing while it is not loaded).
 
     // The command bar's album button (the album chooser).
     virtual void albumButton_Click();
-    // Waits while the guided tour's character finishes what it was asked
-    // (at most `seconds`), letting events run.
-    virtual void AgentWait(int seconds);
 
     // The command bar's DirectoryLabel and DirectoryName captions.
     virtual void SetDirectoryCaptions(const QString &label, const QString &name);
@@ -184,6 +189,8 @@ public:
     // The command bar's folder chooser and search commands.
     virtual void DirectoryButton_Click();
     virtual void searchButton_Click();
+    // The guided tour over `target` (the thumbnail window).
+    virtual void StartAgentTour(QWidget *target);
     // The guided tour's speech engine is installed.
     virtual bool SpeechEngineAvailable() const;
     // The folders changed: the folder tree `FolderTree` of a window is to be

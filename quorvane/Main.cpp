@@ -13,6 +13,7 @@
 #include "quorvane/ChangeMP3.h"
 #include "quorvane/ChangeProperties.h"
 #include "quorvane/ChooseDirectory.h"
+#include "quorvane/CommandBar.h"
 #include "quorvane/DeleteVerify.h"
 #include "quorvane/FindFiles.h"
 #include "quorvane/MainForm.h"
@@ -42,6 +43,7 @@ void RegisterAlbumWindows(AlbumWindows &windows)
     windows.RegisterWindow(AlbumWindow::ChangeMP3, [] { return std::make_unique<ChangeMP3>(); });
     windows.RegisterWindow(AlbumWindow::ChangeProperties, [] { return std::make_unique<ChangeProperties>(); });
     windows.RegisterWindow(AlbumWindow::ChooseDirectory, [] { return std::make_unique<ChooseDirectory>(); });
+    windows.RegisterWindow(AlbumWindow::CommandBar, [] { return std::make_unique<CommandBar>(); });
     windows.RegisterWindow(AlbumWindow::DeleteVerify, [] { return std::make_unique<DeleteVerify>(); });
     windows.RegisterWindow(AlbumWindow::FindFiles, [] { return std::make_unique<quorvane::FindFiles>(); });
     windows.RegisterWindow(AlbumWindow::RenameFile, [] { return std::make_unique<RenameFile>(); });

@@ -59,6 +59,8 @@ struct PulseConnection::Private {
     // What was last set for each group, for streams that start later (-1: nothing).
     std::atomic<int> groupVolume[2] = {-1, -1};
     std::atomic<int> groupMute[2] = {-1, -1};
+    // Kept under the main loop's lock.
+    std::function<void()> changeListener;
 
     pa_mainloop_api *api() const { return pa_threaded_mainloop_get_api(loop); }
 
@@ -182,6 +184,8 @@ struct PulseConnection::Private {
     // A stream of this program started: give it what was set for its group.
     static void onSubscription(pa_context *c, pa_subscription_event_type_t type, uint32_t index, void *self)
     {
+        if (auto *p = static_cast<Private *>(self); p->changeListener)
+            p->changeListener();
         if ((type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK) != PA_SUBSCRIPTION_EVENT_SINK_INPUT
             || (type & PA_SUBSCRIPTION_EVENT_TYPE_MASK) != PA_SUBSCRIPTION_EVENT_NEW)
             return;
@@ -259,7 +263,11 @@ bool PulseConnection::open(int timeoutMs)
                                     : QString::fromUtf8(pa_strerror(pa_context_errno(d->context)));
     } else {
         pa_context_set_subscribe_callback(d->context, &Private::onSubscription, d.get());
-        ok = d->run(pa_context_subscribe(d->context, PA_SUBSCRIPTION_MASK_SINK_INPUT, &Private::signalDone, d.get()));
+        ok = d->run(
+            pa_context_subscribe(d->context,
+                                 pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SINK_INPUT | PA_SUBSCRIPTION_MASK_SINK
+                                                        | PA_SUBSCRIPTION_MASK_SOURCE | PA_SUBSCRIPTION_MASK_SERVER),
+                                 &Private::signalDone, d.get()));
         if (!ok)
             why = QStringLiteral("it refused to report the streams");
     }
@@ -443,6 +451,17 @@ int CountOutputs(int timeoutMs)
     if (!connection.open(timeoutMs))
         return 0;
     return connection.outputCount().value_or(0);
+}
+
+void PulseConnection::setChangeListener(std::function<void()> listener)
+{
+    if (!d->loop) {
+        d->changeListener = std::move(listener);
+        return;
+    }
+    pa_threaded_mainloop_lock(d->loop);
+    d->changeListener = std::move(listener);
+    pa_threaded_mainloop_unlock(d->loop);
 }
 
 } // namespace sound

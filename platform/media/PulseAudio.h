@@ -8,6 +8,7 @@
 // without starting a server, every request is given up after a second, and
 // a connection whose server stopped answering is dropped.
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -50,6 +51,11 @@ public:
 
     // The number of outputs (sinks) of the server.
     std::optional<int> outputCount();
+
+    // Heard on the connection's own thread whenever the server reports a
+    // change of its outputs, inputs, streams or defaults (null: no one).
+    // It must not call the connection back; it only tells another thread.
+    void setChangeListener(std::function<void()> listener);
 
 private:
     struct Private;

@@ -74,7 +74,7 @@ protected:
 
     ChooseDirectory *display(const QString &start, const QString &mode)
     {
-        windows.ChooseDirectoryDisplay(start, mode);
+        windows.AlbumWindows::ChooseDirectoryDisplay(start, mode);
         return qobject_cast<ChooseDirectory *>(windows.Window(AlbumWindow::ChooseDirectory));
     }
     bool chooserOpen() const { return windows.Window(AlbumWindow::ChooseDirectory) != nullptr; }
@@ -197,13 +197,13 @@ TEST_F(FolderDialogsTest, DisplayClosesTheRenameWindowAndTheTourClosesTheChooser
     SetAlbumWindows(&tour);
     SourceFile = QStringLiteral("/x/a.jpg");
     ASSERT_NE(tour.LoadWindow(AlbumWindow::RenameFile), nullptr);
-    tour.ChooseDirectoryDisplay(folder.path(), QStringLiteral("Show"));
+    tour.AlbumWindows::ChooseDirectoryDisplay(folder.path(), QStringLiteral("Show"));
     EXPECT_EQ(tour.Window(AlbumWindow::RenameFile), nullptr);
     ASSERT_NE(tour.Window(AlbumWindow::ChooseDirectory), nullptr);
     tour.UnloadWindow(AlbumWindow::ChooseDirectory);
 
     TourActive = true;
-    tour.ChooseDirectoryDisplay(folder.path(), QStringLiteral("Show"));
+    tour.AlbumWindows::ChooseDirectoryDisplay(folder.path(), QStringLiteral("Show"));
     if (ui::Form *chooser = tour.Window(AlbumWindow::ChooseDirectory))
         static_cast<ChooseDirectory *>(chooser)->Form_Activate();
     EXPECT_EQ(tour.waits, QList<int>{3});

@@ -36,6 +36,8 @@ public:
     QString error() const { return m_error; }
     QString address() const { return QStringLiteral("unix:") + m_socket; }
     static QString sinkName() { return QStringLiteral("null"); }
+    // The server's process (to stop and continue it).
+    qint64 processId() const { return m_server.processId(); }
 
     // Runs pactl against this server; answers its standard output (empty
     // and *ok false when it failed).

@@ -20,11 +20,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPoint>
+#include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <vector>
 
 namespace support {
 
@@ -73,6 +76,36 @@ public:
     void ApplyAssociations() override { ++associations; }
     int videoLoads = 0;
     void LoadVideo() override { ++videoLoads; }
+
+    // The folder chooser of later work: the folders it was shown at, and
+    // what the test lets it do (it leaves DirectoryCancelled set otherwise).
+    QStringList chooserStarts;
+    std::function<void(const QString &folder, const QString &mode)> onChooseDirectory;
+    void ChooseDirectoryDisplay(const QString &folder, const QString &mode) override
+    {
+        chooserStarts << folder;
+        DirectoryCancelled = true;
+        if (onChooseDirectory)
+            onChooseDirectory(folder, mode);
+    }
+    // The lists rebuilt for a new folder, and the main window's closing asked for.
+    int directoryChanges = 0;
+    void ChangeDirectory() override
+    {
+        ++directoryChanges;
+        AlbumWindows::ChangeDirectory();
+    }
+    int mainUnloads = 0;
+    void UnloadMainWindow() override { ++mainUnloads; }
+    // The album chooser: a size of the test's choosing, and where it was placed.
+    std::optional<QSize> albumSelectSize;
+    std::vector<QPoint> albumSelectPlaces;
+    QSize AlbumSelectSize() override { return albumSelectSize ? *albumSelectSize : AlbumWindows::AlbumSelectSize(); }
+    void PlaceAlbumSelect(int left, int top) override
+    {
+        albumSelectPlaces.emplace_back(left, top);
+        AlbumWindows::PlaceAlbumSelect(left, top);
+    }
 };
 
 // A main window 9600 twips wide.
