@@ -16,10 +16,12 @@
 #include "quorvane/CommandBar.h"
 #include "quorvane/DeleteVerify.h"
 #include "quorvane/FindFiles.h"
+#include "quorvane/Magnifier.h"
 #include "quorvane/MainForm.h"
 #include "quorvane/MediaModule.h"
 #include "quorvane/RenameFile.h"
 #include "quorvane/ReplaceVerify.h"
+#include "quorvane/Target.h"
 #include "quorvane/Thumbnails.h"
 
 #include <QApplication>
@@ -46,8 +48,10 @@ void RegisterAlbumWindows(AlbumWindows &windows)
     windows.RegisterWindow(AlbumWindow::CommandBar, [] { return std::make_unique<CommandBar>(); });
     windows.RegisterWindow(AlbumWindow::DeleteVerify, [] { return std::make_unique<DeleteVerify>(); });
     windows.RegisterWindow(AlbumWindow::FindFiles, [] { return std::make_unique<quorvane::FindFiles>(); });
+    windows.RegisterWindow(AlbumWindow::Magnifier, [] { return std::make_unique<quorvane::Magnifier>(); });
     windows.RegisterWindow(AlbumWindow::RenameFile, [] { return std::make_unique<RenameFile>(); });
     windows.RegisterWindow(AlbumWindow::ReplaceVerify, [] { return std::make_unique<ReplaceVerify>(); });
+    windows.RegisterWindow(AlbumWindow::Target, [] { return std::make_unique<quorvane::Target>(); });
     windows.RegisterWindow(AlbumWindow::Thumbnails, [] { return std::make_unique<Thumbnails>(); });
 }
 
