@@ -499,8 +499,10 @@ void ExplorerTreeView::StartLabelEdit()
 
 void ExplorerTreeView::Refresh()
 {
+    // Back to the folder being shown: a rebuild while a walk is under way
+    // (the walk lets events run) finds no node selected yet.
     if (m_updatePending)
-        setPath(Path());
+        setPath(m_currentPath.isEmpty() ? Path() : m_currentPath);
 }
 
 // ---- properties

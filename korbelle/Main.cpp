@@ -5,12 +5,14 @@
 #include "common/MsgBoxEnhanced.h"
 #include "common/ProgramVariables.h"
 #include "common/StartCommand.h"
+#include "korbelle/IconExtractor.h"
 #include "korbelle/KorbelleModule.h"
 #include "korbelle/KorbellePaintShell.h"
 #include "korbelle/KorbelleServices.h"
 #include "korbelle/KorbelleWindows.h"
 #include "korbelle/MainForm.h"
 #include "korbelle/PaintModule.h"
+#include "korbelle/SaveDialog.h"
 #include "korbelle/core/DrawingState.h"
 #include "korbelle/frmMonitor.h"
 #include "korbelle/frmNew.h"
@@ -76,6 +78,8 @@ int RunProgram(char *programPath, presence::PresenceServer &mainCaption, presenc
     KorbelleWindows windows;
     RegisterKorbelleWindows(windows);
     SetKorbelleWindows(&windows);
+    // The File menu and the icon tool choose their files in the program's own dialog.
+    SetFileDialogMaker(MakeSaveDialogFileDialog);
     KorbellePaintShell paintShell;
     SetPaintShell(&paintShell);
     // The splash's second is WaitSeconds's, with the program's events running.
@@ -145,6 +149,7 @@ int RunProgram(char *programPath, presence::PresenceServer &mainCaption, presenc
     }
     monitorCaption.release();
     mainCaption.release();
+    SetFileDialogMaker({});
     SetPaintShell(nullptr);
     SetKorbelleWindows(nullptr);
     SetProgramServices(nullptr);
@@ -157,6 +162,8 @@ void RegisterKorbelleWindows(KorbelleWindows &windows)
 {
     windows.RegisterPaintWindow([] { return std::make_unique<frmPaint>(); });
     windows.RegisterWindow(KorbelleWindow::frmNew, [] { return std::make_unique<frmNew>(); });
+    windows.RegisterWindow(KorbelleWindow::SaveDialog, [] { return std::make_unique<SaveDialog>(); });
+    windows.RegisterWindow(KorbelleWindow::IconExtractor, [] { return std::make_unique<IconExtractor>(); });
 }
 
 int Main(int argc, char **argv)

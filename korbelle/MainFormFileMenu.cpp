@@ -7,6 +7,7 @@
 #include "korbelle/KorbelleModule.h"
 #include "korbelle/KorbelleWindows.h"
 #include "korbelle/PictureWindow.h"
+#include "korbelle/core/DialogFilters.h"
 #include "korbelle/core/PictureDocument.h"
 #include "korbelle/core/PictureFiles.h"
 #include "platform/settings/Settings.h"
@@ -18,18 +19,6 @@
 namespace korbelle {
 
 namespace {
-
-const QString OpenFilter = QStringLiteral(
-    "All picture "
-    "files|*.bmp;*.dib;*.rle;*.xbm;*.gif;*.jpeg;*.jpg;*.jpe;*.wmf;*.emf;*.png;*.mng;*.tif;*.jfx;*.pcx;*.xif;"
-    "*.ico;*.cur|Bitmaps (*.bmp;*.dib;*.rle;*.xbm)|*.bmp;*.dib;*.rle;*.xbm|GIF images (*.gif)|*.gif|JPEG images "
-    "(*.jpg;*.jpe;*.jpeg)|*.jpg;*.jpe;*.jpeg|Metafiles (*.wmf;*.emf)|*.wmf;*.emf|Network graphics images "
-    "(*.png;*.mng)|*.png;*.mng|Tagged image format files (*.tif;*.tiff;*.jfx)|*.tif;*.tiff;*.jfx|PC Paintbrush images "
-    "(*.pcx)|*.pcx|XIF images  (*.xif)|*.xif|Icons (*.ico) and Cursors (*.cur)|*.ico;*.cur|All files (*.*)|*.*");
-
-const QString SaveFilter = QStringLiteral(
-    "Bitmap (*.bmp)|*.bmp|GIF image (*.gif)|*.gif|JPEG image (*.jpg;*.jpe;*.jpeg)|*.jpg;*.jpe;*.jpeg|Tagged image "
-    "format file (*.tif;*.tiff;*.jfx)|*.tif;*.tiff;*.jfx");
 
 // The extension a name without one gets for a save format.
 QString ExtensionFor(WriteFormat format)
@@ -77,7 +66,7 @@ void MainForm::FileOpen_Click()
     // A dialog is running.
     if (!FileOpen->isEnabled())
         return;
-    const QString path = GetOpenName(QStringLiteral("Open..."), OpenFilter, QString());
+    const QString path = GetOpenName(QStringLiteral("Open..."), PictureOpenFilter(), QString());
     if (path.isEmpty() || path.startsWith(QLatin1Char(' ')))
         return;
     PictureWindow *window = Windows().NewPaintWindow();
@@ -163,7 +152,7 @@ MainForm::SaveResult MainForm::SavePicture(PictureWindow &window, bool reportFai
 
 MainForm::SaveResult MainForm::SaveAsPicture(PictureWindow &window, const QString &proposedName, bool reportFailure)
 {
-    QString name = GetSaveName(QStringLiteral("Save As..."), SaveFilter, &window, proposedName);
+    QString name = GetSaveName(QStringLiteral("Save As..."), PictureSaveFilter(), &window, proposedName);
     if (name.isEmpty())
         return SaveResult::Cancelled;
     if (!WritesOwnFormat(name)) {

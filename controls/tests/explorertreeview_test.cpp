@@ -467,6 +467,25 @@ TEST_F(FolderTreeTest, UpdateFlagThenRefreshBuildsTheTreeAgain)
     EXPECT_EQ(clicked.size(), 3);
 }
 
+TEST_F(FolderTreeTest, ARebuildWhileAWalkLetsEventsRunReturnsToTheFolderBeingShown)
+{
+    make();
+    tree->setPath(at(QStringLiteral("disk/plain")));
+    // A folder change arrives while the walk to another folder fills its
+    // nodes (the walk lets events run between folders): the tree is built
+    // anew and shows the folder the walk was going to.
+    int refreshes = 0;
+    QTimer::singleShot(0, tree, [&] {
+        ++refreshes;
+        tree->SetUpdateFlag();
+        tree->Refresh();
+    });
+    tree->setPath(at(QStringLiteral("disk/deep/a/b")));
+    QTest::qWait(20);
+    ASSERT_EQ(refreshes, 1);
+    EXPECT_EQ(tree->Path(), at(QStringLiteral("disk/deep/a/b")));
+}
+
 TEST_F(FolderTreeTest, WalkingAgainAddsFoldersMadeSinceInTheirPlace)
 {
     make();

@@ -2,6 +2,7 @@
 
 #include "korbelle/core/DrawingState.h"
 #include "korbelle/core/PictureDocument.h"
+#include "korbelle/core/Selection.h"
 #include "korbelle/core/actions/ToolTable.h"
 
 #include <algorithm>
@@ -42,22 +43,13 @@ QPoint TargetOrigin(const PictureDocument &doc)
 void StampSelection(PictureDocument &doc)
 {
     const QImage &selection = doc.BufferSelected.image();
-    if (selection.isNull() || doc.Buffer.image().isNull())
+    if (selection.isNull())
         return;
     const QPoint at = doc.BufferSelectedRect.topLeft();
-    // The part of the selection that lies on the picture.
-    const QRect onPicture = QRect(at, selection.size()) & QRect(QPoint(0, 0), doc.pictureSize());
-    if (onPicture.isEmpty())
+    if ((QRect(at, selection.size()) & QRect(QPoint(0, 0), doc.pictureSize())).isEmpty())
         return;
-    const QImage source =
-        selection.format() == QImage::Format_RGB32 ? selection : selection.convertToFormat(QImage::Format_RGB32);
-    doc.Buffer.editPixels([&](ui::PixelRows &rows) {
-        for (int y = onPicture.top(); y <= onPicture.bottom(); ++y) {
-            const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(y - at.y()));
-            std::memcpy(rows.row(y) + onPicture.left(), from + (onPicture.left() - at.x()),
-                        size_t(onPicture.width()) * sizeof(QRgb));
-        }
-    });
+    doc.Buffer.editPixels(
+        [&](ui::PixelRows &rows) { CopyPixels(selection, QPoint(0, 0), rows, at, selection.size()); });
 }
 
 void RefreshZoomedView(PictureDocument &doc, int, int, double)

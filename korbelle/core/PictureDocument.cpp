@@ -12,8 +12,8 @@ namespace korbelle {
 
 namespace {
 
-constexpr int MagnifierTool = 2;
-constexpr int SelectAreaTool = 5;
+constexpr int MagnifierTool = tool::Magnifier;
+constexpr int SelectAreaTool = tool::SelectArea;
 
 // The layer's resolution, without copying a picture nobody else holds.
 void atLayerResolution(QImage &image)
@@ -177,8 +177,12 @@ void PictureDocument::paintAreaMouseDown(int button, double x, double y)
         return;
     }
     Drawing().MouseButtonHeld = qint16(button);
-    // One level of undo, taken at every press whatever the tool.
-    Undo.setImage(SelectArea.shown ? BufferSelected.image() : Buffer.image());
+    // One level of undo, taken at every press whatever the tool: of the
+    // floating selection while it shows, but of the whole picture for the
+    // tools that drop the selection and change the picture.
+    const int current = Drawing().CurrentTool;
+    const bool dropsSelection = current == tool::Crop || current == tool::Text;
+    Undo.setImage(SelectArea.shown && !dropsSelection ? BufferSelected.image() : Buffer.image());
     DrawingFlag = true;
     const QPointF point = PicturePoint({x, y});
     Buffer.setCurrentX(point.x());

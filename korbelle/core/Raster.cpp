@@ -13,83 +13,57 @@ namespace {
 
 constexpr int MaxWidth = 32767;
 
-// The disc's rows: for each row offset from the centre pixel, the columns it
-// covers (offsets from the centre pixel, both included).
-struct Disc {
-    int top = 0; // the first row's offset
-    std::vector<std::pair<int, int>> rows;
+// The columns of row y whose pixel centres lie within r of the segment from
+// a to b (continuous coordinates, pixel i's centre at i + 1/2): an interval,
+// since the swept disc is convex; lo > hi when the row misses it.
+struct Capsule {
+    QPointF a, b;
+    double r;
 
-    explicit Disc(int width)
+    std::pair<double, double> row(double py) const
     {
-        width = std::clamp(width, 1, MaxWidth);
-        const double r = width / 2.0;
-        // Odd widths are centred on the pixel, even ones on its top-left corner.
-        const double shift = (width % 2 == 0) ? 0.5 : 0.0;
-        const double r2 = r * r;
-        const int reach = width / 2 + 1;
-        top = std::numeric_limits<int>::max();
-        for (int dy = -reach; dy <= reach; ++dy) {
-            const double cy = dy + shift;
-            const double rest = r2 - cy * cy;
-            if (rest < 0)
-                continue;
-            const double half = std::sqrt(rest);
-            // Columns with |dx + shift| <= half.
-            const int lo = int(std::ceil(-half - shift));
-            const int hi = int(std::floor(half - shift));
-            if (lo > hi)
-                continue;
-            if (top == std::numeric_limits<int>::max())
-                top = dy;
-            rows.emplace_back(lo, hi);
+        double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+        const auto disc = [&](QPointF c) {
+            const double dy = py - c.y();
+            if (std::abs(dy) <= r) {
+                const double h = std::sqrt(r * r - dy * dy);
+                lo = std::min(lo, c.x() - h);
+                hi = std::max(hi, c.x() + h);
+            }
+        };
+        disc(a);
+        disc(b);
+        const QPointF d = b - a;
+        const double length = std::hypot(d.x(), d.y());
+        if (length > 0) {
+            // The band beside the segment: 0 <= (p - a).u <= length and
+            // |(p - a).n| <= r, each linear in x along the row.
+            const double ux = d.x() / length, uy = d.y() / length;
+            const double nx = -uy, ny = ux;
+            double from = -std::numeric_limits<double>::infinity(), to = -from;
+            const auto within = [&](double coefficient, double offset, double low, double high) {
+                // low <= coefficient * (x - a.x) + offset <= high
+                if (std::abs(coefficient) < 1e-12) {
+                    if (offset < low || offset > high)
+                        from = std::numeric_limits<double>::infinity();
+                    return;
+                }
+                double x1 = (low - offset) / coefficient + a.x(), x2 = (high - offset) / coefficient + a.x();
+                if (x1 > x2)
+                    std::swap(x1, x2);
+                from = std::max(from, x1);
+                to = std::min(to, x2);
+            };
+            within(ux, (py - a.y()) * uy, 0, length);
+            within(nx, (py - a.y()) * ny, -r, r);
+            if (from <= to) {
+                lo = std::min(lo, from);
+                hi = std::max(hi, to);
+            }
         }
+        return {lo, hi};
     }
-    int bottom() const { return top + int(rows.size()) - 1; }
 };
-
-// What a sweep covers, row by row of the layer.
-class Coverage {
-public:
-    Coverage(int width, int height)
-        : m_width(width), m_left(size_t(std::max(height, 0)), Empty), m_right(m_left.size(), -1)
-    {
-    }
-
-    void add(const Disc &disc, QPoint c)
-    {
-        const qint64 first = std::max<qint64>(0, qint64(c.y()) + disc.top);
-        const qint64 last = std::min<qint64>(qint64(m_left.size()) - 1, qint64(c.y()) + disc.bottom());
-        for (qint64 y = first; y <= last; ++y) {
-            const auto &[lo, hi] = disc.rows[size_t(y - (qint64(c.y()) + disc.top))];
-            const qint64 left = std::max<qint64>(qint64(c.x()) + lo, 0);
-            const qint64 right = std::min<qint64>(qint64(c.x()) + hi, m_width - 1);
-            if (left > right)
-                continue;
-            m_left[size_t(y)] = std::min(m_left[size_t(y)], int(left));
-            m_right[size_t(y)] = std::max(m_right[size_t(y)], int(right));
-        }
-    }
-
-    void paint(ui::PixelRows &pixels, Colour colour) const
-    {
-        for (size_t y = 0; y < m_left.size(); ++y) {
-            if (m_left[y] <= m_right[y])
-                pixels.fillSpan(int(y), m_left[y], m_right[y], colour);
-        }
-    }
-
-private:
-    static constexpr int Empty = std::numeric_limits<int>::max();
-    int m_width;
-    std::vector<int> m_left, m_right;
-};
-
-// Whether a disc at c can touch the layer at all.
-bool mayTouch(const Disc &disc, QPoint c, int width, int height, int reach)
-{
-    return qint64(c.x()) + reach >= 0 && qint64(c.x()) - reach < width && qint64(c.y()) + disc.bottom() >= 0
-           && qint64(c.y()) + disc.top < height;
-}
 
 } // namespace
 
@@ -124,19 +98,29 @@ void RasterLine(ui::PixelRows &pixels, QPoint a, QPoint b, int width, Colour col
 {
     if (pixels.width() <= 0 || pixels.height() <= 0)
         return;
-    const Disc disc(width);
-    const int reach = std::clamp(width, 1, MaxWidth) / 2 + 1;
     if (width <= 1) {
         for (const QPoint &p : LinePoints(a, b))
             pixels.set(p.x(), p.y(), colour);
         return;
     }
-    Coverage coverage(pixels.width(), pixels.height());
-    for (const QPoint &p : LinePoints(a, b)) {
-        if (mayTouch(disc, p, pixels.width(), pixels.height(), reach))
-            coverage.add(disc, p);
+    width = std::min(width, MaxWidth);
+    // Odd widths are centred on the pixels' centres, even ones on their
+    // top-left corners.
+    const double shift = width % 2 == 0 ? 0.0 : 0.5;
+    const Capsule capsule{QPointF(a.x() + shift, a.y() + shift), QPointF(b.x() + shift, b.y() + shift), width / 2.0};
+    const double top = std::min(capsule.a.y(), capsule.b.y()) - capsule.r;
+    const double bottom = std::max(capsule.a.y(), capsule.b.y()) + capsule.r;
+    const int firstRow = int(std::clamp(std::floor(top), 0.0, double(pixels.height())));
+    const int lastRow = int(std::clamp(std::ceil(bottom), -1.0, double(pixels.height() - 1)));
+    for (int y = firstRow; y <= lastRow; ++y) {
+        const auto [lo, hi] = capsule.row(y + 0.5);
+        if (!(lo <= hi))
+            continue;
+        const double left = std::ceil(lo - 0.5), right = std::floor(hi - 0.5);
+        if (left > right || right < 0 || left >= pixels.width())
+            continue;
+        pixels.fillSpan(y, int(std::max(left, 0.0)), int(std::min(right, double(pixels.width() - 1))), colour);
     }
-    coverage.paint(pixels, colour);
 }
 
 void RasterDot(ui::PixelRows &pixels, QPoint centre, int width, Colour colour)

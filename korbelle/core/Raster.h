@@ -5,12 +5,14 @@
 // A dot of width w is a disc w pixels across: the pixels whose centres lie
 // within w / 2 of its centre, which is the pixel's centre for an odd width
 // and the corner above and to the left of it for an even one (widths 1 and
-// 2 are squares). A line sweeps the disc from one end to the other along
-// the 8-connected line between them, both ends included; a line of width 1
-// is that 8-connected line itself.
+// 2 are squares). A line sweeps the disc from one end to the other, both
+// ends included: the pixels whose centres lie within w / 2 of the segment
+// between the two centres, one span a row. A line of width 1 is the plain
+// 8-connected line.
 #include "platform/core/Colours.h"
 
 #include <QPoint>
+#include <QPointF>
 #include <vector>
 
 namespace ui {

@@ -326,7 +326,7 @@ TEST_F(PictureWindowTest, ThePaintAreaDrivesTheEngineAndItsToolDrawsUnderThePoin
 {
     // The program's own route: the shell's tools hand the mouse to the engine.
     SetDrawingTools(nullptr);
-    DrawingToolTable().setTool(tool::Pen, std::make_unique<DotTool>());
+    std::unique_ptr<Tool> pen = DrawingToolTable().setTool(tool::Pen, std::make_unique<DotTool>());
     load();
     frmPaint *w = open(QStringLiteral("Untitled"), {60, 40});
     selectTool(tool::Pen);
@@ -342,7 +342,7 @@ TEST_F(PictureWindowTest, ThePaintAreaDrivesTheEngineAndItsToolDrawsUnderThePoin
     QTest::mouseRelease(w->PaintArea, Qt::LeftButton, {}, QPoint(92, 62));
     // A right click draws in the background colour.
     QTest::mouseClick(w->PaintArea, Qt::RightButton, {}, QPoint(1 + 150, 1 + 90));
-    DrawingToolTable().setTool(tool::Pen, nullptr);
+    DrawingToolTable().setTool(tool::Pen, std::move(pen));
 
     const QImage picture = w->document().Buffer.image();
     EXPECT_EQ(support::PixelAt(picture, 10, 10), RGB(200, 0, 0));
@@ -388,4 +388,90 @@ TEST_F(PictureWindowTest, TheShellGivesTheToolsTheActivePictureAndItsRealignment
     // And the document takes what is typed.
     QTest::keyClicks(w->TextInput, QStringLiteral("!"));
     EXPECT_TRUE(box.Text.contains(QLatin1Char('!')));
+}
+
+namespace {
+
+// A left drag on the paint area through view pixels (inside the border).
+void DragOn(QWidget *area, std::initializer_list<QPoint> points, Qt::MouseButton button = Qt::LeftButton)
+{
+    const QPoint border(1, 1);
+    QTest::mousePress(area, button, {}, *points.begin() + border);
+    for (const QPoint &p : points) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(p + border), area->mapToGlobal(QPointF(p + border)), Qt::NoButton,
+                         button, Qt::NoModifier);
+        QApplication::sendEvent(area, &move);
+    }
+    QTest::mouseRelease(area, button, {}, *(points.end() - 1) + border);
+}
+
+} // namespace
+
+TEST_F(PictureWindowTest, ThePenDrawsUnderThePointerAt300Percent)
+{
+    SetDrawingTools(nullptr);
+    load();
+    frmPaint *w = open(QStringLiteral("Untitled"), {80, 60});
+    selectTool(tool::Pen);
+    chooseZoom(300);
+    Drawing().SelColor = {RGB(0, 90, 200), RGB(255, 255, 255)};
+    Drawing().ToolSettings[setting::PenWidth].Value = 3;
+    // View (30, 30) to (150, 90): picture (10, 10) to (50, 30).
+    DragOn(w->PaintArea, {{30, 30}, {60, 45}, {90, 60}, {120, 75}, {150, 90}});
+    const QImage picture = w->document().Buffer.image();
+    for (const QPoint &p : LinePoints({10, 10}, {50, 30}))
+        EXPECT_EQ(support::PixelAt(picture, p.x(), p.y()), RGB(0, 90, 200)) << p.x() << ", " << p.y();
+    EXPECT_EQ(support::PixelAt(picture, 10, 30), RGB(255, 255, 255));
+    EXPECT_TRUE(w->Dirty());
+    const QImage shown = w->PaintArea->grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(1 + 90, 1 + 60)), QColor(0, 90, 200)) << "the view shows it under the pointer";
+    support::SaveSnapshot(w, QStringLiteral("korbelle_picture_window_pen_300"));
+}
+
+TEST_F(PictureWindowTest, TheCropQuestionIsAnsweredOnTheRealMessageBox)
+{
+    SetDrawingTools(nullptr);
+    load();
+    frmPaint *w = open(QStringLiteral("Untitled"), {80, 60});
+    w->document().setPicture(support::QuadrantPicture({80, 60}));
+    selectTool(tool::Crop);
+    chooseZoom(200);
+    {
+        support::MessageBoxAnswers answers({QStringLiteral("&No")});
+        DragOn(w->PaintArea, {{20, 20}, {100, 80}});
+        EXPECT_EQ(answers.titles(), QStringList{QStringLiteral("Crop?")});
+    }
+    EXPECT_EQ(w->document().pictureSize(), QSize(80, 60));
+    EXPECT_FALSE(w->document().CropArea.shown);
+    {
+        support::MessageBoxAnswers answers({QStringLiteral("&Yes")});
+        DragOn(w->PaintArea, {{20, 20}, {100, 80}});
+        EXPECT_EQ(answers.titles(), QStringList{QStringLiteral("Crop?")});
+    }
+    // 80 x 60 view pixels at 200 %: 40 x 30, the view at its top left.
+    EXPECT_EQ(w->document().pictureSize(), QSize(40, 30));
+    EXPECT_EQ(w->PaintArea->size(), QSize(82, 62));
+    EXPECT_EQ(w->HScroll1->value(), 0);
+    EXPECT_EQ(support::PixelAt(w->document().Buffer.image(), 0, 0), RGB(255, 0, 0));
+    support::SaveSnapshot(w, QStringLiteral("korbelle_picture_window_cropped"));
+}
+
+TEST_F(PictureWindowTest, ASelectionLiftedAndMovedOnTheWindow)
+{
+    SetDrawingTools(nullptr);
+    load();
+    frmPaint *w = open(QStringLiteral("Untitled"), {80, 60});
+    w->document().setPicture(support::QuadrantPicture({80, 60}));
+    chooseZoom(200);
+    selectTool(tool::SelectArea);
+    DragOn(w->PaintArea, {{20, 20}, {60, 60}}); // picture (10, 10) to (30, 30)
+    EXPECT_TRUE(w->document().SelectArea.shown);
+    EXPECT_FALSE(w->Dirty());
+    selectTool(tool::Cursor);
+    DragOn(w->PaintArea, {{30, 30}, {90, 70}}); // 30 right, 20 down
+    EXPECT_EQ(w->document().BufferSelectedRect, QRect(40, 30, 20, 20));
+    const QImage picture = w->document().Buffer.image();
+    EXPECT_EQ(support::PixelAt(picture, 15, 15), RGB(255, 255, 255)) << "the background colour where it was";
+    EXPECT_EQ(support::PixelAt(picture, 45, 35), RGB(255, 0, 0)) << "the red quadrant moved";
+    support::SaveSnapshot(w, QStringLiteral("korbelle_picture_window_selection_moved"));
 }

@@ -12,6 +12,7 @@
 #include "korbelle/DrawingTools.h"
 #include "korbelle/FileDialog.h"
 #include "korbelle/KorbelleModule.h"
+#include "korbelle/KorbellePaintShell.h"
 #include "korbelle/KorbelleServices.h"
 #include "korbelle/KorbelleWindows.h"
 #include "korbelle/Main.h"
@@ -106,6 +107,7 @@ protected:
     korbelle::KorbelleWindows windows;
     korbelle::KorbelleServices services;
     RecordingTools tools;
+    korbelle::KorbellePaintShell paintShell;
     ScriptedDialogs dialogs;
     std::unique_ptr<korbelle::MainForm> form;
     QList<int> endings;
@@ -127,6 +129,7 @@ protected:
         korbelle::RegisterKorbelleWindows(windows);
         korbelle::SetKorbelleWindows(&windows);
         korbelle::SetDrawingTools(&tools);
+        korbelle::SetPaintShell(&paintShell);
         SetProgramServices(&services);
         workArea = QGuiApplication::primaryScreen()->availableGeometry();
         SaveSetting(keys::KorbelleMaximized, QStringLiteral("No"));
@@ -143,6 +146,7 @@ protected:
         korbelle::SetToolPanel(nullptr);
         korbelle::SetKorbelleWindows(nullptr);
         korbelle::SetDrawingTools(nullptr);
+        korbelle::SetPaintShell(nullptr);
         SetProgramServices(nullptr);
         korbelle::SetWaiter({});
         korbelle::UnloadSplash();

@@ -284,33 +284,108 @@ QByteArray MakeRleBmp(const QImage &image)
     return out + data;
 }
 
-QByteArray MakeCursor(const QImage &image, QPoint hotSpot)
+QByteArray IconBitmap(const QImage &image, int bits)
 {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     const int w = argb.width(), h = argb.height();
     const int maskStride = ((w + 31) / 32) * 4;
+    // The colours: 32 bits with alpha, or 4 or 8 bits through a palette of
+    // the picture's own colours (the first ones, when it has more).
+    QList<QRgb> palette;
+    auto indexOf = [&palette, bits](QRgb colour) {
+        const QRgb rgb = colour & 0xFFFFFF;
+        qsizetype at = palette.indexOf(rgb);
+        if (at < 0 && palette.size() < (1 << bits)) {
+            palette.push_back(rgb);
+            at = palette.size() - 1;
+        }
+        return int(at < 0 ? 0 : at);
+    };
+    QImage indexed;
+    if (bits != 32) {
+        indexed = QImage(argb.size(), QImage::Format_Grayscale8);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                indexed.bits()[y * indexed.bytesPerLine() + x] = uchar(indexOf(argb.pixel(x, y)));
+        palette.resize(1 << bits);
+    }
+    const int rowBytes = ((w * bits + 31) / 32) * 4;
     QByteArray dib;
     put32(dib, 40);
     put32(dib, std::uint32_t(w));
     put32(dib, std::uint32_t(2 * h)); // colour bitmap and mask
     put16(dib, 1);
-    put16(dib, 32);
+    put16(dib, unsigned(bits));
     put32(dib, 0);
-    put32(dib, std::uint32_t(w * h * 4 + maskStride * h));
-    put32(dib, 0);
-    put32(dib, 0);
+    put32(dib, std::uint32_t(rowBytes * h + maskStride * h));
     put32(dib, 0);
     put32(dib, 0);
-    for (int y = h - 1; y >= 0; --y)
+    put32(dib, bits == 32 ? 0 : std::uint32_t(palette.size()));
+    put32(dib, 0);
+    for (QRgb c : palette) {
+        put8(dib, qBlue(c));
+        put8(dib, qGreen(c));
+        put8(dib, qRed(c));
+        put8(dib, 0);
+    }
+    for (int y = h - 1; y >= 0; --y) {
+        QByteArray row(rowBytes, '\0');
         for (int x = 0; x < w; ++x) {
-            const QRgb c = argb.pixel(x, y);
-            put8(dib, qBlue(c));
-            put8(dib, qGreen(c));
-            put8(dib, qRed(c));
-            put8(dib, qAlpha(c));
+            if (bits == 32) {
+                const QRgb c = argb.pixel(x, y);
+                row[4 * x] = char(qBlue(c));
+                row[4 * x + 1] = char(qGreen(c));
+                row[4 * x + 2] = char(qRed(c));
+                row[4 * x + 3] = char(qAlpha(c));
+            } else if (bits == 8) {
+                row[x] = char(indexed.constScanLine(y)[x]);
+            } else {
+                row[x / 2] = char(row[x / 2] | (indexed.constScanLine(y)[x] & 0x0F) << (x % 2 ? 0 : 4));
+            }
         }
-    dib.append(QByteArray(maskStride * h, '\0')); // every pixel drawn
+        dib.append(row);
+    }
+    // The mask: a set bit lets the background through.
+    for (int y = h - 1; y >= 0; --y) {
+        QByteArray row(maskStride, '\0');
+        for (int x = 0; x < w; ++x) {
+            if (qAlpha(argb.pixel(x, y)) < 128)
+                row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
+        }
+        dib.append(row);
+    }
+    return dib;
+}
 
+QByteArray MakeIcoFile(const QList<IconPicture> &pictures)
+{
+    QByteArray header, images;
+    put16(header, 0);
+    put16(header, 1); // icon
+    put16(header, unsigned(pictures.size()));
+    std::uint32_t offset = std::uint32_t(6 + 16 * pictures.size());
+    for (const IconPicture &picture : pictures) {
+        const QByteArray data =
+            picture.png ? EncodePicture(picture.image, "png") : IconBitmap(picture.image, picture.bits);
+        const int w = picture.image.width(), h = picture.image.height();
+        put8(header, unsigned(w >= 256 ? 0 : w));
+        put8(header, unsigned(h >= 256 ? 0 : h));
+        put8(header, picture.bits < 8 ? 1u << picture.bits : 0);
+        put8(header, 0);
+        put16(header, 1);
+        put16(header, unsigned(picture.png ? 32 : picture.bits));
+        put32(header, std::uint32_t(data.size()));
+        put32(header, offset);
+        offset += std::uint32_t(data.size());
+        images.append(data);
+    }
+    return header + images;
+}
+
+QByteArray MakeCursor(const QImage &image, QPoint hotSpot)
+{
+    const QByteArray dib = IconBitmap(image, 32);
+    const int w = image.width(), h = image.height();
     QByteArray out;
     put16(out, 0);
     put16(out, 2); // cursor

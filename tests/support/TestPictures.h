@@ -48,6 +48,19 @@ QByteArray MakeGifPicture(const QImage &image, int frames = 1);
 // An 8-bit bitmap with run-length (RLE8) compression; at most 256 colours.
 QByteArray MakeRleBmp(const QImage &image);
 
+// An icon entry's bitmap: the picture in 4 or 8 bits through a palette or
+// in 32 bits with its alpha, then the mask (pixels under half opaque let the
+// background through).
+QByteArray IconBitmap(const QImage &image, int bits);
+// One image of an icon file: a bitmap of the depth, or a PNG file.
+struct IconPicture {
+    QImage image;
+    int bits = 32;
+    bool png = false;
+};
+// An icon file of the images, in their order.
+QByteArray MakeIcoFile(const QList<IconPicture> &pictures);
+
 // A cursor file holding the picture as a 32-bit bitmap.
 QByteArray MakeCursor(const QImage &image, QPoint hotSpot = QPoint());
 

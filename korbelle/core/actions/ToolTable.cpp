@@ -1,15 +1,29 @@
 #include "korbelle/core/actions/ToolTable.h"
 
 #include "korbelle/core/DrawingState.h"
+#include "korbelle/core/actions/CircleTool.h"
+#include "korbelle/core/actions/CropTool.h"
+#include "korbelle/core/actions/CursorTool.h"
+#include "korbelle/core/actions/EraserTool.h"
+#include "korbelle/core/actions/PenTool.h"
+#include "korbelle/core/actions/RectangleTool.h"
+#include "korbelle/core/actions/SelectAreaTool.h"
 
 namespace korbelle {
 
 namespace {
 
-// The tool made for each button; none yet has one of its own.
+// The tool made for each button; the others run the common steps only.
 std::unique_ptr<Tool> MakeTool(int index)
 {
     switch (index) {
+    case tool::Cursor: return std::make_unique<CursorTool>();
+    case tool::Pen: return std::make_unique<PenTool>();
+    case tool::SelectArea: return std::make_unique<SelectAreaTool>();
+    case tool::Crop: return std::make_unique<CropTool>();
+    case tool::Rectangle: return std::make_unique<RectangleTool>();
+    case tool::Circle: return std::make_unique<CircleTool>();
+    case tool::Eraser: return std::make_unique<EraserTool>();
     default: return nullptr;
     }
 }
@@ -27,10 +41,12 @@ Tool *ToolTable::tool(int index) const
     return index >= 0 && index < Size ? m_tools[size_t(index)].get() : nullptr;
 }
 
-void ToolTable::setTool(int index, std::unique_ptr<Tool> tool)
+std::unique_ptr<Tool> ToolTable::setTool(int index, std::unique_ptr<Tool> tool)
 {
-    if (index >= 0 && index < Size)
-        m_tools[size_t(index)] = std::move(tool);
+    if (index < 0 || index >= Size)
+        return nullptr;
+    std::swap(m_tools[size_t(index)], tool);
+    return tool;
 }
 
 ToolTable &DrawingToolTable()

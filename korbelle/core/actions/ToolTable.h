@@ -19,8 +19,9 @@ public:
 
     // The tool of a button; null for an empty slot or an index outside 0 to 14.
     Tool *tool(int index) const;
-    // Puts a tool in a slot (null empties it); an index outside is ignored.
-    void setTool(int index, std::unique_ptr<Tool> tool);
+    // Puts a tool in a slot (null empties it) and answers the one it held;
+    // an index outside is ignored (null).
+    std::unique_ptr<Tool> setTool(int index, std::unique_ptr<Tool> tool);
 
 private:
     std::array<std::unique_ptr<Tool>, Size> m_tools;

@@ -53,6 +53,7 @@ protected:
     PictureDocument doc;
     NotingTool *noting = nullptr;
     int tableSlot = tool::Pen;
+    std::unique_ptr<Tool> programTool; // the slot's own, put back afterwards
 
     void SetUp() override
     {
@@ -63,11 +64,11 @@ protected:
         };
         auto tool = std::make_unique<NotingTool>();
         noting = tool.get();
-        DrawingToolTable().setTool(tableSlot, std::move(tool));
+        programTool = DrawingToolTable().setTool(tableSlot, std::move(tool));
     }
     void TearDown() override
     {
-        DrawingToolTable().setTool(tableSlot, nullptr);
+        DrawingToolTable().setTool(tableSlot, std::move(programTool));
         SetPaintShell(nullptr);
     }
     // A floating selection of the picture's pixels at `rect`, its frame shown.
@@ -219,7 +220,7 @@ TEST_F(EngineTest, TheToolIsCalledWithThePicturePixelTheZoomAndTheFlag)
 
 TEST_F(EngineTest, ToolsWithoutABranchOnlyHideTheCropFrame)
 {
-    for (const int current : {int(tool::Magnifier), -1, 15, 99, int(tool::SelectArea)}) {
+    for (const int current : {int(tool::Magnifier), -1, 15, 99}) {
         SCOPED_TRACE(current);
         Drawing().CurrentTool = qint16(current);
         const QImage before = doc.Buffer.image().copy();
@@ -229,8 +230,7 @@ TEST_F(EngineTest, ToolsWithoutABranchOnlyHideTheCropFrame)
         double zoom = 100;
         bool drawing = true;
         PaintAreaMouse(doc, x, y, zoom, drawing);
-        // Only the select tool keeps the crop frame.
-        EXPECT_EQ(doc.CropArea.shown, current == tool::SelectArea);
+        EXPECT_FALSE(doc.CropArea.shown);
         EXPECT_TRUE(doc.DrawBox.shown);
         EXPECT_TRUE(support::SamePixels(doc.Buffer.image(), before, QStringLiteral("engine-no-branch")));
         EXPECT_EQ(x, 3);

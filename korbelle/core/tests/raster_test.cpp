@@ -23,26 +23,39 @@ QImage Blank(QSize size)
     return PictureDocument::BlankLayer(size, White);
 }
 
-// The disc of width w at c, pixel by pixel (centre on the pixel for odd
-// widths, on its top-left corner for even ones).
-bool InDisc(int x, int y, QPoint c, int w)
+// The distance of a point from the segment a-b.
+double Distance(QPointF p, QPointF a, QPointF b)
 {
-    const double shift = w % 2 == 0 ? 0.5 : 0.0;
-    const double dx = x - c.x() + shift, dy = y - c.y() + shift;
-    return dx * dx + dy * dy <= w * w / 4.0;
+    const QPointF d = b - a;
+    const double length2 = QPointF::dotProduct(d, d);
+    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / length2, 0.0, 1.0) : 0.0;
+    const QPointF q = a + t * d;
+    return std::hypot(p.x() - q.x(), p.y() - q.y());
 }
 
-QImage Reference(QSize size, QPoint a, QPoint b, int w)
+// The reference, pixel by pixel: width 1 the 8-connected line; wider, the
+// pixels whose centres lie within w / 2 of the segment between the ends'
+// centres (odd widths) or top-left corners (even widths). Pixels within a
+// hair of the edge take the drawn colour (either answer is right there).
+QImage Reference(const QImage &drawn, QPoint a, QPoint b, int w)
 {
-    QImage out = Blank(size);
-    for (const QPoint &p : LinePoints(a, b)) {
-        const int top = std::max(p.y() - w, 0), bottom = std::min(p.y() + w, size.height() - 1);
-        const int left = std::max(p.x() - w, 0), right = std::min(p.x() + w, size.width() - 1);
-        for (int y = top; y <= bottom; ++y)
-            for (int x = left; x <= right; ++x)
-                if (w <= 1 ? x == p.x() && y == p.y() : InDisc(x, y, p, w))
-                    out.setPixel(x, y, qRgb(200, 0, 0));
+    QImage out = Blank(drawn.size());
+    if (w <= 1) {
+        for (const QPoint &p : LinePoints(a, b))
+            if (out.rect().contains(p))
+                out.setPixel(p, qRgb(200, 0, 0));
+        return out;
     }
+    const double shift = w % 2 == 0 ? 0.0 : 0.5;
+    const QPointF ca(a.x() + shift, a.y() + shift), cb(b.x() + shift, b.y() + shift);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) {
+            const double d = Distance(QPointF(x + 0.5, y + 0.5), ca, cb);
+            if (std::abs(d - w / 2.0) < 1e-9)
+                out.setPixel(x, y, drawn.pixel(x, y));
+            else if (d < w / 2.0)
+                out.setPixel(x, y, qRgb(200, 0, 0));
+        }
     return out;
 }
 
@@ -101,7 +114,7 @@ TEST(RasterTest, WideLinesAreTheDiscSweptFromEndToEnd)
         const QPoint b(random.bounded(-30, 90), random.bounded(-30, 70));
         const int w = 1 + i % 20;
         const QImage drawn = Drawn(size, a, b, w);
-        const QImage expected = Reference(size, a, b, w);
+        const QImage expected = Reference(drawn, a, b, w);
         ASSERT_TRUE(support::SamePixels(drawn, expected, QStringLiteral("raster-line")))
             << "(" << a.x() << ", " << a.y() << ") to (" << b.x() << ", " << b.y() << ") width " << w;
     }
@@ -128,7 +141,7 @@ TEST(RasterTest, NothingIsWrittenOutsideTheLayer)
         EXPECT_EQ(drawn.size(), c.size);
         if (c.size.width() * c.size.height() <= 2500) {
             EXPECT_TRUE(
-                support::SamePixels(drawn, Reference(c.size, c.a, c.b, c.width), QStringLiteral("raster-clipped")))
+                support::SamePixels(drawn, Reference(drawn, c.a, c.b, c.width), QStringLiteral("raster-clipped")))
                 << c.size.width() << " x " << c.size.height();
         }
     }
