@@ -25,6 +25,12 @@ void BusyNotice::Form_Load()
 {
     setAutoRedraw(true);
     PaintGradient(this, 255, 255, 255, 1);
+    if (m_given) {
+        // Centred over the window whose work it announces, where it stands.
+        Move(m_given->Left() + (m_given->Width() - Width()) / 2,
+             m_given->Top() + (m_given->Height() - Height()) / 2 - m_design.raise);
+        return;
+    }
     const QSize reference =
         m_design.reference == Reference::Thumbnails ? Services().ThumbnailsSize() : Services().MainFormSize();
     if (reference.isEmpty()) {

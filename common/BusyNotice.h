@@ -6,6 +6,7 @@
 // step and unloads it after.
 #include "platform/ui/Form.h"
 
+#include <QPointer>
 #include <QSize>
 #include <memory>
 
@@ -31,6 +32,10 @@ public:
     explicit BusyNotice(const Design &design);
     ~BusyNotice() override;
 
+    // Places the notice centred over the given window instead of its
+    // design's reference (before Load); null returns to the design's.
+    void setReferenceWindow(ui::Form *window) { m_given = window; }
+
     std::unique_ptr<ui::LabelControl> Label1;
 
     static constexpr int InnerHeight = 750;
@@ -40,4 +45,5 @@ protected:
 
 private:
     Design m_design;
+    QPointer<ui::Form> m_given;
 };

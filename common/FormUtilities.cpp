@@ -6,8 +6,10 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/GraphicControls.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -249,4 +251,11 @@ QPushButton *AddButton(QWidget *parent, const QString &name, const QString &capt
     button->setFont(OriginalFont(QStringLiteral("MS Sans Serif"), 8.25));
     PlaceControl(button, left, top, width, height);
     return button;
+}
+
+QAction *AddMenuItem(QMenu *menu, QAction *&item, const char *name, const QString &caption)
+{
+    item = menu->addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    return item;
 }

@@ -10,7 +10,10 @@
 #include <QStringList>
 #include <optional>
 
+class QAction;
+class QMenu;
 class QPushButton;
+class QString;
 class QWidget;
 class QLineEdit;
 class QPlainTextEdit;
@@ -71,6 +74,8 @@ QPushButton *AddButton(QWidget *parent, const QString &name, const QString &capt
 void PlaceControl(QWidget *control, double left, double top, double width, double height);
 // Gives one colour role of a widget's palette a colour (buttons, check boxes).
 void TintControl(QWidget *control, QPalette::ColorRole role, Colour colour);
+// Adds an item to a menu under its name (the action's object name).
+QAction *AddMenuItem(QMenu *menu, QAction *&item, const char *name, const QString &caption);
 
 void SelectAllText(QLineEdit *textBox);
 void SelectAllText(QPlainTextEdit *textBox);

@@ -28,6 +28,17 @@ AddressKind ClassifyAddress(const QString &text, QUrl *address)
     return AddressKind::Refused;
 }
 
+AddressKind ClassifyTyped(const QString &text, QUrl *address)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) {
+        if (address)
+            *address = QUrl();
+        return AddressKind::Refused;
+    }
+    return ClassifyAddress(QUrl::fromUserInput(trimmed).toString(QUrl::FullyEncoded), address);
+}
+
 bool IsInAddressList(const BrowserChrome &chrome, const QString &value)
 {
     const int count = chrome.addressListCount();
@@ -65,6 +76,27 @@ void AddressRules::OpenURL(const QString &address)
 void AddressRules::OpenLocalFile(const QString &path)
 {
     openInTab(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()), path, true);
+}
+
+bool AddressRules::OpenTyped(const QString &text)
+{
+    QUrl url;
+    const AddressKind kind = ClassifyTyped(text, &url);
+    if (text.trimmed().isEmpty())
+        return false;
+    if (kind == AddressKind::Desktop)
+        return desktop::OpenAddress(url);
+    if (kind == AddressKind::Refused) {
+        qCWarning(lcBrowser) << "typed text not opened: its scheme"
+                             << (url.scheme().isEmpty() ? QStringLiteral("(none)") : url.scheme())
+                             << "is no web page's";
+        return false;
+    }
+    PageView *page = m_tabs.ActivePage();
+    if (!page)
+        return false;
+    page->navigate(url);
+    return true;
 }
 
 void AddressRules::openInTab(const QUrl &address, const QString &caption, bool navigate)

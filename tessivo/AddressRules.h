@@ -27,6 +27,10 @@ enum class AddressKind {
 // What OpenURL does with a text; `address` gets it as an address.
 AddressKind ClassifyAddress(const QString &text, QUrl *address = nullptr);
 
+// What the address box makes of typed text: an address as a user means it
+// (QUrl::fromUserInput), then OpenURL's rule; empty text is refused.
+AddressKind ClassifyTyped(const QString &text, QUrl *address = nullptr);
+
 // Whether the address box's shown list holds the value exactly.
 bool IsInAddressList(const BrowserChrome &chrome, const QString &value);
 // Whether the address holds a blocked site (BrowserLists::Blocks).
@@ -42,6 +46,11 @@ public:
     void OpenURL(const QString &address);
     // Opens a local file as OpenURL opens an address.
     void OpenLocalFile(const QString &path);
+    // Opens what was typed into the address box or chosen from a list: made an
+    // address as a user means it (QUrl::fromUserInput), then under OpenURL's
+    // rule, in the selected tab as it is (the tab is not marked in use).
+    // Answers whether it went anywhere.
+    bool OpenTyped(const QString &text);
 
     // A pop-up tab of the instance goes to the address: when the address is
     // blocked the tab closes (the selection stays on the page in view) and

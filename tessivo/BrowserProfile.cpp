@@ -1,9 +1,12 @@
 #include "tessivo/BrowserProfile.h"
 
+#include "tessivo/CleanUp.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
@@ -33,6 +36,9 @@ void PrepareBrowserEngine()
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The engine shares its drawing contexts with the windows'.
+    if (!QCoreApplication::instance())
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // The engine lists its start options on every start; QT_LOGGING_RULES
     // still brings them back.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
@@ -45,6 +51,8 @@ QWebEngineProfile *BrowserProfile()
         return profile;
     PrepareBrowserEngine();
     const QString folder = BrowserProfileFolder();
+    // Site data a clean-up left for now, while the engine has none of it open.
+    RemoveMarkedSiteData(folder);
     QDir().mkpath(folder);
     profile = new QWebEngineProfile(QStringLiteral("Browser"), QCoreApplication::instance());
     profile->setPersistentStoragePath(folder);
@@ -53,6 +61,13 @@ QWebEngineProfile *BrowserProfile()
     profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
     profile->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
     profile->settings()->setAttribute(QWebEngineSettings::AllowWindowActivationFromJavaScript, false);
+    // Saving a page comes back as a download of its own; nothing else downloads.
+    QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile, [](QWebEngineDownloadRequest *request) {
+        if (request->isSavePageDownload())
+            request->accept();
+        else
+            request->cancel();
+    });
     QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] { profile = nullptr; });
     return profile;
 }

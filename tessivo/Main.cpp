@@ -6,6 +6,8 @@
 #include "platform/presence/CommandFrame.h"
 #include "platform/presence/Presence.h"
 #include "platform/settings/Settings.h"
+#include "tessivo/BrowserExtraWindows.h"
+#include "tessivo/BrowserProfile.h"
 #include "tessivo/HotkeyActions.h"
 #include "tessivo/LaunchCommand.h"
 #include "tessivo/Menu.h"
@@ -41,6 +43,7 @@ int RunProgram(char *programPath, presence::PresenceServer &presence, const QStr
     // No argument is an option of the toolkit's: it gets the program's path only.
     int qtArgc = 1;
     char *qtArgv[] = {programPath, nullptr};
+    PrepareBrowserEngine();
     QApplication app(qtArgc, qtArgv);
     QCoreApplication::setApplicationName(QStringLiteral("Tessivo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSIVO_VERSION));
@@ -50,6 +53,8 @@ int RunProgram(char *programPath, presence::PresenceServer &presence, const QStr
     SetProgramServices(&services);
     TessivoWindows windows;
     SetPlayerWindows(&windows);
+    BrowserExtraWindows browserExtras;
+    SetBrowserExtras(&browserExtras);
     HotkeyActions actions;
     SetPlayerActions(&actions);
     int exitCode = 0;

@@ -72,10 +72,7 @@ Menu::Menu() : m_queue([this](const QString &command) { Dispatch(command); })
 
     MenuTray = new QMenu(this);
     MenuTray->setObjectName(QStringLiteral("MenuTray"));
-    auto item = [this](QMenu *menu, QAction *&action, const char *name, const QString &caption) {
-        action = menu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-    };
+    const auto item = AddMenuItem;
     item(MenuTray, mnuQuorvane, "mnuQuorvane", QStringLiteral("Open Quorvane"));
     item(MenuTray, mnuKorbelle, "mnuKorbelle", QStringLiteral("Open Korbelle"));
     item(MenuTray, mnuAudio, "mnuAudio", QStringLiteral("Open Audio Playlist"));
@@ -305,6 +302,9 @@ void Menu::Form_QueryUnload(int &cancel, int)
     }
     DeleteTrayIcon(this);
     ProgramClosing = true;
+    // The browser closes for good, storing its placement.
+    if (ui::Form *browser = Windows().Browser().loadedForm())
+        browser->Unload(ui::unload::FormOwner);
     m_queue.setHeld(true);
     StopHotkeys();
     ReleaseGlobalMsgBox();

@@ -94,7 +94,8 @@ void UpdateSearchTree()
 
 void SysInfo_DisplayChanged(const WorkAreaInfo &sysInfo)
 {
-    if (!BrowserOpen)
+    // The real browser keeps its own rule (it never shrinks below its minimum).
+    if (!BrowserOpen || Windows().Browser().FitsToWorkAreaItself())
         return;
     ui::Form *browser = Windows().Browser().loadedForm();
     if (!browser || browser->windowStateCode() == ui::state::Maximized)

@@ -1,5 +1,7 @@
 #include "tessivo/PlayerPictures.h"
 
+#include "tessivo/PictureDrawing.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -10,19 +12,15 @@ namespace {
 
 const QColor Ink(24, 24, 24);
 
-// A picture drawn in a 16 x 16 grid, scaled to `size`.
+// A picture drawn in a 16 x 16 grid, scaled to `size`, in ink.
 template <typename Draw>
 QImage drawn(int size, Draw draw)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 16.0, size / 16.0);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Ink);
-    draw(p);
-    return image;
+    return DrawnPicture(size, 16, [&draw](QPainter &p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Ink);
+        draw(p);
+    });
 }
 
 void triangle(QPainter &p, double left, double right, bool pointsRight)

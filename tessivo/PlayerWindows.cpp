@@ -143,6 +143,11 @@ void BrowserFace::OpenURL(const QString &) {}
 
 void BrowserFace::focusAddressBox() {}
 
+bool BrowserFace::FitsToWorkAreaItself() const
+{
+    return false;
+}
+
 PlaylistSelectFace::PlaylistSelectFace() : PlayerFace(QStringLiteral("PlaylistSelect")) {}
 
 void PlaylistSelectFace::stopCountdown() {}

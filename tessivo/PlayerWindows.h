@@ -131,6 +131,9 @@ public:
     BrowserFace();
     virtual void OpenURL(const QString &url);
     virtual void focusAddressBox();
+    // The window fits itself to a changed work area (then the main window
+    // leaves it alone).
+    virtual bool FitsToWorkAreaItself() const;
 };
 
 // The playlist chooser.

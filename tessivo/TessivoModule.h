@@ -20,7 +20,8 @@ extern bool AudioPlayerOpen;
 extern bool PlayCDLoaded;
 // The video playlist window is loaded.
 extern bool VideoPlaylistOpen;
-// The web browser window is loaded.
+// The web browser window is shown (set at its showing and each activation,
+// cleared when it is hidden or unloads).
 extern bool BrowserOpen;
 // The DVD player and the browser were maximised before they were minimised.
 extern bool DVDWindowMaximized;

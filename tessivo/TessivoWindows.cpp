@@ -11,6 +11,11 @@ SingleAudioFace &TessivoWindows::SingleAudio()
     return m_singleAudio;
 }
 
+BrowserFace &TessivoWindows::Browser()
+{
+    return m_browser;
+}
+
 SingleVideoFace &TessivoWindows::SingleVideo()
 {
     return m_singleVideo;

@@ -1,6 +1,7 @@
 #pragma once
 // The player program's own windows behind their faces; the windows that
 // are not built yet keep their stand-ins.
+#include "tessivo/Browser.h"
 #include "tessivo/CDDriveSelect.h"
 #include "tessivo/CDTitle.h"
 #include "tessivo/PlayerWindows.h"
@@ -16,6 +17,7 @@ public:
     ~TessivoWindows() override;
 
     SingleAudioFace &SingleAudio() override;
+    BrowserFace &Browser() override;
     SingleVideoFace &SingleVideo() override;
     PlayerFace &SingleImage() override;
     PlayerFace &CDDriveSelect() override;
@@ -23,6 +25,7 @@ public:
 
 private:
     SingleAudioWindow m_singleAudio;
+    BrowserWindow m_browser;
     SingleVideoWindow m_singleVideo;
     SingleImageWindow m_singleImage;
     CDDriveSelectWindow m_cdDriveSelect;

@@ -43,6 +43,18 @@ inline constexpr SettingKey AVIPrior{"AVIPrior", ""};
 // The browser closes pop-up tabs of blocked sites ("1") or not ("0").
 inline constexpr SettingKey BlockPopups{"BlockPopups", "0"};
 inline constexpr SettingKey BMPPrior{"BMPPrior", ""};
+// The browser's placement (twips) and whether it was maximised ("Yes" or
+// "No"); missing: the work area, not maximised.
+inline constexpr SettingKey BrowserHeight{"BrowserHeight", ""};
+// The browser's home page and search page.
+inline constexpr SettingKey BrowserHomePage{"BrowserHomePage", "about:blank"};
+inline constexpr SettingKey BrowserLeft{"BrowserLeft", ""};
+inline constexpr SettingKey BrowserMaximized{"BrowserMaximized", "No"};
+// The folder of the last local file the browser opened; "" none.
+inline constexpr SettingKey BrowserPath{"BrowserPath", ""};
+inline constexpr SettingKey BrowserSearchPage{"BrowserSearchPage", "about:blank"};
+inline constexpr SettingKey BrowserTop{"BrowserTop", ""};
+inline constexpr SettingKey BrowserWidth{"BrowserWidth", ""};
 // Whether the CD-title server may be asked ("1" or "0").
 inline constexpr SettingKey CddbAccess{"CddbAccess", "1"};
 // The contact address the CD-title requests carry (user@host); empty: the
@@ -68,6 +80,8 @@ inline constexpr SettingKey CommandLine1{"CommandLine1", ""};
 // The command line of the paint program's latest start, written at every
 // start and emptied once the running copy has acted on it.
 inline constexpr SettingKey CommandLine2{"CommandLine2", ""};
+// The web page the browser's connection test asks for (a HEAD request).
+inline constexpr SettingKey ConnectionTestAddress{"ConnectionTestAddress", "http://example.com/"};
 // The address the about box's e-mail link writes to.
 inline constexpr SettingKey ContactEmailAddress{"ContactEmailAddress", "comments@example.invalid"};
 // The audio player repeats its song ("True" or "False").

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QShowEvent>
@@ -516,6 +517,9 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         return false;
     auto *w = qobject_cast<QWidget *>(watched);
     if (!w || w == this || formOf(w) != this)
+        return false;
+    // An open menu keeps its keys (Esc closes the menu, not the window).
+    if (qobject_cast<QMenu *>(w->window()))
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     if (m_previewed.is(key))

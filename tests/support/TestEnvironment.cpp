@@ -59,6 +59,8 @@ void setUpTestEnvironment()
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv(name, QFile::encodeName(folder));
     }
+    // No test reaches the real system bus: its address names a socket that is not there.
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", QFile::encodeName(QStringLiteral("unix:path=") + base + "/no-system-bus"));
     // The browser engine draws in software; root cannot run its sandbox.
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     QList<QByteArray> wanted{"--disable-gpu"};

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -383,6 +384,14 @@ TEST(Form, KeyPreviewSeesTheControlsKeysFirst)
     QTest::keyClick(&form, Qt::Key_F6);
     EXPECT_EQ(form.codes.size(), 4);
     EXPECT_EQ(edit.text(), QStringLiteral("q"));
+    // An open menu of the form keeps its keys: Esc closes the menu only.
+    QMenu menu(&form);
+    menu.addAction(QStringLiteral("Item"));
+    menu.popup(form.mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    QTest::keyClick(&menu, Qt::Key_Escape);
+    EXPECT_EQ(form.codes.size(), 4);
+    EXPECT_FALSE(menu.isVisible());
 }
 
 TEST(Input, SendKeysMovesTheFocus)
