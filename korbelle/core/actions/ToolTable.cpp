@@ -1,10 +1,13 @@
 #include "korbelle/core/actions/ToolTable.h"
 
 #include "korbelle/core/DrawingState.h"
+#include "korbelle/core/actions/BrushTools.h"
 #include "korbelle/core/actions/CircleTool.h"
 #include "korbelle/core/actions/CropTool.h"
 #include "korbelle/core/actions/CursorTool.h"
 #include "korbelle/core/actions/EraserTool.h"
+#include "korbelle/core/actions/FillTools.h"
+#include "korbelle/core/actions/GradientTool.h"
 #include "korbelle/core/actions/PenTool.h"
 #include "korbelle/core/actions/RectangleTool.h"
 #include "korbelle/core/actions/SelectAreaTool.h"
@@ -24,6 +27,12 @@ std::unique_ptr<Tool> MakeTool(int index)
     case tool::Rectangle: return std::make_unique<RectangleTool>();
     case tool::Circle: return std::make_unique<CircleTool>();
     case tool::Eraser: return std::make_unique<EraserTool>();
+    case tool::FloodFill: return std::make_unique<FloodFillTool>();
+    case tool::Gradient: return std::make_unique<GradientTool>();
+    case tool::Airbrush: return std::make_unique<AirbrushTool>();
+    case tool::Eyedropper: return std::make_unique<EyedropperTool>();
+    case tool::Brighten: return std::make_unique<BrightenTool>();
+    case tool::Blur: return std::make_unique<BlurTool>();
     default: return nullptr;
     }
 }
