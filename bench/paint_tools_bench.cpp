@@ -110,8 +110,8 @@ int main(int argc, char **argv)
         return QStringList{QStringLiteral("convert"), file} + operation + QStringList{QStringLiteral("null:")};
     };
 
-    std::printf("%-28s %10s %10s %10s %10s %8s %10s %10s\n", "case", "ours ms", "read ms", "IM ms", "IM read",
-                "ratio", "ours KiB", "IM KiB");
+    std::printf("%-28s %10s %10s %10s %10s %8s %10s %10s\n", "case", "ours ms", "read ms", "IM ms", "IM read", "ratio",
+                "ours KiB", "IM KiB");
     struct Case {
         const char *name;
         QString file;
@@ -120,15 +120,27 @@ int main(int argc, char **argv)
         QStringList operation;
     };
     const Case cases[] = {
-        {"fill uniform", uniform, QStringLiteral("fill"), 0,
+        {"fill uniform",
+         uniform,
+         QStringLiteral("fill"),
+         0,
          {QStringLiteral("-fill"), QStringLiteral("red"), QStringLiteral("-floodfill"), QStringLiteral("+0+0"),
           QStringLiteral("white")}},
-        {"fill one-pixel maze", maze, QStringLiteral("fill"), 0,
+        {"fill one-pixel maze",
+         maze,
+         QStringLiteral("fill"),
+         0,
          {QStringLiteral("-fill"), QStringLiteral("red"), QStringLiteral("-floodfill"), QStringLiteral("+0+0"),
           QStringLiteral("white")}},
-        {"blur dabs 10 / -blur 10x5", maze, QStringLiteral("blur"), 10,
+        {"blur dabs 10 / -blur 10x5",
+         maze,
+         QStringLiteral("blur"),
+         10,
          {QStringLiteral("-blur"), QStringLiteral("10x5")}},
-        {"blur dabs 100 / -blur 100x50", maze, QStringLiteral("blur"), 100,
+        {"blur dabs 100 / -blur 100x50",
+         maze,
+         QStringLiteral("blur"),
+         100,
          {QStringLiteral("-blur"), QStringLiteral("100x50")}},
     };
     for (const Case &c : cases) {

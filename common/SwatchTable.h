@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 struct Swatch {
     Colour colour = 0;
@@ -14,7 +15,12 @@ struct Swatch {
 };
 
 // The swatches in the order they were saved; rows whose colour is not a
-// number are passed over.
+// number from 0 to 16777215 (empty and NULL rows too) are passed over. A
+// name is the text after the first blank without the blanks around it.
 QList<Swatch> readSwatches(Database &db = DataConnection);
+// The row's swatch, as readSwatches takes it; nothing for a row that is none.
+std::optional<Swatch> parseSwatchRow(const QString &text);
 // Replaces every swatch, whole or not at all.
 bool saveSwatches(const QList<Swatch> &swatches, Database &db = DataConnection);
+// Adds one swatch after the others, leaving every other row as it is.
+bool appendSwatch(const Swatch &swatch, Database &db = DataConnection);

@@ -639,6 +639,51 @@ TEST_F(Tables, SwatchesKeepTheirOrderNamesAndColours)
     EXPECT_TRUE(readSwatches().isEmpty());
 }
 
+TEST_F(Tables, SwatchRowsThatAreNoSwatchArePassedOverAndAnAdditionKeepsTheOthers)
+{
+    const struct {
+        const char *text;
+        bool taken;
+        Colour colour;
+        const char *name;
+    } rows[] = {
+        {"", false, 0, ""},
+        {"abc x", false, 0, ""},
+        {"-5 x", false, 0, ""},
+        {"16777216 x", false, 0, ""},
+        {"99999999999 x", false, 0, ""},
+        {"0x10 x", false, 0, ""},
+        {"007 x", true, 7, "x"},
+        {"255    two  words ", true, 255, "two  words"},
+        {"16777215", true, 16777215, ""},
+    };
+    for (const auto &row : rows) {
+        const std::optional<Swatch> swatch = parseSwatchRow(QString::fromLatin1(row.text));
+        ASSERT_EQ(swatch.has_value(), row.taken) << row.text;
+        if (swatch) {
+            EXPECT_EQ(swatch->colour, row.colour) << row.text;
+            EXPECT_EQ(swatch->name, QString::fromLatin1(row.name)) << row.text;
+        }
+    }
+
+    // An empty row and a row that is no swatch stay where they are when one is added (the
+    // schema holds no NULL).
+    ASSERT_TRUE(DataConnection.execute(QStringLiteral("INSERT INTO ColorSwatches (ColorNumber) VALUES ('')")));
+    ASSERT_TRUE(DataConnection.execute(QStringLiteral("INSERT INTO ColorSwatches (ColorNumber) VALUES ('abc x')")));
+    ASSERT_TRUE(appendSwatch({RGB(1, 2, 3), QStringLiteral("<b>x</b> \"q\" \u263A")}));
+    ASSERT_TRUE(appendSwatch({RGB(9, 9, 9), QStringLiteral("   ")}));
+    Statement count = DataConnection.prepare(QStringLiteral("SELECT COUNT(*) FROM ColorSwatches"));
+    ASSERT_TRUE(count.next());
+    EXPECT_EQ(count.columnText(0), QStringLiteral("4"));
+    const QList<Swatch> got = readSwatches();
+    ASSERT_EQ(got.size(), 2);
+    EXPECT_EQ(got[0].name, QStringLiteral("<b>x</b> \"q\" \u263A"));
+    EXPECT_EQ(got[1].name, QString()) << "blanks only come back empty";
+    failInsertsOf("ColorSwatches", "ColorNumber", QStringLiteral("5 Five"));
+    EXPECT_FALSE(appendSwatch({5, QStringLiteral("Five")}));
+    EXPECT_EQ(readSwatches().size(), 2);
+}
+
 TEST_F(Tables, WritersCombineIntoOneLargerStep)
 {
     // A caller's own transaction holds the writers' steps as savepoints.
