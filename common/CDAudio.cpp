@@ -2,8 +2,10 @@
 
 #include "common/ProgramVariables.h"
 #include "platform/files/FileSystemObject.h"
+#include "platform/media/CdDevice.h"
 #include "platform/media/MciStrings.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <limits>
@@ -133,6 +135,11 @@ void CloseAllMCIDevices()
     sendCommand(QStringLiteral("close all"));
 }
 
+void CloseCDDevice()
+{
+    sendCommand(QStringLiteral("close cd"));
+}
+
 QString CdOpenCommand()
 {
     const QString path = DriveEntry ? DriveEntry->Path() : QString();
@@ -230,9 +237,30 @@ void SetMciCommandHook(std::function<void(const QString &)> hook)
 }
 
 
+QString CdDevicePath(const Drive &drive)
+{
+    return QDir::cleanPath(drive.DevicePath().isEmpty() ? drive.Path() : drive.DevicePath());
+}
+
+bool DiscHasAudioTrack(const Drive &drive, int track)
+{
+    if (drive.DriveType() != drivetype::CdRom || !drive.IsReady())
+        return false;
+    cd::CdDevice device;
+    if (device.open(CdDevicePath(drive)) != cd::Result::Ok)
+        return false;
+    const cd::TableOfContents *toc = device.toc();
+    if (!toc)
+        return false;
+    for (const cd::Track &t : toc->tracks())
+        if (t.number == track)
+            return t.audio;
+    return false;
+}
+
 QString CdDeviceName(const Drive &drive)
 {
-    return QFileInfo(drive.DevicePath().isEmpty() ? drive.Path() : drive.DevicePath()).fileName();
+    return QFileInfo(CdDevicePath(drive)).fileName();
 }
 
 QString CdTrackAddress(const Drive &drive, int track)

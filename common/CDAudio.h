@@ -27,6 +27,8 @@ void OpenCDDoor();
 void CloseCDDoor();
 // Closes the CD device and every player of the program.
 void CloseAllMCIDevices();
+// Closes the CD device alone ("close cd"); the players play on.
+void CloseCDDevice();
 // Opens DriveEntry's drive as "cd" (without closing anything first).
 void OpenCDDevice();
 // Its command: "open \"<DriveEntry's path>\" type cdaudio alias cd wait shareable".
@@ -106,6 +108,11 @@ struct CdTrackLocation {
     int track = 0; // 0: the drive, no track
 };
 
+// The drive's device: its device node (/dev/sr0), or for an image its path.
+QString CdDevicePath(const Drive &drive);
+// The drive's disc has audio track `track` (read from the disc, not from
+// the CD device of the program, which it leaves alone).
+bool DiscHasAudioTrack(const Drive &drive, int track);
 // The drive's device name: "sr0" for /dev/sr0, the file name of an image.
 QString CdDeviceName(const Drive &drive);
 QString CdTrackAddress(const Drive &drive, int track);

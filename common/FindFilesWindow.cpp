@@ -345,6 +345,12 @@ bool FindFilesWindow::HoldsOrdinaryFile(const QString &folder)
     return files.hasNext();
 }
 
+bool FindFilesWindow::IsOrdinaryFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && !info.fileName().startsWith(QLatin1Char('.'));
+}
+
 std::shared_ptr<Drive> FindFilesWindow::DriveOfFolder(const QString &folder)
 {
     if (!FileSystem || folder.isEmpty())
@@ -671,8 +677,7 @@ void FindFilesWindow::listCdTracks(const std::shared_ptr<Drive> &drive)
     if (!mediasearch::SearchTypeHasGroup(FileType->currentIndex(), mediasearch::PatternGroup::CdAudio))
         return;
     QList<int> tracks;
-    if (cd::CdDevice *device = mci::OpenDevice();
-        device && QDir::cleanPath(device->path()) == QDir::cleanPath(drive->Path())) {
+    if (cd::CdDevice *device = mci::OpenDevice(); device && QDir::cleanPath(device->path()) == CdDevicePath(*drive)) {
         if (const cd::TableOfContents *toc = device->toc())
             for (const cd::Track &track : toc->tracks())
                 if (track.audio)

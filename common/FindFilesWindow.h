@@ -113,6 +113,9 @@ public:
     static bool SubfoldersSetting();
     // The folder holds an ordinary file whose name does not begin with ".".
     static bool HoldsOrdinaryFile(const QString &folder);
+    // A result that can still be opened: a regular file whose name does not
+    // begin with "." (no hidden file).
+    static bool IsOrdinaryFile(const QString &path);
 
 protected:
     void Form_Load() override;

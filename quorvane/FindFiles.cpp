@@ -12,22 +12,9 @@
 #include "quorvane/MediaModule.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QPointer>
 
 namespace quorvane {
-
-namespace {
-
-// A result that can still be opened: a regular file whose name does not
-// begin with "." (no hidden file).
-bool isOrdinaryFile(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.isFile() && !info.fileName().startsWith(QLatin1Char('.'));
-}
-
-} // namespace
 
 FindFiles::FindFiles() : FindFilesWindow(FindFilesLayout::Album())
 {
@@ -74,7 +61,7 @@ void FindFiles::ShowSelectedFile()
         StartSuiteProgram(QStringLiteral("tessivo"), {path});
         return;
     }
-    if (!isOrdinaryFile(path)) {
+    if (!IsOrdinaryFile(path)) {
         ShowSearchMessage(QStringLiteral("The selected file is missing or invalid"), 48);
         return;
     }

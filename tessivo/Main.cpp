@@ -3,6 +3,7 @@
 #include "common/ProgramServices.h"
 #include "common/ProgramVariables.h"
 #include "platform/desktop/SessionEnd.h"
+#include "platform/desktop/SystemPower.h"
 #include "platform/presence/CommandFrame.h"
 #include "platform/presence/Presence.h"
 #include "platform/settings/Settings.h"
@@ -17,6 +18,7 @@
 #include "tessivo/TessivoWindows.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
@@ -57,6 +59,9 @@ int RunProgram(char *programPath, presence::PresenceServer &presence, const QStr
     SetBrowserExtras(&browserExtras);
     HotkeyActions actions;
     SetPlayerActions(&actions);
+    // Shutting the computer down goes through the desktop's login manager.
+    desktop::LogindPower power(QDBusConnection::systemBus());
+    desktop::SetSystemPower(&power);
     int exitCode = 0;
     {
         Menu menu;
@@ -94,6 +99,7 @@ int RunProgram(char *programPath, presence::PresenceServer &presence, const QStr
         presence.setCommandHandler(nullptr);
     }
     presence.release();
+    desktop::SetSystemPower(nullptr);
     SetPlayerActions(nullptr);
     SetPlayerWindows(nullptr);
     SetProgramServices(nullptr);

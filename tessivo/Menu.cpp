@@ -306,6 +306,9 @@ void Menu::Form_QueryUnload(int &cancel, int)
     if (ui::Form *browser = Windows().Browser().loadedForm())
         browser->Unload(ui::unload::FormOwner);
     m_queue.setHeld(true);
+    // The search window closes with the program and keeps its place.
+    if (ui::Form *search = Windows().FindFiles().loadedForm())
+        search->Unload(ui::unload::AppWindows);
     StopHotkeys();
     ReleaseGlobalMsgBox();
     CloseMixer();

@@ -107,3 +107,30 @@ QImage AudioIcon(int size)
 }
 
 } // namespace tessivo::pictures
+
+namespace tessivo::pictures {
+
+QImage ClockIcon(int size)
+{
+    return drawn(size, [](QPainter &p) {
+        p.setBrush(QColor(250, 250, 235));
+        p.drawEllipse(QRectF(1, 1, 14, 14));
+        p.drawLine(QPointF(8, 8), QPointF(8, 3.5));
+        p.drawLine(QPointF(8, 8), QPointF(11.5, 9.5));
+    });
+}
+
+QImage SleepPicture(bool on, int size)
+{
+    return drawn(size, [on](QPainter &p) {
+        // A moon, lit while the timer runs.
+        p.setBrush(on ? QColor(255, 210, 60) : QColor(130, 130, 130));
+        QPainterPath moon;
+        moon.addEllipse(QRectF(2, 2, 12, 12));
+        QPainterPath bite;
+        bite.addEllipse(QRectF(6, 0, 11, 11));
+        p.drawPath(moon.subtracted(bite));
+    });
+}
+
+} // namespace tessivo::pictures

@@ -45,6 +45,10 @@ void SingleAudioFace::SetLarge()
 
 void SingleAudioFace::GetNextItem() {}
 
+void SingleAudioFace::resumePlay() {}
+
+void SingleAudioFace::focusPauseButton() {}
+
 bool SingleAudioFace::LargeSize() const
 {
     return false;
@@ -78,6 +82,10 @@ bool PlayCDFace::DiscLoaded() const
     return false;
 }
 
+QString PlayCDFace::SaveDriveLetter() const
+{
+    return {};
+}
 QString PlayCDFace::StatusLabel() const
 {
     return QString();

@@ -57,6 +57,10 @@ public:
     virtual void GetNextItem();
     // The window shows its full layout.
     virtual bool LargeSize() const;
+    // Plays on (resumes or starts the loaded song) with its position following.
+    virtual void resumePlay();
+    // Gives the focus to its pause button.
+    virtual void focusPauseButton();
 };
 
 // The video player.
@@ -81,6 +85,8 @@ public:
     virtual void LoadAudio();
     // A disc is loaded and ready in it.
     virtual bool DiscLoaded() const;
+    // The drive it plays: the drive's device path (empty when none).
+    virtual QString SaveDriveLetter() const;
 
     // What the hot keys and the context menu's commands use of the window:
     // the captions of its StatusLabel ("Playing", "Paused", "Stopped") and

@@ -600,6 +600,20 @@ void SingleAudioWindow::GetNextItem()
         player->GetNextItem();
 }
 
+void SingleAudioWindow::resumePlay()
+{
+    if (SingleAudio *player = window()) {
+        player->AudioPlayer1->Play();
+        player->Timer1->start();
+    }
+}
+
+void SingleAudioWindow::focusPauseButton()
+{
+    if (SingleAudio *player = window())
+        player->pauseButton->setFocus();
+}
+
 bool SingleAudioWindow::LargeSize() const
 {
     const SingleAudio *player = window();

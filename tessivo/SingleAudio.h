@@ -209,6 +209,8 @@ public:
     void SetLarge() override;
     void GetNextItem() override;
     bool LargeSize() const override;
+    void resumePlay() override;
+    void focusPauseButton() override;
 
     // The window while it is loaded, else null.
     SingleAudio *window() const;

@@ -7,6 +7,9 @@ bool PlayCDLoaded = false;
 bool VideoPlaylistOpen = false;
 bool BrowserOpen = false;
 bool DVDWindowMaximized = false;
+bool DVDWindowShown = false;
+bool DVDReady = false;
+bool SavedSpeakerMute = false;
 bool BrowserWindowMaximized = false;
 
 QString CurrentPlaylistType;
@@ -26,6 +29,9 @@ void ResetTessivoModule()
     VideoPlaylistOpen = false;
     BrowserOpen = false;
     DVDWindowMaximized = false;
+    DVDWindowShown = false;
+    DVDReady = false;
+    SavedSpeakerMute = false;
     BrowserWindowMaximized = false;
     DvdUnattended = false;
     CurrentPlaylistType.clear();

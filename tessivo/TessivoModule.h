@@ -26,6 +26,12 @@ extern bool BrowserOpen;
 // The DVD player and the browser were maximised before they were minimised.
 extern bool DVDWindowMaximized;
 extern bool BrowserWindowMaximized;
+// The DVD player window is shown, and its last disc check succeeded.
+extern bool DVDWindowShown;
+extern bool DVDReady;
+// The speakers' mute as it was before the sleep timer started playing, put
+// back when it ends.
+extern bool SavedSpeakerMute;
 // The alarm clock started the DVD player (it then shows no messages); the
 // user's commands clear it.
 inline bool &DvdUnattended = DvdStartedByAlarm;

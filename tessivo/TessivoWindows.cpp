@@ -11,6 +11,11 @@ SingleAudioFace &TessivoWindows::SingleAudio()
     return m_singleAudio;
 }
 
+FindFilesFace &TessivoWindows::FindFiles()
+{
+    return m_findFiles;
+}
+
 BrowserFace &TessivoWindows::Browser()
 {
     return m_browser;
@@ -34,6 +39,11 @@ PlayerFace &TessivoWindows::CDDriveSelect()
 CDTitleFace &TessivoWindows::CDTitle()
 {
     return m_cdTitle;
+}
+
+PlayerFace &TessivoWindows::SleepTimer()
+{
+    return m_sleepTimer;
 }
 
 } // namespace tessivo

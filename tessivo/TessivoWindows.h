@@ -4,10 +4,12 @@
 #include "tessivo/Browser.h"
 #include "tessivo/CDDriveSelect.h"
 #include "tessivo/CDTitle.h"
+#include "tessivo/FindFiles.h"
 #include "tessivo/PlayerWindows.h"
 #include "tessivo/SingleAudio.h"
 #include "tessivo/SingleImage.h"
 #include "tessivo/SingleVideo.h"
+#include "tessivo/SleepTimer.h"
 
 namespace tessivo {
 
@@ -17,19 +19,23 @@ public:
     ~TessivoWindows() override;
 
     SingleAudioFace &SingleAudio() override;
+    FindFilesFace &FindFiles() override;
     BrowserFace &Browser() override;
     SingleVideoFace &SingleVideo() override;
     PlayerFace &SingleImage() override;
     PlayerFace &CDDriveSelect() override;
     CDTitleFace &CDTitle() override;
+    PlayerFace &SleepTimer() override;
 
 private:
     SingleAudioWindow m_singleAudio;
+    FindFilesWindowFace m_findFiles;
     BrowserWindow m_browser;
     SingleVideoWindow m_singleVideo;
     SingleImageWindow m_singleImage;
     CDDriveSelectWindow m_cdDriveSelect;
     CDTitleWindow m_cdTitle;
+    SleepTimerWindow m_sleepTimer;
 };
 
 } // namespace tessivo

@@ -136,6 +136,22 @@ TEST_F(CdAudioTest, RoutinesSendTheirCommandTexts)
     EXPECT_EQ(GetCDPosition(), QStringLiteral("03:00:00"));
 }
 
+TEST_F(CdAudioTest, ClosingTheCdDeviceAloneLeavesThePlayersOpen)
+{
+    load(*threeTracks);
+    int playersClosed = 0;
+    const int listener = mci::AddCloseAllListener([&playersClosed] { ++playersClosed; });
+    CloseCDDevice();
+    EXPECT_EQ(sent, QStringList{QStringLiteral("close cd")});
+    EXPECT_EQ(mci::OpenDevice(), nullptr);
+    EXPECT_EQ(playersClosed, 0);
+    EXPECT_EQ(mci::MciSendString(QStringLiteral("close cd wait")), mci::AliasNotOpen);
+    // The alias is free for another drive.
+    load(*nineTracks);
+    EXPECT_EQ(GetCDTrackCount(), 9);
+    mci::RemoveCloseAllListener(listener);
+}
+
 TEST_F(CdAudioTest, TrackCountsLengthsAndPositions)
 {
     EXPECT_EQ(GetCDTrackCount(), std::nullopt) << "no device";

@@ -20,6 +20,7 @@
 #include "tests/support/FakeCdLookup.h"
 #include "tests/support/FakeDrives.h"
 #include "tests/support/Files.h"
+#include "tests/support/SearchWindowChecks.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/TestEnvironment.h"
@@ -519,11 +520,7 @@ TEST_F(FindFilesWindowTest, HidingEmptiesTheResultsAndKeepsTheFolder)
     EXPECT_EQ(window->FileList->count(), 2);
 
     QTest::keyClick(window->FileList, Qt::Key_Escape);
-    EXPECT_TRUE(window->isLoaded());
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(window->FileList->count(), 0);
-    EXPECT_EQ(window->Count3->caption(), QString());
-    EXPECT_EQ(window->startButton->text(), QStringLiteral("&Start"));
+    support::ExpectHiddenWithResultsReset(*window);
     EXPECT_EQ(LastSearchFolder, p(QStringLiteral("Pics")));
     EXPECT_TRUE(FindFilesLoaded) << "hidden, not unloaded";
     EXPECT_TRUE(window->steps.contains(QStringLiteral("store")));

@@ -2,6 +2,7 @@
 #include "common/Mixer.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/PictureBox.h"
+#include "tests/support/FakeMixer.h"
 #include "tests/support/Snapshot.h"
 
 #include <QLineEdit>
@@ -29,21 +30,9 @@ std::unique_ptr<ui::PictureBox> target(ui::Form &form, int heightTwips)
     return box;
 }
 
-class FakeMixer : public MixerBackend {
-public:
-    int volumes[21] = {};
-    bool mutes[21] = {};
-    QStringList calls;
-    int volume(int entry) override { return volumes[entry]; }
-    void setVolume(int entry, int value) override
-    {
-        calls << QStringLiteral("%1=%2").arg(entry).arg(value);
-        volumes[entry] = value;
-    }
-    bool mute(int entry) override { return mutes[entry]; }
-    void setMute(int entry, bool on) override { mutes[entry] = on; }
-};
 } // namespace
+
+using support::FakeMixer;
 
 TEST(PaintGradient, DarkensEachBandAndStopsShortOfTheFarEdge)
 {

@@ -272,6 +272,15 @@ int run(const QString &command, QString &reply, int replyLength)
         w = w.toLower();
     if (verb == QLatin1String("close")) {
         words.removeAll(QStringLiteral("wait"));
+        if (words == QStringList{QStringLiteral("cd")}) {
+            // The CD device alone; the players play on.
+            Interpreter &s = state();
+            if (!s.device)
+                return AliasNotOpen;
+            s.device.reset();
+            s.format = cd::TimeFormat::Tmsf;
+            return NoError;
+        }
         if (words != QStringList{QStringLiteral("all")})
             return UnknownCommand;
         closeAll();

@@ -3,7 +3,7 @@
 // one CD device, alias "cd":
 //
 //   open "<path>" type cdaudio alias cd [wait] [shareable]
-//   close all
+//   close all, close cd (the CD device alone)
 //   play cd [from <position>]          seek cd to <position>
 //   stop cd, pause cd                  set cd door open | closed
 //   set cd time format tmsf | milliseconds

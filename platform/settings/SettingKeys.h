@@ -168,9 +168,14 @@ inline constexpr SettingKey PriorXhtml{"PriorXhtml", ""};
 inline constexpr SettingKey RLEPrior{"RLEPrior", ""};
 inline constexpr SettingKey RMIPrior{"RMIPrior", ""};
 inline constexpr SettingKey RMPrior{"RMPrior", ""};
+// The player program's search window: its Top and Left in twips (none
+// stored: centred in the work area).
+inline constexpr SettingKey SearchLeft{"SearchLeft", ""};
 // Whether the search windows and the album editor search subfolders too:
 // "True" or "False".
 inline constexpr SettingKey SearchSubfolders{"SearchSubfolders", "True"};
+// The player program's search window's Top (see SearchLeft).
+inline constexpr SettingKey SearchTop{"SearchTop", ""};
 // The display masks of the thumbnail lists: 20 characters, "1" where a
 // group of file types is shown.
 inline constexpr SettingKey SelectAudios{"SelectAudios", "11111100000000000000"};
@@ -186,6 +191,15 @@ inline constexpr SettingKey ShowPopupHelp{"ShowPopupHelp", "1"};
 inline constexpr SettingKey ShowSongChangePopup{"ShowSongChangePopup", "1"};
 // The splash window shows only when this reads as the number 1.
 inline constexpr SettingKey ShowSplashScreen{"ShowSplashScreen", "1"};
+// The sleep timer: its minutes (5 to 900), what it plays (1 the audio
+// playlist, 2 a CD, 3 a DVD), whether it shuts the computer down at the end
+// ("0" or "1"), and its Top and Left in twips (none stored: centred, 600
+// twips above the middle of the work area).
+inline constexpr SettingKey SleepMinutes{"SleepMinutes", "30"};
+inline constexpr SettingKey SleepPlayOption{"SleepPlayOption", "1"};
+inline constexpr SettingKey SleepTimerLeft{"SleepTimerLeft", ""};
+inline constexpr SettingKey SleepTimerTop{"SleepTimerTop", ""};
+inline constexpr SettingKey SleepWindowsShutdown{"SleepWindowsShutdown", "0"};
 // The thumbnail lists' order: 1 name, 2 extension, 3 date, 4 size; descending (Boolean).
 inline constexpr SettingKey SortDescending{"SortDescending", "False"};
 inline constexpr SettingKey SortOrder{"SortOrder", "1"};

@@ -305,6 +305,12 @@ void Form::Hide()
     if (m_subWindow)
         m_subWindow->hide();
     hide();
+    // A window hidden is the active one no more: shown again, it is
+    // activated again (a child window hears of it from its area).
+    if (!m_subWindow && lastActiveForm == this) {
+        lastActiveForm = nullptr;
+        runDeactivate(this);
+    }
 }
 
 bool Form::Unload(int mode)

@@ -24,6 +24,7 @@
 #include "tests/support/FakeCdLookup.h"
 #include "tests/support/FakeDrives.h"
 #include "tests/support/Files.h"
+#include "tests/support/SearchWindowChecks.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/SoundServer.h"
 #include "tests/support/StubProgram.h"
@@ -154,16 +155,6 @@ protected:
         }
         return search;
     }
-    // Lists every result under the folder and selects the line of `path`.
-    void listAndSelect(quorvane::FindFiles *search, const QString &folder, const QString &path)
-    {
-        search->FolderTree->setPath(folder);
-        search->FileName_GotFocus(); // Start again, not Show
-        search->startButton_Click();
-        const int row = int(search->HoldList.indexOf(path));
-        ASSERT_GE(row, 0) << path.toStdString();
-        search->FileList->setCurrentRow(row);
-    }
 
     support::ScopedConfigHome config;
     QTemporaryDir logFolder;
@@ -217,7 +208,7 @@ TEST_F(FindFilesTest, AChosenResultOpensInItsWindowOrSaysWhyNot)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        listAndSelect(search, root, p(c.name));
+        support::ListAndSelect(*search, root, p(c.name));
         search->ShowSelectedFile();
         EXPECT_EQ(SingleFilePath, p(c.name));
         EXPECT_EQ(SingleFileName, QString::fromUtf8(c.name));
@@ -237,17 +228,17 @@ TEST_F(FindFilesTest, AChosenResultOpensInItsWindowOrSaysWhyNot)
     EXPECT_TRUE(messages().isEmpty());
 
     // Removed since the search, or hidden: the message, nothing opens.
-    listAndSelect(search, root, p("gone.png"));
+    support::ListAndSelect(*search, root, p("gone.png"));
     QFile::remove(p("gone.png"));
     search->ShowSelectedFile();
-    listAndSelect(search, root, p(".hidden.gif"));
+    support::ListAndSelect(*search, root, p(".hidden.gif"));
     search->ShowSelectedFile();
     EXPECT_EQ(messages(), (QStringList{QStringLiteral("Quorvane\tThe selected file is missing or invalid"),
                                        QStringLiteral("Quorvane\tThe selected file is missing or invalid")}));
     EXPECT_EQ(windows.display(AlbumWindow::SingleImage), nullptr);
 
     // Audio without a sound server: the audio message.
-    listAndSelect(search, root, p("song.mp3"));
+    support::ListAndSelect(*search, root, p("song.mp3"));
     search->ShowSelectedFile();
     EXPECT_EQ(messages().last(), QStringLiteral("Sound Setup\tYour computer is not configured to play audio files"));
     EXPECT_EQ(windows.display(AlbumWindow::SingleAudio), nullptr);
@@ -260,7 +251,7 @@ TEST_F(FindFilesTest, AudioPlaysInTheAudioWindowWhenThereIsSound)
         GTEST_SKIP() << sound.error().toStdString();
     support::Touch(p("song.mp3"));
     quorvane::FindFiles *search = show();
-    listAndSelect(search, root, p("song.mp3"));
+    support::ListAndSelect(*search, root, p("song.mp3"));
     search->ShowSelectedFile();
     FakeDisplay *audio = windows.display(AlbumWindow::SingleAudio);
     ASSERT_NE(audio, nullptr);
@@ -277,7 +268,7 @@ TEST_F(FindFilesTest, ItMovesAsideOnceForAWindowThatOpensAtTheCornerOverIt)
     // Elsewhere: it stays.
     windows.displayPlace = QRectF(600, 0, 9000, 7000);
     const double left = search->Left(), top = search->Top();
-    listAndSelect(search, root, p("a.jpg"));
+    support::ListAndSelect(*search, root, p("a.jpg"));
     search->ShowSelectedFile();
     EXPECT_EQ(search->Left(), left);
     EXPECT_EQ(search->Top(), top);
@@ -290,7 +281,7 @@ TEST_F(FindFilesTest, ItMovesAsideOnceForAWindowThatOpensAtTheCornerOverIt)
     EXPECT_EQ(search->Top(), onPixels(std::max(0.0, 7000 - search->Height())));
     // Never again in this run.
     search->Move(150, 150);
-    listAndSelect(search, root, p("b.jpg"));
+    support::ListAndSelect(*search, root, p("b.jpg"));
     search->ShowSelectedFile();
     EXPECT_EQ(search->Left(), 150);
     EXPECT_EQ(search->Top(), 150);
@@ -334,7 +325,7 @@ TEST_F(FindFilesTest, TheWindowsRoutinesReachTheLoadedWindow)
     support::Touch(p("Pics/a.jpg"));
     quorvane::FindFiles *search = show();
     ASSERT_TRUE(search);
-    listAndSelect(search, p("Pics"), p("Pics/a.jpg"));
+    support::ListAndSelect(*search, p("Pics"), p("Pics/a.jpg"));
     windows.ClearFindFilesList();
     EXPECT_EQ(search->FileList->count(), 0);
     windows.SetFindFilesState(ui::state::Minimized);
@@ -343,7 +334,7 @@ TEST_F(FindFilesTest, TheWindowsRoutinesReachTheLoadedWindow)
 
     // A folder made meanwhile: the tree waits for the next activation, which
     // builds it again on the same folder (and empties the results); F5 does it at once.
-    listAndSelect(search, p("Pics"), p("Pics/a.jpg"));
+    support::ListAndSelect(*search, p("Pics"), p("Pics/a.jpg"));
     QDir().mkpath(p("Pics/New"));
     const QString newKey = p("Pics/New") + QLatin1Char('/');
     windows.RefreshFolderTree(AlbumWindow::FindFiles);
@@ -378,12 +369,7 @@ TEST_F(FindFilesTest, BalloonHelpFollowsTheOption)
     quorvane::FindFiles *search = show();
     ASSERT_TRUE(search);
     EXPECT_EQ(search->BalloonOCX->TipCount(), 0);
-    ShowPopupHelpFlag = true;
-    search->Form_Activate();
-    EXPECT_EQ(search->BalloonOCX->TipCount(), 9);
-    ShowPopupHelpFlag = false;
-    search->Form_Activate();
-    EXPECT_EQ(search->BalloonOCX->TipCount(), 0);
+    support::ExpectBalloonsFollowTheOption(*search, ShowPopupHelpFlag);
 }
 
 namespace {

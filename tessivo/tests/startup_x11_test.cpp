@@ -5,10 +5,10 @@
 #include "tests/support/Snapshot.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/Waiting.h"
+#include "tests/support/XWindows.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
-#include <QProcess>
 #include <QScreen>
 #include <gtest/gtest.h>
 
@@ -17,21 +17,6 @@
 namespace {
 
 const QString Executable = QStringLiteral(TESSIVO_EXECUTABLE);
-
-// The windows mapped on the display, by xdotool; those whose name matches.
-QStringList mappedWindows(const QString &name = QStringLiteral("."))
-{
-    QProcess search;
-    search.start(QStringLiteral("xdotool"),
-                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), name});
-    search.waitForFinished(10000);
-    return QString::fromUtf8(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-bool xdotool(const QStringList &arguments)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
 
 void start(support::ProgramProcess &program)
 {
@@ -51,7 +36,7 @@ TEST(StartupX11, APlainStartMapsNoWindow)
     ASSERT_TRUE(support::WaitFor([&] { return program.errorOutput().contains("tessivo.startup: ready"); }, 20000))
         << program.errorOutput().toStdString();
     support::Settle(300);
-    EXPECT_EQ(mappedWindows(), QStringList());
+    EXPECT_EQ(support::VisibleWindows(QStringLiteral(".")), QStringList());
     program.signal(SIGTERM);
     ASSERT_TRUE(program.waitForExit());
     EXPECT_EQ(program.exitCode(), 0);
@@ -67,14 +52,15 @@ TEST(StartupX11, WithoutTheDataFileItSaysSoInAWindowAndEndsWithOne)
     start(program);
     QStringList windows;
     ASSERT_TRUE(
-        support::WaitFor([&] { return !(windows = mappedWindows(QStringLiteral("^Tessivo$"))).isEmpty(); }, 20000))
+        support::WaitFor([&] { return !(windows = support::VisibleWindows(QStringLiteral("^Tessivo$"))).isEmpty(); },
+                         20000))
         << program.errorOutput().toStdString();
     support::Settle(500);
     support::SaveSnapshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
                           QStringLiteral("tessivo_no_data_file"));
     EXPECT_TRUE(program.running()) << "it waits for the user";
-    ASSERT_TRUE(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windows.first()}));
-    ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+    ASSERT_TRUE(support::XdotoolSucceeds({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windows.first()}));
+    ASSERT_TRUE(support::XdotoolSucceeds({QStringLiteral("key"), QStringLiteral("Return")}));
     ASSERT_TRUE(program.waitForExit());
     EXPECT_EQ(program.exitCode(), 1);
     EXPECT_TRUE(program.errorOutput().contains("quorvane.datafile")) << program.errorOutput().toStdString();

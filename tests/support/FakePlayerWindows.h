@@ -87,6 +87,8 @@ public:
     }
     void GetNextItem() override { record(QStringLiteral("GetNextItem")); }
     bool LargeSize() const override { return large; }
+    void resumePlay() override { record(QStringLiteral("resumePlay")); }
+    void focusPauseButton() override { record(QStringLiteral("focusPauseButton")); }
 };
 
 class FakeSingleVideo : public FakeFace<tessivo::SingleVideoFace> {
@@ -112,6 +114,9 @@ public:
         make();
     }
     bool DiscLoaded() const override { return discLoaded; }
+    // The drive it plays (its device path).
+    QString driveLetter;
+    QString SaveDriveLetter() const override { return driveLetter; }
 
     // The window's state as the hot keys see it; its song list and members are written down.
     QString statusLabel, timeLabel;

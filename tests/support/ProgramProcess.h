@@ -23,6 +23,12 @@ public:
     // A variable of the program's environment, set after the defaults above;
     // an empty value removes it (QUORVANE_MESSAGE_LOG: messages are shown).
     void setEnvironmentValue(const QString &name, const QString &value) { m_environment.insert(name, value); }
+    // Each variable of `values` set so (a sound server's client environment, say).
+    void addEnvironment(const QProcessEnvironment &values)
+    {
+        for (const QString &name : values.keys())
+            setEnvironmentValue(name, values.value(name));
+    }
 
     // Starts the copy; false when it could not be copied or started.
     bool start(const QStringList &arguments = {});

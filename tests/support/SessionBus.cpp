@@ -59,12 +59,9 @@ PrivateSessionBus::~PrivateSessionBus()
     }
 }
 
-NotificationStub::NotificationStub(const QString &mode, bool markup)
+void RecordingStub::start(const QString &program, const QStringList &arguments)
 {
-    QStringList arguments{m_dir.filePath(QStringLiteral("calls.jsonl")), QStringLiteral("--mode"), mode};
-    if (markup)
-        arguments << QStringLiteral("--markup");
-    m_process.start(QStringLiteral(NOTIFY_SERVER_PROGRAM), arguments);
+    m_process.start(program, QStringList{m_dir.filePath(QStringLiteral("calls.jsonl"))} + arguments);
     if (!m_process.waitForStarted(5000)) {
         m_error = m_process.errorString();
         return;
@@ -77,7 +74,7 @@ NotificationStub::NotificationStub(const QString &mode, bool markup)
         m_error = QString::fromUtf8(m_process.readAllStandardError());
 }
 
-NotificationStub::~NotificationStub()
+RecordingStub::~RecordingStub()
 {
     if (m_process.state() != QProcess::NotRunning) {
         m_process.terminate();
@@ -88,7 +85,7 @@ NotificationStub::~NotificationStub()
     }
 }
 
-QList<QJsonObject> NotificationStub::calls() const
+QList<QJsonObject> RecordingStub::calls() const
 {
     QFile file(m_dir.filePath(QStringLiteral("calls.jsonl")));
     QList<QJsonObject> out;
@@ -100,12 +97,26 @@ QList<QJsonObject> NotificationStub::calls() const
     return out;
 }
 
-QStringList NotificationStub::methods() const
+QStringList RecordingStub::methods() const
 {
     QStringList out;
     for (const QJsonObject &call : calls())
         out << call.value(QStringLiteral("method")).toString();
     return out;
+}
+
+NotificationStub::NotificationStub(const QString &mode, bool markup)
+{
+    QStringList arguments{QStringLiteral("--mode"), mode};
+    if (markup)
+        arguments << QStringLiteral("--markup");
+    start(QStringLiteral(NOTIFY_SERVER_PROGRAM), arguments);
+}
+
+Login1Stub::Login1Stub(const QString &address, const QString &canPowerOff, const QString &mode)
+{
+    start(QStringLiteral(LOGIN1_STUB_PROGRAM),
+          {address, QStringLiteral("--can"), canPowerOff, QStringLiteral("--mode"), mode});
 }
 
 } // namespace support

@@ -39,13 +39,14 @@ private:
     std::unique_ptr<SavedEnvironment> m_saved;
 };
 
-class NotificationStub {
+// A stand-in program of the tests that owns a name on a bus, writes each
+// call it gets as one JSON line to its record file and prints "ready" once
+// it owns the name; stopped by the destructor.
+class RecordingStub {
 public:
-    // `mode`: "normal", "error", "silent" or "wrongtype" (see the program).
-    explicit NotificationStub(const QString &mode = QStringLiteral("normal"), bool markup = false);
-    ~NotificationStub();
-    NotificationStub(const NotificationStub &) = delete;
-    NotificationStub &operator=(const NotificationStub &) = delete;
+    ~RecordingStub();
+    RecordingStub(const RecordingStub &) = delete;
+    RecordingStub &operator=(const RecordingStub &) = delete;
 
     bool isRunning() const { return m_ready; }
     QString error() const { return m_error; }
@@ -54,11 +55,35 @@ public:
     QList<QJsonObject> calls() const;
     QStringList methods() const;
 
+protected:
+    RecordingStub() = default;
+    // Starts the program with the record file's path before `arguments`.
+    void start(const QString &program, const QStringList &arguments);
+
 private:
     QTemporaryDir m_dir;
     QProcess m_process;
     bool m_ready = false;
     QString m_error;
+};
+
+// The desktop's notification service on the session bus
+// (build/tests/support/suite_notifyserver).
+class NotificationStub : public RecordingStub {
+public:
+    // `mode`: "normal", "error", "silent" or "wrongtype" (see the program).
+    explicit NotificationStub(const QString &mode = QStringLiteral("normal"), bool markup = false);
+};
+
+// The login manager (build/tests/support/suite_login1) on the bus at
+// `address`, which the test gives the program as its system bus.
+// `canPowerOff`: CanPowerOff's answer ("yes", "no", "na", "challenge", or
+// "fail" to answer it as `mode` says); `mode`: how the requests answer
+// ("ok", "error", "denied", "silent", "wrongtype").
+class Login1Stub : public RecordingStub {
+public:
+    Login1Stub(const QString &address, const QString &canPowerOff = QStringLiteral("yes"),
+               const QString &mode = QStringLiteral("ok"));
 };
 
 } // namespace support

@@ -17,6 +17,11 @@ QString Xdotool(const QStringList &arguments)
     return QString::fromUtf8(run.readAllStandardOutput()).trimmed();
 }
 
+bool XdotoolSucceeds(const QStringList &arguments)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
 QStringList VisibleWindows(const QString &namePattern)
 {
     return Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), namePattern})

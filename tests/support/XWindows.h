@@ -14,6 +14,8 @@ class ProgramProcess;
 
 // Runs xdotool; answers its standard output, trimmed.
 QString Xdotool(const QStringList &arguments);
+// Runs xdotool and answers whether it succeeded.
+bool XdotoolSucceeds(const QStringList &arguments);
 // The visible windows whose name matches the pattern (xdotool's --name).
 QStringList VisibleWindows(const QString &namePattern);
 // "Geometry: 304x232" and the like, of a window of VisibleWindows.

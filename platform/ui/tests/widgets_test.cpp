@@ -86,6 +86,7 @@ protected:
 
 public:
     void Form_Activate() override { calls << QStringLiteral("Activate"); }
+    void Form_Deactivate() override { calls << QStringLiteral("Deactivate"); }
 };
 
 void sendMouse(QWidget *w, QEvent::Type type, QPoint local, QPoint global, Qt::MouseButton button,
@@ -297,6 +298,26 @@ TEST(Form, RunsItsLifecycleInOrder)
     EXPECT_EQ(form.calls.last(), QStringLiteral("Unload"));
     form.Show();
     EXPECT_EQ(form.calls.count(QStringLiteral("Load")), 2);
+}
+
+TEST(Form, AWindowHiddenAndShownAgainIsActivatedAgain)
+{
+    SampleForm form;
+    form.Show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.calls.contains(QStringLiteral("Activate")); }, 2000));
+    // Coming back to the program activates nothing again.
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&form);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.calls.count(QStringLiteral("Activate")), 1);
+
+    form.Hide();
+    EXPECT_EQ(form.calls.last(), QStringLiteral("Deactivate"));
+    form.Show();
+    QApplication::setActiveWindow(&form);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.calls.count(QStringLiteral("Activate")) == 2; }, 2000));
+    EXPECT_EQ(form.calls.count(QStringLiteral("Deactivate")), 1);
 }
 
 TEST(Form, ModalShowReturnsWhenTheWindowUnloads)
