@@ -3,6 +3,7 @@
 #include "common/MsgBoxEnhanced.h"
 #include "korbelle/KorbelleWindows.h"
 #include "korbelle/PictureWindow.h"
+#include "korbelle/core/PictureDocument.h"
 
 namespace korbelle {
 
@@ -25,6 +26,22 @@ void KorbellePaintShell::RealignZoom(PictureDocument &doc, double x, double y)
             return;
         }
     }
+}
+
+PictureDocument *KorbellePaintShell::NewPaintWindow(const QImage &picture, const QString &name)
+{
+    PictureWindow *window = Windows().NewPaintWindow();
+    if (!window)
+        return nullptr;
+    if (!window->document().setPicture(picture)) {
+        window->Unload();
+        return nullptr;
+    }
+    window->setTag(name);
+    window->setCaption(name + QStringLiteral(" - 100%"));
+    window->Form_Resize();
+    window->Show();
+    return &window->document();
 }
 
 } // namespace korbelle

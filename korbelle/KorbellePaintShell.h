@@ -11,6 +11,7 @@ public:
     PictureDocument *ActiveForm() override;
     int MsgBox(const QString &prompt, int buttons, const QString &title) override;
     void RealignZoom(PictureDocument &doc, double x, double y) override;
+    PictureDocument *NewPaintWindow(const QImage &picture, const QString &name) override;
 };
 
 } // namespace korbelle

@@ -15,6 +15,7 @@ QString WindowName(KorbelleWindow id)
     case KorbelleWindow::frmNew: return QStringLiteral("frmNew");
     case KorbelleWindow::SaveDialog: return QStringLiteral("SaveDialog");
     case KorbelleWindow::IconExtractor: return QStringLiteral("IconExtractor");
+    case KorbelleWindow::frmSize: return QStringLiteral("frmSize");
     }
     return QString();
 }

@@ -25,11 +25,13 @@ enum class KorbelleWindow {
     frmNew,
     SaveDialog,
     IconExtractor,
+    frmSize,
 };
 inline constexpr KorbelleWindow AllKorbelleWindows[] = {
     KorbelleWindow::frmNew,
     KorbelleWindow::SaveDialog,
     KorbelleWindow::IconExtractor,
+    KorbelleWindow::frmSize,
 };
 
 // The window's name, as its code knows it ("frmNew").

@@ -17,6 +17,7 @@
 #include "korbelle/frmMonitor.h"
 #include "korbelle/frmNew.h"
 #include "korbelle/frmPaint.h"
+#include "korbelle/frmSize.h"
 #include "platform/desktop/SessionEnd.h"
 #include "platform/files/FileSystemObject.h"
 #include "platform/presence/CommandFrame.h"
@@ -162,6 +163,7 @@ void RegisterKorbelleWindows(KorbelleWindows &windows)
 {
     windows.RegisterPaintWindow([] { return std::make_unique<frmPaint>(); });
     windows.RegisterWindow(KorbelleWindow::frmNew, [] { return std::make_unique<frmNew>(); });
+    windows.RegisterWindow(KorbelleWindow::frmSize, [] { return std::make_unique<frmSize>(); });
     windows.RegisterWindow(KorbelleWindow::SaveDialog, [] { return std::make_unique<SaveDialog>(); });
     windows.RegisterWindow(KorbelleWindow::IconExtractor, [] { return std::make_unique<IconExtractor>(); });
 }

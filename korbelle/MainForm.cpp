@@ -1,5 +1,8 @@
 #include "korbelle/MainForm.h"
 
+#include "korbelle/EditMenu.h"
+#include "korbelle/ImageMenu.h"
+
 #include "common/DataFile.h"
 #include "common/MsgBoxEnhanced.h"
 #include "common/ProgramServices.h"
@@ -178,7 +181,9 @@ void MainForm::BuildMenus()
     item(File, Exit, "Exit", QStringLiteral("E&xit"));
     // The drawing tools' menus, filled by their own work.
     menu(Edit, "Edit", QStringLiteral("&Edit"));
+    EditCommands = new EditMenu(Edit, this);
     menu(Image, "Image", QStringLiteral("&Image"));
+    ImageCommands = new ImageMenu(Image, this);
     menu(Effects, "Effects", QStringLiteral("Effe&cts"));
     menu(Window, "Window", QStringLiteral("&Window"));
     item(Window, ArrHorizontal, "ArrHorizontal", QStringLiteral("Tile &Horizontal"));

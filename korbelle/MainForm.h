@@ -37,6 +37,9 @@ class PictureBox;
 
 namespace korbelle {
 
+class EditMenu;
+class ImageMenu;
+
 class frmMonitor;
 class PictureWindow;
 
@@ -54,6 +57,9 @@ public:
     // ---- Menus.
     QMenuBar *MenuBar;
     QMenu *File, *Edit, *Image, *Effects, *Window, *Help;
+    // The Edit and Image menus' items and commands.
+    EditMenu *EditCommands = nullptr;
+    ImageMenu *ImageCommands = nullptr;
     QAction *NewImage, *FileOpen, *Close, *mnuIcon, *Save, *SaveAs, *Quorvane, *Splash, *Exit;
     QAction *ArrHorizontal, *ArrVertival, *Cascade;
     QAction *AboutQuorvane;

@@ -84,17 +84,7 @@ frmNew::frmNew()
     frames->addWidget(Frame2);
     layout->addLayout(frames);
 
-    auto *buttons = new QHBoxLayout;
-    Command1[1] = new QPushButton(QStringLiteral("&OK"), this);
-    Command1[0] = new QPushButton(QStringLiteral("Cancel"), this);
-    for (int i : {1, 0}) {
-        Command1[i]->setObjectName(QStringLiteral("Command1"));
-        Command1[i]->setProperty("index", i);
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-        buttons->addWidget(Command1[i]);
-    }
-    Command1[1]->setDefault(true);
-    layout->addLayout(buttons);
+    Command1 = AddOkCancel(layout, [this](int i) { Command1_Click(i); });
     Command2 = new QPushButton(QStringLiteral("&Save As Default Settings"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     connect(Command2, &QPushButton::clicked, this, &frmNew::Command2_Click);
@@ -160,38 +150,6 @@ void frmNew::Command2_Click()
     SaveSetting(keys::NewImageHeight, QString::number(BoundedSide(txtHeight->value())));
     SaveSetting(keys::NewImageWidth, QString::number(BoundedSide(txtWidth->value())));
     SaveSetting(keys::ImageDefaultBackground, QString::number(ChosenBackground()));
-}
-
-void frmNew::CloseDialog()
-{
-    if (ProgramClosing)
-        Unload();
-    else
-        Hide();
-    GiveMainWindowBack();
-}
-
-void frmNew::GiveMainWindowBack()
-{
-    if (ui::Form *main = MainWindow()) {
-        main->setEnabled(true);
-        main->activateWindow();
-        main->setFocus();
-    }
-}
-
-void frmNew::Form_QueryUnload(int &cancel, int)
-{
-    // Closed by the user (Esc, the close box): only hidden, keeping its entries.
-    if (!ProgramClosing) {
-        cancel = 1;
-        CloseDialog();
-    }
-}
-
-void frmNew::Form_Unload(int &)
-{
-    GiveMainWindowBack();
 }
 
 void frmNew::Form_KeyDown(int &keyCode, int &shift)

@@ -8,7 +8,7 @@
 // Default Settings" stores the entries for later starts.
 //
 // It has no parent window: the disabled main window would disable it too.
-#include "platform/ui/Form.h"
+#include "korbelle/KeptDialog.h"
 
 #include <array>
 #include <memory>
@@ -22,7 +22,7 @@ class QRadioButton;
 
 namespace korbelle {
 
-class frmNew : public ui::Form {
+class frmNew : public KeptDialog {
     Q_OBJECT
 public:
     // The sides a new picture may have.
@@ -52,16 +52,11 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(int &cancel, int unloadMode) override;
-    void Form_Unload(int &cancel) override;
     void Form_KeyDown(int &keyCode, int &shift) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Hidden (or, while the program closes, unloaded); the main window back.
-    void CloseDialog();
     int ChosenBackground() const;
-    void GiveMainWindowBack();
 };
 
 } // namespace korbelle

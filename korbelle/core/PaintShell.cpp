@@ -14,6 +14,11 @@ int PaintShell::MsgBox(const QString &, int, const QString &)
 
 void PaintShell::RealignZoom(PictureDocument &, double, double) {}
 
+PictureDocument *PaintShell::NewPaintWindow(const QImage &, const QString &)
+{
+    return nullptr;
+}
+
 namespace {
 PaintShell *installed = nullptr;
 } // namespace

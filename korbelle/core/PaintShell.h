@@ -4,6 +4,7 @@
 // window's re-layout. The program installs its own over its windows; the
 // default has no picture window, answers every question with Cancel (2)
 // and re-lays nothing. Tests install fakes.
+#include <QImage>
 #include <QString>
 
 namespace korbelle {
@@ -21,6 +22,9 @@ public:
     // The document's window re-lays its view; x and y are fractions of the
     // horizontal and vertical scroll ranges, or negative to leave that bar.
     virtual void RealignZoom(PictureDocument &doc, double x, double y);
+    // A new picture window showing the picture under the name (no file of
+    // its own), active; its document, or null when none could be made.
+    virtual PictureDocument *NewPaintWindow(const QImage &picture, const QString &name);
 };
 
 // The program's shell; never null (the default until one is installed).

@@ -182,7 +182,7 @@ void PictureDocument::paintAreaMouseDown(int button, double x, double y)
     // tools that drop the selection and change the picture.
     const int current = Drawing().CurrentTool;
     const bool dropsSelection = current == tool::Crop || current == tool::Text;
-    Undo.setImage(SelectArea.shown && !dropsSelection ? BufferSelected.image() : Buffer.image());
+    TakeUndoCopy(*this, dropsSelection ? UndoCopy::Picture : UndoCopy::Target);
     DrawingFlag = true;
     const QPointF point = PicturePoint({x, y});
     Buffer.setCurrentX(point.x());

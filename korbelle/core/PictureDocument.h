@@ -11,6 +11,7 @@
 // Picture pixels are pixels of `Buffer`; view pixels are pixels of the
 // zoomed view (the paint area's inner area), k = ZoomFactor / 100 of them to
 // a picture pixel.
+#include "korbelle/core/Undo.h"
 #include "platform/core/Colours.h"
 #include "platform/ui/Surface.h"
 
@@ -67,10 +68,12 @@ public:
     PictureDocument();
 
     // ---- Layers (pixel scale, Format_RGB32).
-    ui::Surface Buffer;         // the picture at its full size
-    ui::Surface Undo;           // the one-level undo copy
-    ui::Surface BufferSelected; // the floating selection's pixels
-    ui::Surface SelectedBack;   // what lies under the floating selection
+    ui::Surface Buffer;                     // the picture at its full size
+    ui::Surface Undo;                       // the one-level undo copy
+    UndoSource UndoFrom = UndoSource::None; // what the copy was taken of
+    QRect UndoRect;                         // and where it lay in the picture
+    ui::Surface BufferSelected;             // the floating selection's pixels
+    ui::Surface SelectedBack;               // what lies under the floating selection
     // The picture's file; empty for a picture never saved (Buffer's Tag).
     QString BufferTag;
     // BufferSelected's place and size in picture pixels.

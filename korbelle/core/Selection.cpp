@@ -1,6 +1,7 @@
 #include "korbelle/core/Selection.h"
 
 #include "korbelle/core/DrawingState.h"
+#include "korbelle/core/Engine.h"
 #include "korbelle/core/PictureDocument.h"
 
 #include <algorithm>
@@ -96,6 +97,16 @@ bool LiftSelection(PictureDocument &doc)
     doc.SelectionOrigin = QPoint(nearest(doc.SelectArea.rect.x()), nearest(doc.SelectArea.rect.y()));
     doc.viewChanged();
     return true;
+}
+
+void ClearAndDropSelection(PictureDocument &doc)
+{
+    doc.BufferSelected.setImage(PictureDocument::BlankLayer(doc.BufferSelectedRect.size(), Drawing().SelColor[1]));
+    StampSelection(doc);
+    doc.SelectArea.shown = false;
+    // The picture changed: closing it must ask.
+    doc.Dirty = true;
+    doc.viewChanged();
 }
 
 void KeepBackground(PictureDocument &doc)

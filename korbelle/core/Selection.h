@@ -38,6 +38,10 @@ QRect FrameRect(const PictureDocument &doc, const ViewFrame &frame);
 // off the picture) is hidden and nothing else happens: false.
 bool LiftSelection(PictureDocument &doc);
 
+// Fills the floating selection with the background colour, stamps it into
+// the picture, drops it and marks the picture changed (Cut, Clear Selection).
+void ClearAndDropSelection(PictureDocument &doc);
+
 // Copies `size` pixels of `from` from `fromAt` into `to` at `toAt`; only
 // pixels that lie on both move (either corner may lie outside).
 void CopyPixels(const QImage &from, QPoint fromAt, ui::PixelRows &to, QPoint toAt, QSize size);

@@ -105,6 +105,8 @@ inline constexpr SettingKey GIFPrior{"GIFPrior", ""};
 inline constexpr SettingKey ICOPrior{"ICOPrior", ""};
 // The background of a new picture: 0 white, 1 the foreground, 2 the background colour.
 inline constexpr SettingKey ImageDefaultBackground{"ImageDefaultBackground", "0"};
+// The image size dialog's "Retain proportions?": "1" ticked, anything else not.
+inline constexpr SettingKey ImageKeepProportions{"ImageKeepProportions", "0"};
 // The player's picture window's place (outer top-left corner, twips); empty:
 // the work area's top-left corner.
 inline constexpr SettingKey ImageLeft{"ImageLeft", ""};

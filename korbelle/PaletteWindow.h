@@ -1,0 +1,19 @@
+#pragma once
+// The palette window (the colours of the active picture), reached through
+// this interface until it is built; the default shows one plain message
+// that it is not there yet. Tests install fakes.
+namespace korbelle {
+
+class PaletteWindow {
+public:
+    virtual ~PaletteWindow() = default;
+    // Shows it, without waiting for it.
+    virtual void Show();
+};
+
+// The program's palette window; never null (the default until one is installed).
+PaletteWindow &Palette();
+// Installs it (not owned); null restores the default.
+void SetPaletteWindow(PaletteWindow *window);
+
+} // namespace korbelle
