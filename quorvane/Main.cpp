@@ -21,6 +21,7 @@
 #include "quorvane/MediaModule.h"
 #include "quorvane/RenameFile.h"
 #include "quorvane/ReplaceVerify.h"
+#include "quorvane/SelectionSort.h"
 #include "quorvane/Target.h"
 #include "quorvane/Thumbnails.h"
 
@@ -52,6 +53,7 @@ void RegisterAlbumWindows(AlbumWindows &windows)
     windows.RegisterWindow(AlbumWindow::RenameFile, [] { return std::make_unique<RenameFile>(); });
     windows.RegisterWindow(AlbumWindow::ReplaceVerify, [] { return std::make_unique<ReplaceVerify>(); });
     windows.RegisterWindow(AlbumWindow::Target, [] { return std::make_unique<quorvane::Target>(); });
+    windows.RegisterWindow(AlbumWindow::SelectionSort, [] { return std::make_unique<SelectionSort>(); });
     windows.RegisterWindow(AlbumWindow::Thumbnails, [] { return std::make_unique<Thumbnails>(); });
 }
 
