@@ -3,6 +3,7 @@
 // track N" to the server receiving the stream (its stream events), and the
 // CPU time over 30 s of play (for the pipe, both of its processes). Medians
 // of the rounds; see README.md.
+#include "bench/ProcessTimes.h"
 #include "common/CDAudio.h"
 #include "common/ProgramVariables.h"
 #include "tests/support/CdImages.h"
@@ -28,31 +29,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int Tracks = 10;
 constexpr int PlaySeconds = 30;
 
-qint64 nowNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
-}
-
-double processCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
-}
-
-// The CPU time of another process so far, from /proc.
-double cpuOfMs(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    return (fields[11].toDouble() + fields[12].toDouble()) * 1000.0 / double(sysconf(_SC_CLK_TCK));
-}
-
 // The child: the image as the program's one CD drive, track N played for 30 s.
 int playInChild(const QString &cue, int track)
 {
@@ -63,13 +39,13 @@ int playInChild(const QString &cue, int track)
     FileSystem = std::make_shared<FileSystemObject>(source);
     DriveEntry = FileSystem->Drives().front();
     InitCDDevice();
-    std::printf("start %lld\n", (long long)nowNs());
+    std::printf("start %lld\n", (long long)bench::NowNs());
     std::fflush(stdout);
-    const double cpuBefore = processCpuMs();
+    const double cpuBefore = bench::ProcessCpuMs();
     PlayCDFrom(track);
     QTimer::singleShot(PlaySeconds * 1000, qApp, &QCoreApplication::quit);
     qApp->exec();
-    std::printf("cpu %.1f %d\n", processCpuMs() - cpuBefore, IsCDPlaying() ? 1 : 0);
+    std::printf("cpu %.1f %d\n", bench::ProcessCpuMs() - cpuBefore, IsCDPlaying() ? 1 : 0);
     return 0;
 }
 
@@ -122,7 +98,7 @@ Round pipe(const QString &cue, int track, support::StreamWatcher &watcher, const
         QTimer::singleShot(PlaySeconds * 1000, qApp, &QCoreApplication::quit);
         qApp->exec();
         if (reader.state() == QProcess::Running && player.state() == QProcess::Running)
-            round.cpuMs = cpuOfMs(reader.processId()) + cpuOfMs(player.processId());
+            round.cpuMs = bench::CpuOfMs(reader.processId()) + bench::CpuOfMs(player.processId());
     }
     reader.kill();
     player.kill();

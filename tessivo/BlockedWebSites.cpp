@@ -102,7 +102,9 @@ BlockedWebSites::~BlockedWebSites() = default;
 void BlockedWebSites::Form_Load()
 {
     PaintGradient(this, 255, 255, 255, 1);
-    Move(m_browser.Left() + (m_browser.Width() - Width()) / 2, m_browser.Top() + (m_browser.Height() - Height()) / 2);
+    // Moved only: the window keeps the inner size of its design under its frame.
+    move(twips::toPixelsX(m_browser.Left() + (m_browser.Width() - Width()) / 2),
+         twips::toPixelsY(m_browser.Top() + (m_browser.Height() - Height()) / 2));
     Check1->setChecked(m_browser.check1() != 0);
     SiteList->clear();
     for (const QString &site : blockedSites())

@@ -91,7 +91,9 @@ void BrowserAddLink::Form_Load()
     const QPushButton *add = m_browser->addButton;
     const double addTop = twips::fromPixelsY(add->y()), addLeft = twips::fromPixelsX(add->x());
     const double addHeight = twips::fromPixelsY(add->height()), addWidth = twips::fromPixelsX(add->width());
-    Move(addLeft + m_browser->Left() + addWidth - Width() + 60, addTop + m_browser->Top() + 2 * addHeight + 30);
+    // Moved only: the window keeps the inner size of its design under its frame.
+    move(twips::toPixelsX(addLeft + m_browser->Left() + addWidth - Width() + 60),
+         twips::toPixelsY(addTop + m_browser->Top() + 2 * addHeight + 30));
     for (QPushButton *button : {saveButton, closeButton}) {
         QPalette palette = button->palette();
         palette.setColor(QPalette::Button, ToQColor(LightGrey));

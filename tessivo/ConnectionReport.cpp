@@ -176,6 +176,7 @@ InternetAccessTest::InternetAccessTest(QObject *parent)
     // The system's proxy, as the pages have it.
     m_manager->setProxy(QNetworkProxy::DefaultProxy);
     m_timeout->setSingleShot(true);
+    m_timeout->setTimerType(Qt::PreciseTimer);
     m_timeout->setInterval(TimeoutMs);
     connect(m_timeout, &QTimer::timeout, this, [this] {
         if (m_reply)

@@ -106,6 +106,25 @@ QImage AudioIcon(int size)
     });
 }
 
+QImage CdIcon(int size)
+{
+    return drawn(size, [](QPainter &p) {
+        p.setBrush(QColor(200, 200, 210));
+        p.setPen(QPen(QColor(90, 90, 100), 0.8));
+        p.drawEllipse(QRectF(1, 1, 14, 14));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(150, 190, 255));
+        p.drawPie(QRectF(2.5, 2.5, 11, 11), 30 * 16, 50 * 16);
+        p.setBrush(QColor(255, 220, 150));
+        p.drawPie(QRectF(2.5, 2.5, 11, 11), 210 * 16, 50 * 16);
+        p.setBrush(QColor(90, 90, 100));
+        p.drawEllipse(QRectF(5.5, 5.5, 5, 5));
+        p.setBrush(Qt::transparent);
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.drawEllipse(QRectF(7, 7, 2, 2));
+    });
+}
+
 } // namespace tessivo::pictures
 
 namespace tessivo::pictures {

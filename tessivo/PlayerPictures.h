@@ -16,6 +16,8 @@ QImage SpeakerPicture(bool muted, int size = 16);
 QImage ArrowPicture(bool up, int size = 12);
 // A note: the audio player's icon.
 QImage AudioIcon(int size = 16);
+// A disc: the CD player's icon.
+QImage CdIcon(int size = 16);
 // A clock face: the clock windows' icon.
 QImage ClockIcon(int size = 16);
 // The sleep timer's moon: grey while off, lit while on.

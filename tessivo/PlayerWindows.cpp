@@ -86,6 +86,7 @@ QString PlayCDFace::SaveDriveLetter() const
 {
     return {};
 }
+
 QString PlayCDFace::StatusLabel() const
 {
     return QString();

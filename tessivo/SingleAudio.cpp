@@ -19,6 +19,7 @@
 #include "tessivo/FormRoutines.h"
 #include "tessivo/Menu.h"
 #include "tessivo/MessageRouting.h"
+#include "tessivo/PlayerParts.h"
 #include "tessivo/PlayerPictures.h"
 #include "tessivo/SongNotice.h"
 #include "tessivo/TessivoModule.h"
@@ -43,9 +44,6 @@ void enableAudioPlaylistItem(bool on)
     if (Menu *menu = Menu::instance())
         menu->mnuAudio->setEnabled(on);
 }
-
-const char *const OptionCaptions[4] = {"Sequential order, single play", "Sequential order, continuous play",
-                                       "Random order, continuous play", "Selected songs, continuous play"};
 
 } // namespace
 
@@ -96,27 +94,11 @@ void SingleAudio::CreateControls()
     Check1->setFont(WindowFont());
     PlaceControl(Check1, 2775, 2250, 1500, 195);
 
-    struct ButtonDesign {
-        QPushButton *&button;
-        const char *name;
-        pictures::Transport picture;
-    };
-    const ButtonDesign transport[] = {
-        {playButton, "playButton", pictures::Transport::Play},
-        {pauseButton, "pauseButton", pictures::Transport::Pause},
-        {stopButton, "stopButton", pictures::Transport::Stop},
-        {restartButton, "restartButton", pictures::Transport::Restart},
-        {fbButton, "fbButton", pictures::Transport::JumpBack},
-        {ffButton, "ffButton", pictures::Transport::JumpForward},
-        {nextButton, "nextButton", pictures::Transport::Next},
-        {ejectButton, "ejectButton", pictures::Transport::Eject},
-    };
-    int left = 240;
-    for (const ButtonDesign &design : transport) {
-        design.button =
-            MakePictureButton(this, design.name, pictures::TransportPicture(design.picture), left, 2490, 495, 360);
-        left += 495;
-    }
+    MakeTransportButtons(this, 2490,
+                         {&playButton, &pauseButton, &stopButton, &restartButton, &fbButton, &ffButton, &nextButton,
+                          &ejectButton},
+                         {"playButton", "pauseButton", "stopButton", "restartButton", "fbButton", "ffButton",
+                          "nextButton", "ejectButton"});
 
     Label1 = MakeWindowLabel(this, QStringLiteral("Volume:"), 240, 2895, 750, 255, RGB(255, 255, 255));
     Slider2 = new NewSlider(this);
@@ -167,32 +149,9 @@ void SingleAudio::CreatePlaylistPart()
     Label2->setAutoSize(true);
     const double gapEnd = std::max(2025.0, Label2->left() + Label2->width() + 30);
 
-    const int optionWidths[4] = {2295, 2670, 2520, 2610};
-    for (int i = 0; i < 4; ++i) {
-        pOption[i] = new QRadioButton(QString::fromLatin1(OptionCaptions[i]), this);
-        pOption[i]->setObjectName(QStringLiteral("pOption%1").arg(i));
-        pOption[i]->setFont(WindowFont());
-        SetControlTextColour(pOption[i], RGB(255, 255, 255));
-        const double needed = twips::fromPixelsX(pOption[i]->sizeHint().width());
-        PlaceControl(pOption[i], 315, 3840 + 210 * i, std::clamp(needed, double(optionWidths[i]), 4200.0 - 315), 225);
-    }
+    MakeOptionButtons(this, 3840, "pOption", pOption);
     // The etched frame round the options, open at the top where their heading stands.
-    const Colour dark = RGB(64, 64, 64), light = RGB(255, 255, 255);
-    const struct {
-        double x1, y1, x2, y2;
-        Colour colour;
-    } frame[10] = {
-        {180, 3720, 300, 3720, dark},      {195, 3735, 300, 3735, light},   {gapEnd, 3720, 4260, 3720, dark},
-        {gapEnd, 3735, 4245, 3735, light}, {180, 3720, 180, 4755, dark},    {195, 3735, 195, 4740, light},
-        {4245, 3735, 4245, 4740, dark},    {4260, 3720, 4260, 4755, light}, {195, 4740, 4245, 4740, dark},
-        {180, 4755, 4260, 4755, light},
-    };
-    for (int n = 5; n <= 14; ++n) {
-        Line[n] = std::make_unique<ui::LineControl>(this);
-        const auto &f = frame[n - 5];
-        Line[n]->setBorderColor(f.colour);
-        Line[n]->setPoints(f.x1, f.y1, f.x2, f.y2);
-    }
+    MakeOptionsFrame(this, &Line[5], 3720, 4755, gapEnd);
 
     PlayList = new DarkGrid(this);
     PlayList->setObjectName(QStringLiteral("PlayList"));
@@ -270,14 +229,7 @@ void SingleAudio::ConnectControls()
 
 QPointF SingleAudio::DefaultPosition() const
 {
-    const WorkAreaInfo area(const_cast<SingleAudio *>(this));
-    return QPointF(area.WorkAreaLeft() - MeasureBorderWidth(this), area.WorkAreaTop() - MeasureTitleHeight(this));
-}
-
-void SingleAudio::PlaceAtStoredPosition()
-{
-    const QPointF place = StoredPlace(this, keys::AudioTop, keys::AudioLeft, DefaultPosition());
-    Move(place.x(), place.y());
+    return DefaultPlayerPosition(this);
 }
 
 // ---- Load and activation.
@@ -286,7 +238,8 @@ void SingleAudio::Form_Load()
 {
     const ui::WaitPointer hourglass;
     Move(Left(), Top(), WindowWidth, FullHeight);
-    PlaceAtStoredPosition();
+    const QPointF place = StoredPlace(this, keys::AudioTop, keys::AudioLeft, DefaultPosition());
+    Move(place.x(), place.y());
     ApplySkin();
     const Colour optionShades[4] = {RGB(118, 118, 118), RGB(110, 110, 110), RGB(103, 103, 103), RGB(95, 95, 95)};
     for (int i = 0; i < 4; ++i)

@@ -157,7 +157,6 @@ private:
     void ClipToFullHeight();
     void AddBalloonTips();
     void showPlaylistPart(bool on);
-    void PlaceAtStoredPosition();
     void StartDrag(int button);
     void sizeButton_Click();
 

@@ -11,6 +11,11 @@ SingleAudioFace &TessivoWindows::SingleAudio()
     return m_singleAudio;
 }
 
+PlayCDFace &TessivoWindows::PlayCD()
+{
+    return m_playCD;
+}
+
 FindFilesFace &TessivoWindows::FindFiles()
 {
     return m_findFiles;

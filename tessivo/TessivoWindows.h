@@ -5,6 +5,7 @@
 #include "tessivo/CDDriveSelect.h"
 #include "tessivo/CDTitle.h"
 #include "tessivo/FindFiles.h"
+#include "tessivo/PlayCD.h"
 #include "tessivo/PlayerWindows.h"
 #include "tessivo/SingleAudio.h"
 #include "tessivo/SingleImage.h"
@@ -19,6 +20,7 @@ public:
     ~TessivoWindows() override;
 
     SingleAudioFace &SingleAudio() override;
+    PlayCDFace &PlayCD() override;
     FindFilesFace &FindFiles() override;
     BrowserFace &Browser() override;
     SingleVideoFace &SingleVideo() override;
@@ -29,6 +31,7 @@ public:
 
 private:
     SingleAudioWindow m_singleAudio;
+    PlayCDWindow m_playCD;
     FindFilesWindowFace m_findFiles;
     BrowserWindow m_browser;
     SingleVideoWindow m_singleVideo;

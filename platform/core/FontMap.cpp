@@ -2,6 +2,8 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
+#include <QMutex>
 #include <array>
 
 namespace {
@@ -28,7 +30,17 @@ bool installed(const QString &family)
     // The font database needs a GUI application; without one, trust the table.
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return true;
-    return QFontDatabase::hasFamily(family);
+    // Asked once per family: the question goes through fontconfig's
+    // substitutions each time, and every window asks it for each control.
+    static QMutex mutex;
+    static QHash<QString, bool> answers;
+    const QMutexLocker lock(&mutex);
+    const auto known = answers.constFind(family);
+    if (known != answers.constEnd())
+        return *known;
+    const bool answer = QFontDatabase::hasFamily(family);
+    answers.insert(family, answer);
+    return answer;
 }
 } // namespace
 

@@ -74,6 +74,9 @@ inline constexpr SettingKey CddbServerAddress{"CddbServerAddress", "gnudb.gnudb.
 inline constexpr SettingKey CddbServerPort{"CddbServerPort", "80"};
 // The proxy's user name.
 inline constexpr SettingKey CddbUserName{"CddbUserName", ""};
+// The CD player's place, twips (empty: the work area's top-left corner).
+inline constexpr SettingKey CDLeft{"CDLeft", ""};
+inline constexpr SettingKey CDTop{"CDTop", ""};
 // The command line of the player program's latest start. Written at every
 // start; the command itself reaches the running copy through the hand-over.
 inline constexpr SettingKey CommandLine1{"CommandLine1", ""};

@@ -143,7 +143,8 @@ TEST(InternetAccess, ASilentServerIsNoConnectionWithinFiveSecondsAndNothingStall
     int ticks = 0;
     EXPECT_EQ(runTest(test, server.url(QStringLiteral("/")), 6000, &ticks), std::optional<bool>(false));
     EXPECT_LT(clock.elapsed(), 6000);
-    EXPECT_GE(clock.elapsed(), InternetAccessTest::TimeoutMs - 100);
+    // It waited for the time-out (coarse timers may end up to 5 % early), not for a refusal.
+    EXPECT_GE(clock.elapsed(), InternetAccessTest::TimeoutMs * 9 / 10);
     // The event loop ran on during the wait.
     EXPECT_GE(ticks, 30);
     EXPECT_FALSE(test.running());

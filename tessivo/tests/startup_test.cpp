@@ -2,11 +2,14 @@
 // program folder of the test's, offscreen, with the test's XDG folders, its
 // start-up and dispatch lines switched on.
 #include "platform/desktop/MimeApps.h"
+#include "platform/files/OpticalDisc.h"
 #include "platform/presence/Presence.h"
 #include "platform/settings/Settings.h"
+#include "tests/support/CddbTestServer.h"
 #include "tests/support/DesktopFolders.h"
 #include "tests/support/Files.h"
 #include "tests/support/ProgramProcess.h"
+#include "tests/support/SoundServer.h"
 #include "tests/support/StubProgram.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/Waiting.h"
@@ -16,6 +19,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -297,4 +301,52 @@ TEST_F(StartupTest, WithTheOptionsDefinedEachStartAppliesTheAssociationsAndALate
             EXPECT_EQ(stamps(), first);
         }
     }
+}
+
+TEST_F(StartupTest, TheCdSwitchWithoutAnAudioCdOpensNothingAndTheProgramRunsOn)
+{
+    support::PrivateSoundServer server;
+    ASSERT_TRUE(server.isRunning()) << server.error().toStdString();
+    Tessivo program(folder);
+    program.process().setEnvironmentValue(QStringLiteral("PULSE_SERVER"), server.address());
+    ASSERT_TRUE(program.start({QStringLiteral("//cd")}));
+    ASSERT_TRUE(program.waitForReady()) << program.lines().join('\n').toStdString();
+    ASSERT_TRUE(support::WaitFor(
+        [&] {
+            const QStringList ran = program.dispatches();
+            return std::any_of(ran.begin(), ran.end(), [](const QString &line) { return line.endsWith("//cd"); });
+        },
+        20000))
+        << program.lines().join('\n').toStdString();
+    bool audioCd = false;
+    for (int n = 0; n < 8 && !audioCd; ++n)
+        audioCd = optical::AudioTrackCount(QStringLiteral("/dev/sr%1").arg(n)) > 0;
+    if (!audioCd)
+        EXPECT_TRUE(program.process().messages().isEmpty()) << program.process().messages().join('\n').toStdString();
+    support::Settle(500);
+    EXPECT_TRUE(presence::WindowExists(presence::TessivoCaption)) << "the program runs on";
+    program.process().signal(SIGTERM);
+    EXPECT_TRUE(program.endsWith(0));
+}
+
+TEST_F(StartupTest, ADriveThatHoldsAnAudioCdPlaysIt)
+{
+    QString device;
+    for (int n = 0; n < 8 && device.isEmpty(); ++n)
+        if (optical::AudioTrackCount(QStringLiteral("/dev/sr%1").arg(n)) > 0)
+            device = QStringLiteral("/dev/sr%1").arg(n);
+    if (device.isEmpty())
+        GTEST_SKIP() << "no drive here holds an audio CD";
+    support::PrivateSoundServer server;
+    ASSERT_TRUE(server.isRunning()) << server.error().toStdString();
+    support::CddbTestServer titles;
+    titles.useForCdTitles();
+    Tessivo program(folder);
+    program.process().setEnvironmentValue(QStringLiteral("PULSE_SERVER"), server.address());
+    ASSERT_TRUE(program.start({device}));
+    ASSERT_TRUE(program.waitForReady());
+    support::MonitorRecorder recorder(server);
+    EXPECT_TRUE(support::WaitFor([&] { return recorder.level() > 0.001; }, 30000)) << "the disc plays";
+    program.process().signal(SIGTERM);
+    EXPECT_TRUE(program.endsWith(0));
 }

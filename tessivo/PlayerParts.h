@@ -1,0 +1,42 @@
+#pragma once
+// The parts the skinned players (the audio player, the CD player) build
+// alike: the row of transport buttons, the four play-sequence options with
+// the etched frame round them, and the window's default place. Sizes are in
+// twips.
+#include <QPointF>
+#include <array>
+#include <memory>
+
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace ui {
+class Form;
+class LineControl;
+class SurfaceWidget;
+} // namespace ui
+
+namespace tessivo {
+
+// The eight transport buttons with their pictures, 495 x 360 side by side
+// from left 240 at `top`: play, pause, stop, restart, jump back, jump
+// forward, next, eject, named as given.
+void MakeTransportButtons(QWidget *parent, double top, const std::array<QPushButton **, 8> &buttons,
+                          const std::array<const char *, 8> &names);
+
+// The four options with white captions, 210 apart from `top`, each as wide
+// as its caption needs within the frame; named prefix0 to prefix3.
+void MakeOptionButtons(QWidget *parent, double top, const char *prefix, std::array<QRadioButton *, 4> &options);
+
+// The etched frame round the options from `top` to `bottom` (left 180,
+// right 4260), open at the top from 300 to `gapEnd` where the heading
+// stands: ten lines into lines[0] to lines[9].
+void MakeOptionsFrame(ui::SurfaceWidget *on, std::unique_ptr<ui::LineControl> *lines, double top, double bottom,
+                      double gapEnd);
+
+// Where a player opens without a stored place: its inner area on the work
+// area's top-left corner.
+QPointF DefaultPlayerPosition(const ui::Form *window);
+
+} // namespace tessivo
