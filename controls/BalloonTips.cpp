@@ -19,6 +19,17 @@ QString lineBreaks(QString text)
 
 BalloonTips::BalloonTips(QWidget *window) : m_window(window) {}
 
+QString BalloonTips::Lines(std::initializer_list<const char *> lines)
+{
+    QString text;
+    for (const char *line : lines) {
+        if (!text.isEmpty())
+            text += QStringLiteral("\r\n");
+        text += QString::fromLatin1(line);
+    }
+    return text;
+}
+
 BalloonTips::~BalloonTips()
 {
     delete m_tips.data();

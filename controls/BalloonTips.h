@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <initializer_list>
 #include <optional>
 
 class QWidget;
@@ -48,6 +49,9 @@ public:
     // The same for a windowless control.
     void AddTip(ui::GraphicControl *control, const QString &text, int style, const QString &title, int icon,
                 int visibleMs, int centred);
+    // A tip text of several lines, joined by "\r\n".
+    static QString Lines(std::initializer_list<const char *> lines);
+
     // Removes every tip attached here; with none attached it does nothing.
     void RemoveAllTips();
 

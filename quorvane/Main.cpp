@@ -16,6 +16,7 @@
 #include "quorvane/FindFiles.h"
 #include "quorvane/MainForm.h"
 #include "quorvane/MediaModule.h"
+#include "quorvane/SelectionSort.h"
 #include "quorvane/Thumbnails.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ void RegisterAlbumWindows(AlbumWindows &windows)
     windows.RegisterWindow(AlbumWindow::CommandBar, [] { return std::make_unique<CommandBar>(); });
     windows.RegisterWindow(AlbumWindow::DeleteVerify, [] { return std::make_unique<DeleteVerify>(); });
     windows.RegisterWindow(AlbumWindow::FindFiles, [] { return std::make_unique<quorvane::FindFiles>(); });
+    windows.RegisterWindow(AlbumWindow::SelectionSort, [] { return std::make_unique<SelectionSort>(); });
     windows.RegisterWindow(AlbumWindow::Thumbnails, [] { return std::make_unique<Thumbnails>(); });
 }
 

@@ -129,4 +129,19 @@ int ThumbnailTwipsOf(const QString &stored)
     return static_cast<int>(std::clamp(*value, 120.0, 32767.0));
 }
 
+int ThumbnailTwipsForInches(double inches, int frameInnerHeight)
+{
+    double value = std::clamp(inches, 0.5, 3.0);
+    const double cap = (frameInnerHeight - 270) / 1440.0;
+    if (value > cap)
+        value = cap;
+    const double twips = std::floor(std::round(value * 1440 * 1e6) / 1e6);
+    return std::clamp(int(twips), 120, 32767);
+}
+
+double InchesShown(int twips)
+{
+    return std::round(twips / 1440.0 * 1000) / 1000;
+}
+
 } // namespace thumbnails

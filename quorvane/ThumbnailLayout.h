@@ -98,4 +98,13 @@ ThumbnailLayout LayOutThumbnails(double mainOuterWidth, double mdiClientHeight, 
 // of twips between 120 and 32,767; a value that is no whole number reads 1440.
 int ThumbnailTwipsOf(const QString &stored);
 
+// The thumbnail size the size box's inches give: kept between 0.5 and 3,
+// capped at (frameInnerHeight - 270) / 1440 so that one row of cells fits,
+// then the whole twips of inches x 1440 (taken after rounding to six
+// decimals, so that 2.3 gives 3312), never below 120.
+int ThumbnailTwipsForInches(double inches, int frameInnerHeight);
+// The inches the size box shows for a size: rounded to its three decimals
+// (the number box itself cuts the digits it does not show).
+double InchesShown(int twips);
+
 } // namespace thumbnails

@@ -101,6 +101,7 @@ Thumbnails::Thumbnails() : BalloonOCX(this)
     setCaption(QStringLiteral("Thumbnails"));
     setKeyPreview(true);
     CreateControls();
+    ConnectBoxes();
 }
 
 // The windowless controls, members, go before the tab control they lie on.
@@ -293,10 +294,6 @@ QWidget *Thumbnails::FirstCell(int tab) const
     default: return ThumbImage.at(0);
     }
 }
-
-// Filled by "Selection and sort dialog, balloon help over the boxes, position and size boxes".
-void Thumbnails::LoadHelp() {}
-
 
 // Filled by "Keyboard commands and the pop-up file commands of the thumbnails";
 // until then Ctrl+F alone goes on to the shared keys: the search command.

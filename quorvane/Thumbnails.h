@@ -150,6 +150,15 @@ public:
     void ThumbnailTabs_Click(qint16 &PreviousTab, qint16 &CurrentTab);
     void VScroll_Change(int Index, int ScrollValue);
 
+    // The size box's value applied (the Enter key): stored in twips as
+    // "ThumbnailSize", the window laid out and the display refreshed.
+    void ApplyThumbnailSize();
+    // The position box of a tab kept inside its list: the 1-based entry
+    // (0 for an empty list).
+    int PositionBoxEntry(int tab);
+    // After a slideshow's Stop: its windows close.
+    void Timer1_Timer();
+
     // The current tab (1 pictures, 2 videos, 3 audios).
     int CurrentTab() const;
     // The media folder: "MyMedia" in the program folder.
@@ -167,6 +176,13 @@ protected:
     void Form_QueryUnload(int &cancel, int unloadMode) override;
 
 private:
+    // The 28 balloon tips, and the file-data tips of the pages shown.
+    void LoadHelpTexts();
+    void LoadPopupData();
+    // The boxes' clicks and focus.
+    void ConnectBoxes();
+    void PositionNumber_MouseDown();
+    void ThumbnailSize_MouseDown();
     void CreateControls();
     void CreateFrameLines();
     NewImage *NewPictureCell();

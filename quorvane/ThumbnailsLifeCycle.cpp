@@ -47,7 +47,7 @@ void Thumbnails::Form_Load()
         Services().SetSplashStatus(QStringLiteral("PLEASE WAIT... Adjusting for screen size"));
 
     ThumbnailTwips = thumbnails::ThumbnailTwipsOf(GetSetting(keys::ThumbnailSize));
-    ThumbnailSize->setValue(ThumbnailTwips / 1440.0);
+    ThumbnailSize->setValue(thumbnails::InchesShown(ThumbnailTwips));
 
     AlbumMode = false;
     SizeBoxFocused = false;

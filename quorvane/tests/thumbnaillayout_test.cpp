@@ -116,3 +116,18 @@ TEST(ThumbnailLayout, TheStoredSizeIsAWholeNumberWithinItsBounds)
 }
 
 } // namespace
+
+TEST(ThumbnailLayout, TheSizeBoxRuleClampsCapsAndCutsTheInches)
+{
+    const struct {
+        double inches;
+        int frameInnerHeight;
+        int twips;
+    } cases[] = {
+        {5, 10000, 4320},   {0, 10000, 720},   {0.25, 10000, 720}, {0.75, 10000, 1080}, {1.2345, 10000, 1777},
+        {2.3, 10000, 3312}, {99, 10000, 4320}, {3, 1710, 1440},    {3, 300, 120},       {1, 0, 120},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(thumbnails::ThumbnailTwipsForInches(c.inches, c.frameInnerHeight), c.twips)
+            << c.inches << " in a frame of " << c.frameInnerHeight;
+}

@@ -1,7 +1,7 @@
 // The player program started for real on an X server, a sound server and a
 // system bus of the test's own, with a stand-in login manager on that bus:
-// "//sleep" maps the sleep timer once however often it is given, its up
-// arrow stores the minutes, Esc closes it and "//sleep" shows it again; the
+// "//sleep" maps the sleep timer once however often it is given, the Up key
+// in its minutes box stores the minutes, Esc closes it and "//sleep" shows it again; the
 // login manager is never asked anything.
 #include "platform/settings/Settings.h"
 #include "tests/support/ProgramProcess.h"
@@ -31,7 +31,7 @@ QStringList timerWindows()
 
 } // namespace
 
-TEST(SleepTimerX11, SleepOpensOneTimerWhoseArrowStoresTheMinutesAndEscClosesIt)
+TEST(SleepTimerX11, SleepOpensOneTimerWhoseUpKeyStoresTheMinutesAndEscClosesIt)
 {
     support::PrivateSoundServer server;
     ASSERT_TRUE(server.isRunning()) << server.error().toStdString();
@@ -68,11 +68,14 @@ TEST(SleepTimerX11, SleepOpensOneTimerWhoseArrowStoresTheMinutesAndEscClosesIt)
     support::SaveSnapshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
                           QStringLiteral("tessivo_sleeptimer_x11"));
 
-    // The up arrow beside the minutes (its upper half), once the window has settled.
+    // A click in the minutes box, then the Up key there (a click on the arrow
+    // could repeat under load, the arrow repeating while it is held).
     support::Settle(500);
     ASSERT_TRUE(support::XdotoolSucceeds({QStringLiteral("mousemove"), QStringLiteral("--window"), windows.first(),
-                                          QStringLiteral("142"), QStringLiteral("119"), QStringLiteral("click"),
+                                          QStringLiteral("100"), QStringLiteral("125"), QStringLiteral("click"),
                                           QStringLiteral("1")}));
+    support::Settle(500);
+    ASSERT_TRUE(support::XdotoolSucceeds({QStringLiteral("key"), QStringLiteral("Up")}));
     EXPECT_TRUE(support::WaitFor([] { return GetSetting(keys::SleepMinutes) == QLatin1String("45"); }, 15000))
         << GetSetting(keys::SleepMinutes).toStdString();
 
