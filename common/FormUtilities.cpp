@@ -1,14 +1,17 @@
 #include "common/FormUtilities.h"
 
 #include "common/Mixer.h"
+#include "platform/core/FontMap.h"
 #include "platform/core/Twips.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/GraphicControls.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
 #include <algorithm>
 #include <chrono>
@@ -216,6 +219,38 @@ void SelectAllText(QTextEdit *textBox)
 {
     if (textBox)
         textBox->selectAll();
+}
+
+void AddCaptionStrip(ui::SurfaceWidget *window, int width, const QString &caption,
+                     std::unique_ptr<ui::LabelControl> &top, std::unique_ptr<ui::LabelControl> &left,
+                     std::unique_ptr<ui::LabelControl> &text)
+{
+    constexpr Colour Navy = 0x800000;
+    const QFont font = OriginalFont(QStringLiteral("MS Sans Serif"), 8.25);
+    const struct {
+        std::unique_ptr<ui::LabelControl> &label;
+        int left, top, width, height;
+    } parts[] = {{top, 30, 0, width - 30, 60}, {left, 0, 0, 30, 330}, {text, 30, 60, width - 30, 270}};
+    for (const auto &part : parts) {
+        part.label = std::make_unique<ui::LabelControl>(window);
+        part.label->setFont(font);
+        part.label->move(part.left, part.top, part.width, part.height);
+        part.label->setBackOpaque(true);
+        part.label->setBackColor(Navy);
+    }
+    text->setForeColor(RGB(255, 255, 255));
+    text->setFont(OriginalFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    text->setCaption(caption);
+}
+
+QPushButton *AddButton(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
+                       int height)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFont(OriginalFont(QStringLiteral("MS Sans Serif"), 8.25));
+    PlaceControl(button, left, top, width, height);
+    return button;
 }
 
 QAction *AddMenuItem(QMenu *menu, QAction *&item, const char *name, const QString &caption)

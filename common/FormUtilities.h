@@ -12,13 +12,17 @@
 
 class QAction;
 class QMenu;
+class QPushButton;
 class QString;
 class QWidget;
 class QLineEdit;
 class QPlainTextEdit;
 class QTextEdit;
 
+#include <memory>
+
 namespace ui {
+class LabelControl;
 class SurfaceWidget;
 class Form;
 } // namespace ui
@@ -53,6 +57,18 @@ QStringList SortKeyedList(QStringList list, int descending);
 // the speakers', CD and wave volume by one.
 void ToggleMute();
 void StepVolume(int direction);
+
+// The caption strip of a window `width` twips wide without a title bar of
+// its own: navy bands along the top (`top`) and at the left (`left`) and
+// the caption in bold white on the navy (`text`).
+void AddCaptionStrip(ui::SurfaceWidget *window, int width, const QString &caption,
+                     std::unique_ptr<ui::LabelControl> &top, std::unique_ptr<ui::LabelControl> &left,
+                     std::unique_ptr<ui::LabelControl> &text);
+
+// A push button named `name` in the dialogs' font, placed at left, top,
+// width and height twips of its parent.
+QPushButton *AddButton(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
+                       int height = 375);
 
 // Places a child widget at left, top, width and height twips of its parent.
 void PlaceControl(QWidget *control, double left, double top, double width, double height);

@@ -112,3 +112,20 @@ std::optional<BalloonTips::TipInfo> BalloonTips::Tip(const ui::GraphicControl *c
 {
     return control ? find(control->container(), control) : std::nullopt;
 }
+
+void BalloonTips::AddDialogTips(std::initializer_list<DialogTip> tips)
+{
+    for (const DialogTip &tip : tips)
+        AddTip(tip.control, QString::fromLatin1(tip.text), 1, QString::fromLatin1(tip.title), 1, 65535, 0);
+}
+
+void BalloonTips::FollowSetting(bool on, bool &shown, const std::function<void()> &attach)
+{
+    if (on == shown)
+        return;
+    if (on)
+        attach();
+    else
+        RemoveAllTips();
+    shown = on;
+}

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -54,6 +55,18 @@ public:
 
     // Removes every tip attached here; with none attached it does nothing.
     void RemoveAllTips();
+
+    // The dialogs' tips: balloons with the information icon, shown as long
+    // as the mouse rests, at the mouse.
+    struct DialogTip {
+        QWidget *control;
+        const char *text, *title;
+    };
+    void AddDialogTips(std::initializer_list<DialogTip> tips);
+    // Brings the tips in line with the balloon-help setting `on`: `attach`
+    // adds them when they are not shown, or every tip is removed; `shown`
+    // tells whether they are.
+    void FollowSetting(bool on, bool &shown, const std::function<void()> &attach);
 
     int TipCount() const;
     std::optional<TipInfo> Tip(const QWidget *control) const;

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr Colour Navy = 0x800000;
 const QString MailProblem = QStringLiteral("A problem has occurred while trying to send an e-mail.");
 
 } // namespace
@@ -36,15 +35,7 @@ AlbumSelect::AlbumSelect() : BalloonOCX(this)
     setKeyPreview(true);
     resize(twips::toPixelsX(DesignWidth), twips::toPixelsY(DesignHeight));
 
-    Label2 = MakeLabel(30, 0, 3465, 60, QString());
-    Label1 = MakeLabel(0, 0, 30, 330, QString());
-    Label4 = MakeLabel(30, 60, 3465, 270, QStringLiteral(" Album Selection"));
-    for (ui::LabelControl *strip : {Label2.get(), Label1.get(), Label4.get()}) {
-        strip->setBackOpaque(true);
-        strip->setBackColor(Navy);
-    }
-    Label4->setForeColor(RGB(255, 255, 255));
-    Label4->setFont(OriginalFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    AddCaptionStrip(this, DesignWidth, QStringLiteral(" Album Selection"), Label2, Label1, Label4);
     Label3 = MakeLabel(240, 600, 975, 255, QStringLiteral("Album name:"));
 
     AlbumList = new QComboBox(this);
@@ -130,21 +121,12 @@ void AlbumSelect::Form_Activate()
 {
     HelpForm = this;
     Windows().LoadHelp();
-    if (ShowPopupHelpFlag != m_balloonHelpShown) {
-        if (ShowPopupHelpFlag)
-            AddBalloonHelp();
-        else
-            BalloonOCX.RemoveAllTips();
-        m_balloonHelpShown = ShowPopupHelpFlag;
-    }
+    BalloonOCX.FollowSetting(ShowPopupHelpFlag, m_balloonHelpShown, [this] { AddBalloonHelp(); });
 }
 
 void AlbumSelect::AddBalloonHelp()
 {
-    const struct {
-        QWidget *control;
-        const char *text, *title;
-    } tips[] = {
+    BalloonOCX.AddDialogTips({
         {AlbumList, "Select an existing album", "Album Name"},
         {openButton, "Click here to open an existing album", "Open"},
         {emailButton, "Click here to e-mail an existing album", "E-Mail"},
@@ -152,9 +134,7 @@ void AlbumSelect::AddBalloonHelp()
         {addButton, "Click here to add a new album", "Add New"},
         {changeButton, "Click here to change an existing album", "Change"},
         {deleteButton, "Click here to delete an existing album", "Delete"},
-    };
-    for (const auto &tip : tips)
-        BalloonOCX.AddTip(tip.control, QString::fromLatin1(tip.text), 1, QString::fromLatin1(tip.title), 1, 65535, 0);
+    });
 }
 
 int AlbumSelect::ChooseSelectedAlbum()

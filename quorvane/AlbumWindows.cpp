@@ -1,6 +1,7 @@
 #include "quorvane/AlbumWindows.h"
 
 #include "common/AssociationMaintenance.h"
+#include "common/FileSearch.h"
 #include "common/MessageSink.h"
 #include "common/SearchResultList.h"
 #include "controls/ExplorerTreeView.h"
@@ -14,6 +15,7 @@
 #include "quorvane/AlbumServices.h"
 #include "quorvane/ChangeMP3.h"
 #include "quorvane/ChangeProperties.h"
+#include "quorvane/ChooseDirectory.h"
 #include "quorvane/CommandBar.h"
 #include "quorvane/FindFiles.h"
 #include "quorvane/MainForm.h"
@@ -276,6 +278,23 @@ void AlbumWindows::SetDisplayWindowTip(int tab, const QString &text)
         tips->AddTool(label, text, false);
 }
 
+void AlbumWindows::ChooseDirectoryDisplay(const QString &folder, const QString &mode)
+{
+    if (auto *chooser = qobject_cast<ChooseDirectory *>(LoadWindow(AlbumWindow::ChooseDirectory)))
+        chooser->Display(folder, mode);
+}
+
+void AlbumWindows::albumButton_Click()
+{
+    if (CommandBar *bar = CommandBarWindow())
+        bar->albumButton_Click();
+}
+
+void AlbumWindows::AgentWait(int seconds)
+{
+    PauseSeconds(seconds);
+}
+
 void AlbumWindows::SetDirectoryCaptions(const QString &label, const QString &name)
 {
     if (CommandBar *bar = CommandBarWindow())
@@ -375,12 +394,6 @@ void AlbumWindows::searchButton_Click()
         ShowSearchWindow();
 }
 
-void AlbumWindows::ChooseDirectoryDisplay(const QString &, const QString &)
-{
-    DirectoryCancelled = true;
-    NotThereYet(AlbumWindow::ChooseDirectory);
-}
-
 void AlbumWindows::StartAgentTour(QWidget *) {}
 
 bool AlbumWindows::SpeechEngineAvailable() const
@@ -393,7 +406,15 @@ void AlbumWindows::RefreshFolderTree(AlbumWindow id)
     // The search window's tree is marked: it is built again when it next
     // takes its folder (the window's next activation) or on F5, not under
     // the user's hands, and not while it walks to a folder. The folder
-    // chooser's tree comes with its window.
+    // chooser, in which the user is picking a folder now, shows the change
+    // at once and stays at its folder.
+    if (id == AlbumWindow::ChooseDirectory) {
+        if (auto *chooser = qobject_cast<ChooseDirectory *>(Window(id))) {
+            chooser->FolderTree->SetUpdateFlag();
+            chooser->FolderTree->Refresh();
+        }
+        return;
+    }
     if (id != AlbumWindow::FindFiles)
         return;
     if (auto *search = qobject_cast<quorvane::FindFiles *>(Window(id)))

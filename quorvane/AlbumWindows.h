@@ -151,7 +151,21 @@ public:
     virtual void SetCellTip(int tab, int cell, const QString &text);
     virtual void SetDisplayWindowTip(int tab, const QString &text);
 
+    // ---- The folder chooser (quorvane/ChooseDirectory.h): loaded and shown
+    // without waiting at `folder` in mode "Show", "Copy" or "Move". It sets
+    // DirectoryCancelled; OK writes ChosenFolder (and TargetFileName) and
+    // clears it. The caller waits, letting events run, while the window
+    // is visible.
+    virtual void ChooseDirectoryDisplay(const QString &folder, const QString &mode);
+
+    // Waits while the guided tour's character finishes what it was asked
+    // (at most `seconds`), letting events run; neutral until the tour exists.
+    virtual void AgentWait(int seconds);
+
     // ---- The command bar's routines (nothing while it is not loaded).
+
+    // The command bar's album button (the album chooser).
+    virtual void albumButton_Click();
 
     // The command bar's DirectoryLabel and DirectoryName captions.
     virtual void SetDirectoryCaptions(const QString &label, const QString &name);
@@ -175,11 +189,6 @@ public:
     // The command bar's folder chooser and search commands.
     virtual void DirectoryButton_Click();
     virtual void searchButton_Click();
-    // The folder chooser shown (not modal) at `folder` in mode "Show",
-    // "Copy" or "Move"; it sets DirectoryCancelled, and OK writes
-    // ChosenFolder and clears it. Until the chooser exists: its one message,
-    // and DirectoryCancelled stays set.
-    virtual void ChooseDirectoryDisplay(const QString &folder, const QString &mode);
     // The guided tour over `target` (the thumbnail window).
     virtual void StartAgentTour(QWidget *target);
     // The guided tour's speech engine is installed.

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr Colour Navy = 0x800000;
-
 std::unique_ptr<ui::LabelControl> MakeLabel(ui::SurfaceWidget *on, int left, int top, int width, int height)
 {
     auto label = std::make_unique<ui::LabelControl>(on);
@@ -36,16 +34,7 @@ DeleteVerify::DeleteVerify()
     setKeyPreview(true);
     Move(0, 0, DesignWidth, DesignHeight);
 
-    Label3 = MakeLabel(this, 30, 0, 4005, 60);
-    Label2 = MakeLabel(this, 0, 0, 30, 330);
-    Label4 = MakeLabel(this, 30, 60, 4005, 270);
-    for (ui::LabelControl *strip : {Label3.get(), Label2.get(), Label4.get()}) {
-        strip->setBackOpaque(true);
-        strip->setBackColor(Navy);
-    }
-    Label4->setForeColor(RGB(255, 255, 255));
-    Label4->setFont(OriginalFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-    Label4->setCaption(QStringLiteral(" Delete Media File"));
+    AddCaptionStrip(this, DesignWidth, QStringLiteral(" Delete Media File"), Label3, Label2, Label4);
 
     MsgIcon = std::make_unique<ui::ImageControl>(this);
     MsgIcon->setStretch(true);

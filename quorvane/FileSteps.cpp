@@ -690,6 +690,34 @@ QString WipeName(int length)
     return name;
 }
 
+bool ValidFileName(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (const QChar c : name)
+        if (c == QLatin1Char('/') || c.category() == QChar::Other_Control)
+            return false;
+    return name.toUtf8().size() <= 255;
+}
+
+Outcome renameFile(const QString &from, const QString &to)
+{
+    const QByteArray source = Encoded(from);
+    const QByteArray target = Encoded(to);
+    // A name that does not survive the trip to bytes names another file.
+    if (QFile::decodeName(source) != from || QFile::decodeName(target) != to)
+        return Outcome::failed(ENOENT);
+    const int error = RenameNoReplace(source, target, true);
+    if (error != EEXIST)
+        return error == 0 ? Outcome::done() : Outcome::failed(error);
+    // A file system that ignores case finds the file itself under its new spelling.
+    struct stat a {
+    }, b{};
+    if (fs().StatPath(source, &a, false) == 0 && fs().StatPath(target, &b, false) == 0 && SameIdentity(a, b))
+        return fs().Rename(source, target) == 0 ? Outcome::done() : Outcome::failed(errno);
+    return Outcome::failed(EEXIST);
+}
+
 } // namespace filesteps
 
 QByteArray RandomByteString(qint64 count)

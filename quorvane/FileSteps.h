@@ -19,6 +19,10 @@
 
 namespace filesteps {
 
+// Whether a file may take `name` in a folder: not empty, not "." or "..",
+// no "/", NUL or other control character, at most 255 bytes as UTF-8.
+bool ValidFileName(const QString &name);
+
 // The fixed step of copies and wipes.
 constexpr qint64 Chunk = qint64(1) << 20;
 
@@ -70,6 +74,12 @@ Outcome copyFile(const QString &source, const QString &target, bool replace);
 // above and then the source removed. `copied` tells whether a complete
 // target was made even when removing the source then failed.
 Outcome moveFile(const QString &source, const QString &target, bool replace, bool *copied = nullptr);
+
+// Gives a file another name in the same folder, never over an existing
+// entry (RENAME_NOREPLACE; another name appearing meanwhile is not
+// replaced). A name that differs only in case on a file system that ignores
+// case is the file's own: it is renamed. error is EEXIST for a taken name.
+Outcome renameFile(const QString &from, const QString &to);
 
 // Removes one file, never a folder (a symbolic link itself, not what it
 // points to).

@@ -6,17 +6,23 @@
 #include "platform/imaging/PictureDecoder.h"
 #include "platform/presence/Presence.h"
 #include "platform/ui/Form.h"
+#include "quorvane/AlbumEdit.h"
 #include "quorvane/AlbumSelect.h"
 #include "quorvane/AlbumServices.h"
 #include "quorvane/AlbumWindows.h"
 #include "quorvane/ChangeMP3.h"
 #include "quorvane/ChangeProperties.h"
+#include "quorvane/ChooseDirectory.h"
 #include "quorvane/CommandBar.h"
 #include "quorvane/DeleteVerify.h"
 #include "quorvane/FindFiles.h"
+#include "quorvane/Magnifier.h"
 #include "quorvane/MainForm.h"
 #include "quorvane/MediaModule.h"
+#include "quorvane/RenameFile.h"
+#include "quorvane/ReplaceVerify.h"
 #include "quorvane/SelectionSort.h"
+#include "quorvane/Target.h"
 #include "quorvane/Thumbnails.h"
 
 #include <QApplication>
@@ -35,12 +41,18 @@ void ShowStandardMessage(const QString &text, const QString &title)
 
 void RegisterAlbumWindows(AlbumWindows &windows)
 {
+    windows.RegisterWindow(AlbumWindow::AlbumEdit, [] { return std::make_unique<AlbumEdit>(); });
     windows.RegisterWindow(AlbumWindow::AlbumSelect, [] { return std::make_unique<AlbumSelect>(); });
     windows.RegisterWindow(AlbumWindow::ChangeMP3, [] { return std::make_unique<ChangeMP3>(); });
     windows.RegisterWindow(AlbumWindow::ChangeProperties, [] { return std::make_unique<ChangeProperties>(); });
+    windows.RegisterWindow(AlbumWindow::ChooseDirectory, [] { return std::make_unique<ChooseDirectory>(); });
     windows.RegisterWindow(AlbumWindow::CommandBar, [] { return std::make_unique<CommandBar>(); });
     windows.RegisterWindow(AlbumWindow::DeleteVerify, [] { return std::make_unique<DeleteVerify>(); });
     windows.RegisterWindow(AlbumWindow::FindFiles, [] { return std::make_unique<quorvane::FindFiles>(); });
+    windows.RegisterWindow(AlbumWindow::Magnifier, [] { return std::make_unique<quorvane::Magnifier>(); });
+    windows.RegisterWindow(AlbumWindow::RenameFile, [] { return std::make_unique<RenameFile>(); });
+    windows.RegisterWindow(AlbumWindow::ReplaceVerify, [] { return std::make_unique<ReplaceVerify>(); });
+    windows.RegisterWindow(AlbumWindow::Target, [] { return std::make_unique<quorvane::Target>(); });
     windows.RegisterWindow(AlbumWindow::SelectionSort, [] { return std::make_unique<SelectionSort>(); });
     windows.RegisterWindow(AlbumWindow::Thumbnails, [] { return std::make_unique<Thumbnails>(); });
 }

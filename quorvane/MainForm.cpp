@@ -340,7 +340,8 @@ bool MainForm::UnloadDialog(AlbumWindow which)
 {
     QCoreApplication::processEvents();
     UnloadCancelled = false;
-    const bool unloaded = Windows().UnloadWindow(which);
+    // The window learns that its owner is closing, not the user or a command.
+    const bool unloaded = Windows().UnloadWindow(which, ui::unload::FormOwner);
     if (unloaded && !UnloadCancelled)
         return true;
     // The user chose to stay in the dialog.

@@ -52,6 +52,7 @@ bool SelectionSortOpen = false;
 bool FindFilesOpen = false;
 bool OptionsEntryOpen = false;
 bool ChooseDirectoryOpen = false;
+bool TourActive = false;
 bool SlideshowRunning = false;
 bool OpenedFromSearch = false;
 QString SourceFile;
@@ -120,6 +121,7 @@ void ResetMediaModule()
     FindFilesOpen = false;
     OptionsEntryOpen = false;
     ChooseDirectoryOpen = false;
+    TourActive = false;
     SlideshowRunning = false;
     OpenedFromSearch = false;
     SourceFile.clear();

@@ -89,6 +89,8 @@ extern bool OptionsEntryOpen;
 extern bool ChooseDirectoryOpen;
 extern bool SlideshowRunning;
 extern bool OpenedFromSearch;
+// The guided tour is running.
+extern bool TourActive;
 
 // ---- Hand-over between the file commands and their dialogs.
 

@@ -52,8 +52,10 @@ std::unique_ptr<ui::LineControl> makeLine(ui::SurfaceWidget *on, Colour colour, 
     return line;
 }
 
+} // namespace
+
 // The fixed pictures of the video and audio rows: a strip of film, a note.
-QImage listIcon(bool video)
+QImage Thumbnails::ListIcon(bool video)
 {
     QImage image(IconPixels, IconPixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(220, 230, 255));
@@ -84,6 +86,8 @@ QImage listIcon(bool video)
     }
     return image;
 }
+
+namespace {
 
 void setIndex(QObject *control, const QString &name, int index)
 {
@@ -240,7 +244,7 @@ ui::PictureBox *Thumbnails::NewListIcon(bool video)
     const auto &icons = video ? VideoIcon : AudioIcon;
     auto *icon = new ui::PictureBox(this);
     setIndex(icon, video ? QStringLiteral("VideoIcon") : QStringLiteral("AudioIcon"), int(icons.size()));
-    icon->setPicture(listIcon(video));
+    icon->setPicture(ListIcon(video));
     icon->moveUnits(270, 270, 300, 300);
     icon->setFocusPolicy(Qt::StrongFocus);
     icon->hide();

@@ -16,6 +16,7 @@
 #include "quorvane/FileMenu.h"
 #include "quorvane/ThumbnailLists.h"
 
+#include <QImage>
 #include <QString>
 #include <array>
 #include <memory>
@@ -125,6 +126,10 @@ public:
     // Cuts a video or audio name label's caption at its end until it fits
     // MaxNameWidth (no ellipsis); the label takes the text's width.
     void AdjustFilename(ui::LabelControl &label);
+    // Entry `index` of a tab's list (1 pictures, 2 videos, 3 audios) has a
+    // new name: its cell, when on the page, shows it, with its pop-up data
+    // and, for a video or audio row, its frame drawn again.
+    void ShowRenamedEntry(int tab, int index);
     // Gives the focus to cell j of a tab (1 pictures, 2 videos, 3 audios);
     // false when the cell cannot take it: it does not exist, is hidden or parked.
     bool FocusCell(int tab, int j);
@@ -161,6 +166,8 @@ public:
 
     // The current tab (1 pictures, 2 videos, 3 audios).
     int CurrentTab() const;
+    // The icon of a video or audio row.
+    static QImage ListIcon(bool video);
     // The media folder: "MyMedia" in the program folder.
     static QString MediaFolder();
 

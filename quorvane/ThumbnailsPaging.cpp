@@ -357,6 +357,37 @@ void Thumbnails::ClearListCells(bool video)
 
 // ---- Names.
 
+void Thumbnails::ShowRenamedEntry(int tab, int index)
+{
+    const TabPage page = PageOf(tab);
+    const QStringList &list = tab == 1 ? PictureFiles : tab == 2 ? VideoFiles : AudioFiles;
+    const int cell = index - page.first;
+    if (index < 0 || index >= list.size() || cell < 0 || cell >= page.cells)
+        return;
+    const QString &entry = list[index];
+    QWidget *target = nullptr;
+    if (tab == 1) {
+        if (size_t(cell) < ThumbImage.size())
+            target = ThumbImage[size_t(cell)];
+    } else {
+        auto &icons = tab == 2 ? VideoIcon : AudioIcon;
+        auto &names = tab == 2 ? VideoName : AudioName;
+        if (size_t(cell) < icons.size() && size_t(cell) < names.size()) {
+            target = icons[size_t(cell)];
+            names[size_t(cell)]->setCaption(ShownName(entry));
+            AdjustFilename(*names[size_t(cell)]);
+        }
+    }
+    if (target && ShowPopupDataFlag && TTHelpText) {
+        TTHelpText->RemoveTool(target);
+        TTHelpText->AddTool(target, BuildFileInfoText(ShownName(entry), FullPath(entry)), tab == 1);
+    }
+    if (tab == 2)
+        ShowHighlight2();
+    else if (tab == 3)
+        ShowHighlight3();
+}
+
 void Thumbnails::AdjustFilename(ui::LabelControl &label)
 {
     QString text = label.caption();

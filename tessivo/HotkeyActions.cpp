@@ -105,7 +105,7 @@ void HotkeyActions::Stop(PlayerTarget target)
         cd->setSlider1(0);
         cd->setcTimeLabel(QStringLiteral("00:00"));
         StopCDAudio();
-        SeekCDAudio(cd->CurrentTrack());
+        SeekCDAudio(cd->CurrentDiscTrack());
         QCoreApplication::processEvents();
     }
 }

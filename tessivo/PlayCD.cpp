@@ -574,6 +574,12 @@ int PlayCDWindow::CurrentTrack() const
     return player ? player->CurrentTrack : 0;
 }
 
+int PlayCDWindow::CurrentDiscTrack() const
+{
+    const PlayCD *player = window();
+    return player ? player->CurrentTrack + player->TrackOffset() : 0;
+}
+
 int PlayCDWindow::TrackElapsed() const
 {
     const PlayCD *player = window();

@@ -258,6 +258,7 @@ public:
     void setSongListRow(int row) override;
     int TrackCount() const override;
     int CurrentTrack() const override;
+    int CurrentDiscTrack() const override;
     int TrackElapsed() const override;
     int SequenceOption() const override;
     int LastStartedTrack() const override;

@@ -121,6 +121,10 @@ int PlayCDFace::CurrentTrack() const
 {
     return 0;
 }
+int PlayCDFace::CurrentDiscTrack() const
+{
+    return CurrentTrack();
+}
 int PlayCDFace::TrackElapsed() const
 {
     return 0;

@@ -108,6 +108,9 @@ public:
     // started last (0 makes the next start seek) ...
     virtual int TrackCount() const;
     virtual int CurrentTrack() const;
+    // The disc's own number of that track (a data track before the audio
+    // tracks counts on the disc, not in the list).
+    virtual int CurrentDiscTrack() const;
     virtual int TrackElapsed() const;
     virtual int SequenceOption() const;
     virtual int LastStartedTrack() const;

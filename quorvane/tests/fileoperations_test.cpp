@@ -312,8 +312,7 @@ TEST_F(FileOperationsTest, TheReplaceConfirmationDecides)
 
 TEST_F(FileOperationsTest, AReplaceConfirmationThatIsNotThereYetReplacesNothing)
 {
-    AlbumWindows bare;
-    RegisterAlbumWindows(bare);
+    AlbumWindows bare; // no window registered
     SetAlbumWindows(&bare);
     support::WriteFile(target, "the old one");
     CopyMediaFile(source, target);

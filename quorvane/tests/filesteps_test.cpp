@@ -831,3 +831,83 @@ TEST(RandomData, WipeNamesAreLettersAToY)
     EXPECT_EQ(seen[25], 0);
     EXPECT_TRUE(std::all_of(seen.begin(), seen.begin() + 25, [](int n) { return n > 0; }));
 }
+
+// ---- New names.
+
+TEST(FileNames, OnlyNamesAFolderCanHoldAreValid)
+{
+    const struct {
+        QString name;
+        bool valid;
+    } cases[] = {
+        {QStringLiteral("holiday.jpg"), true},
+        {QStringLiteral(".hidden"), true},
+        {QStringLiteral("a b 'c' \"d\".png"), true},
+        {QString::fromUtf8("\xc3\xa9t\xc3\xa9.jpg"), true},
+        {QString(255, QChar(u'x')), true},
+        {QString(), false},
+        {QStringLiteral("."), false},
+        {QStringLiteral(".."), false},
+        {QStringLiteral("a/b"), false},
+        {QStringLiteral("/"), false},
+        {QStringLiteral("a\nb"), false},
+        {QStringLiteral("a\tb"), false},
+        {QString(QChar(0)), false},
+        {QStringLiteral("a") + QChar(0x7f), false},
+        {QString(256, QChar(u'x')), false},
+        // 128 two-byte characters are 256 bytes.
+        {QString(128, QChar(0xe9)), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(filesteps::ValidFileName(c.name), c.valid) << c.name.toStdString();
+}
+
+TEST_F(FileStepsTest, ARenameNeverGoesOverAnotherFile)
+{
+    const QString taken = from(QStringLiteral("taken.jpg"));
+    support::WriteFile(taken, "other");
+    const Outcome refused = filesteps::renameFile(source, taken);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.error, EEXIST);
+    EXPECT_EQ(ContentsOf(taken), QByteArray("other"));
+    EXPECT_TRUE(ContentsOf(source) == content);
+
+    // A name that differs in case only is a rename of its own.
+    const QString upper = from(QStringLiteral("PICTURE.jpg"));
+    ASSERT_TRUE(filesteps::renameFile(source, upper).ok);
+    EXPECT_FALSE(EntryExists(source));
+    EXPECT_TRUE(ContentsOf(upper) == content);
+
+    // A file gone meanwhile.
+    const Outcome gone = filesteps::renameFile(source, from(QStringLiteral("new.jpg")));
+    EXPECT_FALSE(gone.ok);
+    EXPECT_EQ(gone.error, ENOENT);
+    EXPECT_FALSE(EntryExists(from(QStringLiteral("new.jpg"))));
+}
+
+TEST_F(FileStepsTest, ARenameWithoutTheNoReplaceFlagStillNeverReplaces)
+{
+    // A file system without RENAME_NOREPLACE: a link and an unlink.
+    FaultyFileLayer layer;
+    layer.FailIf(
+        FileCall::Rename, [](const Call &c) { return c.flags != 0; }, EINVAL);
+    const QString taken = from(QStringLiteral("taken.jpg"));
+    support::WriteFile(taken, "other");
+    EXPECT_EQ(filesteps::renameFile(source, taken).error, EEXIST);
+    EXPECT_EQ(ContentsOf(taken), QByteArray("other"));
+    ASSERT_TRUE(filesteps::renameFile(source, from(QStringLiteral("new.jpg"))).ok);
+    EXPECT_FALSE(EntryExists(source));
+    EXPECT_TRUE(ContentsOf(from(QStringLiteral("new.jpg"))) == content);
+}
+
+TEST_F(TmpfsTest, ARenameOnAReadOnlyMountIsRefused)
+{
+    const QString file = tmpfs->filePath(QStringLiteral("a.jpg"));
+    support::WriteFile(file, "x");
+    ASSERT_TRUE(tmpfs->setReadOnly(true));
+    const Outcome refused = filesteps::renameFile(file, tmpfs->filePath(QStringLiteral("b.jpg")));
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.error, EROFS);
+    EXPECT_TRUE(EntryExists(file));
+    ASSERT_TRUE(tmpfs->setReadOnly(false));
+}

@@ -271,6 +271,20 @@ TEST_F(PlayCDPlayingTest, PlayPauseStopAndEject)
     EXPECT_FALSE(PlayCDLoaded);
 }
 
+TEST_F(PlayCDPlayingTest, TheStopHotKeyGoesBackToTheTracksStartOnADiscThatBeginsWithData)
+{
+    const CdImage mixed =
+        disc(QStringLiteral("datafirst"), support::CdImageSpec{{4.0, 4.0}, support::CdDataTrack::First});
+    PlayCD *cd = load(mixed);
+    ASSERT_TRUE(cd);
+    ASSERT_EQ(cd->TrackOffset(), 1);
+    ASSERT_TRUE(playsTrack(2)) << "the first audio track is the disc's second";
+    actions.Stop(PlayerTarget::CD);
+    EXPECT_FALSE(IsCDPlaying());
+    EXPECT_EQ(cd->StatusLabel->caption(), QStringLiteral("Stopped"));
+    EXPECT_TRUE(position().startsWith(QStringLiteral("02:00:0"))) << position().toStdString();
+}
+
 TEST_F(PlayCDPlayingTest, TheVolumeSliderSetsTheMixerAndFollowsIt)
 {
     const CdImage two = disc(QStringLiteral("volume2"), 2, 4.0);
