@@ -140,6 +140,9 @@ TEST_F(CdDeviceTest, StopAndSeekKeepOrMoveThePlace)
     ASSERT_EQ(device.open(disc.cuePath), Result::Ok);
     ASSERT_EQ(device.play(disc.starts[0] + 75), Result::Ok);
     ASSERT_TRUE(monitor.waitForTone(support::CdImageToneHz(1)));
+    // The played time follows the sound server's timing reports, which can
+    // lag behind the sound on a busy machine.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.position() > disc.starts[0] + 75; }, 5000));
     ASSERT_EQ(device.stop(), Result::Ok);
     EXPECT_EQ(device.mode(), Mode::Stopped);
     const int stoppedAt = device.position();
