@@ -101,56 +101,6 @@ void Thumbnails::PopUpFileMenu(FileMenuCell cell, const QString &kindOrExtension
     MenuFile->exec(ui::SurfaceWidget::lastPressGlobal());
 }
 
-// The commands come with "Keyboard commands and the pop-up file commands of the thumbnails".
-void Thumbnails::mnuRename_Click()
-{
-    ShowMessage(QStringLiteral("Rename is not there yet."));
-}
-void Thumbnails::mnuCopy_Click()
-{
-    ShowMessage(QStringLiteral("Copy is not there yet."));
-}
-void Thumbnails::mnuMove_Click()
-{
-    ShowMessage(QStringLiteral("Move is not there yet."));
-}
-void Thumbnails::mnuDelete_Click()
-{
-    ShowMessage(QStringLiteral("Delete is not there yet."));
-}
-void Thumbnails::mnuPaint_Click()
-{
-    ShowMessage(QStringLiteral("Paint is not there yet."));
-}
-void Thumbnails::mnuEmail_Click()
-{
-    ShowMessage(QStringLiteral("E-mail is not there yet."));
-}
-void Thumbnails::mnuPrint_Click()
-{
-    ShowMessage(QStringLiteral("Print is not there yet."));
-}
-void Thumbnails::mnuShoot_Click()
-{
-    ShowMessage(QStringLiteral("Shoot is not there yet."));
-}
-void Thumbnails::mnuClipboard_Click()
-{
-    ShowMessage(QStringLiteral("Clipboard is not there yet."));
-}
-void Thumbnails::mnuSlideshow_Click()
-{
-    ShowMessage(QStringLiteral("Slideshow is not there yet."));
-}
-void Thumbnails::mnuProperties_Click()
-{
-    ShowMessage(QStringLiteral("Properties is not there yet."));
-}
-void Thumbnails::mnuMP3_Click()
-{
-    ShowMessage(QStringLiteral("\"Tag\" Data is not there yet."));
-}
-
 // ---- Connections.
 
 void Thumbnails::ConnectPictureCell(NewImage *cell, int k)
