@@ -10,8 +10,8 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
-#include <QSize>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <array>
 #include <vector>

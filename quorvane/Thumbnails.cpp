@@ -298,4 +298,3 @@ QWidget *Thumbnails::FirstCell(int tab) const
     default: return ThumbImage.at(0);
     }
 }
-

@@ -209,9 +209,8 @@ void Thumbnails::Form_KeyUp(int &KeyCode, int &Shift)
         return;
     case 'T':
         if (t == 3) {
-            const QString extension = FileExtension(page.selected >= 0 && page.selected < AudioFiles.size()
-                                                        ? AudioFiles[page.selected]
-                                                        : QString());
+            const QString extension = FileExtension(
+                page.selected >= 0 && page.selected < AudioFiles.size() ? AudioFiles[page.selected] : QString());
             if (extension == QLatin1String("mp3") || extension == QLatin1String("mp2")
                 || extension == QLatin1String("mp1"))
                 mnuMP3_Click();

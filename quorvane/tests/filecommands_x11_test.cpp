@@ -33,8 +33,8 @@ const QString Executable = QStringLiteral(QUORVANE_EXECUTABLE);
 std::optional<QByteArray> ReadClipboard(const QStringList &target)
 {
     QProcess xclip;
-    xclip.start(QStringLiteral("xclip"), QStringList{QStringLiteral("-selection"), QStringLiteral("clipboard")}
-                                             + target + QStringList{QStringLiteral("-o")});
+    xclip.start(QStringLiteral("xclip"), QStringList{QStringLiteral("-selection"), QStringLiteral("clipboard")} + target
+                                             + QStringList{QStringLiteral("-o")});
     if (!xclip.waitForStarted(5000))
         return std::nullopt;
     if (!QTest::qWaitFor([&] { return xclip.state() == QProcess::NotRunning; }, 10000))
@@ -85,7 +85,9 @@ TEST(FileCommandsX11, EscInTheThumbnailWindowEndsTheProgramAndStoresItsPlacement
     program.setEnvironmentValue(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     ASSERT_TRUE(program.start());
     QStringList windows;
-    ASSERT_TRUE(support::WaitFor([&] { return !(windows = support::VisibleWindows(QStringLiteral("^ Quorvane$"))).isEmpty(); }, 20000))
+    ASSERT_TRUE(
+        support::WaitFor([&] { return !(windows = support::VisibleWindows(QStringLiteral("^ Quorvane$"))).isEmpty(); },
+                         20000))
         << program.errorOutput().toStdString();
     support::Settle(1500); // the thumbnails listed and the first-run steps over
     ASSERT_TRUE(support::XdotoolSucceeds({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windows.first()}));

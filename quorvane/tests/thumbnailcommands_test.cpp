@@ -32,8 +32,8 @@
 
 namespace {
 
-using support::FakeAlbumWindow;
 using support::EntryExists;
+using support::FakeAlbumWindow;
 using support::FakeConfirmation;
 
 // The shared keys as the thumbnail window passes them on.
@@ -86,10 +86,15 @@ protected:
         support::Settle(30);
         return path;
     }
-    void keyDown(int code, int shift = 0)
+    // p00.png, p01.png, ... (empty files).
+    static QStringList numbered(int count)
     {
-        window->Form_KeyDown(code, shift);
+        QStringList names;
+        for (int i = 0; i < count; ++i)
+            names << QStringLiteral("p%1.png").arg(i, 2, 10, QLatin1Char('0'));
+        return names;
     }
+    void keyDown(int code, int shift = 0) { window->Form_KeyDown(code, shift); }
     void keyUp(int code, int shift)
     {
         QTest::keyRelease(window, Qt::Key(QtKeyFromVirtualKey(code)), ModifiersFromShiftState(shift));
@@ -158,7 +163,8 @@ TEST_F(ThumbnailCommandsTest, CtrlLettersRunTheEnabledButtonsOfTheBarOnly)
     keyDown('S', 2);
     EXPECT_TRUE(shown.prompts().contains(QStringLiteral("SelectionSort is not there yet.")));
     // Ctrl+R: the folder read again shows a new file.
-    support::WriteFile(JoinPath(folder, QStringLiteral("new.png")), support::EncodePicture(QImage(4, 4, QImage::Format_RGB32), "png"));
+    support::WriteFile(JoinPath(folder, QStringLiteral("new.png")),
+                       support::EncodePicture(QImage(4, 4, QImage::Format_RGB32), "png"));
     keyDown('R', 2);
     EXPECT_EQ(window->TotalImages, 2);
     // Ctrl+S with its button disabled: nothing.
@@ -179,16 +185,13 @@ TEST_F(ThumbnailCommandsTest, CtrlLettersRunTheEnabledButtonsOfTheBarOnly)
 
 TEST_F(ThumbnailCommandsTest, HomeShowsTheDefaultFolderOrGoesBackToTheFirstPage)
 {
-    QStringList many;
-    for (int i = 0; i < 60; ++i)
-        many << QStringLiteral("p%1.png").arg(i, 2, 10, QLatin1Char('0'));
+    const QStringList many = numbered(60);
     const QString folder = showFolder(many);
     SaveSetting(keys::DefaultFolder, folder);
     ASSERT_GE(window->VScroll[1]->Max(), 2);
     window->VScroll[1]->setValue(2);
     window->ThumbnailTabs->setCurrentTab(2);
     AlbumMode = true; // the folder counts, not the mode
-    const int changes = windows.directoryChanges;
     keyDown(vk::Home);
     EXPECT_EQ(window->VScroll[1]->value(), 0);
     EXPECT_EQ(window->CurrentTab(), 2);
@@ -207,14 +210,11 @@ TEST_F(ThumbnailCommandsTest, HomeShowsTheDefaultFolderOrGoesBackToTheFirstPage)
     keyDown(vk::Home);
     EXPECT_EQ(CurrentFolder, Thumbnails::MediaFolder());
     EXPECT_EQ(window->TotalImages, 0);
-    Q_UNUSED(changes);
 }
 
 TEST_F(ThumbnailCommandsTest, EnterInAPositionBoxGoesToThatEntry)
 {
-    QStringList many;
-    for (int i = 0; i < 40; ++i)
-        many << QStringLiteral("p%1.png").arg(i, 2, 10, QLatin1Char('0'));
+    const QStringList many = numbered(40);
     showFolder(many);
     const int perPage = window->PicsPerPage;
     ASSERT_LT(perPage, 40);
@@ -267,9 +267,7 @@ TEST_F(ThumbnailCommandsTest, EnterOpensTheSelectionOnceTheRenameWindowsEnterIsS
 
 TEST_F(ThumbnailCommandsTest, CtrlNOnReleasePopsUpTheMenuOfTheSelectionOnThePageShown)
 {
-    QStringList many;
-    for (int i = 0; i < 40; ++i)
-        many << QStringLiteral("p%1.png").arg(i, 2, 10, QLatin1Char('0'));
+    const QStringList many = numbered(40);
     showFolder(many);
     const int perPage = window->PicsPerPage;
     window->VScroll[1]->setValue(1);
@@ -397,11 +395,12 @@ TEST_F(ThumbnailCommandsTest, NoCommandActsOnADeletedEntryOrOnePastTheList)
     showPictures({"a.png", "b.png"}, {"c.mp3"});
     PictureFiles[0].clear();
     PictureFiles[1] = QStringLiteral("(Deleted)");
-    void (Thumbnails::*commands[])() = {
-        &Thumbnails::mnuRename_Click,    &Thumbnails::mnuCopy_Click,       &Thumbnails::mnuMove_Click,
-        &Thumbnails::mnuDelete_Click,    &Thumbnails::mnuPaint_Click,      &Thumbnails::mnuEmail_Click,
-        &Thumbnails::mnuPrint_Click,     &Thumbnails::mnuShoot_Click,      &Thumbnails::mnuClipboard_Click,
-        &Thumbnails::mnuSlideshow_Click, &Thumbnails::mnuProperties_Click, &Thumbnails::mnuMP3_Click};
+    void (Thumbnails::*commands[])() = {&Thumbnails::mnuRename_Click,     &Thumbnails::mnuCopy_Click,
+                                        &Thumbnails::mnuMove_Click,       &Thumbnails::mnuDelete_Click,
+                                        &Thumbnails::mnuPaint_Click,      &Thumbnails::mnuEmail_Click,
+                                        &Thumbnails::mnuPrint_Click,      &Thumbnails::mnuShoot_Click,
+                                        &Thumbnails::mnuClipboard_Click,  &Thumbnails::mnuSlideshow_Click,
+                                        &Thumbnails::mnuProperties_Click, &Thumbnails::mnuMP3_Click};
     const struct {
         int tab, index;
     } selections[] = {{1, 0}, {1, 1}, {1, 2}, {1, -1}, {3, 5}};
