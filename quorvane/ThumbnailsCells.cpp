@@ -37,6 +37,14 @@ bool deletedPicture(const QString &entry)
     return entry.isEmpty() || entry == QLatin1String("(Deleted)");
 }
 
+// The focus came back to a cell only because its window became active
+// again or a menu closed: nobody chose the cell.
+bool focusReturned(const ui::SurfaceWidget *cell)
+{
+    const Qt::FocusReason reason = cell->lastFocusReason();
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
 QString entryAt(const QStringList &list, int p)
 {
     return p >= 0 && p < list.size() ? list[p] : QString();
@@ -203,6 +211,10 @@ void Thumbnails::ShowAudioFileMenu(int Index, int Button)
 
 void Thumbnails::ThumbImage_GotFocus(int k)
 {
+    // A cell whose file was just deleted keeps its frame hidden.
+    if (size_t(k) < ThumbImage.size() && focusReturned(ThumbImage[size_t(k)]) && k + PageFirstPicture < TotalImages
+        && deletedPicture(entryAt(PictureFiles, k + PageFirstPicture)))
+        return;
     // A running slideshow ends when the user picks a picture.
     Windows().UnloadWindow(AlbumWindow::SlideshowController);
     SelectedPicture = k + PageFirstPicture;
@@ -218,6 +230,10 @@ void Thumbnails::ListIcon_GotFocus(bool video, int k)
 {
     const int tab = video ? 2 : 3;
     const TabPage page = PageOf(tab);
+    const auto &icons = video ? VideoIcon : AudioIcon;
+    if (size_t(k) < icons.size() && focusReturned(icons[size_t(k)])
+        && entryAt(video ? VideoFiles : AudioFiles, k + page.first).isEmpty() && k + page.first < page.count)
+        return;
     page.selected = k + page.first;
     if (page.selected < page.count)
         ShowRowHighlight(tab);

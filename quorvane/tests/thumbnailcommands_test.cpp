@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -98,6 +99,12 @@ protected:
     void keyUp(int code, int shift)
     {
         QTest::keyRelease(window, Qt::Key(QtKeyFromVirtualKey(code)), ModifiersFromShiftState(shift));
+    }
+    // The focus event of a cell whose window becomes active again.
+    static void returnFocus(QWidget *cell)
+    {
+        QFocusEvent event(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(cell, &event);
     }
     void chooserAccepts(const QString &folder, const QString &name = QString())
     {
@@ -353,6 +360,9 @@ TEST_F(ThumbnailCommandsTest, AMoveOrDeleteMarksTheEntryAndItsCellDeleted)
     EXPECT_FALSE(window->HighlightShown[1]);
     EXPECT_TRUE(window->TTHelpText->ToolText(window->ThumbImage[1]).isEmpty());
     EXPECT_EQ(window->ThumbImage[1]->shownPicture(), Services().DeletedImage().toImage());
+    // The focus coming back as the window becomes active again leaves the frame hidden.
+    returnFocus(window->ThumbImage[1]);
+    EXPECT_FALSE(window->HighlightShown[1]);
     // The entry can no longer be opened or acted on.
     shown.clear();
     window->mnuCopy_Click();
@@ -371,6 +381,8 @@ TEST_F(ThumbnailCommandsTest, AMoveOrDeleteMarksTheEntryAndItsCellDeleted)
     EXPECT_FALSE(EntryExists(JoinPath(folder, QStringLiteral("c.avi"))));
     EXPECT_TRUE(VideoFiles[0].isEmpty());
     EXPECT_EQ(window->VideoName[0]->caption(), QStringLiteral("(Deleted)"));
+    EXPECT_FALSE(window->HighlightShown[2]);
+    returnFocus(window->VideoIcon[0]);
     EXPECT_FALSE(window->HighlightShown[2]);
     EXPECT_TRUE(window->TTHelpText->ToolText(window->VideoIcon[0]).isEmpty());
     EXPECT_EQ(VideoFiles[1], QStringLiteral("d.avi"));
