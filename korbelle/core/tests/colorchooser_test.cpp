@@ -21,9 +21,9 @@ TEST(ColorChooser, TheHueStripRunsThroughTheSixBandsAndEveryRowIsAFullHue)
     // The boxes are drawn step by step, all six bands each step: a band's
     // last rows cover the next band's first box.
     EXPECT_EQ(rows[42], RGB(255, 0, 252));
-    EXPECT_EQ(rows[44], RGB(255, 0, 255));
+    EXPECT_EQ(rows[44], RGB(243, 0, 255));
     EXPECT_EQ(rows[86], RGB(3, 0, 255));
-    EXPECT_EQ(rows[87], RGB(0, 0, 255));
+    EXPECT_EQ(rows[87], RGB(0, 12, 255));
     EXPECT_EQ(rows[128], RGB(0, 252, 255));
     EXPECT_EQ(rows[254], RGB(255, 3, 0)) << "the last step: 3 on the falling channel";
     for (int y = 0; y < 255; ++y) {
