@@ -23,29 +23,38 @@
 
 namespace {
 
+// A command-bar button's click, while there is a bar.
+template <void (CommandBar::*Member)()>
+void OnBar()
+{
+    if (CommandBar *bar = Windows().CommandBarWindow())
+        (bar->*Member)();
+}
+
 // The command-bar buttons of the Ctrl + letter keys, each run only while
-// its button is enabled.
+// its button is enabled. The commands the program's windows reach through
+// AlbumWindows go that way, so that they work without a bar as well.
 struct LetterCommand {
     char letter;
     const char *button;
-    void (CommandBar::*member)();
+    void (*run)();
 };
 constexpr LetterCommand LetterCommands[] = {
-    {'A', "audioButton", &CommandBar::audioButton_Click},
-    {'B', "albumButton", &CommandBar::albumButton_Click},
-    {'C', "cdButton", &CommandBar::cdButton_Click},
-    {'D', "dvdButton", &CommandBar::dvdButton_Click},
-    {'E', "ejectButton", &CommandBar::ejectButton_Click},
-    {'F', "searchButton", &CommandBar::searchButton_Click},
-    {'H', "HelpButton", &CommandBar::HelpButton_Click},
-    {'I', "internetButton", &CommandBar::internetButton_Click},
-    {'L', "DirectoryButton", &CommandBar::DirectoryButton_Click},
-    {'M', "multimediaButton", &CommandBar::multimediaButton_Click},
-    {'O', "optionsButton", &CommandBar::optionsButton_Click},
-    {'R', "refreshButton", &CommandBar::refreshButton_Click},
-    {'S', "sortButton", &CommandBar::sortButton_Click},
-    {'V', "videoButton", &CommandBar::videoButton_Click},
-    {'X', "mixerButton", &CommandBar::mixerButton_Click},
+    {'A', "audioButton", &OnBar<&CommandBar::audioButton_Click>},
+    {'B', "albumButton", [] { Windows().albumButton_Click(); }},
+    {'C', "cdButton", &OnBar<&CommandBar::cdButton_Click>},
+    {'D', "dvdButton", &OnBar<&CommandBar::dvdButton_Click>},
+    {'E', "ejectButton", &OnBar<&CommandBar::ejectButton_Click>},
+    {'F', "searchButton", [] { Windows().searchButton_Click(); }},
+    {'H', "HelpButton", [] { Windows().HelpButton_Click(); }},
+    {'I', "internetButton", &OnBar<&CommandBar::internetButton_Click>},
+    {'L', "DirectoryButton", [] { Windows().DirectoryButton_Click(); }},
+    {'M', "multimediaButton", &OnBar<&CommandBar::multimediaButton_Click>},
+    {'O', "optionsButton", [] { Windows().optionsButton_Click(); }},
+    {'R', "refreshButton", &OnBar<&CommandBar::refreshButton_Click>},
+    {'S', "sortButton", &OnBar<&CommandBar::sortButton_Click>},
+    {'V', "videoButton", &OnBar<&CommandBar::videoButton_Click>},
+    {'X', "mixerButton", &OnBar<&CommandBar::mixerButton_Click>},
 };
 
 void RunLetterCommand(int keyCode)
@@ -53,9 +62,8 @@ void RunLetterCommand(int keyCode)
     for (const LetterCommand &command : LetterCommands) {
         if (keyCode != command.letter)
             continue;
-        CommandBar *bar = Windows().CommandBarWindow();
-        if (bar && Windows().CommandButtonEnabled(QString::fromLatin1(command.button)))
-            (bar->*command.member)();
+        if (Windows().CommandButtonEnabled(QString::fromLatin1(command.button)))
+            command.run();
         return;
     }
 }
