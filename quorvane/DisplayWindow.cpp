@@ -1,7 +1,6 @@
 #include "quorvane/DisplayWindow.h"
 
 #include "common/FormUtilities.h"
-#include "common/MessageSink.h"
 #include "common/PathShortening.h"
 #include "common/Paths.h"
 #include "common/ProgramServices.h"
@@ -9,16 +8,18 @@
 #include "controls/hTooltip.h"
 #include "platform/core/FontMap.h"
 #include "platform/core/Twips.h"
+#include "quorvane/CommandBar.h"
 #include "quorvane/DisplayPaging.h"
+#include "quorvane/FileCommands.h"
 #include "quorvane/MediaModule.h"
 #include "quorvane/Thumbnails.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QStyle>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 
 namespace quorvane {
 
@@ -146,7 +147,8 @@ double DisplayWindow::FrameHeight() const
     if (const QMdiSubWindow *sub = subWindow()) {
         const QStyle *style = sub->style();
         const int frame = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
-        const int title = borderStyle() == ui::border::None ? 0 : style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+        const int title =
+            borderStyle() == ui::border::None ? 0 : style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
         return twips::fromPixelsY(title + frame);
     }
     return isVisible() ? twips::fromPixelsY(frameGeometry().height() - height()) : 0;
@@ -191,6 +193,8 @@ void DisplayWindow::Form_Activate()
         thumbnails->HideHighlight();
     HelpForm = this;
     Windows().LoadHelp();
+    // The thumbnails' tab may have changed meanwhile (Rename follows it).
+    UpdateButtons();
     if (TourActive) {
         QPointer<DisplayWindow> alive(this);
         Windows().AgentWait(5);
@@ -221,8 +225,7 @@ void DisplayWindow::Form_Resize()
         IgnoreNextResize = false;
         return;
     }
-    if (windowStateCode() == ui::state::Normal && m_frameUsed &&
-        *m_frameUsed != QSizeF(FrameWidth(), FrameHeight())) {
+    if (windowStateCode() == ui::state::Normal && m_frameUsed && *m_frameUsed != QSizeF(FrameWidth(), FrameHeight())) {
         Rewrap();
         return;
     }
@@ -266,15 +269,15 @@ void DisplayWindow::UpdateButtons()
     const int count = int(List().size());
     const int at = Selected();
     const bool paging = !m_single;
-    firstButton->setEnabled(paging && paging::FirstEntry(List(), count) >= 0 &&
-                            paging::FirstEntry(List(), count) != at);
+    firstButton->setEnabled(paging && paging::FirstEntry(List(), count) >= 0
+                            && paging::FirstEntry(List(), count) != at);
     previousButton->setEnabled(paging && paging::PreviousEntry(List(), count, at) >= 0);
     nextButton->setEnabled(paging && paging::NextEntry(List(), count, at) >= 0);
     lastButton->setEnabled(paging && paging::LastEntry(List(), count) >= 0 && paging::LastEntry(List(), count) != at);
     // As the thumbnails' menu: no file changes in album mode; a rename
     // works on the list entry, which a file from the search has not.
     const bool file = !FileName.isEmpty();
-    renameButton->setEnabled(file && !AlbumMode && !m_single);
+    renameButton->setEnabled(RenameAllowed());
     for (QPushButton *button : {copyButton, moveButton, deleteButton})
         button->setEnabled(file && !AlbumMode);
     emailButton->setEnabled(file);
@@ -334,34 +337,101 @@ void DisplayWindow::lastButton_Click()
 
 // ---- The shown file's commands.
 
+bool DisplayWindow::RenameAllowed() const
+{
+    // The rename window renames the selected entry of the thumbnails'
+    // current tab: this window's list must be that tab.
+    return !FileName.isEmpty() && !AlbumMode && !m_single && Windows().ThumbnailTab() == m_tab;
+}
+
 void DisplayWindow::renameButton_Click()
 {
-    ShowMessage(QStringLiteral("Rename is not there yet."));
+    if (!RenameAllowed())
+        return;
+    const QString entry = List().value(Selected());
+    const int left = int(Left()) + 45;
+    const int top = int(Top() + FrameHeight()) + RowTop + RowHeight;
+    // The file is not to be in use while it is renamed, as the menu does it.
+    Unload();
+    filecommands::Rename(entry, left, top);
 }
 
 void DisplayWindow::copyButton_Click()
 {
-    ShowMessage(QStringLiteral("Copy is not there yet."));
+    if (FileName.isEmpty() || AlbumMode)
+        return;
+    const QPointer<DisplayWindow> alive(this);
+    const filecommands::Transfer copied = filecommands::Copy(FileName);
+    if (alive && copied.done && copied.intoShownFolder)
+        if (CommandBar *bar = Windows().CommandBarWindow())
+            bar->refreshButton_Click();
 }
 
 void DisplayWindow::moveButton_Click()
 {
-    ShowMessage(QStringLiteral("Move is not there yet."));
+    if (FileName.isEmpty() || AlbumMode)
+        return;
+    const QPointer<DisplayWindow> alive(this);
+    const QString shown = FileName;
+    CloseFile();
+    const filecommands::Transfer moved = filecommands::Move(shown);
+    if (!alive)
+        return;
+    if (moved.done)
+        ShowNextAfterRemoval();
+    else
+        ShowFile();
 }
 
 void DisplayWindow::deleteButton_Click()
 {
-    ShowMessage(QStringLiteral("Delete is not there yet."));
+    if (FileName.isEmpty() || AlbumMode)
+        return;
+    const QPointer<DisplayWindow> alive(this);
+    const QString shown = FileName;
+    CloseFile();
+    const bool deleted = filecommands::Delete(shown);
+    if (!alive)
+        return;
+    if (deleted)
+        ShowNextAfterRemoval();
+    else
+        ShowFile();
+}
+
+void DisplayWindow::ShowNextAfterRemoval()
+{
+    if (Thumbnails *thumbnails = Windows().ThumbnailsWindow())
+        thumbnails->HideHighlight();
+    if (m_single) {
+        Unload();
+        return;
+    }
+    // The entry stays as a deleted one, so counts and pages keep their places.
+    const int at = Selected();
+    if (at >= 0 && at < List().size())
+        List()[at].clear();
+    const int count = int(List().size());
+    int next = paging::NextEntry(List(), count, at);
+    if (next < 0)
+        next = paging::PreviousEntry(List(), count, at);
+    if (next < 0) {
+        Unload();
+        return;
+    }
+    ShowEntry(next);
 }
 
 void DisplayWindow::emailButton_Click()
 {
-    ShowMessage(QStringLiteral("E-mail is not there yet."));
+    if (!FileName.isEmpty())
+        filecommands::Email(FileName);
 }
 
 void DisplayWindow::printButton_Click()
 {
-    ShowMessage(QStringLiteral("Print is not there yet."));
+    if (!FileName.isEmpty())
+        filecommands::Print(FileName);
 }
 
 } // namespace quorvane

@@ -115,6 +115,9 @@ protected:
     double FrameHeight() const;
 
 private:
+    bool RenameAllowed() const;
+    // After a delete or move: the next entry shows, or the window closes.
+    void ShowNextAfterRemoval();
     void ShowDescription();
     void Page(int index);
     void LayoutLabel();
