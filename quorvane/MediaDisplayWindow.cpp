@@ -12,8 +12,7 @@
 
 namespace quorvane {
 
-MediaDisplayWindow::MediaDisplayWindow(int tab, const QString &name, const QString &caption,
-                                       const QString &playerName)
+MediaDisplayWindow::MediaDisplayWindow(int tab, const QString &name, const QString &caption, const QString &playerName)
     : DisplayWindow(tab, name, caption)
 {
     double left = 45;

@@ -108,7 +108,8 @@ void SingleImage::ShowFile()
     m_picture = good ? whole.picture() : InvalidPicture();
     NaturalSize = good ? m_picture.size() : QSize();
     m_animated = false;
-    if (good && FileExtension(FileName) == QLatin1String("gif") && imaging::Decode(FileName, QSize(1, 1)).frameCount > 1) {
+    if (good && FileExtension(FileName) == QLatin1String("gif")
+        && imaging::Decode(FileName, QSize(1, 1)).frameCount > 1) {
         Picture3->LoadFile(FileName, false);
         m_animated = Picture3->frameCount() > 1;
     }

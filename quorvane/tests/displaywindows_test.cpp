@@ -210,8 +210,12 @@ TEST_F(DisplayWindowsTest, PicturesThatCannotBeReadShowTheInvalidPictureWithoutH
     support::WriteFile(JoinPath(media, QStringLiteral("named.gif")), png); // a PNG under another name
     support::WriteFile(JoinPath(media, QStringLiteral("huge.png")), support::WithPngSize(png, {60000, 60000}));
     ASSERT_EQ(mkfifo(QFile::encodeName(JoinPath(media, QStringLiteral("x.jpg"))).constData(), 0600), 0);
-    PictureFiles = {QStringLiteral("empty.jpg"), QStringLiteral("cut.png"), QStringLiteral("huge.png"),
-                    QStringLiteral("x.jpg"),     QStringLiteral("gone.jpg"), QStringLiteral("named.gif"),
+    PictureFiles = {QStringLiteral("empty.jpg"),
+                    QStringLiteral("cut.png"),
+                    QStringLiteral("huge.png"),
+                    QStringLiteral("x.jpg"),
+                    QStringLiteral("gone.jpg"),
+                    QStringLiteral("named.gif"),
                     QString()};
     SingleImage *w = open(0);
     for (int i = 0; i < 5; ++i) {

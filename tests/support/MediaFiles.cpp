@@ -1,9 +1,9 @@
 #include "tests/support/MediaFiles.h"
 
 #include <QFile>
-#include <algorithm>
 #include <QProcess>
 #include <QStringList>
+#include <algorithm>
 
 namespace support {
 namespace {
