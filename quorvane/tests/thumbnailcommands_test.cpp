@@ -486,3 +486,26 @@ TEST_F(ThumbnailCommandsTest, TheRenameAndPropertiesWindowsOpenAtTheCell)
     window->mnuProperties_Click();
     EXPECT_EQ(windows.propertyPlaces[2].x(), 9600 - 9000 - 60);
 }
+
+TEST_F(ThumbnailCommandsTest, SlideshowIsShownModallyAndShootOpensTheTarget)
+{
+    showPictures({"a.png", "b.png"});
+    bool modal = false;
+    windows.RegisterWindow(AlbumWindow::SlideshowController, [&] {
+        auto slideshow = std::make_unique<FakeConfirmation>(0);
+        slideshow->beforeAnswer = [&](FakeConfirmation &shownDialog) { modal = shownDialog.isModalShown(); };
+        return slideshow;
+    });
+    select(1, 1);
+    window->HideHighlight();
+    window->mnuSlideshow_Click();
+    EXPECT_TRUE(modal);
+    // Afterwards the selected picture has the focus and its frame.
+    EXPECT_TRUE(window->HighlightShown[1]);
+    EXPECT_EQ(SelectedPicture, 1);
+
+    window->mnuShoot_Click();
+    EXPECT_EQ(targets, 1);
+    ASSERT_NE(windows.Window(AlbumWindow::Target), nullptr);
+    EXPECT_TRUE(windows.Window(AlbumWindow::Target)->isVisible());
+}
