@@ -8,6 +8,7 @@
 #include "controls/NewImage.h"
 #include "controls/ThumbnailScroll.h"
 #include "controls/hTooltip.h"
+#include "platform/core/Logging.h"
 #include "platform/core/Twips.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/PictureBox.h"
@@ -24,6 +25,7 @@
 #include "quorvane/Thumbnails.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -76,7 +78,11 @@ ui::Form *AlbumWindows::Window(AlbumWindow id) const
 
 ui::Form *AlbumWindows::LoadWindow(AlbumWindow id)
 {
-    return m_windows.Load(id, [](AlbumWindow which) { NotThereYet(which); });
+    const bool loaded = Window(id) != nullptr;
+    ui::Form *window = m_windows.Load(id, [](AlbumWindow which) { NotThereYet(which); });
+    if (window && !loaded)
+        qCInfo(lcWindows, "loaded %s", qPrintable(WindowName(id)));
+    return window;
 }
 
 bool AlbumWindows::UnloadWindow(AlbumWindow id, int mode)
@@ -495,6 +501,16 @@ void CentreOnMainWindow(ui::Form *window)
 namespace {
 AlbumWindows *installed = nullptr;
 } // namespace
+
+void WaitWhileFolderChooserShown()
+{
+    for (;;) {
+        ui::Form *chooser = Windows().Window(AlbumWindow::ChooseDirectory);
+        if (!chooser || !chooser->isVisible())
+            return;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
 
 AlbumWindows &Windows()
 {

@@ -229,6 +229,10 @@ private:
     bool m_helpButtonEnabled = false;
 };
 
+// Waits, letting events run, while the folder chooser is shown (it is
+// modeless: the other windows stay usable meanwhile).
+void WaitWhileFolderChooserShown();
+
 // Centres a window on the main window (on the screen without one).
 void CentreOnMainWindow(ui::Form *window);
 

@@ -587,13 +587,7 @@ void CommandBar::DirectoryButton_Click()
     DirectoryCancelled = true;
     QPointer<CommandBar> alive(this);
     Windows().ChooseDirectoryDisplay(ChosenFolder, QStringLiteral("Show"));
-    // The chooser is modeless: the other windows stay usable meanwhile.
-    for (;;) {
-        ui::Form *chooser = Windows().Window(AlbumWindow::ChooseDirectory);
-        if (!chooser || !chooser->isVisible())
-            break;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
+    WaitWhileFolderChooserShown();
     if (!alive || DirectoryCancelled)
         return;
     if (sameFolder(ChosenFolder, remembered))
