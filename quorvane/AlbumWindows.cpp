@@ -284,6 +284,16 @@ void AlbumWindows::SetDisplayWindowTip(int tab, const QString &text)
         tips->AddTool(label, text, false);
 }
 
+void WaitWhileVisible(AlbumWindow id)
+{
+    for (;;) {
+        ui::Form *window = Windows().Window(id);
+        if (!window || !window->isVisible())
+            return;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
 void AlbumWindows::ChooseDirectoryDisplay(const QString &folder, const QString &mode)
 {
     if (auto *chooser = qobject_cast<ChooseDirectory *>(LoadWindow(AlbumWindow::ChooseDirectory)))
@@ -501,16 +511,6 @@ void CentreOnMainWindow(ui::Form *window)
 namespace {
 AlbumWindows *installed = nullptr;
 } // namespace
-
-void WaitWhileFolderChooserShown()
-{
-    for (;;) {
-        ui::Form *chooser = Windows().Window(AlbumWindow::ChooseDirectory);
-        if (!chooser || !chooser->isVisible())
-            return;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-}
 
 AlbumWindows &Windows()
 {

@@ -229,9 +229,9 @@ private:
     bool m_helpButtonEnabled = false;
 };
 
-// Waits, letting events run, while the folder chooser is shown (it is
-// modeless: the other windows stay usable meanwhile).
-void WaitWhileFolderChooserShown();
+// Lets events run, waiting for them, while the window is loaded and
+// visible (a caller waiting for a modeless dialog).
+void WaitWhileVisible(AlbumWindow id);
 
 // Centres a window on the main window (on the screen without one).
 void CentreOnMainWindow(ui::Form *window);

@@ -495,7 +495,8 @@ void OptionsEntry::DirectoryButton_Click()
     DirectoryCancelled = true;
     QPointer<OptionsEntry> alive(this);
     Windows().ChooseDirectoryDisplay(ChosenFolder, QStringLiteral("Show"));
-    WaitWhileFolderChooserShown();
+    // The chooser is modeless: the other windows stay usable meanwhile.
+    WaitWhileVisible(AlbumWindow::ChooseDirectory);
     if (!alive)
         return;
     if (!DirectoryCancelled)
