@@ -446,6 +446,12 @@ quorvane::FindFiles *loadedSearch(const AlbumWindows &windows)
 }
 } // namespace
 
+void AlbumWindows::SetPictureWorkArea(int, int) {}
+
+void AlbumWindows::RefitGifPicture() {}
+
+void AlbumWindows::RefreshVideoPlayer() {}
+
 int AlbumWindows::FindFilesState() const
 {
     const ui::Form *search = Window(AlbumWindow::FindFiles);

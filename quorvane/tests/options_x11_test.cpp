@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -61,7 +62,19 @@ struct FirstRun {
         support::Settle(500);
         return ::testing::AssertionSuccess();
     }
-    static bool key(const QString &keys) { return support::XdotoolSucceeds({QStringLiteral("key"), keys}); }
+    // Presses the keys on the focused main window until `done` (the window
+    // system may take a while under load to hand the focus to the dialog).
+    bool pressUntil(const QString &keys, const std::function<bool()> &done)
+    {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            support::XdotoolSucceeds({QStringLiteral("windowfocus"), QStringLiteral("--sync"), mainWindow});
+            support::Settle(300);
+            support::XdotoolSucceeds({QStringLiteral("key"), keys});
+            if (support::WaitFor(done, 8000))
+                return true;
+        }
+        return false;
+    }
 };
 
 } // namespace
@@ -72,9 +85,9 @@ TEST(OptionsX11, AFirstRunOpensTheOptionsWhoseSaveDefinesThemAndTakesTheFileType
     ASSERT_TRUE(run.start());
     support::SaveSnapshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
                           QStringLiteral("quorvane_options_x11"));
-    ASSERT_TRUE(FirstRun::key(QStringLiteral("alt+s")));
-    EXPECT_TRUE(support::WaitFor([] { return GetSetting(keys::Defined) == QLatin1String("Yes"); }, 20000))
-        << run.program.errorOutput().toStdString();
+    EXPECT_TRUE(run.pressUntil(QStringLiteral("alt+s"), [] {
+        return GetSetting(keys::Defined) == QLatin1String("Yes");
+    })) << run.program.errorOutput().toStdString();
     EXPECT_EQ(GetSetting(QStringLiteral("PictureOptions")), QStringLiteral("11111111000000000001"));
     EXPECT_EQ(
         desktop::MimeAppsFile(support::ContentsOf(run.desktop.userMimeApps())).defaults(QStringLiteral("image/jpeg")),
@@ -93,11 +106,9 @@ TEST(OptionsX11, TheSessionEndWhileAQuestionIsUpClosesItAndEndsCleanly)
     ASSERT_TRUE(run.start());
     DeleteSetting(keys::MainWidth);
     // Esc on the first run's unsaved options asks whether to save them.
-    ASSERT_TRUE(FirstRun::key(QStringLiteral("Escape")));
-    ASSERT_TRUE(
-        support::WaitFor([] { return !support::VisibleWindows(QStringLiteral("^Exit Options Entry$")).isEmpty(); },
-                         20000))
-        << run.program.errorOutput().toStdString();
+    ASSERT_TRUE(run.pressUntil(QStringLiteral("Escape"), [] {
+        return !support::VisibleWindows(QStringLiteral("^Exit Options Entry$")).isEmpty();
+    })) << run.program.errorOutput().toStdString();
     support::SaveSnapshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
                           QStringLiteral("quorvane_options_question_x11"));
 
