@@ -4,6 +4,7 @@
 #include "common/FileSearch.h"
 #include "common/MessageSink.h"
 #include "common/SearchResultList.h"
+#include "controls/AudioVideoPlayer.h"
 #include "controls/ExplorerTreeView.h"
 #include "controls/NewImage.h"
 #include "controls/ThumbnailScroll.h"
@@ -22,6 +23,8 @@
 #include "quorvane/MainForm.h"
 #include "quorvane/MediaModule.h"
 #include "quorvane/SharedKeys.h"
+#include "quorvane/SingleImage.h"
+#include "quorvane/SingleVideo.h"
 #include "quorvane/Thumbnails.h"
 
 #include <QComboBox>
@@ -334,7 +337,11 @@ void AlbumWindows::ApplyAssociations()
     ::ApplyAssociations();
 }
 
-void AlbumWindows::LoadVideo() {}
+void AlbumWindows::LoadVideo()
+{
+    if (auto *video = qobject_cast<quorvane::SingleVideo *>(Window(AlbumWindow::SingleVideo)))
+        video->LoadVideo();
+}
 
 void AlbumWindows::SuspendThumbnailWheel()
 {
@@ -446,11 +453,30 @@ quorvane::FindFiles *loadedSearch(const AlbumWindows &windows)
 }
 } // namespace
 
-void AlbumWindows::SetPictureWorkArea(int, int) {}
+void AlbumWindows::SetPictureWorkArea(int height, int width)
+{
+    if (auto *picture = qobject_cast<quorvane::SingleImage *>(Window(AlbumWindow::SingleImage))) {
+        picture->WorkHeight = height;
+        picture->WorkWidth = width;
+    }
+}
 
-void AlbumWindows::RefitGifPicture() {}
+void AlbumWindows::RefitGifPicture()
+{
+    auto *picture = qobject_cast<quorvane::SingleImage *>(Window(AlbumWindow::SingleImage));
+    if (!picture || !picture->FileName.toLower().endsWith(QLatin1String(".gif")))
+        return;
+    if (picture->Picture1)
+        picture->Picture1->move(picture->Picture1->left(), picture->Picture1->top(), picture->PictureWidth,
+                                picture->PictureHeight);
+    picture->SetFormSize();
+}
 
-void AlbumWindows::RefreshVideoPlayer() {}
+void AlbumWindows::RefreshVideoPlayer()
+{
+    if (auto *video = qobject_cast<quorvane::SingleVideo *>(Window(AlbumWindow::SingleVideo)))
+        video->VideoPlayer1->Refresh();
+}
 
 int AlbumWindows::FindFilesState() const
 {
