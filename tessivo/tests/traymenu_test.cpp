@@ -611,3 +611,31 @@ TEST_F(TrayMenuTest, APlaylistEditorKeptOpenKeepsTheProgramAndItsIcon)
     menu.Unload();
     EXPECT_EQ(menu.endedWith, 0);
 }
+
+TEST_F(TrayMenuTest, TheSoundItemsStartTheDesktopsToolsAndAboutShowsItsBox)
+{
+    Menu menu;
+    // The desktop's tools are stand-ins first on the path.
+    ASSERT_TRUE(support::WriteStubProgram(tools.path(), QStringLiteral("pavucontrol")));
+    menu.mnuMixer->trigger();
+    const std::optional<QStringList> mixer = support::StubArguments(tools.path(), QStringLiteral("pavucontrol"));
+    ASSERT_TRUE(mixer);
+    EXPECT_EQ(*mixer, QStringList());
+    menu.mnuMMProperties->trigger();
+    EXPECT_TRUE(
+        support::WaitFor([&] { return support::StubStarts(tools.path(), QStringLiteral("pavucontrol")) == 2; }));
+    {
+        support::ScopedEnvironment path("PATH", tools.filePath(QStringLiteral("nothing")));
+        menu.mnuMMProperties->trigger();
+    }
+    ASSERT_FALSE(messages().isEmpty());
+    EXPECT_TRUE(messages().last().endsWith(QStringLiteral("\tThe sound settings program is missing.")))
+        << messages().last().toStdString();
+
+    menu.mnuAbout->trigger();
+    ASSERT_NE(ExistingAboutBox(), nullptr);
+    EXPECT_TRUE(ExistingAboutBox()->isVisible());
+    EXPECT_FALSE(ExistingAboutBox()->isModalShown());
+    ExistingAboutBox()->Unload();
+    ReleaseAboutBox();
+}
