@@ -305,6 +305,9 @@ void Menu::Form_QueryUnload(int &cancel, int)
     // The browser closes for good, storing its placement.
     if (ui::Form *browser = Windows().Browser().loadedForm())
         browser->Unload(ui::unload::FormOwner);
+    // So does the alarm clock, which its user's close only hides.
+    if (ui::Form *alarm = Windows().AlarmClock().loadedForm())
+        alarm->Unload(ui::unload::FormOwner);
     m_queue.setHeld(true);
     // The search window closes with the program and keeps its place.
     if (ui::Form *search = Windows().FindFiles().loadedForm())

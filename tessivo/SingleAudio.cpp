@@ -557,6 +557,14 @@ void SingleAudioWindow::focusPauseButton()
         player->pauseButton->setFocus();
 }
 
+void SingleAudioWindow::setContinuousPlay(bool on)
+{
+    if (SingleAudio *player = make()) {
+        player->Check1->setChecked(on);
+        player->Check1_Click();
+    }
+}
+
 bool SingleAudioWindow::LargeSize() const
 {
     const SingleAudio *player = window();

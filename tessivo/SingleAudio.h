@@ -208,6 +208,7 @@ public:
     bool LargeSize() const override;
     void resumePlay() override;
     void focusPauseButton() override;
+    void setContinuousPlay(bool on) override;
 
     // The window while it is loaded, else null.
     SingleAudio *window() const;
