@@ -408,6 +408,7 @@ void AlarmClock::Form_Resize()
         return;
     }
     Timer2->stop();
+    Timer5->stop();
     AlarmClockShown = false;
     if (IsOn()) {
         Timer1->stop();
