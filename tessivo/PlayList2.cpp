@@ -399,6 +399,10 @@ void PlayList2::Form_KeyDown(int &KeyCode, int &Shift)
     case vk::F1 + 1: setWindowStateCode(ui::state::Minimized); break;
     case vk::Insert: StartNewPlaylist(); break;
     case vk::Delete:
+        // In the name boxes Delete edits the text and removes no entry.
+        if (QWidget *focus = QApplication::focusWidget();
+            focus == FileName || focus == PlaylistName || PlaylistName->isAncestorOf(focus))
+            break;
         if (deleteButton->isEnabled()) {
             m_deleteRanAtKeyDown = QApplication::focusWidget() == PlayList;
             deleteButton_Click();

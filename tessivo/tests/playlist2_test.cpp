@@ -635,6 +635,12 @@ TEST_F(PlayList2Test, RemoveAndClearAskFirstAndTheMenuOpensOnARow)
     EXPECT_EQ(messages().size(), asked + 1);
     EXPECT_EQ(w->EntryFiles.size(), 2);
 
+    // Delete in the name box edits the name and removes nothing.
+    w->PlaylistName->setFocus();
+    QTest::keyClick(w->PlaylistName, Qt::Key_Delete);
+    EXPECT_EQ(messages().size(), asked + 1);
+    EXPECT_EQ(w->EntryFiles.size(), 2);
+
     // The pop-up menu: on a row it selects that row alone; below the rows it does not open.
     w->PlayList->selectAll();
     const QRect first = w->PlayList->visualRect(w->PlayList->model()->index(0, 0));
