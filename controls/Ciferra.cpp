@@ -312,8 +312,11 @@ bool Ciferra::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::FocusOut: {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (m_hasFocus && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        // The host hears of the leaving once the number is held.
+        if (m_hasFocus && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             leaveFocus();
+            onLostFocus();
+        }
         break;
     }
     case QEvent::MouseButtonPress:

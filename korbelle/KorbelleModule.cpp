@@ -12,6 +12,7 @@ int TitleBarHeight = 0;
 int MainFrameHeight = 0;
 int MainFrameWidth = 0;
 bool SaveDialogLoaded = false;
+qint16 ChooserColorIndex = 0;
 
 QString PictureFormatName(int formatCode)
 {
@@ -31,6 +32,7 @@ void ResetKorbelleModule()
     MainFrameHeight = 0;
     MainFrameWidth = 0;
     SaveDialogLoaded = false;
+    ChooserColorIndex = 0;
 }
 
 } // namespace korbelle

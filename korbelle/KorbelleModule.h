@@ -5,6 +5,7 @@
 // greys, FileSystem) are in common/ProgramVariables.h.
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 namespace korbelle {
 
@@ -28,6 +29,9 @@ extern int MainFrameHeight;
 extern int MainFrameWidth;
 // The open and save dialog is loaded.
 extern bool SaveDialogLoaded;
+// The current colour the colour chooser sets: 0 the foreground, 1 the
+// background.
+extern qint16 ChooserColorIndex;
 
 // The format name of a header reader's format code 1 to 4; empty for any other.
 QString PictureFormatName(int formatCode);

@@ -16,6 +16,8 @@ QString WindowName(KorbelleWindow id)
     case KorbelleWindow::SaveDialog: return QStringLiteral("SaveDialog");
     case KorbelleWindow::IconExtractor: return QStringLiteral("IconExtractor");
     case KorbelleWindow::frmSize: return QStringLiteral("frmSize");
+    case KorbelleWindow::frmColor: return QStringLiteral("frmColor");
+    case KorbelleWindow::frmNewSwatch: return QStringLiteral("frmNewSwatch");
     }
     return QString();
 }

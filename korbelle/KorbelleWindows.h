@@ -26,12 +26,12 @@ enum class KorbelleWindow {
     SaveDialog,
     IconExtractor,
     frmSize,
+    frmColor,
+    frmNewSwatch,
 };
 inline constexpr KorbelleWindow AllKorbelleWindows[] = {
-    KorbelleWindow::frmNew,
-    KorbelleWindow::SaveDialog,
-    KorbelleWindow::IconExtractor,
-    KorbelleWindow::frmSize,
+    KorbelleWindow::frmNew,  KorbelleWindow::SaveDialog, KorbelleWindow::IconExtractor,
+    KorbelleWindow::frmSize, KorbelleWindow::frmColor,   KorbelleWindow::frmNewSwatch,
 };
 
 // The window's name, as its code knows it ("frmNew").

@@ -14,8 +14,10 @@
 #include "korbelle/PaintModule.h"
 #include "korbelle/SaveDialog.h"
 #include "korbelle/core/DrawingState.h"
+#include "korbelle/frmColor.h"
 #include "korbelle/frmMonitor.h"
 #include "korbelle/frmNew.h"
+#include "korbelle/frmNewSwatch.h"
 #include "korbelle/frmPaint.h"
 #include "korbelle/frmSize.h"
 #include "platform/desktop/SessionEnd.h"
@@ -164,6 +166,8 @@ void RegisterKorbelleWindows(KorbelleWindows &windows)
     windows.RegisterPaintWindow([] { return std::make_unique<frmPaint>(); });
     windows.RegisterWindow(KorbelleWindow::frmNew, [] { return std::make_unique<frmNew>(); });
     windows.RegisterWindow(KorbelleWindow::frmSize, [] { return std::make_unique<frmSize>(); });
+    windows.RegisterWindow(KorbelleWindow::frmColor, [] { return std::make_unique<frmColor>(); });
+    windows.RegisterWindow(KorbelleWindow::frmNewSwatch, [] { return std::make_unique<frmNewSwatch>(); });
     windows.RegisterWindow(KorbelleWindow::SaveDialog, [] { return std::make_unique<SaveDialog>(); });
     windows.RegisterWindow(KorbelleWindow::IconExtractor, [] { return std::make_unique<IconExtractor>(); });
 }

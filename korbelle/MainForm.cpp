@@ -1,5 +1,6 @@
 #include "korbelle/MainForm.h"
 
+#include "korbelle/ColorPanel.h"
 #include "korbelle/EditMenu.h"
 #include "korbelle/ImageMenu.h"
 
@@ -18,6 +19,7 @@
 #include "korbelle/PaintModule.h"
 #include "korbelle/PictureWindow.h"
 #include "korbelle/PrepareGui.h"
+#include "korbelle/SwatchPanel.h"
 #include "korbelle/ToolPanel.h"
 #include "korbelle/ToolPictures.h"
 #include "korbelle/core/DrawingState.h"
@@ -262,12 +264,13 @@ void MainForm::BuildRightBar()
 {
     ColorsBg = panel(RightBar, "ColorsBg");
     ColorsBg->setGeometry(0, 0, RightBarWidth, 246);
-    // The colour panel (2130 x 1920 twips) and the swatch panel under it;
-    // the tool panel's own work fills them.
+    // The colour panel (2130 x 1920 twips) and the swatch panel under it.
     SwatchesBg = panel(ColorsBg, "SwatchesBg");
     SwatchesBg->setGeometry(3, 4, 142, 128);
     Picture3 = panel(ColorsBg, "Picture3");
     Picture3->setGeometry(3, 134, 142, 110);
+    Colors = std::make_unique<ColorPanel>(*this);
+    Swatches = std::make_unique<SwatchPanel>(*this);
 
     ui::PictureBox *separator = panel(RightBar, "SplitH");
     separator->setProperty("index", 0);
@@ -366,7 +369,10 @@ void MainForm::Form_Load()
     QCoreApplication::processEvents();
 
     // The window shows before the hand-over runs, as its load ends; its
-    // frame is known once it shows.
+    // frame is known once it shows. The focus starts on the tool bar: a
+    // number box taking it as the window first activates would run the
+    // splash's pending deletion inside the activation.
+    LeftBar->setFocus();
     Show(false);
     activateWindow();
     QCoreApplication::processEvents();

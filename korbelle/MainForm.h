@@ -18,6 +18,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -37,7 +38,9 @@ class PictureBox;
 
 namespace korbelle {
 
+class ColorPanel;
 class EditMenu;
+class SwatchPanel;
 class ImageMenu;
 
 class frmMonitor;
@@ -71,9 +74,12 @@ public:
     ui::PictureBox *LeftBar;
     std::array<ui::PictureBox *, ToolButtonCount> Cmd{};
     ui::PictureBox *RightBar;
-    ui::PictureBox *ColorsBg;             // the colour and swatch panels
-    ui::PictureBox *SwatchesBg;           // the colour panel
-    ui::PictureBox *Picture3;             // the swatch panel
+    ui::PictureBox *ColorsBg;   // the colour and swatch panels
+    ui::PictureBox *SwatchesBg; // the colour panel
+    ui::PictureBox *Picture3;   // the swatch panel
+    // What the two panels hold and do.
+    std::unique_ptr<ColorPanel> Colors;
+    std::unique_ptr<SwatchPanel> Swatches;
     std::vector<ui::PictureBox *> SplitH; // 0: the information frame's separator
     QGroupBox *InfoFrame;
     QLabel *iType, *IWidth, *IHeight, *IBits;

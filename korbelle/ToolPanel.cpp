@@ -1,7 +1,9 @@
 #include "korbelle/ToolPanel.h"
 
+#include "korbelle/ColorPanel.h"
 #include "korbelle/KorbelleWindows.h"
 #include "korbelle/PictureWindow.h"
+#include "korbelle/SwatchPanel.h"
 #include "korbelle/ToolPictures.h"
 #include "korbelle/core/DrawingState.h"
 #include "platform/ui/PictureBox.h"
@@ -121,11 +123,23 @@ void ToolPanel::SelectBrightenMode(qint16 &) {}
 
 void ToolPanel::TrackToolButtonHover(QPoint) {}
 
-void ToolPanel::LoadColorSwatches() {}
+void ToolPanel::LoadColorSwatches()
+{
+    if (SwatchPanel *swatches = TheSwatchPanel())
+        swatches->LoadColorSwatches();
+}
 
-void ToolPanel::SetColorBars() {}
+void ToolPanel::SetColorBars()
+{
+    if (ColorPanel *colours = TheColorPanel())
+        colours->SetColorBars();
+}
 
-void ToolPanel::DrawColorGradient() {}
+void ToolPanel::DrawColorGradient()
+{
+    if (ColorPanel *colours = TheColorPanel())
+        colours->DrawColorGradient();
+}
 
 void ToolPanel::DrawButton(int, bool) {}
 

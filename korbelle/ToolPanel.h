@@ -6,7 +6,8 @@
 // the panel is built: fifteen empty strips (each with its tool's icon),
 // hidden empty drop-downs, a SelectTool that sets the current tool and shows
 // its strip alone, and a plain zoom list on the magnifier's strip; the rest
-// (colours, pointers) does nothing. Tests install fakes.
+// (pointers) does nothing. The colour calls reach the main window's colour
+// and swatch panels (ColorPanel.h, SwatchPanel.h). Tests install fakes.
 #include <QCursor>
 #include <QPoint>
 #include <QPointer>

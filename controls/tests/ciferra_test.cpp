@@ -21,6 +21,7 @@ struct Host {
     int changes = 0;
     QList<int> pressed;
     QList<int> downs;
+    QList<double> lost; // the number as the host hears the focus leave
 
     Host()
     {
@@ -33,6 +34,7 @@ struct Host {
         box->Change.connect([this] { ++changes; });
         box->KeyPress.connect([this](int &ascii) { pressed << ascii; });
         box->KeyDown.connect([this](int &code, int &) { downs << code; });
+        box->LostFocus.connect([this] { lost << box->value(); });
         form.show();
         QApplication::setActiveWindow(&form);
     }
@@ -383,6 +385,10 @@ TEST(Ciferra, LeavingHoldsTheNumberBetweenTheBounds)
         h.text()->setText(c.typed);
         h.focusAway();
         EXPECT_EQ(h.text()->text(), c.shown) << c.name;
+        // The host hears of it once, with the number already held.
+        EXPECT_EQ(h.lost.size(), 1) << c.name;
+        if (!h.lost.isEmpty())
+            EXPECT_EQ(h.lost.first(), h.box->value()) << c.name;
     }
 
     // A pasted number shows formatted while editing; the bounds still see all of it.
