@@ -4,6 +4,7 @@
 #include "platform/core/Logging.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/media/PulseAudio.h"
+#include "platform/media/SoundFont.h"
 #include "platform/settings/Settings.h"
 
 #include <QElapsedTimer>
@@ -174,7 +175,10 @@ void CloseMixer()
 
 int DetectSoundDevices()
 {
-    return sound::CountOutputs(connectTimeoutMs) > 0 ? 1 : 0;
+    if (sound::CountOutputs(connectTimeoutMs) <= 0)
+        return 0;
+    // The synthesiser plays through the wave output: without one it is no MIDI device either.
+    return media::MidiSynthesiserAvailable() ? 3 : 1;
 }
 
 bool OpenVolumeControl()

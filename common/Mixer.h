@@ -60,8 +60,10 @@ bool OpenMixer(int device);
 // Removes the mixer that OpenMixer installed and closes its connection.
 void CloseMixer();
 
-// 1 when the sound server has an output device, 0 when it has none or no
-// server answers (there are no MIDI outputs here).
+// 0 when the sound server has no output device or no server answers; 1
+// with an output; 3 when MIDI files can be played on it as well (libVLC's
+// software synthesiser and a General MIDI sound font are installed). Never
+// 2: the synthesiser needs the output.
 int DetectSoundDevices();
 
 // Starts the volume control program: the setting "VolumeControlCommand"

@@ -21,6 +21,7 @@
 #include "quorvane/MainForm.h"
 #include "quorvane/MediaModule.h"
 #include "quorvane/SharedKeys.h"
+#include "quorvane/SingleVideo.h"
 #include "quorvane/Thumbnails.h"
 
 #include <QComboBox>
@@ -329,7 +330,11 @@ void AlbumWindows::ApplyAssociations()
     ::ApplyAssociations();
 }
 
-void AlbumWindows::LoadVideo() {}
+void AlbumWindows::LoadVideo()
+{
+    if (auto *video = qobject_cast<quorvane::SingleVideo *>(Window(AlbumWindow::SingleVideo)))
+        video->LoadVideo();
+}
 
 void AlbumWindows::SuspendThumbnailWheel()
 {

@@ -23,6 +23,10 @@
 #include "quorvane/RenameFile.h"
 #include "quorvane/ReplaceVerify.h"
 #include "quorvane/SelectionSort.h"
+#include "quorvane/SingleAudio.h"
+#include "quorvane/SingleImage.h"
+#include "quorvane/SingleVideo.h"
+#include "quorvane/SlideshowController.h"
 #include "quorvane/Target.h"
 #include "quorvane/Thumbnails.h"
 
@@ -55,6 +59,11 @@ void RegisterAlbumWindows(AlbumWindows &windows)
     windows.RegisterWindow(AlbumWindow::RenameFile, [] { return std::make_unique<RenameFile>(); });
     windows.RegisterWindow(AlbumWindow::ReplaceVerify, [] { return std::make_unique<ReplaceVerify>(); });
     windows.RegisterWindow(AlbumWindow::Target, [] { return std::make_unique<quorvane::Target>(); });
+    windows.RegisterWindow(AlbumWindow::SingleAudio, [] { return std::make_unique<quorvane::SingleAudio>(); });
+    windows.RegisterWindow(AlbumWindow::SingleImage, [] { return std::make_unique<quorvane::SingleImage>(); });
+    windows.RegisterWindow(AlbumWindow::SingleVideo, [] { return std::make_unique<quorvane::SingleVideo>(); });
+    windows.RegisterWindow(AlbumWindow::SlideshowController,
+                           [] { return std::make_unique<quorvane::SlideshowController>(); });
     windows.RegisterWindow(AlbumWindow::SelectionSort, [] { return std::make_unique<SelectionSort>(); });
     windows.RegisterWindow(AlbumWindow::Thumbnails, [] { return std::make_unique<Thumbnails>(); });
 }

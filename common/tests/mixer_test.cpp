@@ -1,11 +1,14 @@
 #include "common/MessageSink.h"
 #include "common/Mixer.h"
+#include "platform/media/SoundFont.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/MediaFiles.h"
 #include "tests/support/SoundServer.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -256,9 +259,31 @@ TEST_F(MixerTest, OnlyDeviceZeroOpensAndClosingLeavesTheRoutinesInert)
     CloseMixer(); // twice is fine
 }
 
-TEST_F(MixerTest, DetectSoundDevicesFindsTheOutput)
+TEST_F(MixerTest, DetectSoundDevicesCountsTheOutputAndTheSynthesiser)
 {
+    support::SavedEnvironment saved({"XDG_DATA_DIRS", "VLC_PLUGIN_PATH"});
+    qunsetenv("XDG_DATA_DIRS");
+    qunsetenv("VLC_PLUGIN_PATH");
+    // The synthesiser and the General MIDI font of the packages (deps/debian.txt).
+    EXPECT_EQ(DetectSoundDevices(), 3);
+    const QString installed = media::SoundFontPath();
+    ASSERT_FALSE(installed.isEmpty());
+
+    QTemporaryDir data;
+    ASSERT_TRUE(QDir(data.path()).mkpath(QStringLiteral("sounds/sf2")));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(data.path()));
+    EXPECT_EQ(DetectSoundDevices(), 1) << "no font where fonts are looked for";
+    // The second name counts, in any data folder; an empty file is no font.
+    QFile(data.filePath(QStringLiteral("sounds/sf2/default-GM.sf2"))).open(QIODevice::WriteOnly);
     EXPECT_EQ(DetectSoundDevices(), 1);
+    ASSERT_TRUE(QFile::link(installed, data.filePath(QStringLiteral("sounds/sf2/FluidR3_GM.sf2"))));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(QStringLiteral("/nowhere:") + data.path()));
+    EXPECT_EQ(DetectSoundDevices(), 3);
+    EXPECT_EQ(media::SoundFontPath(), QFileInfo(installed).canonicalFilePath());
+
+    QTemporaryDir plugins;
+    qputenv("VLC_PLUGIN_PATH", QFile::encodeName(plugins.path()));
+    EXPECT_EQ(DetectSoundDevices(), 1) << "no synthesiser module in the plugin folder";
 }
 
 TEST_F(MixerTest, AServerThatGoesAwayReadsAsSilence)

@@ -1,7 +1,10 @@
 #include "platform/media/MediaEngine.h"
 
+#include "platform/media/SoundFont.h"
+
 #include <QCoreApplication>
 #include <mutex>
+#include <vector>
 #include <vlc/vlc.h>
 
 namespace media {
@@ -15,7 +18,9 @@ void makeInstance()
     // No X calls of libVLC's own (video comes through the frame callbacks),
     // no title over the video, nothing fetched from the network for a file's
     // tags or cover, no subtitle files picked up beside the movie.
-    const char *const args[] = {
+    // MIDI files play through the synthesiser with the General MIDI font found.
+    const QByteArray font = "--soundfont=" + SoundFontPath().toLocal8Bit();
+    std::vector<const char *> args = {
         "--quiet",
         "--no-xlib",
         "--no-video-title-show",
@@ -24,7 +29,9 @@ void makeInstance()
         "--no-stats",
         "--no-snapshot-preview",
     };
-    instance = libvlc_new(static_cast<int>(std::size(args)), args);
+    if (font.size() > int(sizeof("--soundfont=") - 1))
+        args.push_back(font.constData());
+    instance = libvlc_new(static_cast<int>(args.size()), args.data());
     if (!instance) {
         const char *message = libvlc_errmsg();
         error = message ? QString::fromUtf8(message) : QStringLiteral("libVLC could not be started");

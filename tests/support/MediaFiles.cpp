@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
+#include <algorithm>
 
 namespace support {
 namespace {
@@ -59,6 +60,53 @@ bool MakeTone(const QString &path, double seconds, QString *error, int frequency
                     QStringLiteral("2"), path, QStringLiteral("synth"), QString::number(seconds),
                     QStringLiteral("sine"), QString::number(frequency), QStringLiteral("vol"), QStringLiteral("0.5")},
                    error);
+}
+
+bool MakeMidi(const QString &path, double seconds, bool riff)
+{
+    // 480 ticks a beat at 120 beats a minute: 960 ticks a second.
+    QByteArray track;
+    const auto delta = [&track](quint32 ticks) {
+        QByteArray bytes(1, char(ticks & 0x7F));
+        while (ticks >>= 7)
+            bytes.prepend(char(0x80 | (ticks & 0x7F)));
+        track += bytes;
+    };
+    const auto event = [&track](std::initializer_list<int> bytes) {
+        for (int b : bytes)
+            track += char(b);
+    };
+    delta(0);
+    event({0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20}); // 500000 us a beat
+    delta(0);
+    event({0xC0, 0x00}); // piano
+    const int notes = std::max(1, int(seconds * 2));
+    for (int i = 0; i < notes; ++i) {
+        const int key = 60 + (i % 8);
+        delta(0);
+        event({0x90, key, 0x70});
+        delta(480);
+        event({0x80, key, 0x40});
+    }
+    delta(0);
+    event({0xFF, 0x2F, 0x00});
+
+    const auto be32 = [](quint32 v) {
+        const char bytes[] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+        return QByteArray(bytes, 4);
+    };
+    const auto le32 = [](quint32 v) {
+        const char bytes[] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+        return QByteArray(bytes, 4);
+    };
+    QByteArray smf = QByteArray("MThd") + be32(6) + QByteArray("\x00\x00\x00\x01\x01\xE0", 6);
+    smf += QByteArray("MTrk") + be32(quint32(track.size())) + track;
+    if (riff) {
+        const QByteArray data = QByteArray("data") + le32(quint32(smf.size())) + smf;
+        smf = QByteArray("RIFF") + le32(quint32(4 + data.size())) + QByteArray("RMID") + data;
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(smf) == smf.size();
 }
 
 bool MakeMovie(const QString &path, double seconds, QSize size, bool withSound, QString *error)

@@ -1,6 +1,6 @@
 #pragma once
 // Media files made for a test: tones through sox, short movies through
-// ffmpeg, and the ID3 tags of an MP3 written here byte by byte. Each maker
+// ffmpeg, MIDI files, and the ID3 tags of an MP3 written here byte by byte. Each maker
 // answers false (and says why in *error) when the file could not be made.
 #include <QSize>
 #include <QString>
@@ -13,6 +13,10 @@ bool MakeTone(const QString &path, double seconds, QString *error = nullptr, int
 // A test-pattern movie of `seconds` at `size` and 25 frames a second, with
 // a tone when `withSound` (format by the extension: .mp4, .avi ...).
 bool MakeMovie(const QString &path, double seconds, QSize size, bool withSound = true, QString *error = nullptr);
+
+// A standard MIDI file (format 0) of notes on a piano for about `seconds`;
+// as `riff`, wrapped in a RIFF "RMID" file (.rmi).
+bool MakeMidi(const QString &path, double seconds, bool riff = false);
 
 // Puts an ID3v2.3 tag with title and artist in front of the file.
 bool PrependId3v2(const QString &path, const QString &title, const QString &artist);
