@@ -180,6 +180,8 @@ inline constexpr SettingKey PictureOptions{"PictureOptions", "111111110000000000
 // The video playlist window's place (outer top-left corner, twips); empty:
 // the work area's top right corner.
 inline constexpr SettingKey PlaylistLeft{"PlaylistLeft", ""};
+// The key of the playlist chosen or saved last in the playlist editor.
+inline constexpr SettingKey PlaylistSelected{"PlaylistSelected", "0"};
 inline constexpr SettingKey PlaylistTop{"PlaylistTop", ""};
 inline constexpr SettingKey PNGPrior{"PNGPrior", ""};
 // The default programs of audio CDs, DVDs and web pages, addresses and
