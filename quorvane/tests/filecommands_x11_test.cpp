@@ -80,6 +80,8 @@ TEST(FileCommandsX11, EscInTheThumbnailWindowEndsTheProgramAndStoresItsPlacement
     support::TempProgramFolder folder;
     SaveSetting(keys::ShowSplashScreen, QStringLiteral("0"));
     SaveSetting(keys::MainMaximized, QStringLiteral("No"));
+    // The options defined: the first run offers no dialog that would take the key.
+    SaveSetting(keys::Defined, QStringLiteral("Yes"));
     DeleteSetting(keys::MainWidth);
     support::ProgramProcess program(Executable, folder.path());
     program.setEnvironmentValue(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
