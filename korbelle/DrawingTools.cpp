@@ -11,6 +11,10 @@ void DrawingTools::PaintAreaMouse(PictureDocument &doc, qint16 &X, qint16 &Y, do
 
 void DrawingTools::LoadEffectsMenu() {}
 
+void DrawingTools::ApplyText() {}
+
+void DrawingTools::CancelText() {}
+
 namespace {
 DrawingTools *installed = nullptr;
 } // namespace
