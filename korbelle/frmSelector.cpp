@@ -3,6 +3,7 @@
 #include "controls/Ciferra.h"
 #include "korbelle/MainForm.h"
 #include "korbelle/PaintModule.h"
+#include "korbelle/PrepareGui.h"
 #include "korbelle/core/PaintShell.h"
 #include "korbelle/core/PictureDocument.h"
 #include "korbelle/frmControls.h"
@@ -25,6 +26,8 @@ frmSelector::frmSelector(frmControls &panel) : m_panel(panel)
     ScrollBar->setScaleMode(ui::ScaleMode::Pixels);
     ScrollBar->setBackColor(SystemColour::ScrollBar);
     ScrollBar->setGeometry(g.trackLeft, 10, g.trackWidth, 9);
+    // A sunken edge: the track's colour alone is hardly told from the face.
+    DrawEdge(ScrollBar->surface(), SystemColour::ButtonShadow, SystemColour::ButtonHighlight);
     ScrollBlock = new ui::PictureBox(this);
     ScrollBlock->setObjectName(QStringLiteral("ScrollBlock"));
     ScrollBlock->setScaleMode(ui::ScaleMode::Pixels);
