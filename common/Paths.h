@@ -13,6 +13,9 @@ QString FolderPart(const QString &path);
 // The full path of `name` in `folder`: one "/" between them, none added
 // after a folder that ends with one (the root, "cdda://sr0/").
 QString JoinPath(const QString &folder, const QString &name);
+// Whether two paths name one folder: equal canonical paths (letter case
+// counting); a path that cannot be made canonical is compared cleaned.
+bool SameFolder(const QString &a, const QString &b);
 // The text after the last "." of the whole string, lower case; the whole
 // string unchanged when it holds no ".".
 QString FileExtension(const QString &name);

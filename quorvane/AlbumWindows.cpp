@@ -24,6 +24,7 @@
 #include "quorvane/Thumbnails.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -276,6 +277,16 @@ void AlbumWindows::SetDisplayWindowTip(int tab, const QString &text)
     tips->RemoveTool(label);
     if (!text.isNull())
         tips->AddTool(label, text, false);
+}
+
+void WaitWhileVisible(AlbumWindow id)
+{
+    for (;;) {
+        ui::Form *window = Windows().Window(id);
+        if (!window || !window->isVisible())
+            return;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 }
 
 void AlbumWindows::ChooseDirectoryDisplay(const QString &folder, const QString &mode)

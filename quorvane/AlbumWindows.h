@@ -229,6 +229,10 @@ private:
     bool m_helpButtonEnabled = false;
 };
 
+// Lets events run, waiting for them, while the window is loaded and
+// visible (a caller waiting for a modeless dialog).
+void WaitWhileVisible(AlbumWindow id);
+
 // Centres a window on the main window (on the screen without one).
 void CentreOnMainWindow(ui::Form *window);
 

@@ -8,6 +8,7 @@
 #include "common/MessageSink.h"
 #include "common/Mixer.h"
 #include "common/PathShortening.h"
+#include "common/Paths.h"
 #include "common/ProgramVariables.h"
 #include "common/SuitePrograms.h"
 #include "common/frmAbout.h"
@@ -234,17 +235,6 @@ QImage drawPicture(const QString &name, int side)
 int pictureSide()
 {
     return std::max(8, twips::toPixelsX(ButtonSide) - 8);
-}
-
-// Two spellings of one folder: the same folder, letter case counting
-// (/home/u/Pics and /home/u/pics are two folders).
-bool sameFolder(const QString &a, const QString &b)
-{
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    const QString cb = QFileInfo(b).canonicalFilePath();
-    if (!ca.isEmpty() && !cb.isEmpty())
-        return ca == cb;
-    return QDir::cleanPath(a) == QDir::cleanPath(b);
 }
 
 // The default folder of the settings, or the media folder when it is
@@ -588,15 +578,10 @@ void CommandBar::DirectoryButton_Click()
     QPointer<CommandBar> alive(this);
     Windows().ChooseDirectoryDisplay(ChosenFolder, QStringLiteral("Show"));
     // The chooser is modeless: the other windows stay usable meanwhile.
-    for (;;) {
-        ui::Form *chooser = Windows().Window(AlbumWindow::ChooseDirectory);
-        if (!chooser || !chooser->isVisible())
-            break;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
+    WaitWhileVisible(AlbumWindow::ChooseDirectory);
     if (!alive || DirectoryCancelled)
         return;
-    if (sameFolder(ChosenFolder, remembered))
+    if (SameFolder(ChosenFolder, remembered))
         return;
     AlbumMode = false;
     DirectoryLabel->setCaption(QStringLiteral("Folder:"));
@@ -837,7 +822,7 @@ void CommandBar::GoHome()
     const QString before = CurrentFolder;
     AlbumMode = false;
     CurrentFolder = defaultFolder();
-    if (sameFolder(CurrentFolder, before))
+    if (SameFolder(CurrentFolder, before))
         return;
     DirectoryLabel->setCaption(QStringLiteral("Folder:"));
     ShowFolder(CurrentFolder);

@@ -13,10 +13,12 @@ bool WriteStubProgram(const QString &folder, const QString &name, int exitCode)
         return false;
     // The record appears whole: written aside, then renamed. Each start
     // also adds a line to "<name>.starts".
-    stub.write("#!/bin/sh\nout=\"$(dirname \"$0\")/$(basename \"$0\").args\"\n"
-               ": > \"$out.tmp\"\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$out.tmp\"; done\n"
-               "echo started >> \"$(dirname \"$0\")/$(basename \"$0\").starts\"\n"
-               "mv \"$out.tmp\" \"$out\"\n");
+    stub.write(
+        "#!/bin/sh\nout=\"$(dirname \"$0\")/$(basename \"$0\").args\"\n"
+        ": > \"$out.tmp\"\n: > \"$out.z\"\n"
+        "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$out.tmp\"; printf '%s\\000' \"$a\" >> \"$out.z\"; done\n"
+        "echo started >> \"$(dirname \"$0\")/$(basename \"$0\").starts\"\n"
+        "mv \"$out.z\" \"$out\"z\nmv \"$out.tmp\" \"$out\"\n");
     stub.write(QByteArrayLiteral("exit ") + QByteArray::number(exitCode) + '\n');
     stub.close();
     return stub.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -28,6 +30,17 @@ std::optional<QStringList> StubArguments(const QString &folder, const QString &n
     if (!QTest::qWaitFor([&] { return record.exists(); }, timeoutMs) || !record.open(QIODevice::ReadOnly))
         return std::nullopt;
     return QString::fromUtf8(record.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+std::optional<QList<QByteArray>> StubArgumentBytes(const QString &folder, const QString &name, int timeoutMs)
+{
+    QFile done(QDir(folder).filePath(name + QStringLiteral(".args")));
+    QFile record(QDir(folder).filePath(name + QStringLiteral(".argsz")));
+    if (!QTest::qWaitFor([&] { return done.exists(); }, timeoutMs) || !record.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QList<QByteArray> arguments = record.readAll().split('\0');
+    arguments.removeLast(); // after the last argument's end
+    return arguments;
 }
 
 int StubStarts(const QString &folder, const QString &name)

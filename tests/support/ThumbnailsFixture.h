@@ -24,6 +24,7 @@
 #include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -63,6 +64,33 @@ protected:
 
 private:
     bool *m_open;
+};
+
+// A confirmation of the file commands (DeleteVerify, ReplaceVerify) that
+// answers at once: ConfirmAnswer takes `answer` (6 Yes, 7 No, 2 Esc), and
+// it closes. `shown` counts its loads; `beforeAnswer` runs (inside its
+// modal loop when shown modally) just before it answers.
+class FakeConfirmation : public ui::Form {
+public:
+    explicit FakeConfirmation(int answer, int *shown = nullptr) : m_answer(answer), m_shown(shown) {}
+    std::function<void(FakeConfirmation &)> beforeAnswer;
+
+protected:
+    void Form_Load() override
+    {
+        if (m_shown)
+            ++*m_shown;
+        QTimer::singleShot(0, this, [this] {
+            if (beforeAnswer)
+                beforeAnswer(*this);
+            ConfirmAnswer = m_answer;
+            Unload();
+        });
+    }
+
+private:
+    int m_answer;
+    int *m_shown;
 };
 
 // The album windows with the command bar's routines recorded.
