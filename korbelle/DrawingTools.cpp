@@ -17,6 +17,10 @@ void DrawingTools::LoadEffectsMenu()
         korbelle::LoadEffectsMenu(*main);
 }
 
+void DrawingTools::ApplyText() {}
+
+void DrawingTools::CancelText() {}
+
 namespace {
 DrawingTools *installed = nullptr;
 } // namespace

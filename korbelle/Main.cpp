@@ -15,6 +15,7 @@
 #include "korbelle/SaveDialog.h"
 #include "korbelle/core/DrawingState.h"
 #include "korbelle/frmColor.h"
+#include "korbelle/frmControls.h"
 #include "korbelle/frmMonitor.h"
 #include "korbelle/frmNew.h"
 #include "korbelle/frmNewSwatch.h"
@@ -30,6 +31,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <cstdio>
@@ -116,6 +118,10 @@ int RunProgram(char *programPath, presence::PresenceServer &mainCaption, presenc
     {
         frmMonitor monitor;
         monitor.Load();
+        // The tool panel outlives the main window its strips dock in.
+        frmControls toolPanel;
+        SetToolPanel(&toolPanel);
+        const auto uninstallPanel = qScopeGuard([] { SetToolPanel(nullptr); });
         MainForm mainForm;
         mainWindow = &mainForm;
         bool ending = false;

@@ -190,6 +190,7 @@ void frmPaint::FollowTextInput()
     colours.setColor(QPalette::Base, ToQColor(box.BackColor));
     TextInput->setPalette(colours);
     TextInput->setVisible(box.Visible);
+    lblTextSize->setText(box.SizeCaption);
 }
 
 // ---- Layout and zoom.
@@ -282,13 +283,18 @@ void frmPaint::PaintArea_MouseMove(double x, double y)
         main->lblCoords->setCaption(QStringLiteral("%1, %2").arg(report.pixel.x()).arg(report.pixel.y()));
         main->CoordsInfo->update();
     }
+    ApplyToolPointer();
+    if (Drawing().CurrentTool == EyedropperTool)
+        ShowPixelColor(report.pixel);
+}
+
+void frmPaint::ApplyToolPointer()
+{
     const int tool = Drawing().CurrentTool;
     if (tool != 0)
         PaintArea->setCursor(Panel().MyCursor(tool));
     else
         PaintArea->unsetCursor();
-    if (tool == EyedropperTool)
-        ShowPixelColor(report.pixel);
 }
 
 void frmPaint::PaintArea_MouseUp(int button, double x, double y)

@@ -59,6 +59,7 @@ public:
     void Form_Resize() override;
     void ChangeZoomFactor() override;
     void RealignZoom(double x, double y) override;
+    void ApplyToolPointer() override;
 
     // The members both faces have, as the form's.
     QString caption() const { return ui::Form::caption(); }
