@@ -5,6 +5,7 @@
 #include "common/MsgBoxEnhanced.h"
 #include "common/ProgramVariables.h"
 #include "common/StartCommand.h"
+#include "korbelle/FontChoosers.h"
 #include "korbelle/IconExtractor.h"
 #include "korbelle/KorbelleModule.h"
 #include "korbelle/KorbellePaintShell.h"
@@ -122,6 +123,9 @@ int RunProgram(char *programPath, presence::PresenceServer &mainCaption, presenc
         frmControls toolPanel;
         SetToolPanel(&toolPanel);
         const auto uninstallPanel = qScopeGuard([] { SetToolPanel(nullptr); });
+        FontChoosers fontLists;
+        SetFontLists(&fontLists);
+        const auto uninstallLists = qScopeGuard([] { SetFontLists(nullptr); });
         MainForm mainForm;
         mainWindow = &mainForm;
         bool ending = false;

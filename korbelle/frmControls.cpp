@@ -341,6 +341,13 @@ void frmControls::showDrawingState()
                                                                      : ui::LabelControl::Center);
     lblFont->setCaption(state.lblFontCaption);
     lblFontStyle->setCaption(state.lblFontStyleCaption);
+    if (lblFontStyle->font().bold() != state.lblFontStyleBold
+        || lblFontStyle->font().italic() != state.lblFontStyleItalic) {
+        QFont styled = lblFontStyle->font();
+        styled.setBold(state.lblFontStyleBold);
+        styled.setItalic(state.lblFontStyleItalic);
+        lblFontStyle->setFont(styled);
+    }
     if (RoundCorners->isChecked() != state.RoundCorners)
         RoundCorners->setChecked(state.RoundCorners);
 }

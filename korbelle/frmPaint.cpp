@@ -142,6 +142,7 @@ frmPaint::frmPaint()
     // The typing box follows the document's, and the document takes what is typed.
     m_doc.onTextInputChanged = [this] { FollowTextInput(); };
     connect(TextInput, &QPlainTextEdit::textChanged, this, [this] { m_doc.TextInput.Text = TextInput->toPlainText(); });
+    TextInput->installEventFilter(this);
     m_doc.engine = [](PictureDocument &doc, qint16 &x, qint16 &y, double &zoom, bool &drawing) {
         Tools().PaintAreaMouse(doc, x, y, zoom, drawing);
     };
@@ -189,8 +190,32 @@ void frmPaint::FollowTextInput()
     colours.setColor(QPalette::Text, ToQColor(box.ForeColor));
     colours.setColor(QPalette::Base, ToQColor(box.BackColor));
     TextInput->setPalette(colours);
+    const bool showing = box.Visible && !TextInput->isVisible();
     TextInput->setVisible(box.Visible);
+    if (showing)
+        TextInput->setFocus();
     lblTextSize->setText(box.SizeCaption);
+}
+
+bool frmPaint::eventFilter(QObject *watched, QEvent *event)
+{
+    // At each key down and up while it shows, the box takes the size of its
+    // text and one more "M".
+    if (watched == TextInput && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        && m_doc.TextInput.Visible)
+        ResizeTextInput();
+    return ui::Form::eventFilter(watched, event);
+}
+
+void frmPaint::ResizeTextInput()
+{
+    TextBox &box = m_doc.TextInput;
+    if (!box.Visible)
+        return;
+    box.Text = TextInput->toPlainText();
+    box.SizeCaption = box.Text + QStringLiteral("M");
+    box.Place.setSize(MeasureTextBox(box));
+    m_doc.textInputChanged();
 }
 
 // ---- Layout and zoom.
