@@ -6,6 +6,7 @@
 #include "korbelle/frmFontStyle.h"
 #include "korbelle/frmFonts.h"
 #include "platform/core/Twips.h"
+#include "platform/ui/PictureBox.h"
 
 #include <QCoreApplication>
 
@@ -28,7 +29,11 @@ void Escaped(bool fonts, int shift)
 
 void Place(QWidget *list, QPoint twips)
 {
-    list->move(twips::toPixelsX(twips.x()), twips::toPixelsY(twips.y()));
+    // The main window's client area begins where its top bar does.
+    QPoint client;
+    if (MainForm *main = MainForm::instance(); main && list->parentWidget() == main)
+        client = main->TopBar->geometry().topLeft();
+    list->move(client + QPoint(twips::toPixelsX(twips.x()), twips::toPixelsY(twips.y())));
     list->show();
     list->raise();
     list->setFocus();

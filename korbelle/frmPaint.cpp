@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextDocument>
 #include <cmath>
 
 namespace korbelle {
@@ -133,6 +134,9 @@ frmPaint::frmPaint()
     TextInput->setFrameShape(QFrame::NoFrame);
     TextInput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextInput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // No inner margin: the text stands where it will be drawn.
+    TextInput->document()->setDocumentMargin(0);
+    TextInput->setLineWrapMode(QPlainTextEdit::NoWrap);
     TextInput->hide();
     lblTextSize = new QLabel(this);
     lblTextSize->setObjectName(QStringLiteral("lblTextSize"));
@@ -186,6 +190,9 @@ void frmPaint::FollowTextInput()
         TextInput->setPlainText(box.Text);
     TextInput->setGeometry(box.Place.translated(Border, Border));
     TextInput->setFont(box.Font);
+    // The box holds all of its text: it never stays scrolled.
+    TextInput->verticalScrollBar()->setValue(0);
+    TextInput->horizontalScrollBar()->setValue(0);
     QPalette colours = TextInput->palette();
     colours.setColor(QPalette::Text, ToQColor(box.ForeColor));
     colours.setColor(QPalette::Base, ToQColor(box.BackColor));
