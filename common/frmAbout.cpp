@@ -221,6 +221,11 @@ frmAbout &AboutBox()
     return *aboutBox;
 }
 
+frmAbout *ExistingAboutBox()
+{
+    return aboutBox;
+}
+
 void ReleaseAboutBox()
 {
     if (aboutBox)

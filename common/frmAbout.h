@@ -59,5 +59,7 @@ private:
 
 // The program's about box, created on first use.
 frmAbout &AboutBox();
+// The about box while there is one, else null (never makes it).
+frmAbout *ExistingAboutBox();
 // Drops the program's about box (after OK); the next use makes a new one.
 void ReleaseAboutBox();

@@ -1,6 +1,7 @@
 #include "tessivo/Menu.h"
 
 #include "common/AssociationMaintenance.h"
+#include "common/CDAudio.h"
 #include "common/DataFile.h"
 #include "common/FileSearch.h"
 #include "common/FormUtilities.h"
@@ -14,7 +15,9 @@
 #include "common/SuitePrograms.h"
 #include "common/SystemInfo.h"
 #include "common/SystemMonitor.h"
+#include "common/frmAbout.h"
 #include "controls/WorkAreaInfo.h"
+#include "platform/cdtitles/CdTitleLookup.h"
 #include "platform/files/FileSystemObject.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/GraphicControls.h"
@@ -107,14 +110,7 @@ Menu::Menu() : m_queue([this](const QString &command) { Dispatch(command); })
     for (QAction *check : {mnuStartup, mnuQuickLaunch, mnuSplash, mnuHelp, mnuCaptions, mnuSongChange, mnuAlarm})
         check->setCheckable(true);
 
-    connect(mnuAudio, &QAction::triggered, this, &Menu::mnuAudio_Click);
-    connect(mnuVideo, &QAction::triggered, this, &Menu::mnuVideo_Click);
-    connect(mnuCD, &QAction::triggered, this, &Menu::mnuCD_Click);
-    connect(mnuDVD, &QAction::triggered, this, &Menu::mnuDVD_Click);
-    connect(mnuSearch, &QAction::triggered, this, &Menu::mnuSearch_Click);
-    connect(mnuBrowser, &QAction::triggered, this, &Menu::mnuBrowser_Click);
-    connect(mnuSleep, &QAction::triggered, this, &Menu::mnuSleep_Click);
-    connect(mnuAlarm, &QAction::triggered, this, &Menu::mnuAlarm_Click);
+    ConnectTrayItems();
     CreateHotkeys();
 }
 
@@ -254,7 +250,9 @@ void Menu::FirstActivate()
     if (!isLoaded() || !FirstActivation)
         return;
     FirstActivation = false;
-    AddTrayIcon(this, QStringLiteral("Tessivo"));
+    AddTrayIcon(this, QStringLiteral("Tessivo"), MenuTray);
+    if (QSystemTrayIcon *icon = TrayIconOf(this))
+        connect(icon, &QSystemTrayIcon::activated, this, &Menu::TrayIcon_Activated);
     // The start-up command first, then whatever was handed over meanwhile.
     if (PendingCommand) {
         PendingCommand = false;
@@ -294,27 +292,38 @@ void Menu::Dispatch(const QString &command)
 
 void Menu::Form_QueryUnload(int &cancel, int)
 {
+    // The about box and the playlist editor first: the editor's user may
+    // keep its unsaved changes, and the program with them.
+    UnloadCancelled = false;
+    if (frmAbout *about = ExistingAboutBox()) {
+        about->Unload();
+        ReleaseAboutBox();
+    }
     if (PlaylistEditorStays()) {
-        // The user kept the playlist editor's unsaved changes.
         cancel = 1;
         ProgramClosing = false;
         return;
     }
     DeleteTrayIcon(this);
     ProgramClosing = true;
-    // The browser closes for good, storing its placement.
+    m_queue.setHeld(true);
+    // The browser closes for good, storing its placement; the search window
+    // closes with the program and keeps its place; then every other window.
     if (ui::Form *browser = Windows().Browser().loadedForm())
         browser->Unload(ui::unload::FormOwner);
-    m_queue.setHeld(true);
-    // The search window closes with the program and keeps its place.
     if (ui::Form *search = Windows().FindFiles().loadedForm())
         search->Unload(ui::unload::AppWindows);
-    StopHotkeys();
+    UnloadOtherWindows();
     ReleaseGlobalMsgBox();
+    CdLookup.reset();
+    DriveEntry = nullptr;
+    FileSystem = nullptr;
+    StopHotkeys();
     CloseMixer();
     CloseDataFile();
     StopShellNotify();
     UnhookWindow(this);
+    // The caption goes last: a later start waits for it to be free.
     if (ReleaseCaption)
         ReleaseCaption();
 }

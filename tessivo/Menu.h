@@ -8,7 +8,9 @@
 #include "platform/presence/Presence.h"
 #include "platform/ui/Form.h"
 
+#include <QElapsedTimer>
 #include <QString>
+#include <QSystemTrayIcon>
 #include <functional>
 #include <memory>
 
@@ -122,22 +124,56 @@ public:
     // Acts on MediaCommand by the command grammar (tessivo/LaunchCommand.h).
     void TestCommandLine();
 
-    // The tray items the dispatch and the other windows call.
+    // Sets every tray item's enabled and checked state from what is there
+    // now; runs as the tray menu is about to show (a tray host's AboutToShow
+    // too) and before the double-click action.
+    void UpdateTrayMenu();
+    // The tray icon's clicks: a click or a double click (a tray host's
+    // Activate is one click) opens the album program unless its window is
+    // there; a second within the double-click interval is ignored.
+    void TrayIcon_Activated(QSystemTrayIcon::ActivationReason reason);
+
+    // The tray items, in the menu's order. The dispatch and the other
+    // windows call some of them.
+    void mnuQuorvane_Click();
+    void mnuKorbelle_Click();
     void mnuAudio_Click();
     void mnuVideo_Click();
     void mnuCD_Click();
+    void mnuOpenCD_Click();
+    void mnuCloseCD_Click();
     void mnuDVD_Click();
     void mnuSearch_Click();
+    void mnuMixer_Click();
+    void mnuMMProperties_Click();
     void mnuBrowser_Click();
     void mnuSleep_Click();
     void mnuAlarm_Click();
+    // The options: each switches its tick and writes its setting at once.
+    void mnuStartup_Click();
+    void mnuQuickLaunch_Click();
+    void mnuSplash_Click();
+    void mnuHelp_Click();
+    void mnuCaptions_Click();
+    void mnuSongChange_Click();
+    void mnuAbout_Click();
+    // Asks whether to end the program; on Yes closes the players, then the
+    // main window (and with it the program).
+    void mnuExit_Click();
 
+    // The CD drive of the door items: the playing one, the only one, or the
+    // user's choice among several; left in DriveEntry. Answers whether one
+    // was chosen (none there: "No valid CDs are available").
+    bool ChooseCDDrive();
     // The CD drive to play: with one audio CD its drive, with several the
     // user's choice; left in DriveEntry. Answers whether one was chosen.
     bool ChooseAudioCDDrive();
     // The chooser among several CD drives (CdDrives); answers whether one
     // was chosen.
     bool ChooseAmongCdDrives();
+    // The first CD drive (holding an audio CD when asked) into DriveEntry;
+    // false when there is none.
+    bool TakeFirstCdDrive(bool withAudioCd);
 
     // The splash window's status line while it is up.
     void SetSplashMessage(const QString &text);
@@ -168,6 +204,13 @@ private:
     void PlayCdSwitch();
     void OpenFileCommand();
     void CompactPlaylistSelect();
+    // MenuTray.cpp: each item's click, and the clicks' double-click guard.
+    void ConnectTrayItems();
+    // Unloads every loaded window of the program but this one.
+    void UnloadOtherWindows();
+    QElapsedTimer m_lastTrayActivation;
+    // The sound items were greyed for want of a sound device.
+    bool m_greyedForSound = false;
     void PlaceBottomRight(ui::Form *window, int rightMargin, int bottomMargin);
 
     QString m_startCommand;

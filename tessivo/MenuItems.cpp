@@ -83,10 +83,15 @@ bool Menu::ChooseAudioCDDrive()
         return false;
     if (CdDriveCount > 1)
         return ChooseAmongCdDrives();
+    return TakeFirstCdDrive(true);
+}
+
+bool Menu::TakeFirstCdDrive(bool withAudioCd)
+{
     if (!FileSystem)
         return false;
     for (const std::shared_ptr<Drive> &drive : FileSystem->Drives()) {
-        if (drive->DriveType() == drivetype::CdRom && drive->HasAudioCd()) {
+        if (drive->DriveType() == drivetype::CdRom && (!withAudioCd || drive->HasAudioCd())) {
             DriveEntry = drive;
             return true;
         }

@@ -1,6 +1,7 @@
 #include "tessivo/MessageRouting.h"
 
 #include "common/ProgramVariables.h"
+#include "common/SystemMenu.h"
 #include "common/WindowMessage.h"
 #include "controls/ExplorerTreeView.h"
 #include "controls/WorkAreaInfo.h"
@@ -62,6 +63,18 @@ bool PlayerSystemMenuCommand(quint32 id)
     case 1027: actions.NextTrackStep(); return true;
     default: return false;
     }
+}
+
+void AddPlayerMenuCommands(QWidget *window, quint32 firstId, std::initializer_list<const char *> captions)
+{
+    SystemMenu *menu = SystemMenu::of(window);
+    if (menu->isEmpty()) {
+        quint32 id = firstId;
+        for (const char *caption : captions)
+            menu->AppendItem(id++, QString::fromLatin1(caption));
+        menu->AppendSeparator();
+    }
+    HookTaskbarMenu(window);
 }
 
 void HookTaskbarMenu(QWidget *window)

@@ -6,6 +6,7 @@
 // services (tessivo/TessivoServices.h); the players put a filter of their
 // own on their windows for their context menus.
 #include <QtGlobal>
+#include <initializer_list>
 
 class QWidget;
 class WorkAreaInfo;
@@ -22,6 +23,9 @@ bool PlayerSystemMenuCommand(quint32 id);
 // PlayerSystemMenuCommand carries out stops there (its answer 0); any other
 // goes on to the window. A window is hooked once; unhooking takes it off.
 void HookTaskbarMenu(QWidget *window);
+// A player's play commands on its system menu, ids from `firstId` in order
+// and a separator after them (added once), and the menu hooked.
+void AddPlayerMenuCommands(QWidget *window, quint32 firstId, std::initializer_list<const char *> captions);
 void UnhookTaskbarMenu(QWidget *window);
 
 // A folder or a drive came or went: the search window's folder tree is read

@@ -247,37 +247,19 @@ void PlayCD::Form_Load()
     PlayCDLoaded = true;
     Timer2_Timer();
 
-    SystemMenu *menu = SystemMenu::of(this);
-    if (menu->isEmpty()) {
-        const char *items[] = {"Play", "Pause", "Stop", "Rewind", "Jump Backward", "Jump Forward", "Next Track"};
-        for (int i = 0; i < 7; ++i)
-            menu->AppendItem(quint32(1021 + i), QString::fromLatin1(items[i]));
-        menu->AppendSeparator();
-    }
-    HookTaskbarMenu(this);
+    AddPlayerMenuCommands(this, 1021,
+                          {"Play", "Pause", "Stop", "Rewind", "Jump Backward", "Jump Forward", "Next Track"});
 }
 
 void PlayCD::Form_Activate()
 {
     Header->setFormHandle(qint64(windowId()));
-    ActiveForm = this;
-    if (ShowPopupHelpFlag != m_helpShown) {
-        if (ShowPopupHelpFlag)
-            SetupBalloonHelp();
-        else
-            BalloonOCX.RemoveAllTips();
-        m_helpShown = ShowPopupHelpFlag;
-    }
-    FormTitleHeight = MeasureTitleHeight(this);
+    ActivatePlayerWindow(this, BalloonOCX, m_helpShown, [this] { SetupBalloonHelp(); });
 }
 
 void PlayCD::SetupBalloonHelp()
 {
-    const struct {
-        QWidget *control;
-        const char *title;
-        const char *text;
-    } tips[] = {
+    const BalloonTip tips[] = {
         {playButton, "Play", "Click here to start the current audio file playing"},
         {pauseButton, "Pause", "Click here to pause the current audio file from playing"},
         {stopButton, "Stop", "Click here to stop the current audio file from playing"},
@@ -310,8 +292,7 @@ void PlayCD::SetupBalloonHelp()
          "fourth 'Play Sequence' option"},
         {titleButton, "Change Titles", "Click here to change the song titles that display on the CD list"},
     };
-    for (const auto &tip : tips)
-        BalloonOCX.AddTip(tip.control, QString::fromLatin1(tip.text), 1, QString::fromLatin1(tip.title), 1, 65535, 0);
+    AddTipTable(BalloonOCX, tips);
 }
 
 // ---- Layouts and skin.
@@ -419,19 +400,14 @@ void PlayCD::Form_KeyUp(int &KeyCode, int &Shift)
 {
     if (Shift != vk::AltMask)
         return;
-    QPushButton *button = nullptr;
-    switch (KeyCode) {
-    case 'Y': button = playButton; break;
-    case 'P': button = pauseButton; break;
-    case 'S': button = stopButton; break;
-    case 'R': button = restartButton; break;
-    case 'B': button = fbButton; break;
-    case 'F': button = ffButton; break;
-    case 'N': button = nextButton; break;
-    case vk::Up:
-    case vk::Down: button = sizeButton; break;
-    default: return;
-    }
+    QPushButton *button =
+        AltKeyTransportButton(KeyCode,
+                              {playButton, pauseButton, stopButton, restartButton, fbButton, ffButton, nextButton},
+                              'N');
+    if (!button && (KeyCode == vk::Up || KeyCode == vk::Down))
+        button = sizeButton;
+    if (!button)
+        return;
     if (button->isEnabled())
         button->click();
 }

@@ -84,4 +84,13 @@ QPointF DefaultPlayerPosition(const ui::Form *window)
     return QPointF(area.WorkAreaLeft() - MeasureBorderWidth(form), area.WorkAreaTop() - MeasureTitleHeight(form));
 }
 
+QPushButton *AltKeyTransportButton(int keyCode, const std::array<QPushButton *, 7> &buttons, int nextKey)
+{
+    const int keys[] = {'Y', 'P', 'S', 'R', 'B', 'F', nextKey};
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if (keyCode == keys[i])
+            return buttons[i];
+    return nullptr;
+}
+
 } // namespace tessivo

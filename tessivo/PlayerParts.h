@@ -35,6 +35,11 @@ void MakeOptionButtons(QWidget *parent, double top, const char *prefix, std::arr
 void MakeOptionsFrame(ui::SurfaceWidget *on, std::unique_ptr<ui::LineControl> *lines, double top, double bottom,
                       double gapEnd);
 
+// The transport button an Alt key presses on its release: Y play, P pause,
+// S stop, R restart, B jump back, F jump forward and `nextKey` next, the
+// buttons given in that order; null for any other key.
+QPushButton *AltKeyTransportButton(int keyCode, const std::array<QPushButton *, 7> &buttons, int nextKey);
+
 // Where a player opens without a stored place: its inner area on the work
 // area's top-left corner.
 QPointF DefaultPlayerPosition(const ui::Form *window);

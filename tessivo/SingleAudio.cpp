@@ -261,15 +261,9 @@ void SingleAudio::Form_Load()
     DrawFormFrame(this);
     Timer2_Timer();
 
-    SystemMenu *menu = SystemMenu::of(this);
-    if (menu->isEmpty()) {
-        const char *items[] = {
-            "Play", "Pause", "Stop", "Rewind", "Jump Backward", "Jump Forward", "Skip to End/Next Song"};
-        for (int i = 0; i < 7; ++i)
-            menu->AppendItem(1011 + i, QString::fromLatin1(items[i]));
-        menu->AppendSeparator();
-    }
-    HookTaskbarMenu(this);
+    AddPlayerMenuCommands(this, 1011,
+                          {"Play", "Pause", "Stop", "Rewind", "Jump Backward", "Jump Forward",
+                           "Skip to End/Next Song"});
 }
 
 void SingleAudio::showEvent(QShowEvent *event)
@@ -284,18 +278,12 @@ void SingleAudio::Form_Activate()
 {
     AudioPlayerOpen = true;
     Header->setFormHandle(qint64(windowId()));
-    ActiveForm = this;
-    ApplyBalloonHelp(BalloonOCX, m_appliedPopupHelp, [this] { AddBalloonTips(); });
-    FormTitleHeight = MeasureTitleHeight(this);
+    ActivatePlayerWindow(this, BalloonOCX, m_appliedPopupHelp, [this] { AddBalloonTips(); });
 }
 
 void SingleAudio::AddBalloonTips()
 {
-    const struct {
-        QWidget *control;
-        const char *title;
-        const char *text;
-    } tips[] = {
+    const BalloonTip tips[] = {
         {playButton, "Play", "Click here to start the current audio file playing"},
         {pauseButton, "Pause", "Click here to pause the current audio file from playing"},
         {stopButton, "Stop", "Click here to stop the current audio file from playing"},
@@ -328,8 +316,7 @@ void SingleAudio::AddBalloonTips()
          "fourth 'Play Sequence' option"},
         {modifyButton, "Change List", "Click here to add to or delete files from your playlist"},
     };
-    for (const auto &tip : tips)
-        BalloonOCX.AddTip(tip.control, QString::fromLatin1(tip.text), 1, QString::fromLatin1(tip.title), 1, 65535, 0);
+    AddTipTable(BalloonOCX, tips);
 }
 
 // ---- Layouts and skin.
@@ -443,18 +430,15 @@ void SingleAudio::Form_KeyUp(int &KeyCode, int &Shift)
 {
     if (Shift != vk::AltMask)
         return;
-    QPushButton *button = nullptr;
-    switch (KeyCode) {
-    case 'Y': button = playButton; break;
-    case 'P': button = pauseButton; break;
-    case 'S': button = stopButton; break;
-    case 'R': button = restartButton; break;
-    case 'B': button = fbButton; break;
-    case 'F': button = ffButton; break;
-    case 'E': button = nextButton; break;
-    case vk::Up:
-    case vk::Down: button = ejectButton; break;
-    default: HandleFormKeyDown(this, KeyCode, Shift, false, false); return;
+    QPushButton *button =
+        AltKeyTransportButton(KeyCode,
+                              {playButton, pauseButton, stopButton, restartButton, fbButton, ffButton, nextButton},
+                              'E');
+    if (!button && (KeyCode == vk::Up || KeyCode == vk::Down))
+        button = ejectButton;
+    if (!button) {
+        HandleFormKeyDown(this, KeyCode, Shift, false, false);
+        return;
     }
     if (button->isEnabled())
         button->click();
@@ -490,38 +474,9 @@ void SingleAudio::Form_QueryUnload(int &cancel, int)
 
 // ---- The face.
 
-SingleAudioWindow::SingleAudioWindow() = default;
-
-SingleAudioWindow::~SingleAudioWindow() = default;
-
-SingleAudio *SingleAudioWindow::window() const
-{
-    return m_window.loaded();
-}
-
-ui::Form *SingleAudioWindow::loadedForm() const
-{
-    return window();
-}
-
-SingleAudio *SingleAudioWindow::make()
-{
-    return m_window.make();
-}
-
-ui::Form *SingleAudioWindow::form()
-{
-    return make();
-}
-
-bool SingleAudioWindow::load()
-{
-    return make() != nullptr;
-}
-
 void SingleAudioWindow::LoadAudio()
 {
-    if (SingleAudio *player = make())
+    if (SingleAudio *player = m_window.make())
         player->LoadAudio();
 }
 
@@ -533,13 +488,13 @@ void SingleAudioWindow::SetSmall()
 
 void SingleAudioWindow::SetLarge()
 {
-    if (SingleAudio *player = make())
+    if (SingleAudio *player = m_window.make())
         player->SetLarge();
 }
 
 void SingleAudioWindow::GetNextItem()
 {
-    if (SingleAudio *player = make())
+    if (SingleAudio *player = m_window.make())
         player->GetNextItem();
 }
 

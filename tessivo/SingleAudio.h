@@ -193,14 +193,8 @@ private:
 };
 
 // The face through which the shell reaches the audio player.
-class SingleAudioWindow : public SingleAudioFace {
+class SingleAudioWindow : public OwnedWindowFace<SingleAudioFace, SingleAudio> {
 public:
-    SingleAudioWindow();
-    ~SingleAudioWindow() override;
-
-    ui::Form *loadedForm() const override;
-    ui::Form *form() override;
-    bool load() override;
     void LoadAudio() override;
     void SetSmall() override;
     void SetLarge() override;
@@ -208,13 +202,6 @@ public:
     bool LargeSize() const override;
     void resumePlay() override;
     void focusPauseButton() override;
-
-    // The window while it is loaded, else null.
-    SingleAudio *window() const;
-
-private:
-    SingleAudio *make();
-    OwnedWindow<SingleAudio> m_window;
 };
 
 } // namespace tessivo

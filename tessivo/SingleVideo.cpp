@@ -12,6 +12,7 @@
 #include "platform/ui/GraphicControls.h"
 #include "tessivo/DisplayFit.h"
 #include "tessivo/FormRoutines.h"
+#include "tessivo/PlayerParts.h"
 #include "tessivo/PlayerPictures.h"
 #include "tessivo/TessivoModule.h"
 #include "tessivo/VolumeDisplay.h"
@@ -176,19 +177,13 @@ void SingleVideo::Form_Load()
 
 void SingleVideo::Form_Activate()
 {
-    FormTitleHeight = MeasureTitleHeight(this);
     VideoPlayer1->Refresh();
-    ActiveForm = this;
-    ApplyBalloonHelp(BalloonOCX, HelpShown, [this] { AddBalloonTips(); });
+    ActivatePlayerWindow(this, BalloonOCX, HelpShown, [this] { AddBalloonTips(); });
 }
 
 void SingleVideo::AddBalloonTips()
 {
-    const struct {
-        QWidget *control;
-        const char *title;
-        const char *text;
-    } tips[] = {
+    const BalloonTip tips[] = {
         {playButton, "Play", "Click here to start the current video file playing"},
         {pauseButton, "Pause", "Click here to pause the current video file from playing"},
         {stopButton, "Stop", "Click here to stop the current video file from playing"},
@@ -202,8 +197,7 @@ void SingleVideo::AddBalloonTips()
         {muteButton, "Mute", "Click here to mute or unmute the computer's speakers"},
         {Slider2, "Volume", "Use this control to change the computer's sound volume"},
     };
-    for (const auto &tip : tips)
-        BalloonOCX.AddTip(tip.control, QString::fromLatin1(tip.text), 1, QString::fromLatin1(tip.title), 1, 65535, 0);
+    AddTipTable(BalloonOCX, tips);
 }
 
 // ---- Keys.
@@ -233,16 +227,13 @@ void SingleVideo::Form_KeyUp(int &KeyCode, int &Shift)
 {
     if (Shift != vk::AltMask)
         return;
-    QPushButton *button = nullptr;
-    switch (KeyCode) {
-    case 'Y': button = playButton; break;
-    case 'P': button = pauseButton; break;
-    case 'S': button = stopButton; break;
-    case 'R': button = restartButton; break;
-    case 'B': button = fbButton; break;
-    case 'F': button = ffButton; break;
-    case 'E': button = nextButton; break;
-    default: HandleFormKeyDown(this, KeyCode, Shift, false, false); return;
+    QPushButton *button =
+        AltKeyTransportButton(KeyCode,
+                              {playButton, pauseButton, stopButton, restartButton, fbButton, ffButton, nextButton},
+                              'E');
+    if (!button) {
+        HandleFormKeyDown(this, KeyCode, Shift, false, false);
+        return;
     }
     if (button->isEnabled())
         button->click();
@@ -268,38 +259,9 @@ void SingleVideo::Form_QueryUnload(int &, int)
 
 // ---- The face.
 
-SingleVideoWindow::SingleVideoWindow() = default;
-
-SingleVideoWindow::~SingleVideoWindow() = default;
-
-SingleVideo *SingleVideoWindow::window() const
-{
-    return m_window.loaded();
-}
-
-ui::Form *SingleVideoWindow::loadedForm() const
-{
-    return window();
-}
-
-SingleVideo *SingleVideoWindow::make()
-{
-    return m_window.make();
-}
-
-ui::Form *SingleVideoWindow::form()
-{
-    return make();
-}
-
-bool SingleVideoWindow::load()
-{
-    return make() != nullptr;
-}
-
 void SingleVideoWindow::LoadVideo()
 {
-    if (SingleVideo *player = make())
+    if (SingleVideo *player = m_window.make())
         player->LoadVideo();
 }
 

@@ -130,25 +130,12 @@ private:
 };
 
 // The face through which the shell and the playlist window reach the video window.
-class SingleVideoWindow : public SingleVideoFace {
+class SingleVideoWindow : public OwnedWindowFace<SingleVideoFace, SingleVideo> {
 public:
-    SingleVideoWindow();
-    ~SingleVideoWindow() override;
-
-    ui::Form *loadedForm() const override;
-    ui::Form *form() override;
-    bool load() override;
     void LoadVideo() override;
     void focusPauseButton() override;
     int InvalidCount() const override;
     void setInvalidCount(int count) override;
-
-    // The window while it is loaded, else null.
-    SingleVideo *window() const;
-
-private:
-    SingleVideo *make();
-    OwnedWindow<SingleVideo> m_window;
 };
 
 } // namespace tessivo

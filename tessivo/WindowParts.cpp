@@ -100,4 +100,17 @@ void ApplyBalloonHelp(BalloonTips &tips, bool &shown, const std::function<void()
     shown = ShowPopupHelpFlag;
 }
 
+void AddTipTable(BalloonTips &tips, std::span<const BalloonTip> table)
+{
+    for (const BalloonTip &tip : table)
+        tips.AddTip(tip.control, QString::fromLatin1(tip.text), 1, QString::fromLatin1(tip.title), 1, 65535, 0);
+}
+
+void ActivatePlayerWindow(ui::Form *window, BalloonTips &tips, bool &shown, const std::function<void()> &setup)
+{
+    ActiveForm = window;
+    ApplyBalloonHelp(tips, shown, setup);
+    FormTitleHeight = MeasureTitleHeight(window);
+}
+
 } // namespace tessivo

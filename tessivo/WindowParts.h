@@ -11,6 +11,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <span>
 
 class BalloonTips;
 class QImage;
@@ -49,6 +50,21 @@ QPointF StoredPlace(ui::Form *window, const SettingKey &topKey, const SettingKey
 // up (by `setup`) when it has been turned on, all removed when turned off;
 // `shown` keeps the state applied last.
 void ApplyBalloonHelp(BalloonTips &tips, bool &shown, const std::function<void()> &setup);
+
+// One balloon tip of a window's table: the control, its title and its text
+// (lines joined by CR LF).
+struct BalloonTip {
+    QWidget *control;
+    const char *title;
+    const char *text;
+};
+// Adds the table's tips, in order, as the windows show them.
+void AddTipTable(BalloonTips &tips, std::span<const BalloonTip> table);
+
+// What a player window's activation does alike: it becomes ActiveForm, its
+// tips follow the balloon-help option (ApplyBalloonHelp) and the caption
+// height is measured again.
+void ActivatePlayerWindow(ui::Form *window, BalloonTips &tips, bool &shown, const std::function<void()> &setup);
 
 // Stores the window's Top and Left (whole twips) under the keys.
 void SavePlace(const ui::Form *window, const SettingKey &topKey, const SettingKey &leftKey);

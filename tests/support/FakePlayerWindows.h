@@ -16,6 +16,22 @@
 
 namespace support {
 
+// A fake's window. One that refuses to close keeps itself open as a user
+// cancelling its closing question would (UnloadCancelled set).
+class FakeForm : public ui::Form {
+public:
+    bool refuses = false;
+
+protected:
+    void Form_QueryUnload(int &cancel, int) override
+    {
+        if (refuses) {
+            cancel = 1;
+            UnloadCancelled = true;
+        }
+    }
+};
+
 template <class Face>
 class FakeFace : public Face {
 public:
@@ -26,6 +42,10 @@ public:
 
     // The face answers as a window not there yet.
     bool missing = false;
+    // Its window refuses to close (see FakeForm).
+    bool refusesUnload = false;
+    // Where the window's unloads are written down ("PlayCD"), when set.
+    QStringList *unloadLog = nullptr;
 
     ui::Form *loadedForm() const override { return m_form && m_form->isLoaded() ? m_form.get() : nullptr; }
     ui::Form *form() override
@@ -51,11 +71,16 @@ protected:
         if (missing)
             return nullptr;
         if (!m_form) {
-            m_form = std::make_unique<ui::Form>();
+            m_form = std::make_unique<FakeForm>();
             m_form->setObjectName(this->name());
             m_form->setCaption(this->name());
             m_form->Move(0, 0, 4000, 3000);
+            m_form->Unloaded.connect([this] {
+                if (unloadLog)
+                    *unloadLog << this->name();
+            });
         }
+        m_form->refuses = refusesUnload;
         if (!m_form->isLoaded())
             m_form->Load();
         return m_form.get();
@@ -63,7 +88,7 @@ protected:
 
 private:
     QStringList &m_calls;
-    std::unique_ptr<ui::Form> m_form;
+    std::unique_ptr<FakeForm> m_form;
 };
 
 class FakeSingleAudio : public FakeFace<tessivo::SingleAudioFace> {
@@ -198,6 +223,8 @@ using FakeWindow = FakeFace<tessivo::PlayerFace>;
 class FakePlayerWindows : public tessivo::PlayerWindows {
 public:
     QStringList calls;
+    // The windows in the order they unloaded.
+    QStringList unloaded;
 
     FakeSingleAudio singleAudio{calls};
     FakeSingleVideo singleVideo{calls};
@@ -214,7 +241,15 @@ public:
     FakeWindow cdDriveSelect{calls, QStringLiteral("CDDriveSelect")};
     FakeCDTitle cdTitle{calls};
 
-    FakePlayerWindows() { tessivo::SetPlayerWindows(this); }
+    FakePlayerWindows()
+    {
+        for (auto *log : {&singleAudio.unloadLog, &singleVideo.unloadLog, &singleImage.unloadLog, &playCD.unloadLog,
+                          &playDVD.unloadLog, &browser.unloadLog, &playlistSelect.unloadLog, &playList1.unloadLog,
+                          &playList2.unloadLog, &findFiles.unloadLog, &sleepTimer.unloadLog, &alarmClock.unloadLog,
+                          &cdDriveSelect.unloadLog, &cdTitle.unloadLog})
+            *log = &unloaded;
+        tessivo::SetPlayerWindows(this);
+    }
     ~FakePlayerWindows() override { tessivo::SetPlayerWindows(nullptr); }
 
     tessivo::SingleAudioFace &SingleAudio() override { return singleAudio; }

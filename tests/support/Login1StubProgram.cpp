@@ -11,6 +11,8 @@
 // AccessDenied, silent never, wrongtype with a text where none belongs;
 // with any mode but ok CanPowerOff answers the same way when --can is
 // "fail". It prints "ready" once it owns the name.
+#include "tests/support/StubRecord.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusContext>
@@ -74,12 +76,7 @@ private:
         }
     }
 
-    void write(const QJsonObject &call)
-    {
-        QFile file(m_record);
-        if (file.open(QIODevice::Append))
-            file.write(QJsonDocument(call).toJson(QJsonDocument::Compact) + '\n');
-    }
+    void write(const QJsonObject &call) { support::AppendCallRecord(m_record, call); }
 
     QString m_record;
     QString m_can;
@@ -110,14 +107,12 @@ int main(int argc, char **argv)
     }
     QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("login1"));
     LoginManager manager(record, can, mode);
-    if (!bus.isConnected()
-        || !bus.registerObject(QStringLiteral("/org/freedesktop/login1"), &manager, QDBusConnection::ExportAllSlots)
-        || !bus.registerService(QStringLiteral("org.freedesktop.login1"))) {
-        std::fprintf(stderr, "suite_login1: %s\n", qPrintable(bus.lastError().message()));
-        return 1;
-    }
-    std::printf("ready\n");
-    std::fflush(stdout);
+    const bool owned =
+        bus.isConnected()
+        && bus.registerObject(QStringLiteral("/org/freedesktop/login1"), &manager, QDBusConnection::ExportAllSlots)
+        && bus.registerService(QStringLiteral("org.freedesktop.login1"));
+    if (const int code = support::SayReady("suite_login1", owned, bus.lastError().message()))
+        return code;
     return app.exec();
 }
 

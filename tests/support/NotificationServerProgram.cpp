@@ -8,6 +8,8 @@
 // error answers every call with an error, silent answers nothing, wrongtype
 // answers Notify with a text; --markup reports
 // "body-markup" among its capabilities. It prints "ready" once it owns the name.
+#include "tests/support/StubRecord.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusContext>
@@ -89,12 +91,7 @@ private:
         return false;
     }
 
-    void write(const QJsonObject &call)
-    {
-        QFile file(m_record);
-        if (file.open(QIODevice::Append))
-            file.write(QJsonDocument(call).toJson(QJsonDocument::Compact) + '\n');
-    }
+    void write(const QJsonObject &call) { support::AppendCallRecord(m_record, call); }
 
     QString m_record;
     QString m_mode;
@@ -124,15 +121,12 @@ int main(int argc, char **argv)
     }
     QDBusConnection bus = QDBusConnection::sessionBus();
     NotificationServer server(record, mode, markup);
-    if (!bus.isConnected()
-        || !bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
-                               QDBusConnection::ExportAllSlots)
-        || !bus.registerService(QStringLiteral("org.freedesktop.Notifications"))) {
-        std::fprintf(stderr, "suite_notifyserver: %s\n", qPrintable(bus.lastError().message()));
-        return 1;
-    }
-    std::printf("ready\n");
-    std::fflush(stdout);
+    const bool owned = bus.isConnected()
+                       && bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
+                                             QDBusConnection::ExportAllSlots)
+                       && bus.registerService(QStringLiteral("org.freedesktop.Notifications"));
+    if (const int code = support::SayReady("suite_notifyserver", owned, bus.lastError().message()))
+        return code;
     return app.exec();
 }
 

@@ -113,6 +113,11 @@ NotificationStub::NotificationStub(const QString &mode, bool markup)
     start(QStringLiteral(NOTIFY_SERVER_PROGRAM), arguments);
 }
 
+TrayWatcherStub::TrayWatcherStub()
+{
+    start(QStringLiteral(TRAY_WATCHER_PROGRAM), {});
+}
+
 Login1Stub::Login1Stub(const QString &address, const QString &canPowerOff, const QString &mode)
 {
     start(QStringLiteral(LOGIN1_STUB_PROGRAM),

@@ -75,6 +75,15 @@ public:
     explicit NotificationStub(const QString &mode = QStringLiteral("normal"), bool markup = false);
 };
 
+// The desktop's tray host as a tray icon sees it: the StatusNotifierWatcher
+// on the session bus (build/tests/support/suite_traywatcher). Its calls
+// are "RegisterStatusNotifierItem" (with "service", the item's bus name)
+// and "Unregistered" (the item's name went away).
+class TrayWatcherStub : public RecordingStub {
+public:
+    TrayWatcherStub();
+};
+
 // The login manager (build/tests/support/suite_login1) on the bus at
 // `address`, which the test gives the program as its system bus.
 // `canPowerOff`: CanPowerOff's answer ("yes", "no", "na", "challenge", or

@@ -1,0 +1,201 @@
+// The player program's tray icon as a tray host sees it: the real program
+// on an X server and a session bus of the test's own, with a stand-in
+// StatusNotifierWatcher. The test plays the host: it activates the item,
+// opens the exported menu, reads its layout and clicks its items.
+#include "platform/settings/Settings.h"
+#include "tests/support/ProgramProcess.h"
+#include "tests/support/SessionBus.h"
+#include "tests/support/StubProgram.h"
+#include "tests/support/TempProgramFolder.h"
+#include "tests/support/TrayMenuCaptions.h"
+#include "tests/support/Waiting.h"
+#include "tests/support/XWindows.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+const QString Executable = QStringLiteral(TESSIVO_EXECUTABLE);
+const QString ItemPath = QStringLiteral("/StatusNotifierItem");
+const QString ItemInterface = QStringLiteral("org.kde.StatusNotifierItem");
+const QString MenuInterface = QStringLiteral("com.canonical.dbusmenu");
+
+// One entry of the exported menu.
+struct MenuNode {
+    int id = 0;
+    QVariantMap properties;
+    QList<MenuNode> children;
+    QString label() const { return properties.value(QStringLiteral("label")).toString(); }
+    bool separator() const { return properties.value(QStringLiteral("type")).toString() == QLatin1String("separator"); }
+    bool enabled() const { return properties.value(QStringLiteral("enabled"), true).toBool(); }
+    int toggleState() const { return properties.value(QStringLiteral("toggle-state"), -1).toInt(); }
+};
+
+MenuNode ReadNode(const QDBusArgument &argument)
+{
+    MenuNode node;
+    argument.beginStructure();
+    argument >> node.id >> node.properties;
+    argument.beginArray();
+    while (!argument.atEnd()) {
+        QDBusVariant child;
+        argument >> child;
+        node.children << ReadNode(child.variant().value<QDBusArgument>());
+    }
+    argument.endArray();
+    argument.endStructure();
+    return node;
+}
+
+// The entries in their order, a sub-menu's after its own, separators as "-".
+void Flatten(const MenuNode &node, QList<MenuNode> &into)
+{
+    for (const MenuNode &child : node.children) {
+        into << child;
+        Flatten(child, into);
+    }
+}
+
+class TrayX11Test : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { bus = new support::PrivateSessionBus; }
+    static void TearDownTestSuite()
+    {
+        delete bus;
+        bus = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(bus->isRunning()) << bus->error().toStdString();
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(support::WriteStubProgram(folder.path(), QStringLiteral("quorvane")));
+        SaveSetting(keys::ShowSplashScreen, QStringLiteral("1"));
+        SaveSetting(keys::AlarmStatus, QStringLiteral("Off"));
+    }
+
+    void start(support::ProgramProcess &program)
+    {
+        program.setEnvironmentValue(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        program.setEnvironmentValue(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus->address());
+        program.setEnvironmentValue(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tessivo.startup.info=true"));
+        // The question at Exit is shown, to be answered on the screen.
+        program.setEnvironmentValue(QStringLiteral("QUORVANE_MESSAGE_LOG"), QString());
+        ASSERT_TRUE(program.start());
+    }
+
+    static QDBusMessage call(const QString &service, const QString &path, const QString &interface,
+                             const QString &method, const QVariantList &arguments)
+    {
+        QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
+        message.setArguments(arguments);
+        return QDBusConnection::sessionBus().call(message, QDBus::Block, 10000);
+    }
+
+    static support::PrivateSessionBus *bus;
+    support::TempProgramFolder folder;
+};
+
+support::PrivateSessionBus *TrayX11Test::bus = nullptr;
+
+} // namespace
+
+TEST_F(TrayX11Test, ATrayHostActivatesTheItemReadsItsMenuAndClicksItsItems)
+{
+    support::TrayWatcherStub watcher;
+    ASSERT_TRUE(watcher.isRunning()) << watcher.error().toStdString();
+    support::ProgramProcess program(Executable, folder.path());
+    start(program);
+
+    // The item registers with the host; the splash comes first.
+    QString item;
+    ASSERT_TRUE(support::WaitFor(
+        [&] {
+            for (const QJsonObject &c : watcher.calls())
+                if (c.value(QStringLiteral("method")).toString() == QLatin1String("RegisterStatusNotifierItem"))
+                    item = c.value(QStringLiteral("service")).toString();
+            return !item.isEmpty();
+        },
+        30000))
+        << program.errorOutput().toStdString();
+
+    // A click on the icon opens the album program.
+    const QDBusMessage activated = call(item, ItemPath, ItemInterface, QStringLiteral("Activate"), {0, 0});
+    EXPECT_EQ(activated.type(), QDBusMessage::ReplyMessage) << activated.errorMessage().toStdString();
+    const std::optional<QStringList> arguments = support::StubArguments(folder.path(), QStringLiteral("quorvane"));
+    ASSERT_TRUE(arguments);
+    EXPECT_EQ(*arguments, QStringList());
+
+    // The menu as the host shows it.
+    const QDBusMessage menuPath = call(item, ItemPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                       QStringLiteral("Get"), {ItemInterface, QStringLiteral("Menu")});
+    ASSERT_EQ(menuPath.type(), QDBusMessage::ReplyMessage) << menuPath.errorMessage().toStdString();
+    const QString menu = menuPath.arguments().value(0).value<QDBusVariant>().variant().value<QDBusObjectPath>().path();
+    ASSERT_FALSE(menu.isEmpty());
+    call(item, menu, MenuInterface, QStringLiteral("AboutToShow"), {0});
+    const QDBusMessage layout = call(item, menu, MenuInterface, QStringLiteral("GetLayout"), {0, -1, QStringList()});
+    ASSERT_EQ(layout.type(), QDBusMessage::ReplyMessage) << layout.errorMessage().toStdString();
+    QList<MenuNode> entries;
+    Flatten(ReadNode(layout.arguments().value(1).value<QDBusArgument>()), entries);
+    QStringList captions;
+    QMap<QString, MenuNode> byLabel;
+    for (const MenuNode &entry : entries) {
+        captions << (entry.separator() ? QStringLiteral("-") : entry.label());
+        byLabel.insert(entry.label(), entry);
+    }
+    EXPECT_EQ(captions, support::TrayMenuCaptions());
+    const MenuNode splash = byLabel.value(QStringLiteral("Display Splash Screen at StartUp?"));
+    EXPECT_EQ(splash.toggleState(), 1);
+    EXPECT_EQ(byLabel.value(QStringLiteral("Load Tessivo at log-in?")).toggleState(), 0);
+    EXPECT_EQ(byLabel.value(QStringLiteral("Alarm Clock")).toggleState(), 0);
+    EXPECT_FALSE(byLabel.value(QStringLiteral("Open CD Door")).enabled()) << "no CD drive here";
+    EXPECT_TRUE(byLabel.value(QStringLiteral("Open Quorvane")).enabled()) << "the stub owns no window";
+    EXPECT_TRUE(byLabel.value(QStringLiteral("Exit")).enabled());
+
+    // A click on the splash option switches it off at once.
+    const QDBusMessage clicked =
+        call(item, menu, MenuInterface, QStringLiteral("Event"),
+             {splash.id, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(QVariant(0))), 0u});
+    EXPECT_EQ(clicked.type(), QDBusMessage::ReplyMessage) << clicked.errorMessage().toStdString();
+    EXPECT_TRUE(support::WaitFor([] { return GetSetting(keys::ShowSplashScreen) == QLatin1String("0"); }));
+
+    // Exit asks; Enter says Yes; the program ends and its item goes.
+    QDBusMessage exit = QDBusMessage::createMethodCall(item, menu, MenuInterface, QStringLiteral("Event"));
+    exit.setArguments({byLabel.value(QStringLiteral("Exit")).id, QStringLiteral("clicked"),
+                       QVariant::fromValue(QDBusVariant(QVariant(0))), 0u});
+    QDBusConnection::sessionBus().asyncCall(exit);
+    QStringList question;
+    ASSERT_TRUE(
+        support::WaitFor([&] { return !(question = support::VisibleWindows(QStringLiteral("^Exit$"))).isEmpty(); },
+                         20000))
+        << program.errorOutput().toStdString();
+    EXPECT_TRUE(program.running());
+    ASSERT_TRUE(support::XdotoolSucceeds({QStringLiteral("windowfocus"), QStringLiteral("--sync"), question.first()}));
+    ASSERT_TRUE(support::XdotoolSucceeds({QStringLiteral("key"), QStringLiteral("Return")}));
+    ASSERT_TRUE(program.waitForExit(20000));
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(support::WaitFor([&] { return watcher.methods().contains(QStringLiteral("Unregistered")); }));
+    EXPECT_FALSE(QDBusConnection::sessionBus().interface()->isServiceRegistered(item).value());
+}
+
+TEST_F(TrayX11Test, WithoutATrayHostTheProgramRunsAllTheSame)
+{
+    SaveSetting(keys::ShowSplashScreen, QStringLiteral("0"));
+    support::ProgramProcess program(Executable, folder.path());
+    start(program);
+    ASSERT_TRUE(program.waitForErrorLine(QStringLiteral("tessivo.startup: ready"), 30000))
+        << program.errorOutput().toStdString();
+    support::Settle(500);
+    EXPECT_TRUE(program.running());
+    program.signal(SIGTERM);
+    ASSERT_TRUE(program.waitForExit());
+    EXPECT_EQ(program.exitCode(), 0);
+}
