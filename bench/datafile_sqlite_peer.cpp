@@ -7,7 +7,10 @@
 // header and library instead (datafile_sqlcipher_peer), it runs the same
 // work on SQLCipher's SQLite without a key.
 //
-//   datafile_sqlite_peer FILE SCHEMA ENTRIES SYNCHRONOUS PAGE_SIZE
+//   datafile_sqlite_peer FILE SCHEMA ENTRIES SYNCHRONOUS PAGE_SIZE [PATHS]
+//
+// PATHS, when given, is a file of the entries' paths, one a line (the first
+// ENTRIES of them); otherwise the paths are datafile_bench's.
 //
 // Makes FILE anew and prints "sqlite <version>"; then runs one round for
 // every line read on its input and prints "<save ms> <read ms>" for it, so
@@ -122,8 +125,8 @@ std::vector<Entry> read(sqlite3 *db, int list)
 
 int main(int argc, char **argv)
 {
-    if (argc != 6) {
-        std::fprintf(stderr, "usage: datafile_sqlite_peer FILE SCHEMA ENTRIES SYNCHRONOUS PAGE_SIZE\n");
+    if (argc != 6 && argc != 7) {
+        std::fprintf(stderr, "usage: datafile_sqlite_peer FILE SCHEMA ENTRIES SYNCHRONOUS PAGE_SIZE [PATHS]\n");
         return 2;
     }
     const std::string file = argv[1];
@@ -151,8 +154,15 @@ int main(int argc, char **argv)
     const int list = static_cast<int>(sqlite3_last_insert_rowid(db));
 
     std::vector<Entry> entries;
-    for (int i = 0; i < count; ++i)
-        entries.push_back({entryPath(i), false, i + 1});
+    std::ifstream paths;
+    if (argc == 7)
+        paths.open(argv[6]);
+    for (int i = 0; i < count; ++i) {
+        std::string path;
+        if (argc == 7 && !std::getline(paths, path))
+            return 2;
+        entries.push_back({argc == 7 ? path : entryPath(i), false, i + 1});
+    }
     std::printf("sqlite %s\n", sqlite3_libversion());
     std::fflush(stdout);
     int status = 0;

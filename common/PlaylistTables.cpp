@@ -219,27 +219,50 @@ bool saveAlbumEntries(int playlistId, const QStringList &files, Database &db)
         db);
 }
 
-std::optional<int> saveAlbum(int playlistId, const QString &name, bool preventDuplicates, const QStringList &files,
-                             Database &db)
+namespace {
+
+// The one body of saveAlbum and savePlaylist: the header (a new one of the
+// type, or the name and options of an existing one of that type), then the
+// entries, in one transaction.
+std::optional<int> saveList(int playlistId, const QString &type, const QString &name, bool preventDuplicates,
+                            std::optional<bool> sortAlphabetically, const QList<PlaylistEntry> &entries, Database &db)
 {
     Transaction transaction(db);
     if (!transaction.isActive())
         return std::nullopt;
     int key = playlistId;
     if (playlistId == 0) {
-        const std::optional<int> added = addPlaylist(name, QStringLiteral("B"), preventDuplicates, std::nullopt, db);
+        const std::optional<int> added = addPlaylist(name, type, preventDuplicates, sortAlphabetically, db);
         if (!added)
             return std::nullopt;
         key = *added;
     } else {
         const std::optional<PlaylistHeaderRow> header = readPlaylistHeader(playlistId, db);
-        if (!header || header->PlaylistType != QLatin1String("B")
-            || !updatePlaylistHeader(playlistId, name, preventDuplicates, std::nullopt, db))
+        if (!header || header->PlaylistType != type
+            || !updatePlaylistHeader(playlistId, name, preventDuplicates, sortAlphabetically, db))
             return std::nullopt;
     }
-    if (!saveAlbumEntries(key, files, db) || !transaction.commit())
+    if (!savePlaylistEntries(key, entries, db) || !transaction.commit())
         return std::nullopt;
     return key;
+}
+
+} // namespace
+
+std::optional<int> saveAlbum(int playlistId, const QString &name, bool preventDuplicates, const QStringList &files,
+                             Database &db)
+{
+    QList<PlaylistEntry> entries;
+    entries.reserve(files.size());
+    for (const QString &file : files)
+        entries.append({file, false, 0});
+    return saveList(playlistId, QStringLiteral("B"), name, preventDuplicates, std::nullopt, entries, db);
+}
+
+std::optional<int> savePlaylist(const PlaylistHeaderRow &header, const QList<PlaylistEntry> &entries, Database &db)
+{
+    return saveList(header.PlaylistID, header.PlaylistType, header.PlaylistName, header.PlaylistPreventDuplicates,
+                    header.PlaylistSortAlphabetically, entries, db);
 }
 
 bool savePlaylistEntries(int playlistId, const QList<PlaylistEntry> &entries, Database &db)

@@ -78,3 +78,13 @@ bool savePlaylistEntries(int playlistId, const QList<PlaylistEntry> &entries, Da
 // nothing when anything failed, which leaves the data file as it was.
 std::optional<int> saveAlbum(int playlistId, const QString &name, bool preventDuplicates, const QStringList &files,
                              Database &db = DataConnection);
+
+// Saves a playlist whole in one transaction, on the body of saveAlbum: for
+// PlaylistID 0 a new header of the PlaylistType with play order 0, else the
+// name and both options of that existing playlist (its type must match; the
+// type and play order are kept), then the entries numbered 1 to n with their
+// ticks. Answers the playlist's key (for a new one, that of the row this
+// call inserted), or nothing when anything failed, which leaves the data
+// file as it was.
+std::optional<int> savePlaylist(const PlaylistHeaderRow &header, const QList<PlaylistEntry> &entries,
+                                Database &db = DataConnection);

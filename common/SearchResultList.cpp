@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QElapsedTimer>
 #include <QFocusEvent>
+#include <QMimeData>
 #include <QTimer>
 
 #include <vector>
@@ -69,7 +70,46 @@ public:
         endResetModel();
     }
 
+    void addPaths(const QStringList &paths, const QFont &font, int width, int keep)
+    {
+        if (paths.isEmpty())
+            return;
+        m_font = font;
+        m_width = width;
+        m_keep = keep;
+        const int row = int(m_lines.size());
+        beginInsertRows(QModelIndex(), row, row + int(paths.size()) - 1);
+        m_lines.reserve(m_lines.size() + std::size_t(paths.size()));
+        for (const QString &path : paths)
+            m_lines.push_back({path, false});
+        m_toMake += int(paths.size());
+        endInsertRows();
+    }
+
     int toMake() const { return m_toMake; }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        Qt::ItemFlags flags = QAbstractListModel::flags(index);
+        if (index.isValid() && !m_dragType.isEmpty())
+            flags |= Qt::ItemIsDragEnabled;
+        return flags;
+    }
+    QStringList mimeTypes() const override { return m_dragType.isEmpty() ? QStringList() : QStringList{m_dragType}; }
+    QMimeData *mimeData(const QModelIndexList &indexes) const override
+    {
+        if (m_dragType.isEmpty() || indexes.isEmpty())
+            return nullptr;
+        auto *data = new QMimeData;
+        data->setData(m_dragType, m_dragPayload);
+        return data;
+    }
+    Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
+    void setDragType(const QString &type, const QByteArray &payload)
+    {
+        m_dragType = type;
+        m_dragPayload = payload;
+    }
 
     // Makes lines from the first not made yet until `budget` has passed;
     // answers whether any are left.
@@ -104,6 +144,8 @@ private:
     QFont m_font;
     int m_width = 0;
     int m_keep = 0;
+    QString m_dragType;
+    QByteArray m_dragPayload;
 };
 
 namespace {
@@ -150,6 +192,21 @@ void SearchResultList::setPaths(const QStringList &paths, int widthTwips, int ke
     m_lines->setPaths(paths, font(), widthTwips, keep);
     if (m_lines->toMake() > 0)
         m_slices->start();
+}
+
+void SearchResultList::addPaths(const QStringList &paths, int widthTwips, int keep)
+{
+    m_lines->addPaths(paths, font(), widthTwips, keep);
+    if (m_lines->toMake() > 0)
+        m_slices->start();
+}
+
+void SearchResultList::setDragType(const QString &type, const QByteArray &payload)
+{
+    m_lines->setDragType(type, payload);
+    setDragEnabled(!type.isEmpty());
+    setDragDropMode(type.isEmpty() ? QAbstractItemView::NoDragDrop : QAbstractItemView::DragOnly);
+    setDefaultDropAction(Qt::CopyAction);
 }
 
 QString SearchResultList::line(int row) const

@@ -7,6 +7,7 @@
 // thousands of results never holds the window up.
 #include "platform/ui/Event.h"
 
+#include <QByteArray>
 #include <QListView>
 #include <QStringList>
 
@@ -26,6 +27,12 @@ public:
     // Shows the paths, each shortened to `widthTwips` in the list's font,
     // keeping its first `keep` characters; replaces what was listed.
     void setPaths(const QStringList &paths, int widthTwips, int keep);
+    // Adds paths at the end, shortened like setPaths' (the same width and
+    // keep for every path of the list).
+    void addPaths(const QStringList &paths, int widthTwips, int keep);
+    // Dragging the selected lines carries `payload` under the MIME type
+    // `type` (the host's own), and nothing else; an empty type: no drag.
+    void setDragType(const QString &type, const QByteArray &payload);
     // The line as shown (made now when it is not made yet).
     QString line(int row) const;
     // The lines of paths not made yet.

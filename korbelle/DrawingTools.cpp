@@ -1,5 +1,7 @@
 #include "korbelle/DrawingTools.h"
 
+#include "korbelle/EffectsMenu.h"
+#include "korbelle/MainForm.h"
 #include "korbelle/core/Engine.h"
 
 namespace korbelle {
@@ -9,7 +11,11 @@ void DrawingTools::PaintAreaMouse(PictureDocument &doc, qint16 &X, qint16 &Y, do
     korbelle::PaintAreaMouse(doc, X, Y, Zoom, Drawing);
 }
 
-void DrawingTools::LoadEffectsMenu() {}
+void DrawingTools::LoadEffectsMenu()
+{
+    if (MainForm *main = MainForm::instance())
+        korbelle::LoadEffectsMenu(*main);
+}
 
 namespace {
 DrawingTools *installed = nullptr;

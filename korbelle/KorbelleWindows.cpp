@@ -18,6 +18,7 @@ QString WindowName(KorbelleWindow id)
     case KorbelleWindow::frmSize: return QStringLiteral("frmSize");
     case KorbelleWindow::frmColor: return QStringLiteral("frmColor");
     case KorbelleWindow::frmNewSwatch: return QStringLiteral("frmNewSwatch");
+    case KorbelleWindow::frmPalette: return QStringLiteral("frmPalette");
     }
     return QString();
 }

@@ -28,10 +28,11 @@ enum class KorbelleWindow {
     frmSize,
     frmColor,
     frmNewSwatch,
+    frmPalette,
 };
 inline constexpr KorbelleWindow AllKorbelleWindows[] = {
-    KorbelleWindow::frmNew,  KorbelleWindow::SaveDialog, KorbelleWindow::IconExtractor,
-    KorbelleWindow::frmSize, KorbelleWindow::frmColor,   KorbelleWindow::frmNewSwatch,
+    KorbelleWindow::frmNew,   KorbelleWindow::SaveDialog,   KorbelleWindow::IconExtractor, KorbelleWindow::frmSize,
+    KorbelleWindow::frmColor, KorbelleWindow::frmNewSwatch, KorbelleWindow::frmPalette,
 };
 
 // The window's name, as its code knows it ("frmNew").

@@ -19,6 +19,7 @@
 #include "korbelle/frmNew.h"
 #include "korbelle/frmNewSwatch.h"
 #include "korbelle/frmPaint.h"
+#include "korbelle/frmPalette.h"
 #include "korbelle/frmSize.h"
 #include "platform/desktop/SessionEnd.h"
 #include "platform/files/FileSystemObject.h"
@@ -168,6 +169,7 @@ void RegisterKorbelleWindows(KorbelleWindows &windows)
     windows.RegisterWindow(KorbelleWindow::frmSize, [] { return std::make_unique<frmSize>(); });
     windows.RegisterWindow(KorbelleWindow::frmColor, [] { return std::make_unique<frmColor>(); });
     windows.RegisterWindow(KorbelleWindow::frmNewSwatch, [] { return std::make_unique<frmNewSwatch>(); });
+    windows.RegisterWindow(KorbelleWindow::frmPalette, [] { return std::make_unique<frmPalette>(); });
     windows.RegisterWindow(KorbelleWindow::SaveDialog, [] { return std::make_unique<SaveDialog>(); });
     windows.RegisterWindow(KorbelleWindow::IconExtractor, [] { return std::make_unique<IconExtractor>(); });
 }

@@ -2,6 +2,7 @@
 
 #include "korbelle/ColorPanel.h"
 #include "korbelle/EditMenu.h"
+#include "korbelle/EffectsMenu.h"
 #include "korbelle/ImageMenu.h"
 
 #include "common/DataFile.h"
@@ -24,6 +25,7 @@
 #include "korbelle/ToolPictures.h"
 #include "korbelle/core/DrawingState.h"
 #include "korbelle/core/MainPlacement.h"
+#include "korbelle/core/actions/RunEffect.h"
 #include "korbelle/frmMonitor.h"
 #include "platform/core/FontMap.h"
 #include "platform/core/KeyCodes.h"
@@ -187,6 +189,7 @@ void MainForm::BuildMenus()
     menu(Image, "Image", QStringLiteral("&Image"));
     ImageCommands = new ImageMenu(Image, this);
     menu(Effects, "Effects", QStringLiteral("Effe&cts"));
+    new EffectsMenu(*this, Effects);
     menu(Window, "Window", QStringLiteral("&Window"));
     item(Window, ArrHorizontal, "ArrHorizontal", QStringLiteral("Tile &Horizontal"));
     item(Window, ArrVertival, "ArrVertival", QStringLiteral("Tile &Vertical"));
@@ -613,6 +616,8 @@ void MainForm::FillWindowList()
 
 void MainForm::Form_QueryUnload(int &cancel, int)
 {
+    // An effect program still at work is ended; its picture stays.
+    StopRunningEffect();
     // Every picture window first; a user who keeps one keeps everything open.
     for (PictureWindow *window : Windows().PaintWindows()) {
         UnloadCancelled = false;

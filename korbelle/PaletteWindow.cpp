@@ -1,12 +1,12 @@
 #include "korbelle/PaletteWindow.h"
 
-#include "common/MessageSink.h"
+#include "korbelle/frmPalette.h"
 
 namespace korbelle {
 
 void PaletteWindow::Show()
 {
-    ShowMessage(QStringLiteral("frmPalette is not there yet."));
+    ShowPaletteWindow();
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The palette window (the colours of the active picture), reached through
-// this interface until it is built; the default shows one plain message
-// that it is not there yet. Tests install fakes.
+// this interface; the default opens the program's frmPalette. Tests
+// install fakes.
 namespace korbelle {
 
 class PaletteWindow {

@@ -7,6 +7,7 @@
 #include "korbelle/KorbelleWindows.h"
 #include "korbelle/MainForm.h"
 #include "korbelle/PaintModule.h"
+#include "korbelle/SwatchCells.h"
 #include "korbelle/core/DrawingState.h"
 #include "korbelle/core/PaintShell.h"
 #include "korbelle/core/SwatchGrid.h"
@@ -14,12 +15,7 @@
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/PictureBox.h"
 
-#include <QHelpEvent>
-#include <QMouseEvent>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QScrollBar>
-#include <QToolTip>
 
 namespace korbelle {
 
@@ -35,58 +31,6 @@ SwatchPanel *thePanel = nullptr;
 SwatchPanel *TheSwatchPanel()
 {
     return thePanel;
-}
-
-// ---- The cells' box.
-
-SwatchDisplay::SwatchDisplay(SwatchPanel &panel, QWidget *parent) : QWidget(parent), m_panel(panel)
-{
-    setObjectName(QStringLiteral("Display"));
-    setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void SwatchDisplay::paintEvent(QPaintEvent *event)
-{
-    QPainter p(this);
-    p.fillRect(event->rect(), ToQColor(SystemColour::Window));
-    const auto &cells = m_panel.Swatch();
-    p.setPen(Qt::black);
-    for (int i = 0; i < int(cells.size()); ++i) {
-        const QRect cell = m_panel.CellRect(i);
-        if (!cell.intersects(event->rect()))
-            continue;
-        // A one-pixel single border round the colour.
-        p.fillRect(cell.adjusted(1, 1, -1, -1), ToQColor(cells[size_t(i)].colour));
-        p.drawRect(cell.adjusted(0, 0, -1, -1));
-    }
-}
-
-void SwatchDisplay::mousePressEvent(QMouseEvent *event)
-{
-    const int index = m_panel.CellAt(event->position().toPoint());
-    if (index >= 0)
-        m_panel.Swatch_MouseDown(index, ui::MouseButtonCode(event->button()));
-}
-
-void SwatchDisplay::mouseMoveEvent(QMouseEvent *event)
-{
-    setCursor(m_panel.CellAt(event->position().toPoint()) >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    QWidget::mouseMoveEvent(event);
-}
-
-bool SwatchDisplay::event(QEvent *event)
-{
-    if (event->type() == QEvent::ToolTip) {
-        auto *help = static_cast<QHelpEvent *>(event);
-        const int index = m_panel.CellAt(help->pos());
-        if (index >= 0)
-            QToolTip::showText(help->globalPos(), m_panel.ToolTipOf(index), this, m_panel.CellRect(index));
-        else
-            QToolTip::hideText();
-        return true;
-    }
-    return QWidget::event(event);
 }
 
 // ---- The panel.
@@ -124,9 +68,11 @@ SwatchPanel::SwatchPanel(MainForm &main) : m_main(main)
     SwatchScroll->Click.connect([this] { OpenNewSwatch(); });
     SwatchScroll->KeyDown.connect(key);
 
-    Display = new SwatchDisplay(*this, Background);
+    Display = new SwatchCells(Background);
     Display->setGeometry(0, 0, 125, SwatchCell);
     Display->raise();
+    Display->onPress = [this](int index, int button) { Swatch_MouseDown(index, button); };
+    Display->toolTip = [this](int index) { return ToolTipOf(index); };
 
     ScrollSwatch = new QScrollBar(Qt::Vertical, on);
     ScrollSwatch->setObjectName(QStringLiteral("ScrollSwatch"));
@@ -150,19 +96,12 @@ SwatchPanel::~SwatchPanel()
 
 QRect SwatchPanel::CellRect(int index) const
 {
-    if (index < 0 || index >= int(m_cells.size()))
-        return QRect();
-    return QRect(m_cells[size_t(index)].place, QSize(SwatchCell, SwatchCell));
+    return Display->CellRect(index);
 }
 
 int SwatchPanel::CellAt(QPoint displayPoint) const
 {
-    // The cells overlap by a pixel: the later one lies in front.
-    for (int i = int(m_cells.size()) - 1; i >= 0; --i) {
-        if (CellRect(i).contains(displayPoint))
-            return i;
-    }
-    return -1;
+    return Display->CellAt(displayPoint);
 }
 
 QString SwatchPanel::ToolTipOf(int index) const
@@ -176,8 +115,12 @@ QString SwatchPanel::ToolTipOf(int index) const
 void SwatchPanel::LayOut()
 {
     const SwatchGridLayout layout = LayOutSwatches(int(m_cells.size()));
-    for (size_t i = 0; i < m_cells.size(); ++i)
+    std::vector<SwatchCells::Cell> shown;
+    for (size_t i = 0; i < m_cells.size(); ++i) {
         m_cells[i].place = layout.cells[i];
+        shown.push_back({m_cells[i].colour, m_cells[i].place});
+    }
+    Display->setCells(std::move(shown));
     Display->resize(Display->width(), layout.displayHeight);
     SwatchScroll->resize(SwatchScroll->width(), m_cells.empty() ? 21 : layout.addAreaHeight);
     m_rowsBegun = layout.rowsBegun();
@@ -185,7 +128,6 @@ void SwatchPanel::LayOut()
     ScrollSwatch->setEnabled(maximum > 0);
     ScrollSwatch->setMaximum(maximum);
     ScrollSwatches();
-    Display->update();
 }
 
 void SwatchPanel::LoadColorSwatches()

@@ -11,7 +11,6 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
-#include <QWidget>
 #include <memory>
 #include <vector>
 
@@ -25,24 +24,7 @@ class PictureBox;
 namespace korbelle {
 
 class MainForm;
-class SwatchPanel;
-
-// The box that carries the cells: draws them, and hands a press on one to
-// the panel; its tool tip is the name of the cell under the pointer.
-class SwatchDisplay : public QWidget {
-    Q_OBJECT
-public:
-    SwatchDisplay(SwatchPanel &panel, QWidget *parent);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    bool event(QEvent *event) override;
-
-private:
-    SwatchPanel &m_panel;
-};
+class SwatchCells;
 
 class SwatchPanel {
 public:
@@ -59,7 +41,7 @@ public:
 
     std::unique_ptr<ui::LabelControl> Label1; // "Swatches:"
     ui::PictureBox *Background;               // the viewport
-    SwatchDisplay *Display;                   // the cells
+    SwatchCells *Display;                     // the cells
     ui::PictureBox *SwatchScroll;             // the add area under them
     QScrollBar *ScrollSwatch;
 

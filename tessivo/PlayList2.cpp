@@ -24,6 +24,7 @@
 #include "tessivo/TessivoModule.h"
 #include "tessivo/WindowParts.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -31,7 +32,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -87,7 +87,7 @@ PlayList2::PlayList2() : BalloonOCX(this)
     mnuCopy->setObjectName(QStringLiteral("mnuCopy"));
     mnuDelete = MenuFile->addAction(QStringLiteral("Delete"));
     mnuDelete->setObjectName(QStringLiteral("mnuDelete"));
-    connect(mnuCopy, &QAction::triggered, this, [this] { copyButton_Click(); });
+    connect(mnuCopy, &QAction::triggered, this, [this] { mnuCopy_Click(); });
     connect(mnuDelete, &QAction::triggered, this, [this] { mnuDelete_Click(); });
 }
 
@@ -140,7 +140,8 @@ void PlayList2::CreateSearchHalf()
     FileList->setObjectName(QStringLiteral("FileList"));
     FileList->setFont(WindowFont());
     FileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    FileList->setDragEnabled(true);
+    // Found files dragged onto the playlist carry the editor's own type.
+    FileList->setDragType(FoundFilesType, QByteArray::number(QCoreApplication::applicationPid()));
     PlaceControl(FileList, 180, 4080, 4230, 1560);
     // The window sees every event first (key preview): the list's right
     // button and Delete key are handled in its event filter.
@@ -187,10 +188,12 @@ void PlayList2::CreatePlaylistHalf()
     Label10 = MakeWindowLabel(this, QStringLiteral("Playlist file list:"), 4710, 930, 1500, 255, black);
     Label12 = MakeWindowLabel(this, QStringLiteral("0 records included"), 6540, 930, 2415, 255, black);
     Label12->setAlignment(ui::LabelControl::RightJustify);
-    PlayList = new QListWidget(this);
+    PlayList = new SearchResultList(this);
     PlayList->setObjectName(QStringLiteral("PlayList"));
     PlayList->setFont(WindowFont());
     PlayList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    PlayList->setAcceptDrops(true);
+    PlayList->viewport()->setAcceptDrops(true);
     PlaceControl(PlayList, 4710, 1230, 3780, 3660);
     upButton = MakeWindowButton(this, "upButton", QStringLiteral("\u25B2"), 8580, 2280, 375, 495);
     downButton = MakeWindowButton(this, "downButton", QStringLiteral("\u25BC"), 8580, 2880, 375, 495);
@@ -205,7 +208,20 @@ void PlayList2::CreatePlaylistHalf()
     connect(copyButton, &QPushButton::clicked, this, [this] { copyButton_Click(); });
     connect(replaceButton, &QPushButton::clicked, this, [this] { replaceButton_Click(); });
     connect(deleteButton, &QPushButton::clicked, this, [this] { deleteButton_Click(); });
+    connect(clearButton, &QPushButton::clicked, this, [this] { clearButton_Click(); });
+    connect(upButton, &QPushButton::clicked, this, [this] { upButton_Click(); });
+    connect(downButton, &QPushButton::clicked, this, [this] { downButton_Click(); });
+    connect(Check3, &QCheckBox::clicked, this, [this] { Check3_Click(); });
+    connect(Check4, &QCheckBox::clicked, this, [this] { Check4_Click(); });
     connect(PlaylistName, &QComboBox::activated, this, [this] { PlaylistName_Click(); });
+    // Typing in the name box is a change to save; the box's text changing
+    // with a choice is not.
+    connect(PlaylistName->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
+        m_editedName = text;
+        replaceButton->setEnabled(true);
+    });
+    connect(PlayList->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { PlayList_Click(); });
+    connect(PlayList, &QAbstractItemView::clicked, this, [this] { PlayList_Click(); });
 }
 
 bool PlayList2::kindIsAudio() const
@@ -254,6 +270,7 @@ void PlayList2::Form_Load()
     AutoSearch = false;
     PlaylistSaved = false;
     EntryFiles.clear();
+    m_editedName.clear();
 }
 
 void PlayList2::showEvent(QShowEvent *event)
@@ -311,13 +328,17 @@ void PlayList2::FillPlaylistNames()
 void PlayList2::StartNewPlaylist()
 {
     PlayList->clear();
-    Label12->setCaption(QStringLiteral("0 records included"));
     EntryFiles.clear();
+    ShowEntryCount();
     CurrentPlaylistID = 0;
+    m_editedName.clear();
+    FillingNames = true;
     PlaylistName->setCurrentIndex(-1);
     PlaylistName->setEditText(QString());
+    FillingNames = false;
     PlaylistName->setFocus();
-    replaceButton->setEnabled(false);
+    for (QPushButton *button : {replaceButton, deleteButton, clearButton, upButton, downButton})
+        button->setEnabled(false);
 }
 
 void PlayList2::SetupBalloonHelp()
@@ -378,8 +399,14 @@ void PlayList2::Form_KeyDown(int &KeyCode, int &Shift)
     case vk::F1 + 1: setWindowStateCode(ui::state::Minimized); break;
     case vk::Insert: StartNewPlaylist(); break;
     case vk::Delete:
-        if (deleteButton->isEnabled())
+        // In the name boxes Delete edits the text and removes no entry.
+        if (QWidget *focus = QApplication::focusWidget();
+            focus == FileName || focus == PlaylistName || PlaylistName->isAncestorOf(focus))
+            break;
+        if (deleteButton->isEnabled()) {
+            m_deleteRanAtKeyDown = QApplication::focusWidget() == PlayList;
             deleteButton_Click();
+        }
         break;
     default: HandleFormKeyDown(this, KeyCode, Shift, false, true); break;
     }
@@ -408,8 +435,12 @@ void PlayList2::Form_QueryUnload(int &cancel, int)
             UnloadCancelled = true;
             return;
         }
-        if (MsgResponse == 6)
-            replaceButton_Click();
+        // A save that does not happen keeps the window and the edits.
+        if (MsgResponse == 6 && !replaceButton_Click()) {
+            cancel = 1;
+            UnloadCancelled = true;
+            return;
+        }
     }
     BalloonOCX.RemoveAllTips();
     m_helpShown = false;

@@ -6,12 +6,15 @@
 // playlist back to its player or opens the playlist chooser again.
 //
 // Split by concern: PlayList2.cpp (window, keys, closing, hand-back),
-// PlayList2Search.cpp (search, stop, choices, found list). The rules that
-// need no window are tessivo/PlaylistEditorLogic.h.
+// PlayList2Search.cpp (search, stop, choices, found list),
+// PlayList2Entries.cpp (the playlist: choosing and loading, adding and
+// dropping, order, removing, the options and saving). The rules that need
+// no window are tessivo/PlaylistEditorLogic.h and tessivo/PlaylistEntries.h.
 #include "controls/BalloonTips.h"
 #include "platform/ui/Form.h"
 #include "tessivo/OwnedWindow.h"
 #include "tessivo/PlayerWindows.h"
+#include "tessivo/PlaylistEntries.h"
 #include "tessivo/PlaylistNameList.h"
 
 #include <QStringList>
@@ -25,8 +28,8 @@ class QEvent;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
-class QListWidget;
 class QMenu;
+class QMimeData;
 class QPushButton;
 class SearchResultList;
 
@@ -62,7 +65,7 @@ public:
     QGroupBox *Frame2;
     Headings *Headings1;
     QComboBox *PlaylistName;
-    QListWidget *PlayList;
+    SearchResultList *PlayList = nullptr;
     std::unique_ptr<ui::LabelControl> Label12, Label11, Label10;
     QCheckBox *Check3, *Check4;
     QPushButton *copyButton, *deleteButton, *clearButton, *replaceButton, *upButton, *downButton;
@@ -74,11 +77,13 @@ public:
     QString SearchInFolder;
     QString PopupSource;
     QStringList FoundFiles; // FoundFileCount is its size
-    QStringList EntryFiles;
+    PlaylistEntries EntryFiles;
     bool AutoSearch = false;
     bool FirstActivation = true;
     bool Loading = true;
     bool PlaylistSaved = false;
+    bool EntriesAdded = false;
+    bool FillingNames = false;
     bool Searching() const { return m_searching; }
 
     void Form_Activate() override;
@@ -93,6 +98,35 @@ public:
     void RemoveFoundFile(int index);
     void StartNewPlaylist();
     void FillPlaylistNames();
+
+    // ---- The playlist half (PlayList2Entries.cpp).
+    // The name box's choice: saves unsaved changes when asked, then loads
+    // the chosen playlist or starts a new one.
+    void PlaylistName_Click();
+    void PlayList_Click();
+    // Add: the selected found files become entries.
+    void copyButton_Click();
+    void mnuCopy_Click();
+    void AddFoundFile(int index);
+    void FinishAdding();
+    // What was dropped on the playlist: found files dragged from the list
+    // (the editor's own type) are added, local media files of the kind
+    // become entries; anything else is left out.
+    void DropOnPlayList(const QMimeData *data);
+    void SortEntries();
+    void UpdateMoveButtons();
+    void upButton_Click();
+    void downButton_Click();
+    void RemoveEntry(int index);
+    void deleteButton_Click();
+    void clearButton_Click();
+    void Check3_Click();
+    void Check4_Click();
+    // Save; answers whether the playlist was saved.
+    bool replaceButton_Click();
+
+    // The MIME type of found files dragged from the found list.
+    static const QString FoundFilesType;
 
 protected:
     void Form_Load() override;
@@ -111,13 +145,29 @@ private:
     void ShowFoundFilesMenu(const QPoint &at);
     void HandBack();
     bool kindIsAudio() const;
-    // The next issue's playlist half.
-    void PlaylistName_Click() {}
-    void copyButton_Click() {}
-    void replaceButton_Click() {}
-    void deleteButton_Click() {}
+    QString kind() const;
+    void ShowPlaylistMenu(const QPoint &at);
+    // The playlist's own mouse, drag and key events, and the name box's
+    // keys; answers whether the event was taken.
+    bool PlayListEvent(QObject *watched, QEvent *event);
+    void MoveDone(QPushButton *same, QPushButton *other, int row);
+    // Refills the playlist's lines from the entries.
+    void RefillPlayList();
+    void ShowEntryCount();
+    void LoadPlaylist();
+    // Saves the entries under `name` as playlist `playlistId` (0: a new one).
+    bool SavePlaylist(const QString &name, int playlistId);
+    // Once per action: the playlist is full.
+    void ReportFull(bool &reported);
+    void SetCheckQuietly(QCheckBox *box, bool ticked, void (PlayList2::*click)());
 
     PlaylistNameList m_names;
+    // The name as it stands for the playlist being edited (loaded, typed or
+    // saved): a choice in the name box changes the box's text first.
+    QString m_editedName;
+    QStringList m_pendingLines; // added entries whose lines join the list at the end of the adding
+    bool m_full = false;        // an Add met the playlist's limit
+    bool m_deleteRanAtKeyDown = false;
     bool m_searching = false;
     bool m_searchAgain = false;
     bool m_closeAfterSearch = false;

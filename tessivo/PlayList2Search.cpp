@@ -206,8 +206,10 @@ void PlayList2::RemoveFoundFile(int index)
 
 void PlayList2::mnuDelete_Click()
 {
-    if (PopupSource != QLatin1String("F"))
+    if (PopupSource != QLatin1String("F")) {
+        deleteButton_Click();
         return;
+    }
     QList<int> rows;
     for (const QModelIndex &index : FileList->selectionModel()->selectedRows())
         rows << index.row();
@@ -236,8 +238,10 @@ void PlayList2::ShowFoundFilesMenu(const QPoint &at)
 
 bool PlayList2::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!FileList)
+    if (!FileList || !PlayList)
         return ui::Form::eventFilter(watched, event);
+    if (PlayListEvent(watched, event))
+        return true;
     if (watched == FileList->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::RightButton) {

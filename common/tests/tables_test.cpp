@@ -216,6 +216,66 @@ TEST_F(Tables, SaveAlbumWritesHeaderAndEntriesWholeOrNotAtAll)
     EXPECT_EQ(playlistFiles(*id), QStringList{QStringLiteral("/q/1.jpg")});
 }
 
+TEST_F(Tables, SavePlaylistWritesHeaderAndTickedEntriesWholeOrNotAtAll)
+{
+    PlaylistHeaderRow header;
+    header.PlaylistName = QStringLiteral("Road trip");
+    header.PlaylistType = QStringLiteral("V");
+    header.PlaylistSequence = 3; // a new playlist starts at 0 whatever is passed
+    header.PlaylistPreventDuplicates = true;
+    header.PlaylistSortAlphabetically = false;
+    const QList<PlaylistEntry> entries = {{QStringLiteral("/v/b;c.avi"), true, 0},
+                                          {QStringLiteral("/v/a.avi"), false, 7}};
+    const auto id = savePlaylist(header, entries);
+    ASSERT_TRUE(id);
+    auto stored = readPlaylistHeader(*id);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->PlaylistType, QStringLiteral("V"));
+    EXPECT_EQ(stored->PlaylistSequence, 0);
+    EXPECT_TRUE(stored->PlaylistPreventDuplicates);
+    EXPECT_FALSE(stored->PlaylistSortAlphabetically);
+    QList<PlaylistEntry> got = playlistEntries(*id);
+    ASSERT_EQ(got.size(), 2);
+    EXPECT_EQ(got[0].PlaylistFile, QStringLiteral("/v/b;c.avi"));
+    EXPECT_TRUE(got[0].PlaylistSelected);
+    EXPECT_EQ(got[1].PlaylistRow, 2);
+    EXPECT_FALSE(got[1].PlaylistSelected);
+
+    // An existing one: name and both options change, type and play order stay.
+    ASSERT_TRUE(setPlaylistSequence(*id, 2));
+    header.PlaylistID = *id;
+    header.PlaylistName = QStringLiteral("Trips");
+    header.PlaylistPreventDuplicates = false;
+    header.PlaylistSortAlphabetically = true;
+    EXPECT_EQ(savePlaylist(header, {entries[1]}), id);
+    stored = readPlaylistHeader(*id);
+    EXPECT_EQ(stored->PlaylistName, QStringLiteral("Trips"));
+    EXPECT_EQ(stored->PlaylistSequence, 2);
+    EXPECT_FALSE(stored->PlaylistPreventDuplicates);
+    EXPECT_TRUE(stored->PlaylistSortAlphabetically);
+    EXPECT_EQ(filesOf(playlistEntries(*id)), QStringList{QStringLiteral("/v/a.avi")});
+
+    // Another kind's key, a missing key, or a refused row half way: nothing changes.
+    const auto album = saveAlbum(0, QStringLiteral("album"), false, {});
+    ASSERT_TRUE(album);
+    header.PlaylistID = *album;
+    EXPECT_FALSE(savePlaylist(header, entries));
+    header.PlaylistID = *id + 1000;
+    EXPECT_FALSE(savePlaylist(header, entries));
+    const int headers = count("SELECT count(*) FROM PlaylistHeader");
+    failInsertsOf("PlaylistFiles", "PlaylistFile", QStringLiteral("/refused.avi"));
+    const QList<PlaylistEntry> refused = {{QStringLiteral("/v/ok.avi"), false, 0},
+                                          {QStringLiteral("/refused.avi"), false, 0}};
+    header.PlaylistID = 0;
+    EXPECT_FALSE(savePlaylist(header, refused));
+    header.PlaylistID = *id;
+    header.PlaylistName = QStringLiteral("changed");
+    EXPECT_FALSE(savePlaylist(header, refused));
+    EXPECT_EQ(count("SELECT count(*) FROM PlaylistHeader"), headers) << "no header of a failed new playlist";
+    EXPECT_EQ(readPlaylistHeader(*id)->PlaylistName, QStringLiteral("Trips"));
+    EXPECT_EQ(filesOf(playlistEntries(*id)), QStringList{QStringLiteral("/v/a.avi")});
+}
+
 TEST_F(Tables, PlaylistEntriesAreNumberedAndTicked)
 {
     const auto id = addPlaylist(QStringLiteral("run"), QStringLiteral("A"), false, false);

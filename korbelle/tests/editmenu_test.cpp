@@ -135,8 +135,9 @@ TEST_F(EditMenuTest, TheImageMenuFlipsAndKeepsItsHiddenItemsHidden)
                                     QStringLiteral("image-flip")));
     EXPECT_TRUE(w->Dirty());
     m.ImagePalette->trigger();
-    ASSERT_EQ(messages().size(), 1);
-    EXPECT_TRUE(messages().first().endsWith(QStringLiteral("frmPalette is not there yet.")));
+    ui::Form *palette = windows.Window(KorbelleWindow::frmPalette);
+    ASSERT_NE(palette, nullptr);
+    EXPECT_TRUE(palette->isVisible());
 }
 
 TEST_F(EditMenuTest, TheImageSizeDialogKeepsProportionsAndResizes)

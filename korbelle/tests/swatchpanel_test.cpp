@@ -7,6 +7,7 @@
 #include "korbelle/ColorPanel.h"
 #include "korbelle/KorbelleModule.h"
 #include "korbelle/MainForm.h"
+#include "korbelle/SwatchCells.h"
 #include "korbelle/SwatchPanel.h"
 #include "korbelle/core/DrawingState.h"
 #include "korbelle/core/PictureDocument.h"

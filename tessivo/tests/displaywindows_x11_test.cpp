@@ -196,3 +196,52 @@ TEST_F(DisplayWindowsX11, WithoutAVideoPlaylistTheEditorOpensAndClosesForGood)
     EXPECT_TRUE(program.running()) << "the program runs on";
     EXPECT_TRUE(program.messages().isEmpty()) << program.messages().join('\n').toStdString();
 }
+
+TEST_F(DisplayWindowsX11, ANewAudioPlaylistIsTypedAddedSavedAndPlayedAfterTheChooser)
+{
+    const QString myMedia = folder.filePath(QStringLiteral("MyMedia"));
+    ASSERT_TRUE(QDir().mkpath(myMedia));
+    QStringList tones;
+    for (const char *name : {"a first.wav", "b second.wav", "c third.wav"}) {
+        tones << QDir(myMedia).filePath(QString::fromLatin1(name));
+        QString error;
+        ASSERT_TRUE(support::MakeTone(tones.last(), 2, &error)) << error.toStdString();
+    }
+    ASSERT_TRUE(program.start({QStringLiteral("//audio")}));
+    QStringList windows;
+    ASSERT_TRUE(support::WaitFor(
+        [&] { return !(windows = support::VisibleWindows(QStringLiteral("^ Audio Playlist Editor$"))).isEmpty(); },
+        20000))
+        << program.errorOutput().toStdString();
+    support::Settle(500);
+    support::Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windows.first()});
+    support::Xdotool(
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("Road trip")});
+    support::Xdotool({QStringLiteral("key"), QStringLiteral("alt+a")});
+    support::Settle(300);
+    support::SaveSnapshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
+                          QStringLiteral("tessivo_playlist_editor_added_x11"));
+    support::Xdotool({QStringLiteral("key"), QStringLiteral("alt+s")});
+    support::Settle(300);
+    support::Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+
+    // The chooser opens the saved playlist after its countdown; the player plays its first tone.
+    const qint64 pid = program.processId();
+    EXPECT_TRUE(support::WaitFor(
+        [&] {
+            return !support::VisibleWindows(QStringLiteral("Audio Player")).isEmpty()
+                   && !programStreams(server, pid).isEmpty();
+        },
+        30000))
+        << program.errorOutput().toStdString();
+    EXPECT_TRUE(program.messages().isEmpty()) << program.messages().join('\n').toStdString();
+    ASSERT_TRUE(OpenDataFile());
+    const QList<PlaylistChoice> lists = playlistsByName(QStringLiteral("A"));
+    ASSERT_EQ(lists.size(), 1);
+    EXPECT_EQ(lists.first().PlaylistName, QStringLiteral("Road trip"));
+    QStringList stored;
+    for (const PlaylistEntry &entry : playlistEntries(lists.first().PlaylistID))
+        stored << entry.PlaylistFile;
+    EXPECT_EQ(stored, tones);
+    CloseDataFile();
+}

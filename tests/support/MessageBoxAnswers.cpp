@@ -1,6 +1,7 @@
 #include "tests/support/MessageBoxAnswers.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -29,6 +30,16 @@ void MessageBoxAnswers::look()
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (!window->isVisible() || qstrcmp(window->metaObject()->className(), "MessageBox") != 0)
             continue;
+        if (m_captions.first() == QLatin1String("{Esc}")) {
+            m_titles << window->windowTitle();
+            m_captions.removeFirst();
+            QWidget *target = window->focusWidget() ? window->focusWidget() : window;
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &press);
+            QCoreApplication::sendEvent(target, &release);
+            return;
+        }
         for (QPushButton *button : window->findChildren<QPushButton *>()) {
             if (button->isVisible() && button->text() == m_captions.first()) {
                 m_titles << window->windowTitle();

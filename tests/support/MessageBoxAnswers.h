@@ -2,7 +2,7 @@
 // Answers the programs' own message box windows (common/MessageBox) as a
 // user would, by clicking their buttons, while the object lives: each box
 // shown gets the next caption of the list clicked ("&Yes", "&No", "Cancel",
-// "&OK"). Messages are shown, not logged, meanwhile (QUORVANE_MESSAGE_LOG is
+// "&OK"; "{Esc}" presses Esc instead). Messages are shown, not logged, meanwhile (QUORVANE_MESSAGE_LOG is
 // set aside and put back afterwards).
 #include <QByteArray>
 #include <QObject>
