@@ -940,3 +940,26 @@ TEST_F(PlayList2Test, ANewPlaylistSavedWhileAnotherProgramAddsPlaylistsKeepsItsO
     QString report;
     EXPECT_TRUE(DataConnection.integrityCheck(&report)) << report.toStdString();
 }
+
+TEST_F(PlayList2Test, TheTwentyTipsComeWithHelpOnAndGoWithHelpOff)
+{
+    ShowPopupHelpFlag = true;
+    PlayList2 *w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->BalloonOCX.TipCount(), 20);
+    const auto tip = w->BalloonOCX.Tip(w->PlayList);
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->title, QStringLiteral("Playlist File List"));
+    EXPECT_TRUE(tip->text.contains(QStringLiteral("by dragging files from the file manager")));
+    const auto count = w->BalloonOCX.Tip(w->Count3.get());
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->title, QStringLiteral("Files Found"));
+    ShowPopupHelpFlag = false;
+    w->Form_Activate();
+    EXPECT_EQ(w->BalloonOCX.TipCount(), 0);
+    ShowPopupHelpFlag = true;
+    w->Form_Activate();
+    EXPECT_EQ(w->BalloonOCX.TipCount(), 20);
+    w->Unload();
+    EXPECT_EQ(w->BalloonOCX.TipCount(), 0) << "closing removes them";
+}
