@@ -98,6 +98,12 @@ ClockFrame::ClockFrame(const QString &name, const QString &caption, const QStrin
     Picture3->setObjectName(QStringLiteral("Picture3"));
     Picture4 = new QFrame(this);
     Picture4->setObjectName(QStringLiteral("Picture4"));
+    // The clock and the strip side by side under the caption, the two lines below them.
+    PlaceControl(Picture1, 180, 585, 1080, 315);
+    PlaceControl(Picture2, 1320, 585, width - 1500, 315);
+    lblTime->setGeometry(0, 0, Picture1->width(), Picture1->height());
+    PlaceControl(Picture3, 180, 1005, width - 360, 15);
+    PlaceControl(Picture4, 180, 1020, width - 360, 15);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
@@ -112,6 +118,15 @@ ClockFrame::~ClockFrame() = default;
 QFont ClockFrame::WindowFont()
 {
     return OriginalFont(QStringLiteral("MS Sans Serif"), 8.25);
+}
+
+QLabel *ClockFrame::NewLabel(QWidget *on, const char *name, const QString &text, double left, double top, double width)
+{
+    auto *label = new QLabel(text, on);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(WindowFont());
+    PlaceControl(label, left, top, width, 255);
+    return label;
 }
 
 void ClockFrame::Tint(QWidget *control, Colour colour)

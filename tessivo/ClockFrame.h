@@ -80,6 +80,8 @@ protected:
     // Its font, for every control.
     static QFont WindowFont();
     static void Tint(QWidget *control, Colour colour);
+    // A label of one line in the window's font.
+    static QLabel *NewLabel(QWidget *on, const char *name, const QString &text, double left, double top, double width);
 
     void Form_KeyDown(int &KeyCode, int &Shift) override;
     // The window was minimised or restored: the clock and strip stop or start.

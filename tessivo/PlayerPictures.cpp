@@ -152,4 +152,21 @@ QImage SleepPicture(bool on, int size)
     });
 }
 
+QImage AlarmPicture(bool on, int size)
+{
+    return drawn(size, [on](QPainter &p) {
+        // A bell, lit while the alarm is set.
+        p.setBrush(on ? QColor(255, 210, 60) : QColor(130, 130, 130));
+        QPainterPath bell;
+        bell.moveTo(8, 2);
+        bell.cubicTo(12.5, 2, 12, 8, 13, 10);
+        bell.lineTo(14.5, 12.5);
+        bell.lineTo(1.5, 12.5);
+        bell.lineTo(3, 10);
+        bell.cubicTo(4, 8, 3.5, 2, 8, 2);
+        p.drawPath(bell);
+        p.drawEllipse(QRectF(6.5, 12, 3, 3));
+    });
+}
+
 } // namespace tessivo::pictures

@@ -22,5 +22,7 @@ QImage CdIcon(int size = 16);
 QImage ClockIcon(int size = 16);
 // The sleep timer's moon: grey while off, lit while on.
 QImage SleepPicture(bool on, int size = 16);
+// The alarm clock's bell: grey while off, lit while on.
+QImage AlarmPicture(bool on, int size = 16);
 
 } // namespace tessivo::pictures

@@ -55,6 +55,8 @@ bool SingleAudioFace::LargeSize() const
 
 void SingleAudioFace::focusPauseButton() {}
 
+void SingleAudioFace::setContinuousPlay(bool) {}
+
 SingleVideoFace::SingleVideoFace() : PlayerFace(QStringLiteral("SingleVideo")) {}
 
 void SingleVideoFace::LoadVideo()

@@ -60,6 +60,9 @@ public:
     // Plays on (resumes or starts the loaded song) with its position following.
     virtual void resumePlay();
     virtual void focusPauseButton();
+    // Ticks or clears its continuous-play box as a click does (the window is
+    // loaded when it is not; the choice is stored).
+    virtual void setContinuousPlay(bool on);
 };
 
 // The video player.

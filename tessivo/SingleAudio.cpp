@@ -512,6 +512,14 @@ void SingleAudioWindow::focusPauseButton()
         player->pauseButton->setFocus();
 }
 
+void SingleAudioWindow::setContinuousPlay(bool on)
+{
+    if (SingleAudio *player = m_window.make()) {
+        player->Check1->setChecked(on);
+        player->Check1_Click();
+    }
+}
+
 bool SingleAudioWindow::LargeSize() const
 {
     const SingleAudio *player = window();

@@ -202,6 +202,7 @@ public:
     bool LargeSize() const override;
     void resumePlay() override;
     void focusPauseButton() override;
+    void setContinuousPlay(bool on) override;
 };
 
 } // namespace tessivo

@@ -66,29 +66,17 @@ SleepTimer::SleepTimer()
     : ClockFrame(QStringLiteral("SleepTimer"), QStringLiteral(" Sleep Timer"), QStringLiteral("Sleep Timer"),
                  WindowWidth, WindowHeight, sleepValues())
 {
-    PlaceControl(Picture1, 180, 585, 1080, 315);
-    PlaceControl(Picture2, 1320, 585, 1980, 315);
-    lblTime->setGeometry(0, 0, Picture1->width(), Picture1->height());
-    PlaceControl(Picture3, 180, 1005, 3120, 15);
-    PlaceControl(Picture4, 180, 1020, 3120, 15);
     PlaceControl(Frame1, 180, 1110, 3120, 1395);
     PlaceControl(Frame2, 180, 2595, 3120, 960);
 
-    auto label = [](QWidget *on, const char *name, const QString &text, int left, int top, int width) {
-        auto *l = new QLabel(text, on);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setFont(WindowFont());
-        PlaceControl(l, left, top, width, 255);
-        return l;
-    };
-    Label2 = label(Frame1, "Label2", QStringLiteral("Start timer:"), 120, 240, 1080);
+    Label2 = NewLabel(Frame1, "Label2", QStringLiteral("Start timer:"), 120, 240, 1080);
     SleepImage = new QLabel(Frame1);
     SleepImage->setObjectName(QStringLiteral("SleepImage"));
     PlaceControl(SleepImage, 1230, 195, 300, 300);
     sleepButton = new QPushButton(QStringLiteral("Turn &On"), Frame1);
     sleepButton->setObjectName(QStringLiteral("sleepButton"));
     PlaceControl(sleepButton, 1620, 180, 1320, 345);
-    Label3 = label(Frame1, "Label3", QStringLiteral("Sleep minutes:"), 120, 660, 1080);
+    Label3 = NewLabel(Frame1, "Label3", QStringLiteral("Sleep minutes:"), 120, 660, 1080);
     SleepTime = new Ciferra(Frame1);
     SleepTime->setObjectName(QStringLiteral("SleepTime"));
     SleepTime->setFormat(QStringLiteral("##0"));
@@ -110,7 +98,7 @@ SleepTimer::SleepTimer()
     Check1->setFont(WindowFont());
     PlaceControl(Check1, 120, 1035, 2820, 255);
 
-    Label4 = label(Frame2, "Label4", QStringLiteral("Play:"), 120, 195, 600);
+    Label4 = NewLabel(Frame2, "Label4", QStringLiteral("Play:"), 120, 195, 600);
     const char *captions[4] = {nullptr, "Audio playlist", "Compact disk (CD)", "DVD movie"};
     auto *group = new QButtonGroup(this);
     for (int i = 1; i <= 3; ++i) {

@@ -5,4 +5,5 @@ Q_LOGGING_CATEGORY(lcStartup, "tessivo.startup", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcDispatch, "tessivo.dispatch", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcBrowser, "tessivo.browser", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcPower, "tessivo.power", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcAlarm, "tessivo.alarm", QtWarningMsg)
 } // namespace tessivo

@@ -10,6 +10,7 @@ bool DVDWindowMaximized = false;
 bool DVDWindowShown = false;
 bool DVDReady = false;
 bool SavedSpeakerMute = false;
+bool AlarmClockShown = false;
 bool BrowserWindowMaximized = false;
 
 QString CurrentPlaylistType;
@@ -32,6 +33,7 @@ void ResetTessivoModule()
     DVDWindowShown = false;
     DVDReady = false;
     SavedSpeakerMute = false;
+    AlarmClockShown = false;
     BrowserWindowMaximized = false;
     DvdUnattended = false;
     CurrentPlaylistType.clear();

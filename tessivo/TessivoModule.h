@@ -32,6 +32,9 @@ extern bool DVDReady;
 // The speakers' mute as it was before the sleep timer started playing, put
 // back when it ends.
 extern bool SavedSpeakerMute;
+// The alarm clock window is shown and not minimised (false once the program
+// starts closing).
+extern bool AlarmClockShown;
 // The alarm clock started the DVD player (it then shows no messages); the
 // user's commands clear it.
 inline bool &DvdUnattended = DvdStartedByAlarm;

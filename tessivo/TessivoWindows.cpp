@@ -66,4 +66,9 @@ PlayerFace &TessivoWindows::SleepTimer()
     return m_sleepTimer;
 }
 
+PlayerFace &TessivoWindows::AlarmClock()
+{
+    return m_alarmClock;
+}
+
 } // namespace tessivo

@@ -1,6 +1,7 @@
 #pragma once
 // The player program's own windows behind their faces; the windows that
 // are not built yet keep their stand-ins.
+#include "tessivo/AlarmClock.h"
 #include "tessivo/Browser.h"
 #include "tessivo/CDDriveSelect.h"
 #include "tessivo/CDTitle.h"
@@ -34,6 +35,7 @@ public:
     PlayList1Face &PlayList1() override;
     PlayerFace &PlayList2() override;
     PlayerFace &SleepTimer() override;
+    PlayerFace &AlarmClock() override;
 
 private:
     SingleAudioWindow m_singleAudio;
@@ -48,6 +50,7 @@ private:
     PlayList1Window m_playList1;
     PlayList2Window m_playList2;
     SleepTimerWindow m_sleepTimer;
+    AlarmClockWindow m_alarmClock;
 };
 
 } // namespace tessivo

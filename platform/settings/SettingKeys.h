@@ -16,10 +16,23 @@ struct SettingKey {
 };
 
 namespace keys {
+// The alarm clock's place (outer top-left corner, twips); empty: centred,
+// 600 twips above the middle.
+inline constexpr SettingKey AlarmClockLeft{"AlarmClockLeft", ""};
+inline constexpr SettingKey AlarmClockTop{"AlarmClockTop", ""};
+// The alarm's weekdays: seven "0" or "1", Sunday first.
+inline constexpr SettingKey AlarmDays{"AlarmDays", "0111110"};
+// The audio file the alarm plays (its play option 3); empty: none chosen.
+inline constexpr SettingKey AlarmFile{"AlarmFile", ""};
+// What the alarm plays: 0 the alarm sound, 1 the audio playlist, 2 a CD,
+// 3 the audio file, 4 a DVD; 5 none.
+inline constexpr SettingKey AlarmPlayOption{"AlarmPlayOption", "0"};
 // The alarm clock's snooze time in minutes (1 to 30).
 inline constexpr SettingKey AlarmSnoozeMinutes{"AlarmSnoozeMinutes", "10"};
 // Anything but exactly "Off" means an alarm is set.
 inline constexpr SettingKey AlarmStatus{"AlarmStatus", "Off"};
+// The alarm time "hh:mm:ss", 24-hour.
+inline constexpr SettingKey AlarmTime{"AlarmTime", "08:00:00"};
 // The alarm clock's volume in percent (0 to 100).
 inline constexpr SettingKey AlarmVolume{"AlarmVolume", "100"};
 // The album last chosen in the album chooser: its key; "0" for none.

@@ -303,6 +303,35 @@ TEST_F(StartupTest, WithTheOptionsDefinedEachStartAppliesTheAssociationsAndALate
     }
 }
 
+TEST_F(StartupTest, AnAlarmSetForThePlainStartRingsAtItsMinuteAtItsVolume)
+{
+    support::PrivateSoundServer server;
+    ASSERT_TRUE(server.isRunning()) << server.error().toStdString();
+    // The next whole minute at least 15 seconds ahead, in the program's own time zone.
+    QDateTime at = QDateTime::currentDateTime().addSecs(15);
+    at = QDateTime(at.date(), QTime(at.time().hour(), at.time().minute())).addSecs(60);
+    SaveSetting(keys::AlarmStatus, QStringLiteral("On"));
+    SaveSetting(keys::AlarmDays, QStringLiteral("1111111"));
+    SaveSetting(keys::AlarmPlayOption, QStringLiteral("0"));
+    SaveSetting(keys::AlarmVolume, QStringLiteral("30"));
+    SaveSetting(keys::AlarmTime, at.time().toString(QStringLiteral("HH:mm:ss")));
+    Tessivo program(folder);
+    program.process().setEnvironmentValue(QStringLiteral("PULSE_SERVER"), server.address());
+    ASSERT_TRUE(program.start());
+    ASSERT_TRUE(program.waitForReady()) << program.lines().join('\n').toStdString();
+    const qint64 pid = program.process().processId();
+    EXPECT_TRUE(server.streamsOf(pid, QStringLiteral("Alarm")).isEmpty()) << "not before its time";
+    ASSERT_TRUE(support::WaitFor([&] { return server.streamsOf(pid, QStringLiteral("Alarm")).size() == 1; }, 75000))
+        << program.lines().join('\n').toStdString();
+    EXPECT_GE(QDateTime::currentDateTime().secsTo(at), -5) << "it rang at its minute";
+    EXPECT_EQ(server.outputPercent(), 30);
+    support::Settle(5000);
+    EXPECT_EQ(server.streamsOf(pid, QStringLiteral("Alarm")).size(), 1) << "the sound goes on";
+    program.process().signal(SIGTERM);
+    EXPECT_TRUE(program.endsWith(0));
+    EXPECT_TRUE(server.streamsOf(pid).isEmpty());
+}
+
 TEST_F(StartupTest, TheCdSwitchWithoutAnAudioCdOpensNothingAndTheProgramRunsOn)
 {
     support::PrivateSoundServer server;

@@ -58,8 +58,10 @@ class AudioWindows : public FakePlayerWindows {
 public:
     tessivo::SingleAudioWindow audio;
     tessivo::PlayerFace *editor = nullptr; // another playlist editor, when set
+    tessivo::PlayerFace *alarm = nullptr;  // the real alarm clock, when set
     tessivo::SingleAudioFace &SingleAudio() override { return audio; }
     tessivo::PlayerFace &PlayList2() override { return editor ? *editor : playList2; }
+    tessivo::PlayerFace &AlarmClock() override { return alarm ? *alarm : alarmClock; }
 };
 
 class AudioPlayerFixture : public ::testing::Test {

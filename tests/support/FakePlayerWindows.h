@@ -114,6 +114,10 @@ public:
     bool LargeSize() const override { return large; }
     void resumePlay() override { record(QStringLiteral("resumePlay")); }
     void focusPauseButton() override { record(QStringLiteral("focusPauseButton")); }
+    void setContinuousPlay(bool on) override
+    {
+        record(QStringLiteral("setContinuousPlay"), on ? QStringLiteral("True") : QStringLiteral("False"));
+    }
 };
 
 class FakeSingleVideo : public FakeFace<tessivo::SingleVideoFace> {

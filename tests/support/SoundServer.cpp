@@ -218,6 +218,21 @@ QJsonArray PrivateSoundServer::list(const QString &what) const
     return QJsonDocument::fromJson(out.toUtf8()).array();
 }
 
+QList<QJsonObject> PrivateSoundServer::streamsOf(qint64 pid, const QString &name) const
+{
+    QList<QJsonObject> found;
+    for (const QJsonValue &v : list(QStringLiteral("sink-inputs"))) {
+        const QJsonObject stream = v.toObject();
+        const QJsonObject properties = stream[QStringLiteral("properties")].toObject();
+        if (properties[QStringLiteral("application.process.id")].toString() != QString::number(pid))
+            continue;
+        if (!name.isEmpty() && properties[QStringLiteral("media.name")].toString() != name)
+            continue;
+        found << stream;
+    }
+    return found;
+}
+
 int PercentOfVolume(const QJsonValue &volume)
 {
     int best = -1;

@@ -5,6 +5,7 @@
 // points at it; the destructor stops the server and restores the
 // environment. Works for an ordinary user and for root.
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,9 @@ public:
     QString pactl(const QStringList &args, bool *ok = nullptr) const;
     // pactl's JSON listing of `what` ("sinks", "sink-inputs", ...).
     QJsonArray list(const QString &what) const;
+    // The playback streams (sink inputs) of a process, optionally only
+    // those of one stream name (media.name).
+    QList<QJsonObject> streamsOf(qint64 pid, const QString &name = QString()) const;
     // The volume in percent (highest channel) and mute of the null output.
     int outputPercent() const;
     bool outputMuted() const;
