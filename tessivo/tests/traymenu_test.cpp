@@ -22,6 +22,7 @@
 #include "tests/support/FakePlayerWindows.h"
 #include "tests/support/Files.h"
 #include "tests/support/MessageBoxAnswers.h"
+#include "tests/support/PrivateMount.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/SoundServer.h"
 #include "tests/support/StubProgram.h"
@@ -610,4 +611,64 @@ TEST_F(TrayMenuTest, APlaylistEditorKeptOpenKeepsTheProgramAndItsIcon)
     windows.playList2.form();
     menu.Unload();
     EXPECT_EQ(menu.endedWith, 0);
+}
+
+TEST_F(TrayMenuTest, TheSoundItemsStartTheDesktopsToolsAndAboutShowsItsBox)
+{
+    Menu menu;
+    // The desktop's tools are stand-ins first on the path.
+    ASSERT_TRUE(support::WriteStubProgram(tools.path(), QStringLiteral("pavucontrol")));
+    menu.mnuMixer->trigger();
+    const std::optional<QStringList> mixer = support::StubArguments(tools.path(), QStringLiteral("pavucontrol"));
+    ASSERT_TRUE(mixer);
+    EXPECT_EQ(*mixer, QStringList());
+    menu.mnuMMProperties->trigger();
+    EXPECT_TRUE(
+        support::WaitFor([&] { return support::StubStarts(tools.path(), QStringLiteral("pavucontrol")) == 2; }));
+    {
+        support::ScopedEnvironment path("PATH", tools.filePath(QStringLiteral("nothing")));
+        menu.mnuMMProperties->trigger();
+    }
+    ASSERT_FALSE(messages().isEmpty());
+    EXPECT_TRUE(messages().last().endsWith(QStringLiteral("\tThe sound settings program is missing.")))
+        << messages().last().toStdString();
+
+    menu.mnuAbout->trigger();
+    ASSERT_NE(ExistingAboutBox(), nullptr);
+    EXPECT_TRUE(ExistingAboutBox()->isVisible());
+    EXPECT_FALSE(ExistingAboutBox()->isModalShown());
+    ExistingAboutBox()->Unload();
+    ReleaseAboutBox();
+}
+
+TEST_F(TrayMenuTest, InAReadOnlyAutostartFolderTheTickFollowsWhatIsThere)
+{
+    QString whyNot;
+    if (!support::EnterPrivateMountNamespace(&whyNot))
+        GTEST_SKIP() << whyNot.toStdString();
+    const std::unique_ptr<support::PrivateTmpfs> config = support::PrivateTmpfs::Mount(1 << 20, &whyNot);
+    if (!config)
+        GTEST_SKIP() << whyNot.toStdString();
+    support::ScopedEnvironment configHome("XDG_CONFIG_HOME", config->path());
+    Menu menu;
+    const QString startup = FindStartupShortcut(QStringLiteral("Tessivo"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(startup).path()));
+
+    // Nothing there and nothing can be written: the tick stays off.
+    ASSERT_TRUE(config->setReadOnly(true));
+    menu.UpdateTrayMenu();
+    menu.mnuStartup->trigger();
+    EXPECT_FALSE(menu.mnuStartup->isChecked());
+    EXPECT_FALSE(QFileInfo::exists(startup));
+
+    // Our entry there and it cannot be removed: the tick stays on, the entry too.
+    ASSERT_TRUE(config->setReadOnly(false));
+    ASSERT_TRUE(CreateStartupShortcut({}, QStringLiteral("Tessivo"), QStringLiteral("/p/tessivo"), {}));
+    ASSERT_TRUE(config->setReadOnly(true));
+    menu.UpdateTrayMenu();
+    ASSERT_TRUE(menu.mnuStartup->isChecked());
+    menu.mnuStartup->trigger();
+    EXPECT_TRUE(menu.mnuStartup->isChecked());
+    EXPECT_TRUE(QFileInfo(startup).isFile());
+    config->setReadOnly(false);
 }
