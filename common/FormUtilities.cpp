@@ -9,9 +9,11 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextEdit>
 #include <algorithm>
 #include <chrono>
@@ -201,6 +203,22 @@ void TintControl(QWidget *control, QPalette::ColorRole role, Colour colour)
     QPalette palette = control->palette();
     palette.setColor(role, ToQColor(colour));
     control->setPalette(palette);
+}
+
+void TintBackground(QWidget *control, Colour colour)
+{
+    control->setAutoFillBackground(true);
+    TintControl(control, QPalette::Window, colour);
+    TintControl(control, QPalette::Button, colour);
+}
+
+void FitSubWindowToClient(ui::Form *dialog, int width, int height)
+{
+    if (QMdiSubWindow *sub = dialog->subWindow()) {
+        const int frame = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
+        const int title = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+        sub->resize(twips::toPixelsX(width) + 2 * frame, twips::toPixelsY(height) + title + frame);
+    }
 }
 
 void SelectAllText(QLineEdit *textBox)

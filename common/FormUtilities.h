@@ -74,6 +74,11 @@ QPushButton *AddButton(QWidget *parent, const QString &name, const QString &capt
 void PlaceControl(QWidget *control, double left, double top, double width, double height);
 // Gives one colour role of a widget's palette a colour (buttons, check boxes).
 void TintControl(QWidget *control, QPalette::ColorRole role, Colour colour);
+// Fills a control's background (its window and button roles) with a colour.
+void TintBackground(QWidget *control, Colour colour);
+// A dialog designed at width x height twips of client area: in the main
+// window's child-window area its sub-window's frame comes around that area.
+void FitSubWindowToClient(ui::Form *dialog, int width, int height);
 // Adds an item to a menu under its name (the action's object name).
 QAction *AddMenuItem(QMenu *menu, QAction *&item, const char *name, const QString &caption);
 

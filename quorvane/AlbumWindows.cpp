@@ -4,10 +4,12 @@
 #include "common/FileSearch.h"
 #include "common/MessageSink.h"
 #include "common/SearchResultList.h"
+#include "controls/AudioVideoPlayer.h"
 #include "controls/ExplorerTreeView.h"
 #include "controls/NewImage.h"
 #include "controls/ThumbnailScroll.h"
 #include "controls/hTooltip.h"
+#include "platform/core/Logging.h"
 #include "platform/core/Twips.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/PictureBox.h"
@@ -21,6 +23,7 @@
 #include "quorvane/MainForm.h"
 #include "quorvane/MediaModule.h"
 #include "quorvane/SharedKeys.h"
+#include "quorvane/SingleImage.h"
 #include "quorvane/SingleVideo.h"
 #include "quorvane/Thumbnails.h"
 
@@ -78,7 +81,11 @@ ui::Form *AlbumWindows::Window(AlbumWindow id) const
 
 ui::Form *AlbumWindows::LoadWindow(AlbumWindow id)
 {
-    return m_windows.Load(id, [](AlbumWindow which) { NotThereYet(which); });
+    const bool loaded = Window(id) != nullptr;
+    ui::Form *window = m_windows.Load(id, [](AlbumWindow which) { NotThereYet(which); });
+    if (window && !loaded)
+        qCInfo(lcWindows, "loaded %s", qPrintable(WindowName(id)));
+    return window;
 }
 
 bool AlbumWindows::UnloadWindow(AlbumWindow id, int mode)
@@ -445,6 +452,31 @@ quorvane::FindFiles *loadedSearch(const AlbumWindows &windows)
     return qobject_cast<quorvane::FindFiles *>(windows.Window(AlbumWindow::FindFiles));
 }
 } // namespace
+
+void AlbumWindows::SetPictureWorkArea(int height, int width)
+{
+    if (auto *picture = qobject_cast<quorvane::SingleImage *>(Window(AlbumWindow::SingleImage))) {
+        picture->WorkHeight = height;
+        picture->WorkWidth = width;
+    }
+}
+
+void AlbumWindows::RefitGifPicture()
+{
+    auto *picture = qobject_cast<quorvane::SingleImage *>(Window(AlbumWindow::SingleImage));
+    if (!picture || !picture->FileName.toLower().endsWith(QLatin1String(".gif")))
+        return;
+    if (picture->Picture1)
+        picture->Picture1->move(picture->Picture1->left(), picture->Picture1->top(), picture->PictureWidth,
+                                picture->PictureHeight);
+    picture->SetFormSize();
+}
+
+void AlbumWindows::RefreshVideoPlayer()
+{
+    if (auto *video = qobject_cast<quorvane::SingleVideo *>(Window(AlbumWindow::SingleVideo)))
+        video->VideoPlayer1->Refresh();
+}
 
 int AlbumWindows::FindFilesState() const
 {

@@ -199,6 +199,14 @@ public:
     // Releases the CD-title lookup (the main window's closing).
     virtual void ReleaseCdTitleLookup();
 
+    // ---- The display windows after the layout rebuild: the height and
+    // width (twips) the picture window may take; a ".gif" it shows refitted
+    // to its picture; the video window's player repainted. Nothing while the
+    // window is not there.
+    virtual void SetPictureWorkArea(int height, int width);
+    virtual void RefitGifPicture();
+    virtual void RefreshVideoPlayer();
+
     // ---- The search window (quorvane/FindFiles.h). Its window state is 0
     // normal, 1 minimised, 2 maximised; while it is not loaded the state
     // reads 0 and these do nothing, but placing and showing, which load it.

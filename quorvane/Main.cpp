@@ -19,6 +19,7 @@
 #include "quorvane/Magnifier.h"
 #include "quorvane/MainForm.h"
 #include "quorvane/MediaModule.h"
+#include "quorvane/OptionsEntry.h"
 #include "quorvane/PrinterSetup.h"
 #include "quorvane/RenameFile.h"
 #include "quorvane/ReplaceVerify.h"
@@ -55,6 +56,7 @@ void RegisterAlbumWindows(AlbumWindows &windows)
     windows.RegisterWindow(AlbumWindow::DeleteVerify, [] { return std::make_unique<DeleteVerify>(); });
     windows.RegisterWindow(AlbumWindow::FindFiles, [] { return std::make_unique<quorvane::FindFiles>(); });
     windows.RegisterWindow(AlbumWindow::Magnifier, [] { return std::make_unique<quorvane::Magnifier>(); });
+    windows.RegisterWindow(AlbumWindow::OptionsEntry, [] { return std::make_unique<OptionsEntry>(); });
     windows.RegisterWindow(AlbumWindow::PrinterSetup, [] { return std::make_unique<quorvane::PrinterSetup>(); });
     windows.RegisterWindow(AlbumWindow::RenameFile, [] { return std::make_unique<RenameFile>(); });
     windows.RegisterWindow(AlbumWindow::ReplaceVerify, [] { return std::make_unique<ReplaceVerify>(); });

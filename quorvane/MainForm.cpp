@@ -277,16 +277,6 @@ void MainForm::Form_Resize()
     Timer2->start();
 }
 
-void MainForm::RebuildLayout()
-{
-    // An open confirmation stays open across the rebuild; its answer still acts.
-    PlaceOpenConfirmations();
-}
-
-void MainForm::Timer2_Timer() {}
-
-void MainForm::SysInfo_SettingChanged(int) {}
-
 void MainForm::Timer1_Timer()
 {
     Timer1->setInterval(FirstRunRecheckMs);

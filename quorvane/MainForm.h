@@ -61,6 +61,10 @@ public:
 
     void Form_Activate() override;
 
+    // Narrows a child window that passes the child-window area's right limit
+    // and shortens one that passes its bottom limit.
+    void SizeForms(ui::Form *f);
+
     // Ends the program with an exit code (leaves the event loop at once);
     // tests put a recorder here.
     std::function<void(int)> EndProgram;
@@ -77,6 +81,11 @@ private:
     virtual void RebuildLayout();
     void Timer2_Timer();
     void SysInfo_SettingChanged(int setting);
+    // A child window put back inside the child-window area (MainFormLayout.cpp).
+    void KeepFormInside(ui::Form *f);
+    // A ".gif" in the picture window refitted; the video window placed.
+    void RefitGifPicture();
+    void PlaceVideoWindow();
 
     void DecideSplash();
     void StartPlayerForAlarm();

@@ -389,12 +389,11 @@ OptionsModel::CloseOutcome OptionsModel::Close(const std::function<int()> &ask, 
     if (!m_saveEnabled)
         return {};
     const int answer = ask();
-    if (answer == 7)
-        return {true, false, answer};
-    // Yes with a save that refused keeps the dialog open, as Cancel does.
-    if (answer == 6 && save())
-        return {true, false, answer};
-    return {false, true, answer};
+    // Yes with a save that refused keeps the dialog open, as Cancel does; a
+    // question closed from outside (no answer) counts as No.
+    if (answer == 2 || (answer == 6 && !save()))
+        return {false, true, answer};
+    return {true, false, answer};
 }
 
 bool WriteOptions(OptionsModel &model, const QString &programFolder)

@@ -140,7 +140,8 @@ public:
     void Saved();
 
     // ---- Closing. With Save on, `ask` puts the question (answer 6 Yes, 7
-    // No, 2 Cancel) and a Yes runs `save`, which answers whether it saved.
+    // No, 2 Cancel, 0 when the question was closed from outside, as No) and
+    // a Yes runs `save`, which answers whether it saved.
     struct CloseOutcome {
         bool unload = true;
         bool unloadCancelled = false;

@@ -51,12 +51,6 @@ const char *const SortCaptions[] = {"By file name", "By file extension", "By fil
 
 constexpr int RowHeight = 255;
 
-void tint(QWidget *w, Colour colour)
-{
-    w->setAutoFillBackground(true);
-    TintControl(w, QPalette::Window, colour);
-    TintControl(w, QPalette::Button, colour);
-}
 
 
 } // namespace
@@ -214,17 +208,12 @@ void SelectionSort::MarkChanged()
 
 void SelectionSort::Form_Load()
 {
-    // In the child-window area the frame comes around the designed client area.
-    if (QMdiSubWindow *sub = subWindow()) {
-        const int frame = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
-        const int title = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
-        sub->resize(twips::toPixelsX(DesignWidth) + 2 * frame, twips::toPixelsY(DesignHeight) + title + frame);
-    }
+    FitSubWindowToClient(this, DesignWidth, DesignHeight);
     PositionForm();
     setBackColor(MediumGrey);
     for (QWidget *w : std::initializer_list<QWidget *>{Frame1, Frame2, TabControl, AllTypes, SortDescending,
                                                        SortOrder[1], SortOrder[2], SortOrder[3], SortOrder[4]})
-        tint(w, MediumGrey);
+        TintBackground(w, MediumGrey);
     TintControl(saveButton, QPalette::Button, LightGrey);
     TintControl(exitButton, QPalette::Button, LightGrey);
     UpdatingChecks = false;
@@ -380,16 +369,10 @@ void SelectionSort::LoadHelpTexts()
 void SelectionSort::Form_KeyDown(int &KeyCode, int &Shift)
 {
     switch (KeyCode) {
-    case shortcut::Escape: {
-        UnloadCancelled = false;
-        const bool closed = Unload();
-        if (closed && !UnloadCancelled && Shift == 1) {
-            ShiftEscapeExit = true;
-            Windows().UnloadMainWindow();
-        }
+    case shortcut::Escape:
+        EscapeDialog(this, Shift);
         KeyCode = 0;
         return;
-    }
     case shortcut::F1:
         if (Windows().HelpButtonEnabled()) {
             setWindowStateCode(ui::state::Minimized);

@@ -2,6 +2,7 @@
 
 #include "common/FormUtilities.h"
 #include "common/MessageSink.h"
+#include "common/ProgramVariables.h"
 #include "controls/ExplorerTreeView.h"
 #include "platform/desktop/Mail.h"
 #include "platform/ui/Form.h"
@@ -26,6 +27,16 @@ void minimiseProgram()
 }
 
 } // namespace
+
+void EscapeDialog(ui::Form *dialog, int shift)
+{
+    UnloadCancelled = false;
+    const bool closed = dialog->Unload();
+    if (closed && !UnloadCancelled && shift == 1) {
+        ShiftEscapeExit = true;
+        Windows().UnloadMainWindow();
+    }
+}
 
 void HandleShortcutKey(QWidget *frm, int KeyCode, int Shift, bool UnloadFirst, bool HasFolderTree)
 {

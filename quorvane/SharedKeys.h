@@ -6,6 +6,10 @@
 
 class QWidget;
 
+namespace ui {
+class Form;
+}
+
 namespace shortcut {
 // The keys the shared handler knows (virtual-key codes).
 inline constexpr int Escape = 27;
@@ -51,6 +55,11 @@ inline void HandleShortcutKey(QWidget *frm, int KeyCode, int Shift, shortcut::Ke
 {
     HandleShortcutKey(frm, KeyCode, Shift, flags.unloadFirst, flags.hasFolderTree);
 }
+
+// Esc in a dialog: closes it (UnloadCancelled cleared first); with Shift
+// alone (`shift` 1), once it closed without its closing being cancelled,
+// the whole program ends too (ShiftEscapeExit).
+void EscapeDialog(ui::Form *dialog, int shift);
 
 // Opens a new message in the user's mail program (xdg-email) with the files
 // attached, one "--attach" and the canonical absolute path each, without

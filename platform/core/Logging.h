@@ -22,3 +22,4 @@ Q_DECLARE_LOGGING_CATEGORY(lcKorbelleStartup)  // korbelle.startup: "ready" once
 Q_DECLARE_LOGGING_CATEGORY(lcMedia)            // quorvane.media: playback, the sound server, the beep
 Q_DECLARE_LOGGING_CATEGORY(lcPresence)         // quorvane.presence: finding and waking the other programs
 Q_DECLARE_LOGGING_CATEGORY(lcSettings)         // quorvane.settings: the settings store and its cipher
+Q_DECLARE_LOGGING_CATEGORY(lcWindows)          // quorvane.windows: the album program's windows, each one loaded

@@ -2,9 +2,14 @@
 
 #include "platform/core/Logging.h"
 
+#include <QGuiApplication>
 #include <QObject>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+#include <QtCore/private/qthread_p.h>
 
 #include <cerrno>
 #include <csignal>
@@ -41,6 +46,42 @@ bool makePipe()
     return true;
 }
 
+// Whether the program's thread runs an event loop of its own inside the
+// main one (a message box, a modal window, a menu waiting for its choice).
+bool insideNestedLoop()
+{
+    const QThreadData *thread = QThreadData::get2(QThread::currentThread());
+    return (thread && thread->loopLevel > 1) || QGuiApplication::modalWindow() != nullptr;
+}
+
+// Closes the windows that hold such a loop, as their close box would.
+void closeModalWindows()
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows())
+        if (window->isVisible() && window->type() == Qt::Popup)
+            window->close();
+    for (int guard = 0; guard < 16; ++guard) {
+        QWindow *modal = QGuiApplication::modalWindow();
+        if (!modal || !modal->close())
+            break;
+    }
+}
+
+// The handler runs only once every nested loop has returned: run inside one,
+// it would close the windows whose code waits below it on the stack.
+void deliver()
+{
+    if (!sessionHandler)
+        return;
+    if (insideNestedLoop()) {
+        closeModalWindows();
+        if (notifier)
+            QTimer::singleShot(20, notifier, [] { deliver(); });
+        return;
+    }
+    sessionHandler();
+}
+
 } // namespace
 
 bool OnSessionEnd(QObject *context, std::function<void()> handler)
@@ -54,8 +95,7 @@ bool OnSessionEnd(QObject *context, std::function<void()> handler)
         char buffer[64];
         while (::read(pipeEnds[0], buffer, sizeof buffer) > 0) {
         }
-        if (sessionHandler)
-            sessionHandler();
+        deliver();
     });
     struct sigaction action {};
     action.sa_handler = onSignal;

@@ -12,7 +12,11 @@ namespace desktop {
 
 // Installs the handler (one per program; a second call replaces it). The
 // handler runs in the event loop of `context`'s thread and is dropped when
-// `context` goes. Answers false when the signals cannot be caught.
+// `context` goes. It never runs inside a nested event loop: a signal that
+// comes while a message box, a modal window or a menu waits for the user
+// closes those (as their close box would, so a question counts as not
+// answered) and the handler runs once their loops have returned. Answers
+// false when the signals cannot be caught.
 bool OnSessionEnd(QObject *context, std::function<void()> handler);
 
 } // namespace desktop

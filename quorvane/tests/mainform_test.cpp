@@ -290,8 +290,9 @@ TEST_F(MainFormTest, ClosingStoresThePlacementByTheWindowsState)
              QTest::qWait(20);
          },
          "No", "300", "450", "10500", "7500"},
+        // The smaller work area moves the window to its origin and shrinks it.
         {"narrow work area", [&](TestMainForm &) { support::SetWorkArea(QRect(0, 0, narrowWidth, narrowHeight)); },
-         "No", "300", "450", QString::number(narrowWidth * 15), QString::number(narrowHeight * 15)},
+         "No", "0", "0", QString::number(narrowWidth * 15), QString::number(narrowHeight * 15)},
     };
     for (const Case &c : cases) {
         SetUp();
@@ -375,6 +376,33 @@ TEST_F(MainFormTest, ResizingMinimisesRebuildsOrWaitsForTheSizeToSettle)
     main.Move(main.Left(), main.Top(), 5000, 7500);
     QTest::qWait(20);
     EXPECT_EQ(main.Width(), 9600);
+}
+
+TEST_F(MainFormTest, TheResizeTickRebuildsOnlyForANewSizeAndAWorkAreaChangeFitsTheWindow)
+{
+    TestMainForm &main = loadActivated();
+    main.Move(0, 0, 10500, 7500);
+    main.RecordedWidth = 10500;
+    main.RecordedHeight = 7500;
+    // Back to the size the layout was made for before the tick: no rebuild.
+    main.Move(0, 0, 11000, 7500);
+    main.Move(0, 0, 10500, 7500);
+    QTest::qWait(900);
+    EXPECT_EQ(main.rebuilds, 0);
+    main.Move(0, 0, 11000, 7500);
+    QTest::qWait(900);
+    EXPECT_EQ(main.rebuilds, 1);
+    EXPECT_FALSE(main.Timer2->isActive());
+
+    // A work area smaller than the window: moved to its origin, shrunk, rebuilt.
+    const int before = main.rebuilds;
+    main.Move(600, 450, main.SysInfo->WorkAreaWidth() + 1500, main.SysInfo->WorkAreaHeight() + 1500);
+    main.Timer2->stop();
+    main.SysInfo->SettingChanged(1);
+    EXPECT_NEAR(main.Left(), std::max(0, main.SysInfo->WorkAreaLeft()), 15);
+    EXPECT_NEAR(main.Width(), main.SysInfo->WorkAreaWidth(), 15);
+    EXPECT_GT(main.rebuilds, before);
+    main.Timer2->stop();
 }
 
 TEST_F(MainFormTest, TheFirstRunTimerOffersTheTourOrTheOptionsAndRechecksWhileTheTourIsMissing)

@@ -281,6 +281,7 @@ TEST_F(OptionsModelTest, TheClosingQuestionDecidesAsTheAnswerAndTheSaveSay)
         {2, true, {false, true, 2}, 0},  // Cancel: stays open
         {6, true, {true, false, 6}, 1},  // Yes: saved and closed
         {6, false, {false, true, 6}, 1}, // Yes, the save refused: stays open
+        {0, true, {true, false, 0}, 0},  // the question closed from outside: as No
     };
     for (const Case &c : cases) {
         OptionsModel model = loaded();
