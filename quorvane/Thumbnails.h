@@ -326,5 +326,6 @@ private:
     std::vector<PendingPicture> m_pendingPictures;
     imaging::PictureDecoder *m_decoder = nullptr;
     bool m_waitCursor = false;
-    int m_audioFill = 0; // counts the audio fills, which may yield to newer ones
+    bool m_escapeDown = false; // Esc went down here; the program ends as it comes up
+    int m_audioFill = 0;       // counts the audio fills, which may yield to newer ones
 };

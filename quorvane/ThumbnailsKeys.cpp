@@ -21,6 +21,8 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include <utility>
+
 namespace {
 
 // A command-bar button's click, while there is a bar.
@@ -156,8 +158,10 @@ void Thumbnails::Form_KeyDown(int &KeyCode, int &Shift)
             VScroll[size_t(t)]->setValue(VScroll[size_t(t)]->Max());
         return;
     case vk::Escape:
-        Windows().UnloadMainWindow();
-        // The window and its controls may be gone: the key ends here.
+        // The program ends when the key comes up: a question its closing
+        // asks (an options dialog not saved) would take the release as its
+        // own Esc and be answered before it was seen.
+        m_escapeDown = true;
         KeyCode = 0;
         return;
     case vk::F1:
@@ -194,6 +198,13 @@ void Thumbnails::Form_KeyDown(int &KeyCode, int &Shift)
 
 void Thumbnails::Form_KeyUp(int &KeyCode, int &Shift)
 {
+    if (KeyCode == vk::Escape) {
+        if (std::exchange(m_escapeDown, false)) {
+            KeyCode = 0;
+            Windows().UnloadMainWindow();
+        }
+        return;
+    }
     if (Shift != vk::CtrlMask)
         return;
     const int t = CurrentTab();
