@@ -135,7 +135,9 @@ void SingleImage::SetFormSize()
         SetFullSize();
         return;
     }
-    const double width = std::max(PictureWidth + 2 * Margin, RowWidth() + Margin) + FrameWidth();
+    // The buttons' row sets the least width, but in a slideshow, which shows none.
+    const double least = SlideshowRunning ? 0 : RowWidth() + Margin;
+    const double width = std::max(PictureWidth + 2 * Margin, least) + FrameWidth();
     const double height = TopOfPicture() + PictureHeight + CaptionSpace() + Margin + FrameHeight();
     if (SlideshowRunning && !SlideshowArea().isEmpty()) {
         const QRect area = SlideshowArea();

@@ -130,10 +130,17 @@ void SlideshowController::Form_Load()
         SingleImageOpen = false;
     }
 
-    // Over the backdrop's bottom right corner.
-    move(area.right() - frameGeometry().width() - 20, area.bottom() - frameGeometry().height() - 20);
+    // Over the backdrop's bottom right corner, again once the frame is known.
+    PlaceOverBackdrop();
+    QTimer::singleShot(100, this, &SlideshowController::PlaceOverBackdrop);
     ApplySeconds();
     Timer1->start();
+}
+
+void SlideshowController::PlaceOverBackdrop()
+{
+    if (isLoaded() && !area.isEmpty())
+        move(area.right() - frameGeometry().width() - 20, area.bottom() - frameGeometry().height() - 20);
 }
 
 void SlideshowController::Form_Activate()

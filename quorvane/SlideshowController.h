@@ -58,6 +58,7 @@ private:
     // Ends the slideshow once, however it is ended.
     void Finish();
     void ApplySeconds();
+    void PlaceOverBackdrop();
 
     QPointer<Background> m_backdrop;
     int m_current = -1;

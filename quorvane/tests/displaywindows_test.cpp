@@ -3,7 +3,8 @@
 // animated GIF at its own size), paging that skips deleted entries, one
 // file from the search, captions stored under their key, pictures that
 // cannot be read, the open flag and keys; the slideshow stepping round the
-// list and its Stop; a picture cell's click opening the real window.
+// list and its Stop; the file buttons; a picture cell's click opening the
+// real window.
 #include "common/CaptionTable.h"
 #include "common/ProgramServices.h"
 #include "controls/Ciferra.h"
@@ -245,6 +246,58 @@ TEST_F(DisplayWindowsTest, KeysAreSharedAndTheResizeFlagIsLeftOnlyWhenTheSizeCha
     QTest::keyClick(w->nextButton, Qt::Key_F2);
     EXPECT_EQ(keys.keys, QStringList{QStringLiteral("SingleImage 113 0 0 0")});
     w->Unload();
+}
+
+TEST_F(DisplayWindowsTest, DeleteAndMoveShowTheNextEntryAndRenameClosesTheWindowFirst)
+{
+    int answer = 6, asked = 0;
+    windows.RegisterWindow(AlbumWindow::DeleteVerify,
+                           [&] { return std::make_unique<support::FakeConfirmation>(answer, &asked); });
+    SaveSetting(keys::DeleteOption, QStringLiteral("1"));
+    const QString other = makeFolder({}, QStringLiteral("other"));
+    for (const char *name : {"a.png", "b.png", "c.png"})
+        picture(QString::fromLatin1(name), {40, 30});
+    PictureFiles = {QStringLiteral("a.png"), QStringLiteral("b.png"), QStringLiteral("c.png"), QString()};
+    SingleImage *w = open(0);
+
+    // Refused: the file stays and shows on.
+    answer = 7;
+    w->deleteButton->click();
+    EXPECT_TRUE(QFile::exists(JoinPath(media, QStringLiteral("a.png"))));
+    EXPECT_EQ(w->FileName, JoinPath(media, QStringLiteral("a.png")));
+    EXPECT_EQ(PictureFiles[0], QStringLiteral("a.png"));
+
+    answer = 6;
+    w->deleteButton->click();
+    EXPECT_FALSE(QFile::exists(JoinPath(media, QStringLiteral("a.png"))));
+    EXPECT_EQ(PictureFiles[0], QString()) << "the entry stays, deleted";
+    EXPECT_EQ(SelectedPicture, 1);
+    EXPECT_EQ(w->FileName, JoinPath(media, QStringLiteral("b.png")));
+
+    windows.onChooseDirectory = [&](const QString &, const QString &) {
+        ChosenFolder = other;
+        DirectoryCancelled = false;
+    };
+    w->moveButton->click();
+    EXPECT_TRUE(QFile::exists(JoinPath(other, QStringLiteral("b.png"))));
+    EXPECT_FALSE(QFile::exists(JoinPath(media, QStringLiteral("b.png"))));
+    EXPECT_EQ(PictureFiles[1], QString());
+    EXPECT_EQ(w->FileName, JoinPath(media, QStringLiteral("c.png")));
+
+    // The last file gone: the window closes.
+    w->deleteButton->click();
+    EXPECT_FALSE(SingleImageOpen);
+    EXPECT_EQ(windows.Window(AlbumWindow::SingleImage), nullptr);
+    EXPECT_EQ(asked, 3);
+
+    // Rename closes the window, then opens the rename window for the entry.
+    picture(QStringLiteral("d.png"), {40, 30});
+    PictureFiles = {QStringLiteral("d.png"), QString()};
+    w = open(0);
+    w->renameButton->click();
+    EXPECT_FALSE(SingleImageOpen);
+    EXPECT_EQ(SourceFile, QStringLiteral("d.png"));
+    EXPECT_NE(windows.Window(AlbumWindow::RenameFile), nullptr);
 }
 
 TEST_F(DisplayWindowsTest, TheSlideshowStepsRoundTheListSkippingDeletedEntriesAndStopSelects)
