@@ -1,8 +1,11 @@
 #include "korbelle/DrawingTools.h"
 
 #include "korbelle/EffectsMenu.h"
+#include "korbelle/KorbelleWindows.h"
 #include "korbelle/MainForm.h"
+#include "korbelle/PictureWindow.h"
 #include "korbelle/core/Engine.h"
+#include "korbelle/core/actions/TextTool.h"
 
 namespace korbelle {
 
@@ -15,6 +18,18 @@ void DrawingTools::LoadEffectsMenu()
 {
     if (MainForm *main = MainForm::instance())
         korbelle::LoadEffectsMenu(*main);
+}
+
+void DrawingTools::ApplyText()
+{
+    if (PictureWindow *window = Windows().ActivePaintWindow())
+        korbelle::ApplyText(window->document());
+}
+
+void DrawingTools::CancelText()
+{
+    if (PictureWindow *window = Windows().ActivePaintWindow())
+        korbelle::CancelText(window->document());
 }
 
 namespace {

@@ -20,6 +20,11 @@ public:
 
     // Fills the main window's Effects menu from the program folder's Effects.
     virtual void LoadEffectsMenu();
+
+    // The text tool's "Apply Text" and "Cancel Text" (the tool panel's text
+    // buttons); the default does nothing until the text tool is there.
+    virtual void ApplyText();
+    virtual void CancelText();
 };
 
 // The program's drawing tools; never null (the default until one is installed).

@@ -5,6 +5,7 @@
 #include "common/MsgBoxEnhanced.h"
 #include "common/ProgramVariables.h"
 #include "common/StartCommand.h"
+#include "korbelle/FontChoosers.h"
 #include "korbelle/IconExtractor.h"
 #include "korbelle/KorbelleModule.h"
 #include "korbelle/KorbellePaintShell.h"
@@ -15,6 +16,7 @@
 #include "korbelle/SaveDialog.h"
 #include "korbelle/core/DrawingState.h"
 #include "korbelle/frmColor.h"
+#include "korbelle/frmControls.h"
 #include "korbelle/frmMonitor.h"
 #include "korbelle/frmNew.h"
 #include "korbelle/frmNewSwatch.h"
@@ -30,6 +32,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <cstdio>
@@ -116,6 +119,13 @@ int RunProgram(char *programPath, presence::PresenceServer &mainCaption, presenc
     {
         frmMonitor monitor;
         monitor.Load();
+        // The tool panel outlives the main window its strips dock in.
+        frmControls toolPanel;
+        SetToolPanel(&toolPanel);
+        const auto uninstallPanel = qScopeGuard([] { SetToolPanel(nullptr); });
+        FontChoosers fontLists;
+        SetFontLists(&fontLists);
+        const auto uninstallLists = qScopeGuard([] { SetFontLists(nullptr); });
         MainForm mainForm;
         mainWindow = &mainForm;
         bool ending = false;

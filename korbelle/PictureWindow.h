@@ -36,6 +36,9 @@ public:
     // of the horizontal and vertical scroll ranges, or negative to leave
     // that bar where it is.
     virtual void RealignZoom(double x, double y) = 0;
+    // The paint area takes the current tool's pointer (the standard one for
+    // the Cursor tool).
+    virtual void ApplyToolPointer() {}
 
     // The window's name: the file path of an opened picture, the title of a new one.
     QString Tag();

@@ -67,11 +67,16 @@ void DrawGrooveRight(ui::Surface &s)
 
 void DrawRaisedEdge(ui::Surface &s)
 {
+    DrawEdge(s, Highlight, Shadow);
+}
+
+void DrawEdge(ui::Surface &s, Colour topLeft, Colour bottomRight)
+{
     const double w = s.scaleWidth(), h = s.scaleHeight();
-    s.line(0, 0, w, 0, Highlight);
-    s.line(0, 0, 0, h, Highlight);
-    s.line(w - 1, 1, w - 1, h, Shadow);
-    s.line(1, h - 1, w, h - 1, Shadow);
+    s.line(0, 0, w, 0, topLeft);
+    s.line(0, 0, 0, h, topLeft);
+    s.line(w - 1, 1, w - 1, h, bottomRight);
+    s.line(1, h - 1, w, h - 1, bottomRight);
 }
 
 void DrawFramedEdge(ui::Surface &s)

@@ -5,6 +5,8 @@
 // Effects menu, the tool settings, the start colours (black and white) and
 // the gradient strip. While the splash shows, five of its steps show a
 // status text and wait a second.
+#include "platform/core/Colours.h"
+
 namespace ui {
 class Surface;
 }
@@ -21,6 +23,9 @@ void DrawGrooveTop(ui::Surface &s);
 void DrawGrooveLeft(ui::Surface &s);
 void DrawGrooveRight(ui::Surface &s);
 void DrawRaisedEdge(ui::Surface &s);
+// The size buttons' edge: the top and left lines in one colour, the right
+// and bottom lines in the other.
+void DrawEdge(ui::Surface &s, Colour topLeft, Colour bottomRight);
 void DrawFramedEdge(ui::Surface &s);
 
 } // namespace korbelle

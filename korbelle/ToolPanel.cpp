@@ -143,6 +143,16 @@ void ToolPanel::DrawColorGradient()
 
 void ToolPanel::DrawButton(int, bool) {}
 
+void ToolPanel::UnClickButton()
+{
+    if (m_selector)
+        m_selector->hide();
+}
+
+void ToolPanel::ShowHideFonts() {}
+
+void ToolPanel::ShowHideFontStyle() {}
+
 ui::SurfaceWidget *ToolPanel::DrawToolbar(int tool)
 {
     if (tool < 0 || tool >= ToolCount)

@@ -45,8 +45,15 @@ public:
     virtual void LoadColorSwatches();
     virtual void SetColorBars();
     virtual void DrawColorGradient();
-    // Draws size button `index` sunken (down) or raised.
+    // Draws size button `index` sunken (down) or raised; a raised drawing
+    // also closes an open font list and then an open font-style list.
     virtual void DrawButton(int index, bool down);
+    // Every size button released (drawn raised) and the size selector hidden.
+    virtual void UnClickButton();
+    // Opens or closes the font list, and the font-style list (the lists
+    // call them too after a choice).
+    virtual void ShowHideFonts();
+    virtual void ShowHideFontStyle();
 
     // The panel's controls that the set-up docks and draws on; null for one
     // that does not exist.

@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextDocument>
 #include <cmath>
 
 namespace korbelle {
@@ -133,6 +134,9 @@ frmPaint::frmPaint()
     TextInput->setFrameShape(QFrame::NoFrame);
     TextInput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextInput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // No inner margin: the text stands where it will be drawn.
+    TextInput->document()->setDocumentMargin(0);
+    TextInput->setLineWrapMode(QPlainTextEdit::NoWrap);
     TextInput->hide();
     lblTextSize = new QLabel(this);
     lblTextSize->setObjectName(QStringLiteral("lblTextSize"));
@@ -142,6 +146,7 @@ frmPaint::frmPaint()
     // The typing box follows the document's, and the document takes what is typed.
     m_doc.onTextInputChanged = [this] { FollowTextInput(); };
     connect(TextInput, &QPlainTextEdit::textChanged, this, [this] { m_doc.TextInput.Text = TextInput->toPlainText(); });
+    TextInput->installEventFilter(this);
     m_doc.engine = [](PictureDocument &doc, qint16 &x, qint16 &y, double &zoom, bool &drawing) {
         Tools().PaintAreaMouse(doc, x, y, zoom, drawing);
     };
@@ -185,11 +190,39 @@ void frmPaint::FollowTextInput()
         TextInput->setPlainText(box.Text);
     TextInput->setGeometry(box.Place.translated(Border, Border));
     TextInput->setFont(box.Font);
+    // The box holds all of its text: it never stays scrolled.
+    TextInput->verticalScrollBar()->setValue(0);
+    TextInput->horizontalScrollBar()->setValue(0);
     QPalette colours = TextInput->palette();
     colours.setColor(QPalette::Text, ToQColor(box.ForeColor));
     colours.setColor(QPalette::Base, ToQColor(box.BackColor));
     TextInput->setPalette(colours);
+    const bool showing = box.Visible && !TextInput->isVisible();
     TextInput->setVisible(box.Visible);
+    if (showing)
+        TextInput->setFocus();
+    lblTextSize->setText(box.SizeCaption);
+}
+
+bool frmPaint::eventFilter(QObject *watched, QEvent *event)
+{
+    // At each key down and up while it shows, the box takes the size of its
+    // text and one more "M".
+    if (watched == TextInput && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        && m_doc.TextInput.Visible)
+        ResizeTextInput();
+    return ui::Form::eventFilter(watched, event);
+}
+
+void frmPaint::ResizeTextInput()
+{
+    TextBox &box = m_doc.TextInput;
+    if (!box.Visible)
+        return;
+    box.Text = TextInput->toPlainText();
+    box.SizeCaption = box.Text + QStringLiteral("M");
+    box.Place.setSize(MeasureTextBox(box));
+    m_doc.textInputChanged();
 }
 
 // ---- Layout and zoom.
@@ -282,13 +315,18 @@ void frmPaint::PaintArea_MouseMove(double x, double y)
         main->lblCoords->setCaption(QStringLiteral("%1, %2").arg(report.pixel.x()).arg(report.pixel.y()));
         main->CoordsInfo->update();
     }
+    ApplyToolPointer();
+    if (Drawing().CurrentTool == EyedropperTool)
+        ShowPixelColor(report.pixel);
+}
+
+void frmPaint::ApplyToolPointer()
+{
     const int tool = Drawing().CurrentTool;
     if (tool != 0)
         PaintArea->setCursor(Panel().MyCursor(tool));
     else
         PaintArea->unsetCursor();
-    if (tool == EyedropperTool)
-        ShowPixelColor(report.pixel);
 }
 
 void frmPaint::PaintArea_MouseUp(int button, double x, double y)

@@ -59,6 +59,7 @@ public:
     void Form_Resize() override;
     void ChangeZoomFactor() override;
     void RealignZoom(double x, double y) override;
+    void ApplyToolPointer() override;
 
     // The members both faces have, as the form's.
     QString caption() const { return ui::Form::caption(); }
@@ -85,10 +86,13 @@ protected:
     void Form_Load() override;
     void Form_QueryUnload(int &cancel, int unloadMode) override;
     void Form_KeyDown(int &keyCode, int &shift) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Scrolled();
     void FollowTextInput();
+    // The box sized to its text and one "M".
+    void ResizeTextInput();
     void ShowPixelColor(QPoint pixel);
     void HideInformation();
     // The close question's answer: false when the window is to stay.

@@ -1,4 +1,6 @@
 #include "tessivo/Main.h"
+#include "tessivo/DvdControl.h"
+#include "tessivo/VlcDvdControl.h"
 
 #include "common/ProgramServices.h"
 #include "common/ProgramVariables.h"
@@ -62,6 +64,8 @@ int RunProgram(char *programPath, presence::PresenceServer &presence, const QStr
     // Shutting the computer down goes through the desktop's login manager.
     desktop::LogindPower power(QDBusConnection::systemBus());
     desktop::SetSystemPower(&power);
+    // The DVD player plays through libVLC's DVD navigation.
+    SetDvdControlMaker([] { return std::make_unique<VlcDvdControl>(); });
     int exitCode = 0;
     {
         Menu menu;

@@ -299,23 +299,13 @@ void PlayCD::SetupBalloonHelp()
 
 void PlayCD::PaintPlayerWindow()
 {
-    PaintGradient(this, 255, 255, 255, 1);
-    DrawFormFrame(this);
-    const bool large = LargeLayout();
-    const Colour text = large ? RGB(0, 0, 0) : RGB(255, 255, 255);
-    Label1->setForeColor(text);
-    SetControlTextColour(Check1, text);
-    SetControlBackColour(Check1, large ? RGB(178, 178, 178) : RGB(103, 103, 103));
-    Slider1->setBackColor(large ? RGB(178, 178, 178) : RGB(103, 103, 103));
-    Slider2->setBackColor(large ? RGB(157, 157, 157) : RGB(50, 50, 50));
+    PaintPlayerSkin(this, LargeLayout(), {RGB(178, 178, 178), RGB(103, 103, 103), RGB(157, 157, 157), RGB(50, 50, 50)},
+                    Label1.get(), Check1, Slider1, Slider2);
 }
 
 void PlayCD::SetLargeWindowRegion()
 {
-    const int w = twips::roundHalfEven(Width() / twips::perPixelX());
-    const int h = twips::roundHalfEven(double(LargeRegionHeight) / twips::perPixelY());
-    const int t = twips::roundHalfEven(double(MeasureTitleHeight(this)) / twips::perPixelY());
-    setMask(QRegion(QRect(QPoint(2, t), QPoint(w - 4, h - 4))));
+    ClipPlayerToHeight(this, LargeRegionHeight);
 }
 
 void PlayCD::showLowerPanel(bool on)

@@ -1,15 +1,19 @@
 #include "tessivo/PlayerParts.h"
 
 #include "common/FormUtilities.h"
+#include "controls/NewSlider.h"
 #include "controls/WorkAreaInfo.h"
 #include "platform/core/Twips.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/GraphicControls.h"
+#include "tessivo/FormFrame.h"
 #include "tessivo/PlayerPictures.h"
 #include "tessivo/WindowParts.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <algorithm>
 
 namespace tessivo {
@@ -91,6 +95,27 @@ QPushButton *AltKeyTransportButton(int keyCode, const std::array<QPushButton *, 
         if (keyCode == keys[i])
             return buttons[i];
     return nullptr;
+}
+
+void PaintPlayerSkin(ui::Form *window, bool large, const PlayerShades &shades, ui::LabelControl *volumeLabel,
+                     QCheckBox *repeat, NewSlider *position, NewSlider *volume)
+{
+    PaintGradient(window, 255, 255, 255, 1);
+    DrawFormFrame(window);
+    const Colour text = large ? RGB(0, 0, 0) : RGB(255, 255, 255);
+    volumeLabel->setForeColor(text);
+    SetControlTextColour(repeat, text);
+    SetControlBackColour(repeat, large ? shades.positionLarge : shades.positionSmall);
+    position->setBackColor(large ? shades.positionLarge : shades.positionSmall);
+    volume->setBackColor(large ? shades.volumeLarge : shades.volumeSmall);
+}
+
+void ClipPlayerToHeight(ui::Form *window, int heightTwips)
+{
+    const int w = twips::roundHalfEven(window->Width() / twips::perPixelX());
+    const int h = twips::roundHalfEven(double(heightTwips) / twips::perPixelY());
+    const int t = twips::roundHalfEven(double(MeasureTitleHeight(window)) / twips::perPixelY());
+    window->setMask(QRegion(QRect(QPoint(2, t), QPoint(w - 4, h - 4))));
 }
 
 } // namespace tessivo

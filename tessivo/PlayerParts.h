@@ -3,16 +3,21 @@
 // alike: the row of transport buttons, the four play-sequence options with
 // the etched frame round them, and the window's default place. Sizes are in
 // twips.
+#include "platform/core/Colours.h"
+
 #include <QPointF>
 #include <array>
 #include <memory>
 
+class NewSlider;
+class QCheckBox;
 class QPushButton;
 class QRadioButton;
 class QWidget;
 
 namespace ui {
 class Form;
+class LabelControl;
 class LineControl;
 class SurfaceWidget;
 } // namespace ui
@@ -39,6 +44,20 @@ void MakeOptionsFrame(ui::SurfaceWidget *on, std::unique_ptr<ui::LineControl> *l
 // S stop, R restart, B jump back, F jump forward and `nextKey` next, the
 // buttons given in that order; null for any other key.
 QPushButton *AltKeyTransportButton(int keyCode, const std::array<QPushButton *, 7> &buttons, int nextKey);
+
+// A skinned player's look in its large or its small layout: the white
+// gradient and the frame; the volume label's and the repeat box's text
+// black (large) or white (small); the repeat box and the position slider on
+// the layout's position shade, the volume slider on its volume shade.
+struct PlayerShades {
+    Colour positionLarge, positionSmall, volumeLarge, volumeSmall;
+};
+void PaintPlayerSkin(ui::Form *window, bool large, const PlayerShades &shades, ui::LabelControl *volumeLabel,
+                     QCheckBox *repeat, NewSlider *position, NewSlider *volume);
+
+// Clips a skinned player to its large layout's region whatever its height:
+// from (2, caption height) to (width - 4, `heightTwips` - 4) in pixels.
+void ClipPlayerToHeight(ui::Form *window, int heightTwips);
 
 // Where a player opens without a stored place: its inner area on the work
 // area's top-left corner.

@@ -323,23 +323,13 @@ void SingleAudio::AddBalloonTips()
 
 void SingleAudio::ApplySkin()
 {
-    PaintGradient(this, 255, 255, 255, 1);
-    DrawFormFrame(this);
-    const bool full = FullLayout();
-    const Colour text = full ? RGB(0, 0, 0) : RGB(255, 255, 255);
-    Label1->setForeColor(text);
-    SetControlTextColour(Check1, text);
-    SetControlBackColour(Check1, full ? RGB(167, 167, 167) : RGB(97, 97, 97));
-    Slider1->setBackColor(full ? RGB(167, 167, 167) : RGB(97, 97, 97));
-    Slider2->setBackColor(full ? RGB(146, 146, 146) : RGB(52, 52, 52));
+    PaintPlayerSkin(this, FullLayout(), {RGB(167, 167, 167), RGB(97, 97, 97), RGB(146, 146, 146), RGB(52, 52, 52)},
+                    Label1.get(), Check1, Slider1, Slider2);
 }
 
 void SingleAudio::ClipToFullHeight()
 {
-    const int w = twips::roundHalfEven(Width() / twips::perPixelX());
-    const int h = twips::roundHalfEven(7365.0 / twips::perPixelY());
-    const int t = twips::roundHalfEven(double(MeasureTitleHeight(this)) / twips::perPixelY());
-    setMask(QRegion(QRect(QPoint(2, t), QPoint(w - 4, h - 4))));
+    ClipPlayerToHeight(this, 7365);
 }
 
 void SingleAudio::showPlaylistPart(bool on)

@@ -9,5 +9,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcStartup)  // tessivo.startup: "ready" once the star
 Q_DECLARE_LOGGING_CATEGORY(lcDispatch) // tessivo.dispatch: each command run, with its test number
 Q_DECLARE_LOGGING_CATEGORY(lcBrowser)  // tessivo.browser: tabs opened, the window shown, addresses refused
 Q_DECLARE_LOGGING_CATEGORY(lcAlarm)    // tessivo.alarm: an alarm found too late to sound
+Q_DECLARE_LOGGING_CATEGORY(lcDvd)      // tessivo.dvd: a DVD title the data file refused
 Q_DECLARE_LOGGING_CATEGORY(lcPower)    // tessivo.power: a shut-down the login manager refused
 } // namespace tessivo

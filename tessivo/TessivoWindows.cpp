@@ -16,6 +16,11 @@ PlayCDFace &TessivoWindows::PlayCD()
     return m_playCD;
 }
 
+PlayerFace &TessivoWindows::PlayDVD()
+{
+    return m_playDVD;
+}
+
 FindFilesFace &TessivoWindows::FindFiles()
 {
     return m_findFiles;

@@ -7,6 +7,7 @@
 #include "tessivo/CDTitle.h"
 #include "tessivo/FindFiles.h"
 #include "tessivo/PlayCD.h"
+#include "tessivo/PlayDVD.h"
 #include "tessivo/PlayList1.h"
 #include "tessivo/PlayList2.h"
 #include "tessivo/PlayerWindows.h"
@@ -25,6 +26,7 @@ public:
 
     SingleAudioFace &SingleAudio() override;
     PlayCDFace &PlayCD() override;
+    PlayerFace &PlayDVD() override;
     FindFilesFace &FindFiles() override;
     BrowserFace &Browser() override;
     SingleVideoFace &SingleVideo() override;
@@ -40,6 +42,7 @@ public:
 private:
     SingleAudioWindow m_singleAudio;
     PlayCDWindow m_playCD;
+    PlayDVDWindow m_playDVD;
     FindFilesWindowFace m_findFiles;
     BrowserWindow m_browser;
     SingleVideoWindow m_singleVideo;

@@ -28,7 +28,12 @@ QImage MutePicture(bool muted)
 }
 
 VolumeDisplay::VolumeDisplay(NewSlider *slider, ui::LabelControl *label, QAbstractButton *muteButton, QTimer *timer)
-    : m_slider(slider), m_label(label), m_muteButton(muteButton), m_timer(timer)
+    : VolumeDisplay(slider, muteButton, timer, [label](int volume, bool) { label->setCaption(VolumeText(volume)); })
+{
+}
+
+VolumeDisplay::VolumeDisplay(NewSlider *slider, QAbstractButton *muteButton, QTimer *timer, Shown show)
+    : m_slider(slider), m_show(std::move(show)), m_muteButton(muteButton), m_timer(timer)
 {
     auto userMoved = [this](int value) {
         if (!VolumeUpdating)
@@ -41,7 +46,7 @@ VolumeDisplay::VolumeDisplay(NewSlider *slider, ui::LabelControl *label, QAbstra
 void VolumeDisplay::SetVolume(int volume)
 {
     m_timer->stop();
-    m_label->setCaption(VolumeText(volume));
+    m_show(volume, false);
     SetMixerVolume(mixer::Speakers, volume);
     SetMixerVolume(mixer::CdAudio, volume);
     SetMixerVolume(mixer::WaveOut, volume);
@@ -65,7 +70,7 @@ void VolumeDisplay::Timer2_Timer()
     if (!m_slider->Scrolling())
         m_slider->setValue(*volume);
     VolumeUpdating = false;
-    m_label->setCaption(VolumeText(*volume));
+    m_show(*volume, *muted);
     // Only a volume that differs is written: no request to the server twice a second.
     for (int follower : {mixer::CdAudio, mixer::WaveOut})
         if (ReadMixerVolume(follower) != volume)
@@ -77,6 +82,7 @@ void VolumeDisplay::muteButton_Click()
     const bool muted = GetMixerMute(mixer::SpeakersMute);
     showMute(!muted);
     SetMixerMute(mixer::SpeakersMute, !muted);
+    m_show(m_slider->value(), !muted);
 }
 
 } // namespace tessivo

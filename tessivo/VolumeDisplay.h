@@ -7,6 +7,7 @@
 // speakers', CD and wave volumes.
 #include <QImage>
 #include <QString>
+#include <functional>
 
 class NewSlider;
 class QAbstractButton;
@@ -28,6 +29,10 @@ QImage MutePicture(bool muted);
 class VolumeDisplay {
 public:
     VolumeDisplay(NewSlider *slider, ui::LabelControl *label, QAbstractButton *muteButton, QTimer *timer);
+    // The volume shown otherwise: `show` gets the volume and whether the
+    // speakers are muted (the DVD player's sound panel).
+    using Shown = std::function<void(int volume, bool muted)>;
+    VolumeDisplay(NewSlider *slider, QAbstractButton *muteButton, QTimer *timer, Shown show);
 
     // The window sets its volume slider itself (the slider's events then
     // set no volume).
@@ -45,7 +50,7 @@ private:
     void showMute(bool muted);
 
     NewSlider *m_slider;
-    ui::LabelControl *m_label;
+    Shown m_show;
     QAbstractButton *m_muteButton;
     QTimer *m_timer;
 };

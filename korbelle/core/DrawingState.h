@@ -91,6 +91,9 @@ struct DrawingState {
     Qt::Alignment lblAngleAlignment = Qt::AlignHCenter;
     QString lblFontCaption = QStringLiteral("Fontname");
     QString lblFontStyleCaption = QStringLiteral("FontStyle");
+    // The style label shows its style (the style list sets them).
+    bool lblFontStyleBold = false;
+    bool lblFontStyleItalic = false;
 
     // A setting's value held to its entry's bounds (the number box clamps
     // only when it loses the focus); an entry outside the table: 0.

@@ -4,6 +4,8 @@
 #include "korbelle/core/PictureLimits.h"
 #include "platform/core/Twips.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -47,6 +49,13 @@ QImage PictureDocument::BlankLayer(QSize size, Colour colour)
     atLayerResolution(image);
     image.fill(ToQColor(colour));
     return image;
+}
+
+QSize MeasureTextBox(const TextBox &box)
+{
+    // A label sized to its caption: every line, tabs expanded.
+    const QFontMetrics metrics(box.Font);
+    return metrics.boundingRect(QRect(), Qt::TextExpandTabs, box.SizeCaption).size();
 }
 
 void PictureDocument::textInputChanged() const

@@ -49,7 +49,13 @@ struct TextBox {
     Colour ForeColor = RGB(0, 0, 0);
     Colour BackColor = RGB(255, 255, 255);
     bool Visible = false;
+    // The caption of the window's measuring label (lblTextSize), which sizes
+    // the box: its text and an "M" while typing, "M" alone when emptied.
+    QString SizeCaption = QStringLiteral("M");
 };
+
+// The measuring label's size: its caption in the box's font (pixels).
+QSize MeasureTextBox(const TextBox &box);
 
 // Where the window's parts go for a client area (pixels), as the window
 // lays itself out.

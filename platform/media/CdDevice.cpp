@@ -543,4 +543,9 @@ Result CdDevice::closeDoor()
     return d->door->close() ? Result::Ok : Result::NotReady;
 }
 
+std::shared_ptr<Door> DoorOf(const QString &devicePath)
+{
+    return makeDoor(devicePath, !isBlockDevice(devicePath));
+}
+
 } // namespace cd

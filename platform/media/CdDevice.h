@@ -53,6 +53,8 @@ public:
 // tests install fakes. A null factory restores the default.
 using DoorFactory = std::function<std::shared_ptr<Door>(const QString &devicePath)>;
 void SetDoorFactory(DoorFactory factory);
+// The door of a device path as the factory makes it; null: none.
+std::shared_ptr<Door> DoorOf(const QString &devicePath);
 
 class CdDevice {
 public:

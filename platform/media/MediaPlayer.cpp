@@ -256,6 +256,20 @@ MediaInfo MediaPlayer::open(const QString &path, int timeoutMs)
     return info;
 }
 
+bool MediaPlayer::openLocation(const QString &location)
+{
+    close();
+    if (!m_player)
+        return false;
+    libvlc_media_t *media = libvlc_media_new_location(Engine(), location.toUtf8().constData());
+    if (!media)
+        return false;
+    m_media = media;
+    libvlc_media_player_set_media(m_player, m_media);
+    ++m_generation;
+    return true;
+}
+
 void MediaPlayer::close()
 {
     if (!m_player)

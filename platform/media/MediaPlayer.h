@@ -42,6 +42,9 @@ public:
     // Opens `path` and reads its length, tracks and tags, waiting at most
     // timeoutMs for them. A file that cannot be played is not kept open.
     MediaInfo open(const QString &path, int timeoutMs = 5000);
+    // Opens a location libVLC reads itself ("dvd:///media/disc") without
+    // reading it first; false when it cannot be made.
+    bool openLocation(const QString &location);
     void close();
     bool isOpen() const { return m_media != nullptr; }
 
@@ -59,6 +62,8 @@ public:
     // held; answers false (without running it) when there is no frame.
     bool withFrame(const std::function<void(const QImage &)> &paint) const;
     bool hasFrame() const;
+    // libVLC's player, for the calls of a kind of medium (a DVD's navigation).
+    libvlc_media_player_t *vlcPlayer() const { return m_player; }
 
 signals:
     void endReached();

@@ -116,6 +116,17 @@ inline constexpr SettingKey Defined{"Defined", "No"};
 // How the album program deletes a file: "0" to the Trash, "1" completely, "2" wiped.
 inline constexpr SettingKey DeleteOption{"DeleteOption", "0"};
 inline constexpr SettingKey DIBPrior{"DIBPrior", ""};
+// The DVD player: full screen at the start ("1"), its size (twips), place
+// (empty: centred), maximised ("Yes"), kept on top ("1") and the scan speed
+// of Fast Forward and Backwards (2 to 7).
+inline constexpr SettingKey DVDFullScreen{"DVDFullScreen", "0"};
+inline constexpr SettingKey DVDHeight{"DVDHeight", "6960"};
+inline constexpr SettingKey DVDLeft{"DVDLeft", ""};
+inline constexpr SettingKey DVDMaximized{"DVDMaximized", "No"};
+inline constexpr SettingKey DVDOnTop{"DVDOnTop", "0"};
+inline constexpr SettingKey DVDScanSpeed{"DVDScanSpeed", "2"};
+inline constexpr SettingKey DVDTop{"DVDTop", ""};
+inline constexpr SettingKey DVDWidth{"DVDWidth", "8370"};
 inline constexpr SettingKey EMFPrior{"EMFPrior", ""};
 inline constexpr SettingKey GIFPrior{"GIFPrior", ""};
 inline constexpr SettingKey ICOPrior{"ICOPrior", ""};

@@ -3,6 +3,7 @@
 // start-up and dispatch lines switched on.
 #include "platform/desktop/MimeApps.h"
 #include "platform/files/OpticalDisc.h"
+#include "platform/media/DvdPlayer.h"
 #include "platform/presence/Presence.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/CddbTestServer.h"
@@ -330,6 +331,32 @@ TEST_F(StartupTest, AnAlarmSetForThePlainStartRingsAtItsMinuteAtItsVolume)
     program.process().signal(SIGTERM);
     EXPECT_TRUE(program.endsWith(0));
     EXPECT_TRUE(server.streamsOf(pid).isEmpty());
+}
+
+TEST_F(StartupTest, TheDvdSwitchWithoutAVideoDvdSaysSoAndStoresNothing)
+{
+    for (int n = 0; n < 8; ++n)
+        if (media::DvdPlayer::DiscId(QStringLiteral("/dev/sr%1").arg(n)))
+            GTEST_SKIP() << "a drive here holds a video DVD";
+    support::PrivateSoundServer server;
+    ASSERT_TRUE(server.isRunning()) << server.error().toStdString();
+    Tessivo program(folder);
+    program.process().setEnvironmentValue(QStringLiteral("PULSE_SERVER"), server.address());
+    ASSERT_TRUE(program.start({QStringLiteral("//dvd")}));
+    ASSERT_TRUE(program.waitForReady()) << program.lines().join('\n').toStdString();
+    const QString said = QStringLiteral("DVD Player\tDVD player is not available");
+    ASSERT_TRUE(support::WaitFor([&] { return program.process().messages().contains(said); }, 20000))
+        << program.process().messages().join('\n').toStdString();
+    // A second "//dvd" to the running program does the same.
+    Tessivo second(folder);
+    ASSERT_TRUE(second.start({QStringLiteral("//dvd")}));
+    EXPECT_TRUE(second.endsWith(0));
+    EXPECT_TRUE(support::WaitFor([&] { return program.process().messages().count(said) == 2; }, 20000))
+        << program.process().messages().join('\n').toStdString();
+    for (const SettingKey &key : {keys::DVDMaximized, keys::DVDHeight, keys::DVDWidth, keys::DVDTop, keys::DVDLeft})
+        EXPECT_EQ(GetSetting(key), key.Default()) << key.name;
+    program.process().signal(SIGTERM);
+    EXPECT_TRUE(program.endsWith(0));
 }
 
 TEST_F(StartupTest, TheCdSwitchWithoutAnAudioCdOpensNothingAndTheProgramRunsOn)

@@ -6,11 +6,13 @@
 #include <algorithm>
 
 namespace support {
-namespace {
-bool runTool(const QString &program, const QStringList &args, QString *error)
+
+bool RunTool(const QString &program, const QStringList &args, QString *error, const QProcessEnvironment *environment)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
+    if (environment)
+        p.setProcessEnvironment(*environment);
     p.start(program, args);
     if (!p.waitForStarted(10000)) {
         if (error)
@@ -26,6 +28,8 @@ bool runTool(const QString &program, const QStringList &args, QString *error)
     }
     return true;
 }
+
+namespace {
 
 QByteArray syncSafe(quint32 n)
 {
@@ -55,7 +59,7 @@ QByteArray field(const QString &text, int width)
 bool MakeTone(const QString &path, double seconds, QString *error, int frequency)
 {
     QFile::remove(path);
-    return runTool(QStringLiteral("sox"),
+    return RunTool(QStringLiteral("sox"),
                    {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"), QStringLiteral("-c"),
                     QStringLiteral("2"), path, QStringLiteral("synth"), QString::number(seconds),
                     QStringLiteral("sine"), QString::number(frequency), QStringLiteral("vol"), QStringLiteral("0.5")},
@@ -128,7 +132,7 @@ bool MakeMovie(const QString &path, double seconds, QSize size, bool withSound, 
     if (withSound)
         args << QStringLiteral("-c:a") << QStringLiteral("aac") << QStringLiteral("-b:a") << QStringLiteral("96k");
     args << path;
-    return runTool(QStringLiteral("ffmpeg"), args, error);
+    return RunTool(QStringLiteral("ffmpeg"), args, error);
 }
 
 bool PrependId3v2(const QString &path, const QString &title, const QString &artist)

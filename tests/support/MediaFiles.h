@@ -4,8 +4,16 @@
 // answers false (and says why in *error) when the file could not be made.
 #include <QSize>
 #include <QString>
+#include <QStringList>
+
+class QProcessEnvironment;
 
 namespace support {
+
+// Runs a tool to its end (two minutes at most); false (and why in *error)
+// when it cannot be started or fails. `environment`: its own, when given.
+bool RunTool(const QString &program, const QStringList &args, QString *error,
+             const QProcessEnvironment *environment = nullptr);
 
 // A sine tone of `seconds` (format by the extension: .mp3, .wav, .ogg ...).
 bool MakeTone(const QString &path, double seconds, QString *error = nullptr, int frequency = 440);

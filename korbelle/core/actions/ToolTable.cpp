@@ -1,4 +1,5 @@
 #include "korbelle/core/actions/ToolTable.h"
+#include "korbelle/core/actions/TextTool.h"
 
 #include "korbelle/core/DrawingState.h"
 #include "korbelle/core/actions/BrushTools.h"
@@ -33,6 +34,7 @@ std::unique_ptr<Tool> MakeTool(int index)
     case tool::Eyedropper: return std::make_unique<EyedropperTool>();
     case tool::Brighten: return std::make_unique<BrightenTool>();
     case tool::Blur: return std::make_unique<BlurTool>();
+    case tool::Text: return std::make_unique<TextTool>();
     default: return nullptr;
     }
 }
