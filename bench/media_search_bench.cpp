@@ -8,6 +8,7 @@
 // listed, the time until every line of the list is made, and the longest
 // wait of a 5 ms timer while the window searches.
 #include "bench/ChildProcess.h"
+#include "bench/SearchTree.h"
 #include "common/FindFilesWindow.h"
 #include "common/MediaSearchTypes.h"
 #include "common/ProgramVariables.h"
@@ -27,8 +28,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -52,51 +51,9 @@ QStringList mediaExtensions()
     return out;
 }
 
-// An extension as people's files have it: lower, upper or capitalised.
-QString mixedCase(const QString &extension, int turn)
-{
-    switch (turn % 3) {
-    case 0: return extension;
-    case 1: return extension.toUpper();
-    default: return extension.left(1).toUpper() + extension.mid(1);
-    }
-}
-
-bool buildTree(const QString &root, const QStringList &media)
-{
-    const char *const others[] = {"txt", "doc", "dat", "log", "xml", "html", "json", "ini", "bak"};
-    int made = 0;
-    for (int a = 0; a < 200; ++a) {
-        for (int b = 0; b < 100; ++b) {
-            const QString folder = QStringLiteral("%1/set %2/roll %3").arg(root).arg(a).arg(b);
-            if (!QDir().mkpath(folder))
-                return false;
-            for (int f = 0; f < 10; ++f, ++made) {
-                const QString extension = f == 0 ? mixedCase(media.at(made / 10 % media.size()), made / 10)
-                                                 : QLatin1String(others[(a + b + f) % 9]);
-                const QByteArray name =
-                    QFile::encodeName(QStringLiteral("%1/file_%2.%3").arg(folder).arg(f).arg(extension));
-                const int fd = ::open(name.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
-                if (fd < 0)
-                    return false;
-                ::close(fd);
-            }
-        }
-    }
-    return true;
-}
-
-QStringList findArguments(const QString &root, const QStringList &media)
-{
-    QStringList args{QStringLiteral("find"), root, QStringLiteral("-type"), QStringLiteral("f"), QStringLiteral("(")};
-    for (qsizetype i = 0; i < media.size(); ++i) {
-        if (i > 0)
-            args << QStringLiteral("-o");
-        args << QStringLiteral("-iname") << QStringLiteral("*.") + media.at(i);
-    }
-    args << QStringLiteral(")");
-    return args;
-}
+const QStringList OtherExtensions = {QStringLiteral("txt"),  QStringLiteral("doc"), QStringLiteral("dat"),
+                                     QStringLiteral("log"),  QStringLiteral("xml"), QStringLiteral("html"),
+                                     QStringLiteral("json"), QStringLiteral("ini"), QStringLiteral("bak")};
 
 QStringList fdArguments(const QString &root, const QStringList &media)
 {
@@ -116,21 +73,14 @@ struct WindowRun {
 WindowRun runWindow(BenchSearch &window)
 {
     WindowRun run;
-    QElapsedTimer sinceTick;
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        run.longestGapMs = std::max(run.longestGapMs, sinceTick.nsecsElapsed() / 1e6);
-        sinceTick.restart();
-    });
+    bench::TimerGaps gaps;
     window.FileName_GotFocus(); // Start, not Show
-    ticker.start(5);
-    sinceTick.start();
+    gaps.start();
     QElapsedTimer clock;
     clock.start();
     window.startButton_Click();
     run.ms = clock.nsecsElapsed() / 1e6;
-    ticker.stop();
+    run.longestGapMs = gaps.stop();
     run.listed = window.FileList->count();
     return run;
 }
@@ -180,7 +130,8 @@ int main(int argc, char **argv)
     const QStringList media = mediaExtensions();
     QDir(root).removeRecursively();
     std::printf("building 200,000 files in 20,000 folders under %s ...\n", qPrintable(root));
-    if (!buildTree(root, media)) {
+    if (!bench::BuildSearchTree(root, media, OtherExtensions, QStringLiteral("%1/set %2/roll %3"),
+                                QStringLiteral("%1/file_%2.%3"))) {
         std::fprintf(stderr, "cannot build the tree\n");
         return 1;
     }
@@ -195,7 +146,7 @@ int main(int argc, char **argv)
     window.Check1->setChecked(true);
     window.FileType->setCurrentIndex(0);
 
-    const QStringList find = findArguments(root, media);
+    const QStringList find = bench::FindArguments(root, media);
     const QStringList fd = fdArguments(root, media);
     // Warm the caches and take the counts.
     const int windowCount = runWindow(window).listed;

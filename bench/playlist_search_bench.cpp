@@ -8,6 +8,7 @@
 // listed, the time until every line of the list is made, and the longest
 // wait of a 5 ms timer while the editor searches.
 #include "bench/ChildProcess.h"
+#include "bench/SearchTree.h"
 #include "common/DataFile.h"
 #include "common/ProgramVariables.h"
 #include "common/SearchResultList.h"
@@ -31,8 +32,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -52,51 +51,9 @@ QStringList audioExtensions()
     return out;
 }
 
-// An extension as people's files have it: lower, upper or capitalised.
-QString mixedCase(const QString &extension, int turn)
-{
-    switch (turn % 3) {
-    case 0: return extension;
-    case 1: return extension.toUpper();
-    default: return extension.left(1).toUpper() + extension.mid(1);
-    }
-}
-
-bool buildTree(const QString &root, const QStringList &audio)
-{
-    const char *const others[] = {"txt", "jpg", "dat", "log", "avi", "html", "json", "ini", "bak"};
-    int made = 0;
-    for (int a = 0; a < 200; ++a) {
-        for (int b = 0; b < 100; ++b) {
-            const QString folder = QStringLiteral("%1/artist %2/album %3").arg(root).arg(a).arg(b);
-            if (!QDir().mkpath(folder))
-                return false;
-            for (int f = 0; f < 10; ++f, ++made) {
-                const QString extension = f == 0 ? mixedCase(audio.at(made / 10 % audio.size()), made / 10)
-                                                 : QLatin1String(others[(a + b + f) % 9]);
-                const QByteArray name =
-                    QFile::encodeName(QStringLiteral("%1/track_%2.%3").arg(folder).arg(f).arg(extension));
-                const int fd = ::open(name.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
-                if (fd < 0)
-                    return false;
-                ::close(fd);
-            }
-        }
-    }
-    return true;
-}
-
-QStringList findArguments(const QString &root, const QStringList &audio)
-{
-    QStringList args{QStringLiteral("find"), root, QStringLiteral("-type"), QStringLiteral("f"), QStringLiteral("(")};
-    for (qsizetype i = 0; i < audio.size(); ++i) {
-        if (i > 0)
-            args << QStringLiteral("-o");
-        args << QStringLiteral("-iname") << QStringLiteral("*.") + audio.at(i);
-    }
-    args << QStringLiteral(")");
-    return args;
-}
+const QStringList OtherExtensions = {QStringLiteral("txt"),  QStringLiteral("jpg"), QStringLiteral("dat"),
+                                     QStringLiteral("log"),  QStringLiteral("avi"), QStringLiteral("html"),
+                                     QStringLiteral("json"), QStringLiteral("ini"), QStringLiteral("bak")};
 
 struct SearchRun {
     double ms = 0;           // the click until the found list is filled
@@ -107,20 +64,13 @@ struct SearchRun {
 SearchRun runSearch(tessivo::PlayList2 &editor)
 {
     SearchRun run;
-    QElapsedTimer sinceTick;
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        run.longestGapMs = std::max(run.longestGapMs, sinceTick.nsecsElapsed() / 1e6);
-        sinceTick.restart();
-    });
-    ticker.start(5);
-    sinceTick.start();
+    bench::TimerGaps gaps;
+    gaps.start();
     QElapsedTimer clock;
     clock.start();
     editor.startButton_Click();
     run.ms = clock.nsecsElapsed() / 1e6;
-    ticker.stop();
+    run.longestGapMs = gaps.stop();
     run.listed = int(editor.FoundFiles.size());
     return run;
 }
@@ -163,7 +113,8 @@ int main(int argc, char **argv)
     const QStringList audio = audioExtensions();
     QDir(root).removeRecursively();
     std::printf("building 200,000 files in 20,000 folders under %s ...\n", qPrintable(root));
-    if (!buildTree(root, audio)) {
+    if (!bench::BuildSearchTree(root, audio, OtherExtensions, QStringLiteral("%1/artist %2/album %3"),
+                                QStringLiteral("%1/track_%2.%3"))) {
         std::fprintf(stderr, "cannot build the tree\n");
         return 1;
     }
@@ -184,7 +135,7 @@ int main(int argc, char **argv)
     editor->Show();
     editor->Form_Activate(); // the first search: warms the caches
 
-    const QStringList find = findArguments(root, audio);
+    const QStringList find = bench::FindArguments(root, audio);
     const int editorCount = runSearch(*editor).listed;
     const int findCount = int(bench::RunChild(find).output.count('\n'));
 

@@ -161,6 +161,7 @@ void PlayList2::CreateSearchHalf()
             FileName->setCursorPosition(std::max(0, at));
         }
     });
+    FileList->DblClick.connect([this] { FileList_DblClick(); });
     FileList->GotFocus.connect([this] {
         if (!m_searching)
             copyButton->setEnabled(FileList->count() > 0);

@@ -109,6 +109,7 @@ public:
     void mnuCopy_Click();
     void AddFoundFile(int index);
     void FinishAdding();
+    void FileList_DblClick();
     // What was dropped on the playlist: found files dragged from the list
     // (the editor's own type) are added, local media files of the kind
     // become entries; anything else is left out.
@@ -157,8 +158,11 @@ private:
     void LoadPlaylist();
     // Saves the entries under `name` as playlist `playlistId` (0: a new one).
     bool SavePlaylist(const QString &name, int playlistId);
-    // Once per action: the playlist is full.
-    void ReportFull(bool &reported);
+    // The lines of the entries just added join the list (sorted when
+    // sorting is on); Clear and Save come on.
+    void ShowAddedEntries();
+    // Says the playlist is full (once per action).
+    void ReportFull();
     void SetCheckQuietly(QCheckBox *box, bool ticked, void (PlayList2::*click)());
 
     PlaylistNameList m_names;

@@ -96,10 +96,8 @@ void PlayList2::RefillPlayList()
     ShowEntryCount();
 }
 
-void PlayList2::ReportFull(bool &reported)
+void PlayList2::ReportFull()
 {
-    if (std::exchange(reported, true))
-        return;
     MsgStyle = 48;
     MsgResponse = ShowFormMessage(this, QStringLiteral("A playlist can hold at most 32,767 files."), MsgStyle,
                                   QStringLiteral("Playlist Editing"));
@@ -123,8 +121,8 @@ void PlayList2::PlaylistName_Click()
     const int chosen = PlaylistName->currentIndex();
     if (chosen < 0)
         return;
-    // The chosen playlist by its key (0: "(Add New Playlist)"), since a save
-    // refills the names and moves the rows.
+    // The chosen playlist by its key (none for "(Add New Playlist)"), since
+    // a save refills the names and moves the rows.
     const std::optional<int> chosenId = m_names.idAt(chosen);
     if (replaceButton->isEnabled()) {
         MsgStyle = 36;
@@ -176,10 +174,8 @@ void PlayList2::LoadPlaylist()
     // are left out.
     const bool leftOver = EntryFiles.load(playlistEntries(CurrentPlaylistID));
     RefillPlayList();
-    if (leftOver) {
-        bool reported = false;
-        ReportFull(reported);
-    }
+    if (leftOver)
+        ReportFull();
 }
 
 // ---- Adding.
@@ -198,10 +194,19 @@ void PlayList2::copyButton_Click()
     }
     if (EntriesAdded)
         FinishAdding();
-    if (m_full) {
-        bool reported = false;
-        ReportFull(reported);
-    }
+    if (m_full)
+        ReportFull();
+}
+
+void PlayList2::FileList_DblClick()
+{
+    EntriesAdded = false;
+    m_full = false;
+    AddFoundFile(FileList->currentRow());
+    if (EntriesAdded)
+        FinishAdding();
+    if (m_full)
+        ReportFull();
 }
 
 void PlayList2::mnuCopy_Click()
@@ -230,7 +235,7 @@ void PlayList2::AddFoundFile(int index)
         m_pendingLines << path;
 }
 
-void PlayList2::FinishAdding()
+void PlayList2::ShowAddedEntries()
 {
     if (!m_pendingLines.isEmpty()) {
         PlayList->addPaths(std::exchange(m_pendingLines, {}), int(twips::fromPixelsX(PlayList->width()) - 300), 1);
@@ -240,11 +245,16 @@ void PlayList2::FinishAdding()
         SortEntries();
         RefillPlayList();
     }
-    if (!Check2->isChecked())
-        copyButton->setEnabled(false);
     clearButton->setEnabled(true);
     replaceButton->setEnabled(true);
     UpdateMoveButtons();
+}
+
+void PlayList2::FinishAdding()
+{
+    ShowAddedEntries();
+    if (!Check2->isChecked())
+        copyButton->setEnabled(false);
 }
 
 void PlayList2::DropOnPlayList(const QMimeData *data)
@@ -281,15 +291,12 @@ void PlayList2::DropOnPlayList(const QMimeData *data)
         if (!Check4->isChecked())
             m_pendingLines << path;
     }
-    if (added) {
-        // Every accepted file, then one sort: the order a sort after each
-        // file gives.
-        FinishAdding();
-    }
-    if (full) {
-        bool reported = false;
-        ReportFull(reported);
-    }
+    // Every accepted file, then one sort: the order a sort after each file
+    // gives.
+    if (added)
+        ShowAddedEntries();
+    if (full)
+        ReportFull();
 }
 
 // ---- Order.

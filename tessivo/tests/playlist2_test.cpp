@@ -508,6 +508,18 @@ TEST_F(PlayList2Test, AddingAndDroppingTakeOneFileOfANameAndOnlyLocalMediaOfTheK
     EXPECT_TRUE(w->replaceButton->isEnabled());
     EXPECT_TRUE(w->clearButton->isEnabled());
 
+    // A double click adds the found file under the pointer.
+    setFound(w, {p(QStringLiteral("b/clip.avi")), p(QStringLiteral("b/other.mp3"))});
+    QCoreApplication::processEvents();
+    const QRect second = w->FileList->visualRect(w->FileList->model()->index(1, 0));
+    ASSERT_TRUE(second.isValid());
+    QTest::mouseClick(w->FileList->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseDClick(w->FileList->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(shownEntries(w).size(), 4);
+    EXPECT_EQ(shownEntries(w).last(), p(QStringLiteral("b/other.mp3")));
+    w->EntryFiles.remove(3);
+    w->PlayList->setPaths(w->EntryFiles.paths(), 3000, 1);
+
     // Found files dragged from the found list carry the editor's own type; a
     // drop of them is the Add.
     setFound(w, {p(QStringLiteral("b/other.mp3"))});
@@ -927,4 +939,27 @@ TEST_F(PlayList2Test, ANewPlaylistSavedWhileAnotherProgramAddsPlaylistsKeepsItsO
     EXPECT_GT(writer.readAllStandardOutput().trimmed().toInt(), 0);
     QString report;
     EXPECT_TRUE(DataConnection.integrityCheck(&report)) << report.toStdString();
+}
+
+TEST_F(PlayList2Test, TheTwentyTipsComeWithHelpOnAndGoWithHelpOff)
+{
+    ShowPopupHelpFlag = true;
+    PlayList2 *w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->BalloonOCX.TipCount(), 20);
+    const auto tip = w->BalloonOCX.Tip(w->PlayList);
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->title, QStringLiteral("Playlist File List"));
+    EXPECT_TRUE(tip->text.contains(QStringLiteral("by dragging files from the file manager")));
+    const auto count = w->BalloonOCX.Tip(w->Count3.get());
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->title, QStringLiteral("Files Found"));
+    ShowPopupHelpFlag = false;
+    w->Form_Activate();
+    EXPECT_EQ(w->BalloonOCX.TipCount(), 0);
+    ShowPopupHelpFlag = true;
+    w->Form_Activate();
+    EXPECT_EQ(w->BalloonOCX.TipCount(), 20);
+    w->Unload();
+    EXPECT_EQ(w->BalloonOCX.TipCount(), 0) << "closing removes them";
 }
