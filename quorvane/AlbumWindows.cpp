@@ -11,8 +11,10 @@
 #include "controls/hTooltip.h"
 #include "platform/core/Logging.h"
 #include "platform/core/Twips.h"
+#include "platform/speech/SpeechEngine.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/PictureBox.h"
+#include "quorvane/AgentModule.h"
 #include "quorvane/AlbumSelect.h"
 #include "quorvane/AlbumServices.h"
 #include "quorvane/ChangeMP3.h"
@@ -311,7 +313,7 @@ void AlbumWindows::albumButton_Click()
 
 void AlbumWindows::AgentWait(int seconds)
 {
-    PauseSeconds(seconds);
+    ::AgentWait(seconds);
 }
 
 void AlbumWindows::SetDirectoryCaptions(const QString &label, const QString &name)
@@ -417,11 +419,14 @@ void AlbumWindows::searchButton_Click()
         ShowSearchWindow();
 }
 
-void AlbumWindows::StartAgentTour(QWidget *) {}
+void AlbumWindows::StartAgentTour(QWidget *target)
+{
+    ::StartAgentTour(target);
+}
 
 bool AlbumWindows::SpeechEngineAvailable() const
 {
-    return false;
+    return speech::SpeechEngineAvailable();
 }
 
 void AlbumWindows::RefreshFolderTree(AlbumWindow id)

@@ -159,7 +159,8 @@ public:
     virtual void ChooseDirectoryDisplay(const QString &folder, const QString &mode);
 
     // Waits while the guided tour's character finishes what it was asked
-    // (at most `seconds`), letting events run; neutral until the tour exists.
+    // (at most `seconds`, and not at all while it is not shown), letting
+    // events run (quorvane/AgentModule.h).
     virtual void AgentWait(int seconds);
 
     // ---- The command bar's routines (nothing while it is not loaded).

@@ -237,16 +237,6 @@ int pictureSide()
     return std::max(8, twips::toPixelsX(ButtonSide) - 8);
 }
 
-// The default folder of the settings, or the media folder when it is
-// missing or no folder.
-QString defaultFolder()
-{
-    const QString stored = GetSetting(keys::DefaultFolder);
-    if (!stored.isEmpty() && !QDir::isRelativePath(stored) && QFileInfo(stored).isDir())
-        return stored;
-    return Thumbnails::MediaFolder();
-}
-
 void yieldOnce()
 {
     QCoreApplication::processEvents();
@@ -573,7 +563,7 @@ void CommandBar::DirectoryButton_Click()
 {
     BringOpenWindowForward();
     const QString remembered = CurrentFolder;
-    ChosenFolder = AlbumMode ? defaultFolder() : CurrentFolder;
+    ChosenFolder = AlbumMode ? Thumbnails::DefaultFolder() : CurrentFolder;
     DirectoryCancelled = true;
     QPointer<CommandBar> alive(this);
     Windows().ChooseDirectoryDisplay(ChosenFolder, QStringLiteral("Show"));
@@ -821,7 +811,7 @@ void CommandBar::GoHome()
 {
     const QString before = CurrentFolder;
     AlbumMode = false;
-    CurrentFolder = defaultFolder();
+    CurrentFolder = Thumbnails::DefaultFolder();
     if (SameFolder(CurrentFolder, before))
         return;
     DirectoryLabel->setCaption(QStringLiteral("Folder:"));

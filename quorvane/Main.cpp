@@ -6,6 +6,7 @@
 #include "platform/imaging/PictureDecoder.h"
 #include "platform/presence/Presence.h"
 #include "platform/ui/Form.h"
+#include "quorvane/AgentHelp.h"
 #include "quorvane/AlbumEdit.h"
 #include "quorvane/AlbumSelect.h"
 #include "quorvane/AlbumServices.h"
@@ -47,6 +48,7 @@ void ShowStandardMessage(const QString &text, const QString &title)
 
 void RegisterAlbumWindows(AlbumWindows &windows)
 {
+    windows.RegisterWindow(AlbumWindow::AgentHelp, [] { return std::make_unique<AgentHelp>(); });
     windows.RegisterWindow(AlbumWindow::AlbumEdit, [] { return std::make_unique<AlbumEdit>(); });
     windows.RegisterWindow(AlbumWindow::AlbumSelect, [] { return std::make_unique<AlbumSelect>(); });
     windows.RegisterWindow(AlbumWindow::ChangeMP3, [] { return std::make_unique<ChangeMP3>(); });

@@ -144,4 +144,18 @@ double InchesShown(int twips)
     return std::round(twips / 1440.0 * 1000) / 1000;
 }
 
+QPoint CellDialogPlace(const QRect &cell, QSize dialog, int mainHeight, int clientWidth, bool keepInside)
+{
+    int left = cell.left();
+    const int cellBottom = cell.top() + cell.height();
+    int top = mainHeight - 465 < dialog.height() + cellBottom + 15 ? cell.top() - dialog.height() + 15 : cellBottom;
+    if (keepInside) {
+        if (left + dialog.width() + 60 > clientWidth)
+            left = clientWidth - dialog.width() - 60;
+        if (top < 0)
+            top = 0;
+    }
+    return {left, top};
+}
+
 } // namespace thumbnails

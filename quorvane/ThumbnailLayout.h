@@ -7,8 +7,11 @@
 // The cells are "parked": every cell and name-label top includes the tab
 // control's height, which puts them below the visible part of the window;
 // the tab switch moves the current tab's cells up by that height.
+#include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <array>
 #include <vector>
@@ -106,5 +109,12 @@ int ThumbnailTwipsForInches(double inches, int frameInnerHeight);
 // The inches the size box shows for a size: rounded to its three decimals
 // (the number box itself cuts the digits it does not show).
 double InchesShown(int twips);
+
+// Where the file properties and MP3 tag dialogs open at a cell (twips of the
+// thumbnail window): at the cell's left, below the cell, or above it when it
+// would come within 465 + 15 twips of the main window's outer height. With
+// `keepInside` a dialog past the right edge (60 twips before the client
+// width) is pulled back inside it, and one above the top comes down to 0.
+QPoint CellDialogPlace(const QRect &cell, QSize dialog, int mainHeight, int clientWidth, bool keepInside);
 
 } // namespace thumbnails

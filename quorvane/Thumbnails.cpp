@@ -298,11 +298,3 @@ QWidget *Thumbnails::FirstCell(int tab) const
     default: return ThumbImage.at(0);
     }
 }
-
-// Filled by "Keyboard commands and the pop-up file commands of the thumbnails";
-// until then Ctrl+F alone goes on to the shared keys: the search command.
-void Thumbnails::Form_KeyDown(int &keyCode, int &shift)
-{
-    if (keyCode == 70 && shift == 2)
-        Services().HandleShortcutKey(this, keyCode, shift, false, false);
-}

@@ -17,6 +17,7 @@
 #include "quorvane/ThumbnailLists.h"
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <memory>
@@ -166,6 +167,12 @@ public:
 
     // The current tab (1 pictures, 2 videos, 3 audios).
     int CurrentTab() const;
+    // The folder the Home key and the load show: the setting "DefaultFolder"
+    // when it is an absolute path to a folder that exists, else the media folder.
+    static QString DefaultFolder();
+    // The Home key: out of album mode into the default folder, or, when it
+    // is the folder shown, back to the first page of the first list with entries.
+    void ShowDefaultFolder();
     // The icon of a video or audio row.
     static QImage ListIcon(bool video);
     // The media folder: "MyMedia" in the program folder.
@@ -173,9 +180,13 @@ public:
 
     void Form_Activate() override;
     void Form_Deactivate() override;
+    // The window's own keys, before the focused control's (the command bar
+    // passes its arrow keys on here too).
     void Form_KeyDown(int &KeyCode, int &Shift) override;
 
 protected:
+    // Ctrl+N, Ctrl+P and Ctrl+T act when the key is released.
+    void Form_KeyUp(int &KeyCode, int &Shift) override;
     void Form_Load() override;
     // The cells pop up menus of their own: a right click here is not the
     // main window's, whose system menu would open as well.
@@ -274,6 +285,29 @@ private:
     // Page Up and Page Down in a cell: the page before or after, its first
     // cell and the frame.
     void TurnPage(int tab, bool up);
+    // The keys: Enter in the boxes or on the selection, a position box's entry shown.
+    void EnterKey(int tab);
+    void ShowPositionBoxEntry(int tab);
+    // The selected entry of the current tab as a command begins with it;
+    // empty (tab 0) when there is none or it stands for a deleted file.
+    struct Selection {
+        int tab = 0;
+        int index = -1;
+        QString entry;
+    };
+    Selection CurrentSelection();
+    // The full path of the selected entry: the entry itself in album mode,
+    // else JoinPath(CurrentFolder, entry); empty as above.
+    QString SelectedFilePath();
+    // The selection's cell in twips of this window; empty when it has none.
+    QRect SelectedCellRect(const Selection &s);
+    // After its file was deleted or moved away: the entry (when it is still
+    // the one the command began with) becomes empty and its cell shows it.
+    void RemoveSelectedFile(const Selection &s);
+    // The folder shown read again, as the command bar's refresh does.
+    void RefreshShownFolder();
+    // The main window's outer height, twips.
+    static int MainOuterHeight();
     // Opening the selected entry in its display window. The player windows
     // close first; false when this window went meanwhile.
     bool ClosePlayerWindows(int &selected);

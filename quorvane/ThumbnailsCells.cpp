@@ -37,6 +37,14 @@ bool deletedPicture(const QString &entry)
     return entry.isEmpty() || entry == QLatin1String("(Deleted)");
 }
 
+// The focus came back to a cell only because its window became active
+// again or a menu closed: nobody chose the cell.
+bool focusReturned(const ui::SurfaceWidget *cell)
+{
+    const Qt::FocusReason reason = cell->lastFocusReason();
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
 QString entryAt(const QStringList &list, int p)
 {
     return p >= 0 && p < list.size() ? list[p] : QString();
@@ -99,56 +107,6 @@ void Thumbnails::PopUpFileMenu(FileMenuCell cell, const QString &kindOrExtension
     }
     // At the pointer; the chosen command has run when exec returns.
     MenuFile->exec(ui::SurfaceWidget::lastPressGlobal());
-}
-
-// The commands come with "Keyboard commands and the pop-up file commands of the thumbnails".
-void Thumbnails::mnuRename_Click()
-{
-    ShowMessage(QStringLiteral("Rename is not there yet."));
-}
-void Thumbnails::mnuCopy_Click()
-{
-    ShowMessage(QStringLiteral("Copy is not there yet."));
-}
-void Thumbnails::mnuMove_Click()
-{
-    ShowMessage(QStringLiteral("Move is not there yet."));
-}
-void Thumbnails::mnuDelete_Click()
-{
-    ShowMessage(QStringLiteral("Delete is not there yet."));
-}
-void Thumbnails::mnuPaint_Click()
-{
-    ShowMessage(QStringLiteral("Paint is not there yet."));
-}
-void Thumbnails::mnuEmail_Click()
-{
-    ShowMessage(QStringLiteral("E-mail is not there yet."));
-}
-void Thumbnails::mnuPrint_Click()
-{
-    ShowMessage(QStringLiteral("Print is not there yet."));
-}
-void Thumbnails::mnuShoot_Click()
-{
-    ShowMessage(QStringLiteral("Shoot is not there yet."));
-}
-void Thumbnails::mnuClipboard_Click()
-{
-    ShowMessage(QStringLiteral("Clipboard is not there yet."));
-}
-void Thumbnails::mnuSlideshow_Click()
-{
-    ShowMessage(QStringLiteral("Slideshow is not there yet."));
-}
-void Thumbnails::mnuProperties_Click()
-{
-    ShowMessage(QStringLiteral("Properties is not there yet."));
-}
-void Thumbnails::mnuMP3_Click()
-{
-    ShowMessage(QStringLiteral("\"Tag\" Data is not there yet."));
 }
 
 // ---- Connections.
@@ -253,6 +211,10 @@ void Thumbnails::ShowAudioFileMenu(int Index, int Button)
 
 void Thumbnails::ThumbImage_GotFocus(int k)
 {
+    // A cell whose file was just deleted keeps its frame hidden.
+    if (size_t(k) < ThumbImage.size() && focusReturned(ThumbImage[size_t(k)]) && k + PageFirstPicture < TotalImages
+        && deletedPicture(entryAt(PictureFiles, k + PageFirstPicture)))
+        return;
     // A running slideshow ends when the user picks a picture.
     Windows().UnloadWindow(AlbumWindow::SlideshowController);
     SelectedPicture = k + PageFirstPicture;
@@ -268,6 +230,10 @@ void Thumbnails::ListIcon_GotFocus(bool video, int k)
 {
     const int tab = video ? 2 : 3;
     const TabPage page = PageOf(tab);
+    const auto &icons = video ? VideoIcon : AudioIcon;
+    if (size_t(k) < icons.size() && focusReturned(icons[size_t(k)])
+        && entryAt(video ? VideoFiles : AudioFiles, k + page.first).isEmpty() && k + page.first < page.count)
+        return;
     page.selected = k + page.first;
     if (page.selected < page.count)
         ShowRowHighlight(tab);

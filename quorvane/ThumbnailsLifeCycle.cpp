@@ -22,18 +22,6 @@
 #include <QFileInfo>
 #include <QTimer>
 
-namespace {
-
-// A stored folder counts only when it is an absolute path to a folder that exists.
-bool usableFolder(const QString &folder)
-{
-    if (folder.isEmpty() || QDir::isRelativePath(folder))
-        return false;
-    return FileSystem ? FileSystem->FolderExists(folder) : QFileInfo(folder).isDir();
-}
-
-} // namespace
-
 void Thumbnails::Form_Load()
 {
     setBackColor(RGB(220, 230, 255));
@@ -63,9 +51,7 @@ void Thumbnails::Form_Load()
     AssociationsReset = false;
     const QString media = MediaFolder();
     QDir().mkpath(media);
-    CurrentFolder = GetSetting(keys::DefaultFolder);
-    if (!usableFolder(CurrentFolder))
-        CurrentFolder = media;
+    CurrentFolder = DefaultFolder();
     Windows().ShowFolder(CurrentFolder);
     CopyTargetFolder = CurrentFolder;
 

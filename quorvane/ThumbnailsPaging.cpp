@@ -176,6 +176,10 @@ void Thumbnails::GivePicture(const PendingPicture &pending, const imaging::Pictu
 {
     if (pending.cell < 0 || size_t(pending.cell) >= ThumbImage.size())
         return;
+    // Deleted or moved away while the page was decoding: its cell stays so.
+    const int p = PageFirstPicture + pending.cell;
+    if (p < PictureFiles.size() && deletedPicture(PictureFiles[p]))
+        return;
     // A file that cannot be read shows the invalid-picture image, shaped by its aspect.
     const QImage &invalid = InvalidImage->picture();
     DimensionPicture->setPicture(picture.ok ? picture.image : invalid);

@@ -647,6 +647,8 @@ TEST(SavedLinks, TakeTheirStoredForm)
 
 TEST_F(Tables, TheTourTextComesInLineOrder)
 {
+    // Only the rows of this test (the delivered file has a tour text of its own).
+    ASSERT_TRUE(DataConnection.execute(QStringLiteral("DELETE FROM HelpFile")));
     Statement insert =
         DataConnection.prepare(QStringLiteral("INSERT INTO HelpFile (HelpID, HelpLine, HelpText) VALUES (?, ?, ?)"));
     const std::tuple<const char *, int, const char *> rows[] = {{"Main", 10, "ten"},

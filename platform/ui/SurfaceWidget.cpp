@@ -456,8 +456,9 @@ void SurfaceWidget::keyReleaseEvent(QKeyEvent *event)
     event->accept();
 }
 
-void SurfaceWidget::focusInEvent(QFocusEvent *)
+void SurfaceWidget::focusInEvent(QFocusEvent *event)
 {
+    m_focusReason = event->reason();
     onGotFocus();
 }
 

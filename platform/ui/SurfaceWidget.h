@@ -73,6 +73,9 @@ public:
     // The window handle as decimal text: a number unique to this widget.
     QString hwnd() const { return QString::number(m_id); }
     quint64 windowId() const { return m_id; }
+    // Why the focus came last: a click or key, or the window becoming
+    // active again (Qt::ActiveWindowFocusReason) or a menu closing.
+    Qt::FocusReason lastFocusReason() const { return m_focusReason; }
 
     // Windowless children, in painting order (the last is on top).
     const std::vector<GraphicControl *> &graphics() const { return m_graphics; }
@@ -172,6 +175,7 @@ private:
     bool m_paintPending = true;
     bool m_standsAlone = false;
     int m_border = 0;
+    Qt::FocusReason m_focusReason = Qt::OtherFocusReason;
     int m_heldRepaints = 0;
     quint64 m_id;
 };

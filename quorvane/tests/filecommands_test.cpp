@@ -10,7 +10,9 @@
 #include "quorvane/AlbumWindows.h"
 #include "quorvane/FileCommands.h"
 #include "quorvane/MediaModule.h"
+#include "quorvane/PrinterSetup.h"
 #include "tests/support/Files.h"
+#include "tests/support/PdfFiles.h"
 #include "tests/support/RecordedMessages.h"
 #include "tests/support/StubProgram.h"
 #include "tests/support/TempProgramFolder.h"
@@ -19,11 +21,15 @@
 #include "tests/support/ThumbnailsFixture.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -318,6 +324,22 @@ TEST_F(FileCommandsTest, PrintHandsThePictureToThePrintDialog)
     EXPECT_TRUE(filecommands::Print(good));
     EXPECT_EQ(printed, good);
     EXPECT_TRUE(modal);
+
+    // The real dialog, set to a PDF file from inside its modal loop: one page.
+    windows.RegisterWindow(AlbumWindow::PrinterSetup, [] { return std::make_unique<quorvane::PrinterSetup>(); });
+    const QString pdf = program.filePath(QStringLiteral("printed.pdf"));
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<quorvane::PrinterSetup *>(windows.Window(AlbumWindow::PrinterSetup));
+        ASSERT_NE(dialog, nullptr);
+        dialog->PrinterList->setCurrentText(quorvane::PrinterSetup::PdfFileEntry);
+        dialog->PdfFileName->setText(pdf);
+        dialog->okButton->click();
+    });
+    messages.clear();
+    EXPECT_TRUE(filecommands::Print(good));
+    EXPECT_EQ(windows.Window(AlbumWindow::PrinterSetup), nullptr);
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.prompts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(support::ReadPdf(pdf).pages, 1);
 }
 
 TEST_F(FileCommandsTest, PaintGetsThePathAsItsOneArgument)

@@ -16,6 +16,7 @@
 
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QScreen>
 #include <functional>
 #include <gtest/gtest.h>
@@ -68,6 +69,15 @@ struct FirstRun {
     {
         for (int attempt = 0; attempt < 4; ++attempt) {
             support::XdotoolSucceeds({QStringLiteral("windowfocus"), QStringLiteral("--sync"), mainWindow});
+            support::Settle(300);
+            // A click on the dialog's heading (centred over the main window, at
+            // its top) makes it the active child window, with the focus.
+            const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Geometry: (\\d+)x(\\d+)"))
+                                                     .match(support::WindowGeometry(mainWindow));
+            if (size.hasMatch())
+                support::XdotoolSucceeds({QStringLiteral("mousemove"), QStringLiteral("--window"), mainWindow,
+                                          QString::number(size.captured(1).toInt() / 2), QStringLiteral("100"),
+                                          QStringLiteral("click"), QStringLiteral("1")});
             support::Settle(300);
             support::XdotoolSucceeds({QStringLiteral("key"), keys});
             if (support::WaitFor(done, 8000))

@@ -9,6 +9,7 @@
 #include "quorvane/MediaModule.h"
 #include "quorvane/PrinterSetup.h"
 #include "tests/support/Files.h"
+#include "tests/support/PdfFiles.h"
 #include "tests/support/PrivateMount.h"
 #include "tests/support/RecordedKeys.h"
 #include "tests/support/RecordedMessages.h"
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -37,25 +37,6 @@ QString Run(const QString &program, const QStringList &arguments)
     if (!process.waitForFinished(20000) || process.exitCode() != 0)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-struct PdfFacts {
-    int pages = 0;
-    QSizeF pageSize; // points
-};
-
-PdfFacts ReadPdf(const QString &path)
-{
-    PdfFacts facts;
-    const QString info = Run(QStringLiteral("pdfinfo"), {path});
-    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    if (pages.hasMatch())
-        facts.pages = pages.captured(1).toInt();
-    const QRegularExpressionMatch size =
-        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
-    if (size.hasMatch())
-        facts.pageSize = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
-    return facts;
 }
 
 // Page `page` of the PDF at 30 dots an inch.
@@ -154,7 +135,7 @@ TEST_F(PrinterSetupTest, PrintsAPagePerCopyTurnedAndCentredWithTheBlocksInPlace)
         EXPECT_FALSE(dialog->isLoaded());
         EXPECT_TRUE(messages.prompts().isEmpty()) << messages.prompts().join(QLatin1Char('|')).toStdString();
 
-        const PdfFacts facts = ReadPdf(pdf);
+        const support::PdfFacts facts = support::ReadPdf(pdf);
         EXPECT_EQ(facts.pages, c.copies);
         EXPECT_EQ(facts.pageSize.width() > facts.pageSize.height(), c.landscape);
         for (int page = 1; page <= c.copies; ++page) {
@@ -246,7 +227,7 @@ TEST_F(PrinterSetupTest, ListsThePdfFileLastClampsTheCopiesAndSharesItsKeys)
     dialog->Ciferra1->textBox()->setFocus();
     QTest::keyClick(dialog->Ciferra1->textBox(), Qt::Key_Return);
     EXPECT_TRUE(dialog->Printed());
-    EXPECT_EQ(ReadPdf(pdf).pages, 1);
+    EXPECT_EQ(support::ReadPdf(pdf).pages, 1);
 
     dialog = open(pdf);
     dialog->Show();

@@ -186,10 +186,10 @@ TEST_F(ThumbnailCellsTest, DeletedEntriesTakeNoClickMenuOrDelete)
     SelectedVideo = 0;
     key(t.VideoIcon[0], Qt::Key_Delete);
     EXPECT_TRUE(messages().filter(QStringLiteral("Delete")).isEmpty());
-    // A real entry: the Delete key runs the file menu's command.
+    // A real entry: the Delete key runs the file menu's command, which asks.
     SelectedVideo = 1;
     key(t.VideoIcon[1], Qt::Key_Delete);
-    EXPECT_EQ(messages().filter(QStringLiteral("Delete is not there yet.")).size(), 1);
+    EXPECT_EQ(messages().filter(QStringLiteral("DeleteVerify is not there yet.")).size(), 1);
 }
 
 // ---- The file menu.
@@ -284,7 +284,7 @@ TEST_F(ThumbnailCellsTest, TheRightButtonOnAVideoNameSelectsTheRowAndPopsUpTheMe
     EXPECT_EQ(t.focusWidget(), t.VideoIcon[3]);
     EXPECT_TRUE(t.HighlightShown[2]);
     // The chosen command ran before the menu went.
-    EXPECT_TRUE(messages().contains(QStringLiteral("Quorvane\tProperties is not there yet.")));
+    EXPECT_EQ(windows.properties, QStringList{JoinPath(CurrentFolder, QStringLiteral("v03.avi"))});
     // The left button never pops it up.
     EXPECT_EQ(popUpDuring([&] {
                   QTest::mousePress(t.ThumbnailTabs, Qt::LeftButton, {}, middleOf(*t.VideoName[1]));

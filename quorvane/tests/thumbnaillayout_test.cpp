@@ -131,3 +131,34 @@ TEST(ThumbnailLayout, TheSizeBoxRuleClampsCapsAndCutsTheInches)
         EXPECT_EQ(thumbnails::ThumbnailTwipsForInches(c.inches, c.frameInnerHeight), c.twips)
             << c.inches << " in a frame of " << c.frameInnerHeight;
 }
+
+TEST(ThumbnailLayout, TheFileDialogsOpenBelowOrAboveTheCellAndInsideTheArea)
+{
+    // A cell at (1000, 2000), 1000 x 1000 twips; dialogs 3000 x 2000; a
+    // client area 9000 wide.
+    const QRect cell(1000, 2000, 1000, 1000);
+    struct Case {
+        QRect cell;
+        int mainHeight;
+        bool keepInside;
+        QPoint place;
+    };
+    const Case cases[] = {
+        // Room below: under the cell.
+        {cell, 10000, true, {1000, 3000}},
+        // 5480 = 3000 + 2000 + 15 + 465: just fits below; one twip less goes above.
+        {cell, 5480, true, {1000, 3000}},
+        {cell, 5479, true, {1000, 15}},
+        // Above the top: kept at 0 only when kept inside (properties).
+        {QRect(1000, 500, 1000, 1000), 3000, true, {1000, 0}},
+        {QRect(1000, 500, 1000, 1000), 3000, false, {1000, -1485}},
+        // Past the right edge: pulled back 60 twips inside, again for properties only.
+        {QRect(7000, 2000, 1000, 1000), 10000, true, {5940, 3000}},
+        {QRect(7000, 2000, 1000, 1000), 10000, false, {7000, 3000}},
+        // Exactly 60 twips before the edge stays.
+        {QRect(5940, 2000, 1000, 1000), 10000, true, {5940, 3000}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(thumbnails::CellDialogPlace(c.cell, QSize(3000, 2000), c.mainHeight, 9000, c.keepInside), c.place)
+            << c.cell.x() << "," << c.cell.y() << " main " << c.mainHeight << " inside " << c.keepInside;
+}

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPoint>
+#include <QRectF>
 #include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -125,6 +126,36 @@ public:
     }
     int mainUnloads = 0;
     void UnloadMainWindow() override { ++mainUnloads; }
+    // The main window's placement when the test gives one.
+    std::optional<QRectF> mainPlacement;
+    QRectF MainWindowPlacement() const override
+    {
+        return mainPlacement ? *mainPlacement : AlbumWindows::MainWindowPlacement();
+    }
+    // The tour's button pressed (it still runs).
+    int helpClicks = 0;
+    void HelpButton_Click() override
+    {
+        ++helpClicks;
+        AlbumWindows::HelpButton_Click();
+    }
+    // The file dialogs of later work: the files and places they were shown
+    // at, at a size of the test's choosing.
+    QSize dialogSize{4000, 3000};
+    QStringList properties, mp3Tags;
+    std::vector<QPoint> propertyPlaces, mp3TagPlaces;
+    QSize PropertiesSize() override { return dialogSize; }
+    QSize Mp3TagSize() override { return dialogSize; }
+    void ShowProperties(const QString &fileName, int left, int top) override
+    {
+        properties << fileName;
+        propertyPlaces.emplace_back(left, top);
+    }
+    void ShowMp3Tag(const QString &fileName, int left, int top) override
+    {
+        mp3Tags << fileName;
+        mp3TagPlaces.emplace_back(left, top);
+    }
     // The album chooser: a size of the test's choosing, and where it was placed.
     std::optional<QSize> albumSelectSize;
     std::vector<QPoint> albumSelectPlaces;
