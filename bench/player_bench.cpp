@@ -4,6 +4,7 @@
 // stream, seen the same way for both through the server's stream events.
 // Run it under an X server (xvfb-run -a -s "-ac") so that cvlc has a window
 // for the movie; see README.md.
+#include "bench/CvlcPeer.h"
 #include "controls/AudioVideoPlayer.h"
 #include "platform/core/Twips.h"
 #include "tests/support/MediaFiles.h"
@@ -15,7 +16,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -25,8 +25,6 @@
 #include <map>
 #include <mutex>
 #include <pulse/pulseaudio.h>
-#include <pwd.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -47,20 +45,14 @@ bool runTool(const QString &program, const QStringList &args)
     return p.waitForFinished(600000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-struct Cvlc {
-    QString program;
-    QStringList prefix; // the user switch when run as root: cvlc refuses root
-    QProcessEnvironment env;
-};
-
 // One start of cvlc on `file`: the time from starting the process to its stream.
-std::optional<double> timeCvlc(const Cvlc &cvlc, StreamWatcher &watcher, const QString &file)
+std::optional<double> timeCvlc(const bench::Cvlc &cvlc, StreamWatcher &watcher, const QString &file)
 {
     QProcess p;
     p.setProcessEnvironment(cvlc.env);
     p.setStandardOutputFile(QProcess::nullDevice());
     p.setStandardErrorFile(QProcess::nullDevice());
-    const QStringList args = cvlc.prefix + QStringList{cvlc.program, QStringLiteral("--play-and-exit"), file};
+    const QStringList args = cvlc.command({QStringLiteral("--play-and-exit"), file});
     watcher.forget();
     const Clock::time_point start = Clock::now();
     p.start(args.first(), args.mid(1));
@@ -78,13 +70,13 @@ std::optional<double> timeCvlc(const Cvlc &cvlc, StreamWatcher &watcher, const Q
 }
 
 // cvlc started on nothing and ending at once: its start-up alone, for comparison.
-std::optional<double> timeCvlcStartUp(const Cvlc &cvlc)
+std::optional<double> timeCvlcStartUp(const bench::Cvlc &cvlc)
 {
     QProcess p;
     p.setProcessEnvironment(cvlc.env);
     p.setStandardOutputFile(QProcess::nullDevice());
     p.setStandardErrorFile(QProcess::nullDevice());
-    const QStringList args = cvlc.prefix + QStringList{cvlc.program, QStringLiteral("vlc://quit")};
+    const QStringList args = cvlc.command({QStringLiteral("vlc://quit")});
     const Clock::time_point start = Clock::now();
     p.start(args.first(), args.mid(1));
     if (!p.waitForFinished(20000))
@@ -113,55 +105,25 @@ std::optional<double> timeControl(AudioVideoPlayer &player, StreamWatcher &watch
 
 int main(int argc, char **argv)
 {
-    const bool hasDisplay = !qEnvironmentVariableIsEmpty("DISPLAY");
-    if (!hasDisplay && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // No session bus for either side: cvlc would otherwise launch one on every start.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+    const bool hasDisplay = bench::PrepareCvlcEnvironment();
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
 
     support::PrivateSoundServer server;
-    if (!server.isRunning()) {
-        std::fprintf(stderr, "no sound server: %s\n", qPrintable(server.error()));
-        return 1;
-    }
-    Cvlc cvlc;
-    cvlc.program = QStandardPaths::findExecutable(QStringLiteral("cvlc"));
-    if (cvlc.program.isEmpty()) {
-        std::fprintf(stderr, "cvlc is missing (Debian package vlc-bin)\n");
-        return 1;
-    }
-    cvlc.env = server.clientEnvironment();
     QTemporaryDir dir;
-    const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup
-                          | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-    QFile::setPermissions(dir.path(), everyone);
-    const QString home = dir.filePath(QStringLiteral("home"));
-    QDir().mkpath(home);
-    QFile::setPermissions(home, everyone);
-    cvlc.env.insert(QStringLiteral("HOME"), home);
-    cvlc.env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-    cvlc.env.remove(QStringLiteral("XDG_CONFIG_HOME"));
-    cvlc.env.remove(QStringLiteral("XDG_CACHE_HOME"));
-    cvlc.env.remove(QStringLiteral("XDG_DATA_HOME"));
-    if (::geteuid() == 0) {
-        const passwd *nobody = ::getpwnam("nobody");
-        if (!nobody || !server.allowOtherUsers()) {
-            std::fprintf(stderr, "run as root, and cvlc cannot be run as the user nobody\n");
-            return 1;
-        }
-        cvlc.prefix = {QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(nobody->pw_uid),
-                       QStringLiteral("--regid=%1").arg(nobody->pw_gid), QStringLiteral("--clear-groups"),
-                       QStringLiteral("--")};
+    QString error;
+    const std::optional<bench::Cvlc> found = bench::MakeCvlc(server, dir.path(), &error);
+    if (!found) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
     }
+    const bench::Cvlc &cvlc = *found;
     if (!hasDisplay)
         std::fprintf(stderr, "note: no DISPLAY, so cvlc finds no window for the movie (run under xvfb-run)\n");
 
     std::fprintf(stderr, "making the media ...\n");
     const QString song = dir.filePath(QStringLiteral("song.mp3"));
     const QString movie = dir.filePath(QStringLiteral("movie.mp4"));
-    QString error;
     if (!support::MakeTone(song, 300, &error)
         || !runTool(QStringLiteral("ffmpeg"), {"-hide_banner",
                                                "-loglevel",

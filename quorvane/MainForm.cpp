@@ -302,12 +302,12 @@ void MainForm::Timer1_Timer()
 
 // ---- Closing.
 
-void MainForm::Form_QueryUnload(int &cancel, int)
+void MainForm::Form_QueryUnload(int &cancel, int unloadMode)
 {
     UnloadCancelled = false;
     ReleaseAboutBox();
     for (AlbumWindow dialog : {AlbumWindow::OptionsEntry, AlbumWindow::SelectionSort, AlbumWindow::AlbumEdit}) {
-        if (!UnloadDialog(dialog)) {
+        if (!UnloadDialog(dialog, unloadMode == ui::unload::AppWindows)) {
             cancel = 1;
             return;
         }
@@ -326,12 +326,13 @@ void MainForm::Form_QueryUnload(int &cancel, int)
     Ending(0);
 }
 
-bool MainForm::UnloadDialog(AlbumWindow which)
+bool MainForm::UnloadDialog(AlbumWindow which, bool sessionEnd)
 {
     QCoreApplication::processEvents();
     UnloadCancelled = false;
-    // The window learns that its owner is closing, not the user or a command.
-    const bool unloaded = Windows().UnloadWindow(which, ui::unload::FormOwner);
+    // The window learns that its owner is closing, not the user or a command;
+    // at the session's end nobody is there to answer a question.
+    const bool unloaded = Windows().UnloadWindow(which, sessionEnd ? ui::unload::AppWindows : ui::unload::FormOwner);
     if (unloaded && !UnloadCancelled)
         return true;
     // The user chose to stay in the dialog.

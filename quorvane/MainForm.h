@@ -91,7 +91,8 @@ private:
     void StartPlayerForAlarm();
     void AddSystemMenu();
     // Unloads one dialog that may refuse; false when it did (the closing stops).
-    bool UnloadDialog(AlbumWindow which);
+    // At the session's end (`sessionEnd`) the dialogs close without asking.
+    bool UnloadDialog(AlbumWindow which, bool sessionEnd);
     void UnloadOtherWindows();
     void SavePlacement();
     void CloseSplash();

@@ -534,8 +534,11 @@ void OptionsEntry::exitButton_Click()
     Unload();
 }
 
-void OptionsEntry::Form_QueryUnload(int &cancel, int)
+void OptionsEntry::Form_QueryUnload(int &cancel, int unloadMode)
 {
+    // The session ends: no question, the changes are not saved (as No).
+    if (unloadMode == ui::unload::AppWindows)
+        return;
     const options::OptionsModel::CloseOutcome outcome = m_model.Close(
         [this] {
             setFocus();

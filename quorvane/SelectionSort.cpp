@@ -291,9 +291,10 @@ void SelectionSort::exitButton_Click()
     Unload();
 }
 
-void SelectionSort::Form_QueryUnload(int &cancel, int)
+void SelectionSort::Form_QueryUnload(int &cancel, int unloadMode)
 {
-    if (!saveButton->isEnabled())
+    // At the session's end nobody answers: the changes are not saved (as No).
+    if (!saveButton->isEnabled() || unloadMode == ui::unload::AppWindows)
         return;
     setFocus();
     MsgStyle = 35;

@@ -110,22 +110,23 @@ TEST(OptionsX11, AFirstRunOpensTheOptionsWhoseSaveDefinesThemAndTakesTheFileType
     EXPECT_EQ(run.program.exitCode(), 0);
 }
 
-TEST(OptionsX11, TheSessionEndWhileAQuestionIsUpClosesItAndEndsCleanly)
+TEST(OptionsX11, TheSessionEndWhileAMessageIsUpClosesItAndEndsCleanly)
 {
     FirstRun run(true);
+    // A default folder that is gone: the save is refused with a message.
+    SaveSetting(keys::DefaultFolder, run.folder.filePath(QStringLiteral("gone")));
     ASSERT_TRUE(run.start());
     DeleteSetting(keys::MainWidth);
-    // Esc on the first run's unsaved options asks whether to save them.
-    ASSERT_TRUE(run.pressUntil(QStringLiteral("Escape"), [] {
-        return !support::VisibleWindows(QStringLiteral("^Exit Options Entry$")).isEmpty();
+    ASSERT_TRUE(run.pressUntil(QStringLiteral("alt+s"), [] {
+        return !support::VisibleWindows(QStringLiteral("^Quorvane$")).isEmpty();
     })) << run.program.errorOutput().toStdString();
     support::SaveSnapshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
-                          QStringLiteral("quorvane_options_question_x11"));
+                          QStringLiteral("quorvane_options_message_x11"));
 
     run.program.signal(SIGTERM);
     ASSERT_TRUE(run.program.waitForExit(20000)) << "still running";
     EXPECT_EQ(run.program.exitCode(), 0) << run.program.errorOutput().toStdString();
-    // What a session's end keeps is kept; the unanswered question saved nothing.
+    // What a session's end keeps is kept; the refused save wrote nothing.
     EXPECT_FALSE(GetSetting(keys::MainWidth).isEmpty());
     EXPECT_TRUE(GetSetting(QStringLiteral("Defined")).isEmpty());
     EXPECT_TRUE(GetSetting(QStringLiteral("PictureOptions")).isEmpty());
