@@ -12,13 +12,14 @@ bool WriteStubProgram(const QString &folder, const QString &name, int exitCode)
     if (!stub.open(QIODevice::WriteOnly))
         return false;
     // The record appears whole: written aside, then renamed. Each start
-    // also adds a line to "<name>.starts".
+    // then adds a line to "<name>.starts", so a counted start's record is
+    // already in place.
     stub.write(
         "#!/bin/sh\nout=\"$(dirname \"$0\")/$(basename \"$0\").args\"\n"
         ": > \"$out.tmp\"\n: > \"$out.z\"\n"
         "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$out.tmp\"; printf '%s\\000' \"$a\" >> \"$out.z\"; done\n"
-        "echo started >> \"$(dirname \"$0\")/$(basename \"$0\").starts\"\n"
-        "mv \"$out.z\" \"$out\"z\nmv \"$out.tmp\" \"$out\"\n");
+        "mv \"$out.z\" \"$out\"z\nmv \"$out.tmp\" \"$out\"\n"
+        "echo started >> \"$(dirname \"$0\")/$(basename \"$0\").starts\"\n");
     stub.write(QByteArrayLiteral("exit ") + QByteArray::number(exitCode) + '\n');
     stub.close();
     return stub.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -2,7 +2,8 @@
 // Stand-ins for the suite's programs: a small script under a program's name
 // that records the arguments it was started with, one a line, in
 // "<name>.args" beside itself (and each ended by a NUL byte in
-// "<name>.argsz", byte for byte), and counts its starts in "<name>.starts".
+// "<name>.argsz", byte for byte), and counts its starts in "<name>.starts"
+// once that record is in place.
 #include <QByteArray>
 #include <QList>
 #include <QString>
