@@ -15,6 +15,7 @@
 #include "platform/ui/PictureBox.h"
 #include "tessivo/CdPlayerLogic.h"
 #include "tessivo/PlayCD.h"
+#include "tessivo/PlaylistGrid.h"
 #include "tessivo/SongNotice.h"
 #include "tessivo/VolumeDisplay.h"
 
@@ -432,24 +433,24 @@ void PlayCD::SongList_RowColChange()
         PlayCurrentTrack();
 }
 
+TickButtons PlayCD::tickButtons() const
+{
+    return {sOption, selectButton, deselectButton};
+}
+
 void PlayCD::SongList_RowSelected()
 {
-    sOption[3]->setEnabled(true);
-    deselectButton->setEnabled(true);
+    ShowRowTicked(tickButtons());
 }
 
 void PlayCD::SongList_RowDeselected()
 {
-    selectButton->setEnabled(true);
+    ShowRowUnticked(tickButtons());
 }
 
 void PlayCD::SongList_RowsDeselected()
 {
-    if (sOption[3]->isChecked())
-        sOption[0]->setChecked(true);
-    sOption[3]->setEnabled(false);
-    selectButton->setEnabled(true);
-    deselectButton->setEnabled(false);
+    ShowNoneTicked(tickButtons());
 }
 
 void PlayCD::SongList_SelectionChanged(int row)
@@ -464,8 +465,6 @@ void PlayCD::SongList_SelectionChanged(int row)
 void PlayCD::tickAll(bool ticked)
 {
     const int rows = SongList->Rows();
-    if (rows < 1)
-        return;
     QList<int> tracks;
     m_tickingAll = true;
     for (int row = 1; row <= rows; ++row) {
@@ -480,26 +479,12 @@ void PlayCD::tickAll(bool ticked)
 
 void PlayCD::selectButton_Click()
 {
-    if (SongList->Rows() < 1)
-        return;
-    tickAll(true);
-    sOption[3]->setEnabled(true);
-    selectButton->setEnabled(false);
-    deselectButton->setEnabled(true);
-    SongList->setFocus();
+    TickAllRows(tickButtons(), SongList, true, [this] { tickAll(true); });
 }
 
 void PlayCD::deselectButton_Click()
 {
-    if (SongList->Rows() < 1)
-        return;
-    tickAll(false);
-    if (sOption[3]->isChecked())
-        sOption[0]->setChecked(true);
-    sOption[3]->setEnabled(false);
-    selectButton->setEnabled(true);
-    deselectButton->setEnabled(false);
-    SongList->setFocus();
+    TickAllRows(tickButtons(), SongList, false, [this] { tickAll(false); });
 }
 
 void PlayCD::sOption_Click(int Index)

@@ -5,6 +5,9 @@
 #include "platform/ui/SurfaceWidget.h"
 #include "tessivo/AudioPlaylistLogic.h"
 
+#include <QPushButton>
+#include <QRadioButton>
+
 namespace tessivo {
 
 void SetUpPlaylistGrid(DarkGrid *grid, double titleWidth)
@@ -68,6 +71,60 @@ void TickAllPlaylistRows(int playlistId, const QList<PlaylistGridEntry> &entries
     for (const PlaylistGridEntry &entry : entries)
         stored.append({entry.file, false, entry.playlistRow});
     setPlaylistEntriesSelected(playlistId, stored, ticked);
+}
+
+void ShowRowTicked(const TickButtons &buttons)
+{
+    buttons.options[3]->setEnabled(true);
+    buttons.deselectAll->setEnabled(true);
+}
+
+void ShowRowUnticked(const TickButtons &buttons)
+{
+    buttons.selectAll->setEnabled(true);
+}
+
+void ShowNoneTicked(const TickButtons &buttons)
+{
+    if (buttons.options[3]->isChecked())
+        buttons.options[0]->setChecked(true);
+    buttons.options[3]->setEnabled(false);
+    buttons.selectAll->setEnabled(true);
+    buttons.deselectAll->setEnabled(false);
+}
+
+void ShowFilledTicks(const TickButtons &buttons, const PlaylistGridFill &fill)
+{
+    if (fill.anyTicked)
+        ShowRowTicked(buttons);
+    if (fill.anyUnticked)
+        ShowRowUnticked(buttons);
+}
+
+void TickAllRows(const TickButtons &buttons, DarkGrid *list, bool ticked, const std::function<void()> &tickAll)
+{
+    if (list->Rows() < 1)
+        return;
+    tickAll();
+    if (ticked) {
+        buttons.options[3]->setEnabled(true);
+        buttons.selectAll->setEnabled(false);
+        buttons.deselectAll->setEnabled(true);
+    } else {
+        ShowNoneTicked(buttons);
+    }
+    list->setFocus();
+}
+
+void ClearOptions(const std::array<QRadioButton *, 4> &options)
+{
+    for (QRadioButton *option : options) {
+        // An exclusive group keeps one option checked: it lets go only for the moment.
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+        option->setEnabled(false);
+    }
 }
 
 } // namespace tessivo

@@ -2,13 +2,18 @@
 // The song or video list of the players' playlist windows: a DarkGrid of
 // two columns (the title shown, the path hidden) filled from the stored
 // entries, each list row keeping its entry's PlaylistRow, and the ticks
-// written back through that row.
+// written back through that row; and the options and buttons that follow
+// the ticks of a list (the CD player's too).
 #include "common/PlaylistTables.h"
 
 #include <QList>
 #include <QString>
+#include <array>
+#include <functional>
 
 class DarkGrid;
+class QPushButton;
+class QRadioButton;
 
 namespace ui {
 class SurfaceWidget;
@@ -46,5 +51,28 @@ void StorePlaylistTick(int playlistId, const QList<PlaylistGridEntry> &entries, 
 // grid's own per-row events see `holdWrites` set meanwhile.
 void TickAllPlaylistRows(int playlistId, const QList<PlaylistGridEntry> &entries, DarkGrid *grid, bool ticked,
                          bool &holdWrites);
+
+// The controls of a list's part that follow its ticks: the option that
+// plays the ticked rows only (the fourth) and Deselect All need a ticked
+// row, Select All an unticked one.
+struct TickButtons {
+    const std::array<QRadioButton *, 4> &options;
+    QPushButton *selectAll, *deselectAll;
+};
+// A row was ticked.
+void ShowRowTicked(const TickButtons &buttons);
+// A row was unticked.
+void ShowRowUnticked(const TickButtons &buttons);
+// No row is ticked any more: the fourth option, when chosen, gives way to
+// the first.
+void ShowNoneTicked(const TickButtons &buttons);
+// What a fill of the list found.
+void ShowFilledTicks(const TickButtons &buttons, const PlaylistGridFill &fill);
+// Select All (`ticked`) or Deselect All: with rows in the list, `tickAll`
+// ticks or unticks them all, the buttons follow and the list takes the
+// focus.
+void TickAllRows(const TickButtons &buttons, DarkGrid *list, bool ticked, const std::function<void()> &tickAll);
+// An empty list: none of the options is chosen or enabled.
+void ClearOptions(const std::array<QRadioButton *, 4> &options);
 
 } // namespace tessivo

@@ -6,7 +6,6 @@
 #include "controls/AudioVideoPlayer.h"
 #include "controls/NewSlider.h"
 #include "controls/WorkAreaInfo.h"
-#include "platform/core/KeyCodes.h"
 #include "platform/core/Twips.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/GraphicControls.h"
@@ -204,39 +203,24 @@ void SingleVideo::AddBalloonTips()
 
 void SingleVideo::Form_KeyDown(int &KeyCode, int &Shift)
 {
-    switch (KeyCode) {
-    case vk::Home: {
-        setWindowStateCode(ui::state::Normal);
-        const QRectF area = WorkArea();
-        Move(area.left(), area.top(), ShownWidth, ShownHeight);
-        break;
-    }
-    case vk::F1 + 1: setWindowStateCode(ui::state::Minimized); break;
-    case vk::F1 + 11:
-        Check1->setChecked(!Check1->isChecked());
-        Check1_Click();
-        break;
-    default:
-        if (Shift != vk::AltMask)
-            HandleFormKeyDown(this, KeyCode, Shift, false, false);
-        break;
-    }
+    PlayerKeyDown(
+        this, KeyCode, Shift,
+        [this] {
+            setWindowStateCode(ui::state::Normal);
+            const QRectF area = WorkArea();
+            Move(area.left(), area.top(), ShownWidth, ShownHeight);
+        },
+        [this] {
+            Check1->setChecked(!Check1->isChecked());
+            Check1_Click();
+        });
 }
 
 void SingleVideo::Form_KeyUp(int &KeyCode, int &Shift)
 {
-    if (Shift != vk::AltMask)
-        return;
-    QPushButton *button =
-        AltKeyTransportButton(KeyCode,
-                              {playButton, pauseButton, stopButton, restartButton, fbButton, ffButton, nextButton},
-                              'E');
-    if (!button) {
-        HandleFormKeyDown(this, KeyCode, Shift, false, false);
-        return;
-    }
-    if (button->isEnabled())
-        button->click();
+    PlayerAltKeyUp(this, KeyCode, Shift,
+                   {playButton, pauseButton, stopButton, restartButton, fbButton, ffButton, nextButton}, 'E', nullptr,
+                   true);
 }
 
 // ---- Closing.
