@@ -215,13 +215,9 @@ void PlayCD::Form_Activate()
 
 void PlayCD::SetupBalloonHelp()
 {
+    AddTransportTips(BalloonOCX, {playButton, pauseButton, stopButton, restartButton, fbButton, ffButton},
+                     QStringLiteral("audio"));
     const BalloonTip tips[] = {
-        {playButton, "Play", "Click here to start the current audio file playing"},
-        {pauseButton, "Pause", "Click here to pause the current audio file from playing"},
-        {stopButton, "Stop", "Click here to stop the current audio file from playing"},
-        {restartButton, "Restart", "Click here to return to the beginning of the current audio file"},
-        {fbButton, "Jump Backwards", "Click here to jump backwards in the current audio file"},
-        {ffButton, "Jump Forwards", "Click here to jump forwards in the current audio file"},
         {nextButton, "Next", "Click here to skip to the next audio file"},
         {Slider1, "Audio Position", "Monitors/changes the current audio's position"},
         {Check1, "Continuous Play",

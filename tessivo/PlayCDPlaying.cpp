@@ -15,6 +15,7 @@
 #include "platform/ui/PictureBox.h"
 #include "tessivo/CdPlayerLogic.h"
 #include "tessivo/PlayCD.h"
+#include "tessivo/PlayerParts.h"
 #include "tessivo/PlaylistGrid.h"
 #include "tessivo/SongNotice.h"
 #include "tessivo/VolumeDisplay.h"
@@ -39,21 +40,12 @@ const QString Stopped = QStringLiteral("Stopped");
 void PlayCD::ConnectPlaying()
 {
     m_volume = std::make_unique<VolumeDisplay>(Slider2, Volume.get(), muteButton, Timer2);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
-    connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+    ConnectTransportHandlers(this);
     const struct {
         QPushButton *button;
         void (PlayCD::*handler)();
     } buttons[] = {
-        {playButton, &PlayCD::playButton_Click},
-        {pauseButton, &PlayCD::pauseButton_Click},
-        {stopButton, &PlayCD::stopButton_Click},
-        {restartButton, &PlayCD::restartButton_Click},
-        {fbButton, &PlayCD::fbButton_Click},
-        {ffButton, &PlayCD::ffButton_Click},
-        {nextButton, &PlayCD::nextButton_Click},
         {ejectButton, &PlayCD::ejectButton_Click},
-        {muteButton, &PlayCD::muteButton_Click},
         {selectButton, &PlayCD::selectButton_Click},
         {deselectButton, &PlayCD::deselectButton_Click},
         {titleButton, &PlayCD::titleButton_Click},

@@ -198,26 +198,10 @@ void PlayList1::Form_Activate()
 
 void PlayList1::SetupBalloonHelp()
 {
-    const BalloonTip tips[] = {
-        {switchButton, "Switch", "Click here to switch to a different playlist"},
-        {pOption[0], "Play Sequence Options",
-         "Select this option to play selected video files on the list,\r\nin order, without repeating"},
-        {pOption[1], "Play Sequence Options",
-         "Select this option to play selected video files on the list,\r\nin order, and then start over at the "
-         "beginning"},
-        {pOption[2], "Play Sequence Options",
-         "Select this option to play selected video files,\r\npicked from the list, in random order"},
-        {pOption[3], "Play Sequence Options",
-         "Select this option to play selected video files\r\n(selected by clicking on the left column of the "
-         "grid)\r\ncontinuously from the playlist"},
-        {PlayList, "Play List", "Displays all files on your playlist."},
-        {selectButton, "Select All", "Click here to select all playlist files"},
-        {deselectButton, "Deselect All",
-         "Click here to unselect any previously selected playlist files, so\r\nthey won't be played as part of the "
-         "fourth 'Play Sequence' option"},
-        {modifyButton, "Change List", "Click here to add to or delete files from your playlist"},
-    };
-    AddTipTable(BalloonOCX, tips);
+    AddPlaylistPartTips(BalloonOCX,
+                        {switchButton, pOption, PlayList, "Play List", "Displays all files on your playlist.",
+                         selectButton, deselectButton, modifyButton},
+                        QStringLiteral("video"));
 }
 
 void PlayList1::pOption_Click(int Index)

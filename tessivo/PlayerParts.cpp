@@ -193,6 +193,21 @@ QPointF DefaultPlayerPosition(const ui::Form *window)
     return QPointF(area.WorkAreaLeft() - MeasureBorderWidth(form), area.WorkAreaTop() - MeasureTitleHeight(form));
 }
 
+void AddTransportTips(BalloonTips &tips, const std::array<QWidget *, 6> &buttons, const QString &media)
+{
+    const QString file = QStringLiteral("the current %1 file").arg(media);
+    const QString tip[6][2] = {
+        {QStringLiteral("Play"), QStringLiteral("Click here to start %1 playing").arg(file)},
+        {QStringLiteral("Pause"), QStringLiteral("Click here to pause %1 from playing").arg(file)},
+        {QStringLiteral("Stop"), QStringLiteral("Click here to stop %1 from playing").arg(file)},
+        {QStringLiteral("Restart"), QStringLiteral("Click here to return to the beginning of %1").arg(file)},
+        {QStringLiteral("Jump Backwards"), QStringLiteral("Click here to jump backwards in %1").arg(file)},
+        {QStringLiteral("Jump Forwards"), QStringLiteral("Click here to jump forwards in %1").arg(file)},
+    };
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        AddWindowTip(tips, buttons[i], tip[i][0], tip[i][1]);
+}
+
 QPushButton *AltKeyTransportButton(int keyCode, const std::array<QPushButton *, 7> &buttons, int nextKey)
 {
     const int keys[] = {'Y', 'P', 'S', 'R', 'B', 'F', nextKey};

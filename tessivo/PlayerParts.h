@@ -7,20 +7,23 @@
 #include "platform/core/Colours.h"
 #include "platform/ui/Event.h"
 
+#include <QAbstractButton>
 #include <QImage>
 #include <QPointF>
 #include <QString>
+#include <QTimer>
 #include <array>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 
+class BalloonTips;
 class NewHeader;
 class NewSlider;
 class QCheckBox;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 class QWidget;
 
 namespace ui {
@@ -96,6 +99,31 @@ void MakeOptionButtons(QWidget *parent, double top, const char *prefix, std::arr
 // stands: ten lines into lines[0] to lines[9].
 void MakeOptionsFrame(ui::SurfaceWidget *on, std::unique_ptr<ui::LineControl> *lines, double top, double bottom,
                       double gapEnd);
+
+// The tips of the transport buttons play, pause, stop, restart, jump back
+// and jump forward, given in that order, of a player of `media` ("audio",
+// "video").
+void AddTransportTips(BalloonTips &tips, const std::array<QWidget *, 6> &buttons, const QString &media);
+
+// Connects the handlers a player (the audio, the CD and the video player)
+// names after its controls: playButton_Click to nextButton_Click and
+// muteButton_Click to the buttons' clicks, Timer1_Timer and Timer2_Timer to
+// the timers.
+template <class Player>
+void ConnectTransportHandlers(Player *player)
+{
+    using Handler = void (Player::*)();
+    const std::pair<QAbstractButton *, Handler> clicks[] = {
+        {player->playButton, &Player::playButton_Click}, {player->pauseButton, &Player::pauseButton_Click},
+        {player->stopButton, &Player::stopButton_Click}, {player->restartButton, &Player::restartButton_Click},
+        {player->fbButton, &Player::fbButton_Click},     {player->ffButton, &Player::ffButton_Click},
+        {player->nextButton, &Player::nextButton_Click}, {player->muteButton, &Player::muteButton_Click},
+    };
+    for (const auto &[button, handler] : clicks)
+        QObject::connect(button, &QAbstractButton::clicked, player, [player, handler] { (player->*handler)(); });
+    QObject::connect(player->Timer1, &QTimer::timeout, player, [player] { player->Timer1_Timer(); });
+    QObject::connect(player->Timer2, &QTimer::timeout, player, [player] { player->Timer2_Timer(); });
+}
 
 // The transport button an Alt key presses on its release: Y play, P pause,
 // S stop, R restart, B jump back, F jump forward and `nextKey` next, the

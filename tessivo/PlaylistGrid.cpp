@@ -4,6 +4,7 @@
 #include "controls/DarkGrid.h"
 #include "platform/ui/SurfaceWidget.h"
 #include "tessivo/AudioPlaylistLogic.h"
+#include "tessivo/WindowParts.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -125,6 +126,31 @@ void ClearOptions(const std::array<QRadioButton *, 4> &options)
         option->setAutoExclusive(true);
         option->setEnabled(false);
     }
+}
+
+void AddPlaylistPartTips(BalloonTips &tips, const PlaylistPartTips &part, const QString &media)
+{
+    const QString sequence = QStringLiteral("Play Sequence Options");
+    const QString options[4] = {
+        QStringLiteral("Select this option to play selected %1 files on the list,\r\nin order, without repeating"),
+        QStringLiteral("Select this option to play selected %1 files on the list,\r\nin order, and then start over at "
+                       "the beginning"),
+        QStringLiteral("Select this option to play selected %1 files,\r\npicked from the list, in random order"),
+        QStringLiteral("Select this option to play selected %1 files\r\n(selected by clicking on the left column of "
+                       "the grid)\r\ncontinuously from the playlist"),
+    };
+    AddWindowTip(tips, part.switchButton, QStringLiteral("Switch"),
+                 QStringLiteral("Click here to switch to a different playlist"));
+    for (std::size_t i = 0; i < part.options.size(); ++i)
+        AddWindowTip(tips, part.options[i], sequence, options[i].arg(media));
+    AddWindowTip(tips, part.list, QString::fromLatin1(part.listTitle), QString::fromLatin1(part.listText));
+    AddWindowTip(tips, part.selectAll, QStringLiteral("Select All"),
+                 QStringLiteral("Click here to select all playlist files"));
+    AddWindowTip(tips, part.deselectAll, QStringLiteral("Deselect All"),
+                 QStringLiteral("Click here to unselect any previously selected playlist files, so\r\nthey won't be "
+                                "played as part of the fourth 'Play Sequence' option"));
+    AddWindowTip(tips, part.modify, QStringLiteral("Change List"),
+                 QStringLiteral("Click here to add to or delete files from your playlist"));
 }
 
 } // namespace tessivo

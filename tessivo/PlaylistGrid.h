@@ -11,9 +11,11 @@
 #include <array>
 #include <functional>
 
+class BalloonTips;
 class DarkGrid;
 class QPushButton;
 class QRadioButton;
+class QWidget;
 
 namespace ui {
 class SurfaceWidget;
@@ -74,5 +76,17 @@ void ShowFilledTicks(const TickButtons &buttons, const PlaylistGridFill &fill);
 void TickAllRows(const TickButtons &buttons, DarkGrid *list, bool ticked, const std::function<void()> &tickAll);
 // An empty list: none of the options is chosen or enabled.
 void ClearOptions(const std::array<QRadioButton *, 4> &options);
+
+// The tips of a playlist part of `media` ("audio", "video"): the switch
+// button, the four options, the list (its own title and text), Select All,
+// Deselect All and the button that changes the list.
+struct PlaylistPartTips {
+    QWidget *switchButton;
+    const std::array<QRadioButton *, 4> &options;
+    QWidget *list;
+    const char *listTitle, *listText;
+    QWidget *selectAll, *deselectAll, *modify;
+};
+void AddPlaylistPartTips(BalloonTips &tips, const PlaylistPartTips &part, const QString &media);
 
 } // namespace tessivo

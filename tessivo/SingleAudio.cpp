@@ -168,18 +168,9 @@ void SingleAudio::ConnectControls()
     AudioPlayer1->PlayStateChange.connect([this](int state) { AudioPlayer1_PlayStateChange(state); });
     AudioPlayer1->OnPlayFinish.connect([this] { AudioPlayer1_OnPlayFinish(); });
 
-    connect(playButton, &QPushButton::clicked, this, [this] { playButton_Click(); });
-    connect(pauseButton, &QPushButton::clicked, this, [this] { pauseButton_Click(); });
-    connect(stopButton, &QPushButton::clicked, this, [this] { stopButton_Click(); });
-    connect(restartButton, &QPushButton::clicked, this, [this] { restartButton_Click(); });
-    connect(fbButton, &QPushButton::clicked, this, [this] { fbButton_Click(); });
-    connect(ffButton, &QPushButton::clicked, this, [this] { ffButton_Click(); });
-    connect(nextButton, &QPushButton::clicked, this, [this] { nextButton_Click(); });
+    ConnectTransportHandlers(this);
     connect(ejectButton, &QPushButton::clicked, this, [this] { ejectButton_Click(); });
-    connect(muteButton, &QPushButton::clicked, this, [this] { muteButton_Click(); });
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
-    connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
     ConnectTransport();
 }
 
@@ -241,13 +232,9 @@ void SingleAudio::Form_Activate()
 
 void SingleAudio::AddBalloonTips()
 {
+    AddTransportTips(BalloonOCX, {playButton, pauseButton, stopButton, restartButton, fbButton, ffButton},
+                     QStringLiteral("audio"));
     const BalloonTip tips[] = {
-        {playButton, "Play", "Click here to start the current audio file playing"},
-        {pauseButton, "Pause", "Click here to pause the current audio file from playing"},
-        {stopButton, "Stop", "Click here to stop the current audio file from playing"},
-        {restartButton, "Restart", "Click here to return to the beginning of the current audio file"},
-        {fbButton, "Jump Backwards", "Click here to jump backwards in the current audio file"},
-        {ffButton, "Jump Forwards", "Click here to jump forwards in the current audio file"},
         {nextButton, "Skip to End", "Click here to skip to the end of the current audio file"},
         {Slider1, "Audio Position", "Monitors/changes the current audio's position"},
         {Check1, "Continuous Play",
@@ -256,25 +243,12 @@ void SingleAudio::AddBalloonTips()
         {muteButton, "Mute", "Click here to mute or unmute the computer's speakers"},
         {Slider2, "Volume", "Use this control to change the computer's sound volume"},
         {sizeButton, "Playlist", "Click here to display or hide the audio playlist"},
-        {switchButton, "Switch", "Click here to switch to a different playlist"},
-        {pOption[0], "Play Sequence Options",
-         "Select this option to play selected audio files on the list,\r\nin order, without repeating"},
-        {pOption[1], "Play Sequence Options",
-         "Select this option to play selected audio files on the list,\r\nin order, and then start over at the "
-         "beginning"},
-        {pOption[2], "Play Sequence Options",
-         "Select this option to play selected audio files,\r\npicked from the list, in random order"},
-        {pOption[3], "Play Sequence Options",
-         "Select this option to play selected audio files\r\n(selected by clicking on the left column of the "
-         "grid)\r\ncontinuously from the playlist"},
-        {PlayList, "Song List", "Displays all songs on your playlist."},
-        {selectButton, "Select All", "Click here to select all playlist files"},
-        {deselectButton, "Deselect All",
-         "Click here to unselect any previously selected playlist files, so\r\nthey won't be played as part of the "
-         "fourth 'Play Sequence' option"},
-        {modifyButton, "Change List", "Click here to add to or delete files from your playlist"},
     };
     AddTipTable(BalloonOCX, tips);
+    AddPlaylistPartTips(BalloonOCX,
+                        {switchButton, pOption, PlayList, "Song List", "Displays all songs on your playlist.",
+                         selectButton, deselectButton, modifyButton},
+                        QStringLiteral("audio"));
 }
 
 // ---- Layouts and skin.
