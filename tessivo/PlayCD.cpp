@@ -20,6 +20,7 @@
 #include "tessivo/MessageRouting.h"
 #include "tessivo/PlayerParts.h"
 #include "tessivo/PlayerPictures.h"
+#include "tessivo/PlaylistGrid.h"
 #include "tessivo/SongNotice.h"
 #include "tessivo/TessivoModule.h"
 #include "tessivo/VolumeDisplay.h"
@@ -32,15 +33,10 @@
 
 namespace tessivo {
 
-PlayCD::PlayCD() : BalloonOCX(this), m_shuffle(ShuffledOrderOf)
+PlayCD::PlayCD() : BalloonOCX(this), m_shuffle(RandomRowOrder)
 {
-    setObjectName(QStringLiteral("PlayCD"));
-    setCaption(QStringLiteral(" CD Player"));
-    setBorderStyle(ui::border::None);
+    SetUpPlayerWindow(this, "PlayCD", QStringLiteral(" CD Player"), ui::border::None);
     setAutoRedraw(true);
-    setKeyPreview(true);
-    setFont(WindowFont());
-    setSurfaceFont(WindowFont());
     setWindowIcon(QIcon(QPixmap::fromImage(pictures::CdIcon(32))));
     Move(0, 0, WindowWidth, LargeHeight);
     CreateControls();
@@ -51,11 +47,6 @@ PlayCD::PlayCD() : BalloonOCX(this), m_shuffle(ShuffledOrderOf)
 }
 
 PlayCD::~PlayCD() = default;
-
-QList<int> PlayCD::ShuffledOrderOf(int low, int high)
-{
-    return ShuffledOrder(low, high).value_or(QList<int>());
-}
 
 // ---- Controls.
 

@@ -146,7 +146,6 @@ protected:
     void Form_KeyUp(int &KeyCode, int &Shift) override;
 
 private:
-    static QList<int> ShuffledOrderOf(int low, int high);
     void CreateControls();
     void CreateDisplay();
     void CreateLowerPanel();

@@ -26,11 +26,6 @@ namespace tessivo {
 
 namespace {
 
-QList<int> shuffled(int low, int high)
-{
-    return ShuffledOrder(low, high).value_or(QList<int>());
-}
-
 void enableVideoPlaylistItem(bool on)
 {
     if (Menu *menu = Menu::instance())
@@ -39,14 +34,9 @@ void enableVideoPlaylistItem(bool on)
 
 } // namespace
 
-PlayList1::PlayList1() : BalloonOCX(this), m_shuffle(shuffled)
+PlayList1::PlayList1() : BalloonOCX(this), m_shuffle(RandomRowOrder)
 {
-    setObjectName(QStringLiteral("PlayList1"));
-    setCaption(QStringLiteral(" Video Playlist"));
-    setBorderStyle(ui::border::FixedSingle);
-    setKeyPreview(true);
-    setFont(WindowFont());
-    setSurfaceFont(WindowFont());
+    SetUpPlayerWindow(this, "PlayList1", QStringLiteral(" Video Playlist"), ui::border::FixedSingle);
     Move(0, 0, DesignWidth, DesignHeight);
 
     const Colour orange = RGB(255, 128, 0);

@@ -1,5 +1,6 @@
 #include "tessivo/PlaylistGrid.h"
 
+#include "common/FormUtilities.h"
 #include "common/Paths.h"
 #include "controls/DarkGrid.h"
 #include "platform/ui/SurfaceWidget.h"
@@ -10,6 +11,11 @@
 #include <QRadioButton>
 
 namespace tessivo {
+
+QList<int> RandomRowOrder(int low, int high)
+{
+    return ShuffledOrder(low, high).value_or(QList<int>());
+}
 
 void SetUpPlaylistGrid(DarkGrid *grid, double titleWidth)
 {

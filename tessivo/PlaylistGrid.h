@@ -37,6 +37,10 @@ struct PlaylistGridFill {
     bool anyUnticked = false;
 };
 
+// The numbers low to high in a random order, for a list's random pass
+// (audioplaylist::RandomPass); none when no order could be drawn.
+QList<int> RandomRowOrder(int low, int high);
+
 // Sets the two columns' headings and widths (the title `titleWidth` twips).
 void SetUpPlaylistGrid(DarkGrid *grid, double titleWidth);
 

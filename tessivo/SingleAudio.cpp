@@ -46,15 +46,10 @@ void enableAudioPlaylistItem(bool on)
 
 } // namespace
 
-SingleAudio::SingleAudio() : BalloonOCX(this), m_shuffledRows(ShuffledOrderOf)
+SingleAudio::SingleAudio() : BalloonOCX(this), m_shuffledRows(RandomRowOrder)
 {
-    setObjectName(QStringLiteral("SingleAudio"));
-    setCaption(QStringLiteral(" Audio Player"));
-    setBorderStyle(ui::border::None);
+    SetUpPlayerWindow(this, "SingleAudio", QStringLiteral(" Audio Player"), ui::border::None);
     setAutoRedraw(true);
-    setKeyPreview(true);
-    setFont(WindowFont());
-    setSurfaceFont(WindowFont());
     Move(0, 0, WindowWidth, FullHeight);
     CreateControls();
     CreatePlaylistPart();
@@ -62,11 +57,6 @@ SingleAudio::SingleAudio() : BalloonOCX(this), m_shuffledRows(ShuffledOrderOf)
 }
 
 SingleAudio::~SingleAudio() = default;
-
-QList<int> SingleAudio::ShuffledOrderOf(int low, int high)
-{
-    return ShuffledOrder(low, high).value_or(QList<int>());
-}
 
 void SingleAudio::CreateControls()
 {

@@ -132,7 +132,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    static QList<int> ShuffledOrderOf(int low, int high);
     void CreateControls();
     void CreatePlaylistPart();
     void ConnectControls();

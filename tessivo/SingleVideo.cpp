@@ -25,12 +25,7 @@ namespace tessivo {
 
 SingleVideo::SingleVideo() : BalloonOCX(this)
 {
-    setObjectName(QStringLiteral("SingleVideo"));
-    setCaption(QStringLiteral(" Video Tessivo"));
-    setBorderStyle(ui::border::Sizable);
-    setKeyPreview(true);
-    setFont(WindowFont());
-    setSurfaceFont(WindowFont());
+    SetUpPlayerWindow(this, "SingleVideo", QStringLiteral(" Video Tessivo"), ui::border::Sizable);
     Move(0, 0, displayfit::VideoMinWidth, displayfit::VideoMinHeight);
     CreateControls();
     ConnectControls();

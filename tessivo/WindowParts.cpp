@@ -22,6 +22,16 @@ QFont WindowFont()
     return OriginalFont(QStringLiteral("MS Sans Serif"), 8.25);
 }
 
+void SetUpPlayerWindow(ui::Form *window, const char *name, const QString &caption, int border)
+{
+    window->setObjectName(QString::fromLatin1(name));
+    window->setCaption(caption);
+    window->setBorderStyle(border);
+    window->setKeyPreview(true);
+    window->setFont(WindowFont());
+    window->setSurfaceFont(WindowFont());
+}
+
 void SetControlBackColour(QWidget *control, Colour colour)
 {
     QPalette palette = control->palette();

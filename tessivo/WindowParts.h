@@ -28,6 +28,10 @@ namespace tessivo {
 
 // The font of the windows' controls.
 QFont WindowFont();
+// A player window's own settings: its name, its caption and border, the
+// key preview its keys need and the windows' font, for its controls and for
+// what it draws.
+void SetUpPlayerWindow(ui::Form *window, const char *name, const QString &caption, int border);
 // A widget's (or button's) back colour, filled.
 void SetControlBackColour(QWidget *control, Colour colour);
 void SetControlTextColour(QWidget *control, Colour colour);
