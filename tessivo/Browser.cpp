@@ -541,8 +541,7 @@ void Browser::Form_QueryUnload(int &cancel, int)
     // Only hidden: the pages stay.
     cancel = 1;
     Hide();
-    if (Menu *menu = Menu::instance())
-        menu->mnuBrowser->setEnabled(true);
+    Menu::enableItem(&Menu::mnuBrowser, true);
 }
 
 // ---- Lists and addresses.

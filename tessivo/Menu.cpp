@@ -125,6 +125,12 @@ Menu *Menu::instance()
     return theMenu.data();
 }
 
+void Menu::enableItem(QAction *Menu::*item, bool on)
+{
+    if (Menu *menu = instance())
+        (menu->*item)->setEnabled(on);
+}
+
 // ---- Load.
 
 void Menu::Form_Load()

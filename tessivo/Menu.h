@@ -34,6 +34,9 @@ public:
 
     // The program's main window while it exists, else null.
     static Menu *instance();
+    // Enables or disables the item (&Menu::mnuAudio, ...) of the main
+    // window, when it is there.
+    static void enableItem(QAction *Menu::*item, bool on);
 
     // The command this process was started with; the load takes it.
     void setStartCommand(const QString &command) { m_startCommand = command; }

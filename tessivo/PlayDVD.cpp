@@ -263,8 +263,7 @@ void PlayDVD::Form_Load()
     m_waitPointer = true;
     m_checkFailed = false;
     m_onTopApplied = -1;
-    if (Menu *menu = Menu::instance())
-        menu->mnuDVD->setEnabled(false);
+    Menu::enableItem(&Menu::mnuDVD, false);
     SetControlBackColour(this, MediumGrey);
     for (QPushButton *button : actionButton)
         SetControlBackColour(button, LightGrey);
@@ -478,8 +477,7 @@ void PlayDVD::Form_QueryUnload(int &, int)
     }
     BalloonOCX.RemoveAllTips();
     TipsState = false;
-    if (Menu *menu = Menu::instance())
-        menu->mnuDVD->setEnabled(true);
+    Menu::enableItem(&Menu::mnuDVD, true);
 }
 
 // ---- The face.

@@ -24,16 +24,6 @@
 
 namespace tessivo {
 
-namespace {
-
-void enableVideoPlaylistItem(bool on)
-{
-    if (Menu *menu = Menu::instance())
-        menu->mnuVideo->setEnabled(on);
-}
-
-} // namespace
-
 PlayList1::PlayList1() : BalloonOCX(this), m_shuffle(RandomRowOrder)
 {
     SetUpPlayerWindow(this, "PlayList1", QStringLiteral(" Video Playlist"), ui::border::FixedSingle);
@@ -117,7 +107,7 @@ void PlayList1::Form_Load()
     for (QPushButton *button : {switchButton, selectButton, deselectButton, modifyButton})
         SetControlBackColour(button, LightGrey);
     VideoPlaylistOpen = true;
-    enableVideoPlaylistItem(false);
+    Menu::enableItem(&Menu::mnuVideo, false);
     FirstItemPending = true;
     EditorPending = true;
     SetUpPlaylistGrid(PlayList, 3390);
@@ -303,7 +293,7 @@ void PlayList1::Form_QueryUnload(int &cancel, int)
     }
     BalloonOCX.RemoveAllTips();
     m_helpShown = false;
-    enableVideoPlaylistItem(true);
+    Menu::enableItem(&Menu::mnuVideo, true);
     if (windowStateCode() != ui::state::Minimized)
         SavePlace(this, keys::PlaylistTop, keys::PlaylistLeft);
     VideoPlaylistOpen = false;

@@ -35,17 +35,6 @@
 
 namespace tessivo {
 
-namespace {
-
-// The tray menu's audio playlist item, when the main window is there.
-void enableAudioPlaylistItem(bool on)
-{
-    if (Menu *menu = Menu::instance())
-        menu->mnuAudio->setEnabled(on);
-}
-
-} // namespace
-
 SingleAudio::SingleAudio() : BalloonOCX(this), m_shuffledRows(RandomRowOrder)
 {
     SetUpPlayerWindow(this, "SingleAudio", QStringLiteral(" Audio Player"), ui::border::None);
@@ -280,7 +269,7 @@ void SingleAudio::SetSmall()
     showPlaylistPart(false);
     AudioPlaylistMode = false;
     LargeSize = false;
-    enableAudioPlaylistItem(true);
+    Menu::enableItem(&Menu::mnuAudio, true);
 }
 
 void SingleAudio::sizeButton_Click()
@@ -345,7 +334,7 @@ void SingleAudio::Form_QueryUnload(int &cancel, int)
     AudioPlayer1->StopPlay();
     AudioPlayer1->ClosePlayer();
     DescriptionLabel->setCaption(QString());
-    enableAudioPlaylistItem(true);
+    Menu::enableItem(&Menu::mnuAudio, true);
     if (windowStateCode() != ui::state::Minimized)
         SavePlace(this, keys::AudioTop, keys::AudioLeft);
     FirstPick = true;

@@ -43,8 +43,7 @@ void SingleAudio::SetLarge()
     showPlaylistPart(true);
     switchButton->setEnabled(true);
     AudioPlaylistMode = true;
-    if (Menu *menu = Menu::instance())
-        menu->mnuAudio->setEnabled(false);
+    Menu::enableItem(&Menu::mnuAudio, false);
 
     PlayList->setVisible(false);
     PlayList->setRows(0);

@@ -170,8 +170,7 @@ void SleepExecute::CancelButton_Click()
 {
     Unload();
     QCoreApplication::processEvents();
-    if (Menu *menu = Menu::instance())
-        menu->mnuSleep->setEnabled(false);
+    Menu::enableItem(&Menu::mnuSleep, false);
     if (ui::Form *timer = Windows().SleepTimer().form())
         timer->Show();
 }

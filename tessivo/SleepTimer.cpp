@@ -481,8 +481,7 @@ void SleepTimer::Form_QueryUnload(int &, int)
     TipsState = false;
     if (audioItemEnabled() && !HandedOver && !PlayCDLoaded && !DVDWindowShown)
         SetMixerMute(mixer::SpeakersMute, SavedSpeakerMute);
-    if (Menu *menu = Menu::instance())
-        menu->mnuSleep->setEnabled(true);
+    Menu::enableItem(&Menu::mnuSleep, true);
 }
 
 // ---- The face.
