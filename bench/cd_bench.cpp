@@ -3,6 +3,7 @@
 // track N" to the server receiving the stream (its stream events), and the
 // CPU time over 30 s of play (for the pipe, both of its processes). Medians
 // of the rounds; see README.md.
+#include "bench/CdBench.h"
 #include "bench/ProcessTimes.h"
 #include "common/CDAudio.h"
 #include "common/ProgramVariables.h"
@@ -115,35 +116,15 @@ int main(int argc, char **argv)
     if (argc >= 4 && qstrcmp(argv[1], "--child") == 0)
         return playInChild(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    for (const char *tool : {"cd-paranoia", "pacat"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-            std::fprintf(stderr, "%s is not installed (deps/debian.txt lists it)\n", tool);
-            return 1;
-        }
-    }
-    support::PrivateSoundServer server;
-    if (!server.isRunning()) {
-        std::fprintf(stderr, "no sound server: %s\n", qPrintable(server.error()));
+    bench::CdBench cd;
+    if (!cd.prepare(Tracks, 40.0))
         return 1;
-    }
-    QTemporaryDir folder;
-    QString error;
-    const auto image =
-        support::MakeAudioCdImage(folder.path(), QStringLiteral("bench"), {std::vector<double>(Tracks, 40.0)}, &error);
-    if (!image) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
-    support::StreamWatcher watcher;
-    if (!watcher.open()) {
-        std::fprintf(stderr, "cannot watch the sound server's streams\n");
-        return 1;
-    }
+    support::StreamWatcher &watcher = cd.watcher;
     std::vector<double> ourStart, ourCpu, pipeStart, pipeCpu;
     for (int r = 0; r < rounds; ++r) {
         const int track = 1 + r % Tracks;
-        const Round a = ours(image->cuePath, track, watcher, server.clientEnvironment());
-        const Round b = pipe(image->cuePath, track, watcher, server.clientEnvironment());
+        const Round a = ours(cd.cuePath(), track, watcher, cd.clientEnvironment());
+        const Round b = pipe(cd.cuePath(), track, watcher, cd.clientEnvironment());
         std::printf("round %d, track %d: ours %.1f ms to the stream, %.0f ms CPU; pipe %.1f ms, %.0f ms CPU\n", r + 1,
                     track, a.startMs, a.cpuMs, b.startMs, b.cpuMs);
         std::fflush(stdout);

@@ -5,6 +5,7 @@
 // server receiving the next track's stream, and the CPU time over 60 s of
 // play with the window shown and both timers running (for the pipe, both of
 // its processes). Medians of the rounds; see README.md.
+#include "bench/CdBench.h"
 #include "bench/ProcessTimes.h"
 #include "common/CDAudio.h"
 #include "common/DataFile.h"
@@ -208,39 +209,19 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const bool withCpu = !(argc > 2 && qstrcmp(argv[2], "--no-cpu") == 0);
-    for (const char *tool : {"cd-paranoia", "pacat"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-            std::fprintf(stderr, "%s is not installed (deps/debian.txt lists it)\n", tool);
-            return 1;
-        }
-    }
-    support::PrivateSoundServer server;
-    if (!server.isRunning()) {
-        std::fprintf(stderr, "no sound server: %s\n", qPrintable(server.error()));
+    bench::CdBench cd;
+    if (!cd.prepare(Tracks, 90.0))
         return 1;
-    }
-    QTemporaryDir folder;
-    QString error;
-    const auto image =
-        support::MakeAudioCdImage(folder.path(), QStringLiteral("bench"), {std::vector<double>(Tracks, 90.0)}, &error);
-    if (!image) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
-    support::StreamWatcher watcher;
-    if (!watcher.open()) {
-        std::fprintf(stderr, "cannot watch the sound server's streams\n");
-        return 1;
-    }
+    support::StreamWatcher &watcher = cd.watcher;
     std::vector<double> load, loadPipe, next, nextPipe, cpu, cpuPipe;
     const auto keep = [](double value, std::vector<double> &list) {
         if (value >= 0)
             list.push_back(value);
     };
     for (int r = 0; r < rounds; ++r) {
-        const Round a = ours(image->cuePath, watcher, server.clientEnvironment(), withCpu);
-        const auto first = pipe(image->cuePath, 1, watcher, server.clientEnvironment(), withCpu);
-        const auto second = pipe(image->cuePath, 2, watcher, server.clientEnvironment(), false);
+        const Round a = ours(cd.cuePath(), watcher, cd.clientEnvironment(), withCpu);
+        const auto first = pipe(cd.cuePath(), 1, watcher, cd.clientEnvironment(), withCpu);
+        const auto second = pipe(cd.cuePath(), 2, watcher, cd.clientEnvironment(), false);
         std::printf("round %d: load %.1f ms (pipe %.1f), next %.1f ms (pipe %.1f), CPU %.0f ms (pipe %.0f)\n", r + 1,
                     a.loadMs, first.first, a.nextMs, second.first, a.cpuMs, first.second);
         std::fflush(stdout);

@@ -15,12 +15,8 @@
 // Medians of the rounds.
 #include "bench/GridBench.h"
 #include "controls/DarkGrid.h"
-#include "platform/ui/Form.h"
 
-#include <QApplication>
-#include <QHeaderView>
 #include <QRandomGenerator>
-#include <QTableWidget>
 #include <algorithm>
 #include <vector>
 
@@ -72,12 +68,7 @@ struct Figures {
 void runGrid(const std::vector<std::array<QString, 2>> &rows, Figures &f)
 {
     ui::Form form;
-    form.resize(640, 480);
-    auto *grid = new DarkGrid(&form);
-    grid->load(PropertyBag());
-    grid->moveUnits(0, 0, 9000, 6000);
-    form.show();
-    gridbench::Settle();
+    auto *grid = gridbench::ShowGrid<DarkGrid>(form, 640, 480, 9000, 6000);
     grid->setCols(2);
     grid->setColWidth(0, 4200);
     grid->setColWidth(1, 4200);
@@ -120,11 +111,7 @@ void runGrid(const std::vector<std::array<QString, 2>> &rows, Figures &f)
 void runTable(const std::vector<std::array<QString, 2>> &rows, Figures &f)
 {
     QTableWidget table;
-    table.resize(640, 480);
-    table.setColumnCount(2);
-    table.verticalHeader()->hide();
-    table.show();
-    gridbench::Settle();
+    gridbench::ShowTable(table, 640, 480);
 
     QElapsedTimer t;
     t.start();
@@ -154,18 +141,12 @@ void runTable(const std::vector<std::array<QString, 2>> &rows, Figures &f)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    gridbench::UseOffscreen();
     QApplication app(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
+    const int rounds = gridbench::Rounds(argc, argv);
     const auto rows = makeRows();
     Figures grid, table;
-    for (int r = 0; r < rounds; ++r) {
-        if (gridbench::Runs("DARKGRID_BENCH_ONLY", "grid"))
-            runGrid(rows, grid);
-        if (gridbench::Runs("DARKGRID_BENCH_ONLY", "table"))
-            runTable(rows, table);
-    }
+    gridbench::RunRounds(rounds, "DARKGRID_BENCH_ONLY", rows, grid, table, runGrid, runTable);
     gridbench::PrintHeader(RowCount, rounds, "DarkGrid");
     gridbench::PrintRow("load", grid.load, table.load);
     gridbench::PrintRow("sort", grid.sort, table.sort);

@@ -13,13 +13,9 @@
 #include "bench/GridBench.h"
 #include "common/ProgramVariables.h"
 #include "controls/Grid2.h"
-#include "platform/ui/Form.h"
 
-#include <QApplication>
-#include <QHeaderView>
 #include <QRandomGenerator>
 #include <QScrollBar>
-#include <QTableWidget>
 #include <algorithm>
 #include <vector>
 
@@ -54,12 +50,7 @@ struct Figures {
 void runGrid(const std::vector<std::array<QString, 2>> &rows, Figures &f)
 {
     ui::Form form;
-    form.resize(420, 520);
-    auto *grid = new Grid2(&form);
-    grid->load(PropertyBag());
-    grid->moveUnits(0, 0, 4935, 4830); // 20 rows, the title editor's most
-    form.show();
-    gridbench::Settle();
+    auto *grid = gridbench::ShowGrid<Grid2>(form, 420, 520, 4935, 4830); // 20 rows, the title editor's most
     grid->setCols(2);
     grid->setColWidth(0, 690);
     grid->setColAlignment(0, 1);
@@ -93,11 +84,7 @@ void runGrid(const std::vector<std::array<QString, 2>> &rows, Figures &f)
 void runTable(const std::vector<std::array<QString, 2>> &rows, Figures &f)
 {
     QTableWidget table;
-    table.resize(420, 520);
-    table.setColumnCount(2);
-    table.verticalHeader()->hide();
-    table.show();
-    gridbench::Settle();
+    gridbench::ShowTable(table, 420, 520);
 
     QElapsedTimer t;
     t.start();
@@ -121,21 +108,15 @@ void runTable(const std::vector<std::array<QString, 2>> &rows, Figures &f)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    gridbench::UseOffscreen();
     QApplication app(argc, argv);
     InitProgramVariables();
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
+    const int rounds = gridbench::Rounds(argc, argv);
     if (const int rows = qEnvironmentVariableIntValue("GRID2_BENCH_ROWS"); rows > 0)
         RowCount = rows;
     const auto rows = makeRows();
     Figures grid, table;
-    for (int r = 0; r < rounds; ++r) {
-        if (gridbench::Runs("GRID2_BENCH_ONLY", "grid"))
-            runGrid(rows, grid);
-        if (gridbench::Runs("GRID2_BENCH_ONLY", "table"))
-            runTable(rows, table);
-    }
+    gridbench::RunRounds(rounds, "GRID2_BENCH_ONLY", rows, grid, table, runGrid, runTable);
     gridbench::PrintHeader(RowCount, rounds, "Grid2");
     gridbench::PrintRow("fill", grid.fill, table.fill);
     gridbench::PrintRow("scroll row by row", grid.scroll, table.scroll);

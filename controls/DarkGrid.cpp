@@ -13,15 +13,7 @@
 
 namespace {
 
-const QString ColsKey = QStringLiteral("Cols");
-const QString RowsKey = QStringLiteral("Rows");
-const QString ColKey = QStringLiteral("Col");
-const QString RowKey = QStringLiteral("Row");
-const QString ColWidthKey = QStringLiteral("ColWidth");
-const QString ColAlignmentKey = QStringLiteral("ColAlignment");
 const QString RowSelKey = QStringLiteral("RowSel");
-const QString CellDataKey = QStringLiteral("CellData");
-const QString EnabledKey = QStringLiteral("Enabled");
 const QString HideTotalCountKey = QStringLiteral("HideTotalCount");
 
 using M = DarkGridModel;
@@ -69,13 +61,13 @@ DarkGrid::DarkGrid(QWidget *parent) : ui::UserControl(parent)
         markerCell(M::MarkerWidth, M::HeadingHeight, HeadingMarkerWidth, HeadingMarkerHeight, true));
     m_selPictureCol->move(0, 0);
 
-    m_headings[0] = MakeHeading(this, QStringLiteral("Heading0"));
-    m_headings[0]->move(M::MarkerWidth, 0, M::NewColumnWidth, M::HeadingHeight);
+    m_cells.Headings[0] = MakeHeading(this, QStringLiteral("Heading0"));
+    m_cells.Headings[0]->move(M::MarkerWidth, 0, M::NewColumnWidth, M::HeadingHeight);
 
     // Slot 0 lives as long as the control; its cells of columns 1 and 2 and
     // its marker picture start hidden.
-    m_slots.emplace_back();
-    Slot &first = m_slots.front();
+    m_cells.Slots.emplace_back();
+    Slot &first = m_cells.Slots.front();
     for (int c = 0; c < M::MaxCols; ++c) {
         first.Cells[c] = makeCell(c, 0);
         first.Cells[c]->move(c == 0 ? M::MarkerWidth : 0, M::HeadingHeight, M::NewColumnWidth, M::CellHeight);
@@ -86,10 +78,7 @@ DarkGrid::DarkGrid(QWidget *parent) : ui::UserControl(parent)
     // The footer has the headings' look.
     m_selectionCount = MakeHeading(this, QString());
 
-    VScroll = new QScrollBar(Qt::Vertical, this);
-    VScroll->setObjectName(QStringLiteral("VScroll"));
-    VScroll->setRange(0, 0);
-    VScroll->setSingleStep(1);
+    VScroll = MakeRowScrollBar(this);
     connect(VScroll, &QScrollBar::valueChanged, this, [this] { ScrollRows(); });
     // The scroll bar's keys go through the list's own key handling; their
     // releases end there instead of coming back up to the list.
@@ -118,7 +107,7 @@ std::unique_ptr<ui::LabelControl> DarkGrid::makeCell(int column, int slot)
 
 void DarkGrid::createMarkers(int slot)
 {
-    Slot &s = m_slots[slot];
+    Slot &s = m_cells.Slots[slot];
     if (!s.Marker) {
         s.Marker = std::make_unique<ui::LabelControl>(this);
         s.Marker->setBackColor(SystemColour::ButtonFace);
@@ -141,53 +130,43 @@ void DarkGrid::createMarkers(int slot)
     s.MarkerPicture->setVisible(false);
 }
 
-ui::LabelControl *DarkGrid::cellAt(int column, int slot) const
-{
-    if (column < 0 || column >= M::MaxCols || slot < 0 || slot >= static_cast<int>(m_slots.size()))
-        return nullptr;
-    return m_slots[slot].Cells[column].get();
-}
-
 const ui::LabelControl *DarkGrid::ColHeading(int column) const
 {
-    return column >= 0 && column < M::MaxCols ? m_headings[column].get() : nullptr;
+    return m_cells.heading(column);
 }
 
 const ui::LabelControl *DarkGrid::Cell(int column, int slot) const
 {
-    return cellAt(column, slot);
+    return m_cells.cell(column, slot);
 }
 
 const ui::LabelControl *DarkGrid::SelLabelRow(int slot) const
 {
-    return slot >= 0 && slot < slotsBuilt() ? m_slots[slot].Marker.get() : nullptr;
+    return slot >= 0 && slot < slotsBuilt() ? m_cells.Slots[slot].Marker.get() : nullptr;
 }
 
 const ui::ImageControl *DarkGrid::SelPictureRow(int slot) const
 {
-    return slot >= 0 && slot < slotsBuilt() ? m_slots[slot].MarkerPicture.get() : nullptr;
+    return slot >= 0 && slot < slotsBuilt() ? m_cells.Slots[slot].MarkerPicture.get() : nullptr;
 }
 
 void DarkGrid::CreateCell(int column, int slot)
 {
-    if (column < 0 || column >= M::MaxCols || slot < 0 || slot >= slotsBuilt() || !m_headings[column])
+    const ui::LabelControl *heading = m_cells.heading(column);
+    if (column < 0 || column >= M::MaxCols || slot < 0 || slot >= slotsBuilt() || !heading)
         return;
-    auto &cell = m_slots[slot].Cells[column];
+    auto &cell = m_cells.Slots[slot].Cells[column];
     if (!cell)
         cell = makeCell(column, slot);
-    cell->setCaption(QString());
-    cell->move(m_headings[column]->left(), slotTop(slot), m_model.ColWidths[column], M::CellHeight);
-    cell->setAlignment(m_model.ColAlignments[column]);
-    cell->setBackColor(CellBack);
-    cell->setForeColor(CellFore);
-    cell->setVisible(true);
+    ResetCell(*cell, heading->left(), slotTop(slot), m_model.ColWidths[column], M::CellHeight,
+              m_model.ColAlignments[column], CellBack, CellFore);
 }
 
 void DarkGrid::RemoveCell(int column, int slot)
 {
     if ((column == 0 && slot == 0) || slot < 0 || slot >= slotsBuilt())
         return;
-    Slot &s = m_slots[slot];
+    Slot &s = m_cells.Slots[slot];
     if (slot == 0) {
         if (s.Cells[column])
             s.Cells[column]->setVisible(false);
@@ -202,7 +181,7 @@ void DarkGrid::RemoveCell(int column, int slot)
 
 void DarkGrid::HideFirstSlot()
 {
-    Slot &s = m_slots.front();
+    Slot &s = m_cells.Slots.front();
     s.Marker->setVisible(false);
     s.MarkerPicture->setVisible(false);
     for (auto &cell : s.Cells)
@@ -221,17 +200,17 @@ void DarkGrid::BuildColumns()
         m.SlotCount = 1; // slot 0 receives the cells of new columns
     if (m.Cols > m.ColsBuilt) {
         if (m.ColsBuilt == 0) {
-            m_headings[0]->move(m_headings[0]->left(), 0, M::NewColumnWidth);
-            m_headings[0]->setVisible(true);
+            ui::LabelControl &first = *m_cells.Headings[0];
+            first.move(first.left(), 0, M::NewColumnWidth);
+            first.setVisible(true);
             m.ColWidths[0] = M::NewColumnWidth;
             m.ColsBuilt = 1;
         }
         for (int j = m.ColsBuilt; j < m.Cols; ++j) {
-            if (!m_headings[j])
-                m_headings[j] = MakeHeading(this, QString());
-            const ui::LabelControl &before = *m_headings[j - 1];
-            ui::LabelControl &heading = *m_headings[j];
-            heading.move(before.left() + before.width() - M::Overlap, 0, m.ColWidths[j], M::HeadingHeight);
+            if (!m_cells.Headings[j])
+                m_cells.Headings[j] = MakeHeading(this, QString());
+            ui::LabelControl &heading = *m_cells.Headings[j];
+            heading.move(Cells::NextLeft(*m_cells.Headings[j - 1], M::Overlap), 0, m.ColWidths[j], M::HeadingHeight);
             heading.setCaption(QStringLiteral("Heading%1").arg(j));
             ShowHeading(heading, m.ColWidths[j] != 0);
             for (int s = 0; s < m.SlotCount; ++s)
@@ -241,7 +220,7 @@ void DarkGrid::BuildColumns()
     if (m.Cols < m.ColsBuilt) {
         for (int j = m.Cols; j < m.ColsBuilt; ++j) {
             if (j > 0)
-                m_headings[j].reset();
+                m_cells.Headings[j].reset();
             for (int s = 0; s < m.SlotCount; ++s)
                 RemoveCell(j, s);
         }
@@ -255,26 +234,17 @@ void DarkGrid::BuildRows()
     M &m = m_model;
     m.CalcBottomRow();
     m.ResizeArrays();
-    const int slotsWanted = m.Rows > 0 ? std::min(m.Rows, m.RowsPerPage) : 0;
-    // New slots: from the first one the previous count did not use (slot 0
-    // again after the list was empty), also where the control has grown
-    // taller since the slots were built.
-    if (m.Rows > m.RowsBuilt || slotsWanted > slotsBuilt()) {
-        for (int s = std::min(std::max(m.RowsBuilt, 0), slotsBuilt()); s < slotsWanted; ++s) {
-            if (s >= slotsBuilt())
-                m_slots.emplace_back();
-            for (int c = 0; c < m.Cols; ++c)
+    const int slotsWanted = m_cells.fit(
+        m.Rows, m.RowsBuilt, m.RowsPerPage,
+        [this](int s) {
+            for (int c = 0; c < m_model.Cols; ++c)
                 CreateCell(c, s);
             createMarkers(s);
-        }
-    }
-    // Slots that no longer show a row, also those a shrunken control no longer fits.
-    while (slotsBuilt() > std::max(slotsWanted, 1)) {
-        const int s = slotsBuilt() - 1;
-        for (int c = M::MaxCols - 1; c >= 0; --c)
-            RemoveCell(c, s);
-        m_slots.pop_back();
-    }
+        },
+        [this](int s) {
+            for (int c = M::MaxCols - 1; c >= 0; --c)
+                RemoveCell(c, s);
+        });
     m.CalcBottomRow();
     ShowSelectionCount();
     m.RowsBuilt = m.Rows;
@@ -288,17 +258,7 @@ void DarkGrid::BuildRows()
 
 void DarkGrid::layoutColumns()
 {
-    const M &m = m_model;
-    for (int j = 1; j < std::min(m.Cols, M::MaxCols); ++j) {
-        if (!m_headings[j] || !m_headings[j - 1])
-            continue;
-        const ui::LabelControl &before = *m_headings[j - 1];
-        const double left = before.left() + before.width() - M::Overlap;
-        m_headings[j]->move(left, 0);
-        for (int s = 0; s < m.SlotCount; ++s)
-            if (ui::LabelControl *cell = cellAt(j, s))
-                cell->move(left, cell->top());
-    }
+    m_cells.layoutColumns(m_model.Cols, m_model.SlotCount, M::Overlap, [](int, double) {});
 }
 
 // ---- Drawing
@@ -306,7 +266,7 @@ void DarkGrid::layoutColumns()
 QString DarkGrid::FitCellText(const QString &text, int column, int slot)
 {
     const int width = m_model.ColWidths[column];
-    if (ui::LabelControl *cell = cellAt(column, slot))
+    if (ui::LabelControl *cell = m_cells.cell(column, slot))
         cell->move(cell->left(), cell->top(), width);
     return m_fitter.fit(text, width, font(), surface().fontMetrics(font()), surface().unitsPerPixelX());
 }
@@ -315,7 +275,7 @@ void DarkGrid::showMarker(int slot, bool selected)
 {
     if (slot < 0 || slot >= m_model.SlotCount || slot >= slotsBuilt())
         return;
-    Slot &s = m_slots[slot];
+    Slot &s = m_cells.Slots[slot];
     if (s.Marker)
         s.Marker->setVisible(!selected);
     if (s.MarkerPicture)
@@ -326,23 +286,17 @@ void DarkGrid::RedrawRows()
 {
     M &m = m_model;
     m.CalcBottomRow();
-    const int last = std::min(m.BottomRow, m.Rows - 1);
-    for (int c = 0; c < std::min(m.Cols, M::MaxCols); ++c) {
-        for (int r = m.TopRow; r <= last; ++r) {
-            const int s = r - m.TopRow;
-            if (s >= m.SlotCount)
-                break;
-            ui::LabelControl *cell = cellAt(c, s);
-            const bool current = r == m.Row - 1;
-            if (cell) {
-                cell->setBackColor(current ? CurrentBack : CellBack);
-                cell->setForeColor(current ? CurrentFore : CellFore);
-            }
-            showMarker(s, m.Selected(r + 1));
-            if (cell)
-                cell->setCaption(FitCellText(m.StoredText(c, r + 1), c, s));
+    Cells::ForShownCells(m.Cols, m.Rows, m.TopRow, m.BottomRow, m.SlotCount, [this, &m](int c, int r, int s) {
+        ui::LabelControl *cell = m_cells.cell(c, s);
+        const bool current = r == m.Row - 1;
+        if (cell) {
+            cell->setBackColor(current ? CurrentBack : CellBack);
+            cell->setForeColor(current ? CurrentFore : CellFore);
         }
-    }
+        showMarker(s, m.Selected(r + 1));
+        if (cell)
+            cell->setCaption(FitCellText(m.StoredText(c, r + 1), c, s));
+    });
 }
 
 void DarkGrid::PaintSlot(int slot, bool current)
@@ -351,12 +305,10 @@ void DarkGrid::PaintSlot(int slot, bool current)
     m.CalcBottomRow();
     if (m.TopRow + slot > m.Rows - 1)
         return;
-    for (int c = 0; c < M::MaxCols; ++c) {
-        if (ui::LabelControl *cell = cellAt(c, slot)) {
-            cell->setBackColor(current ? CurrentBack : CellBack);
-            cell->setForeColor(current ? CurrentFore : CellFore);
-        }
-    }
+    m_cells.forSlotCells(slot, [current](ui::LabelControl &cell) {
+        cell.setBackColor(current ? CurrentBack : CellBack);
+        cell.setForeColor(current ? CurrentFore : CellFore);
+    });
 }
 
 void DarkGrid::ShowSelectionCount()
@@ -380,8 +332,7 @@ void DarkGrid::StoreCell(int column, int row, const QString &text)
     row = m.ValidRow(row);
     m.CalcBottomRow();
     if (row == 0) {
-        if (m_headings[column])
-            m_headings[column]->setCaption(text);
+        m_cells.setHeadingCaption(column, text);
         return;
     }
     const QString stored = m.TextToStore(column, text);
@@ -389,7 +340,7 @@ void DarkGrid::StoreCell(int column, int row, const QString &text)
     if (m.RowOnScreen(row)) {
         const int s = m.SlotOfRow(row);
         if (s < m.SlotCount)
-            if (ui::LabelControl *cell = cellAt(column, s))
+            if (ui::LabelControl *cell = m_cells.cell(column, s))
                 cell->setCaption(FitCellText(stored, column, s));
     }
 }
@@ -401,7 +352,7 @@ void DarkGrid::setCols(int iCols)
     settleSize();
     m_model.Cols = iCols;
     BuildColumns();
-    PropertyChanged(ColsKey);
+    PropertyChanged(gridkeys::Cols);
 }
 
 void DarkGrid::setRows(int iRows)
@@ -421,13 +372,13 @@ void DarkGrid::setRows(int iRows)
         ShowSelectionCount();
     }
     BuildRows();
-    PropertyChanged(RowsKey);
+    PropertyChanged(gridkeys::Rows);
 }
 
 void DarkGrid::setCol(int iCol)
 {
     m_model.Col = m_model.ValidColumn(iCol);
-    PropertyChanged(ColKey);
+    PropertyChanged(gridkeys::Col);
 }
 
 void DarkGrid::setRow(int iRow)
@@ -456,7 +407,7 @@ void DarkGrid::setRow(int iRow)
     if (iRow == previous)
         return;
     RowColChange();
-    PropertyChanged(RowKey);
+    PropertyChanged(gridkeys::Row);
 }
 
 void DarkGrid::setColWidth(int ColumnNumber, int New_ColWidth)
@@ -466,15 +417,13 @@ void DarkGrid::setColWidth(int ColumnNumber, int New_ColWidth)
         return;
     const int width = std::max(New_ColWidth, 0);
     m.ColWidths[ColumnNumber] = width;
-    if (ui::LabelControl *heading = m_headings[ColumnNumber].get()) {
+    if (ui::LabelControl *heading = m_cells.heading(ColumnNumber)) {
         heading->move(heading->left(), 0, width);
         ShowHeading(*heading, width != 0);
     }
-    for (int s = 0; s < m.SlotCount; ++s)
-        if (ui::LabelControl *cell = cellAt(ColumnNumber, s))
-            cell->move(cell->left(), cell->top(), width);
+    m_cells.sizeColumn(ColumnNumber, width, m.SlotCount);
     layoutColumns();
-    PropertyChanged(ColWidthKey);
+    PropertyChanged(gridkeys::ColWidth);
 }
 
 void DarkGrid::setColAlignment(int ColumnNumber, int New_ColAlignment)
@@ -484,10 +433,8 @@ void DarkGrid::setColAlignment(int ColumnNumber, int New_ColAlignment)
         || New_ColAlignment > M::Centred)
         return;
     m.ColAlignments[ColumnNumber] = New_ColAlignment;
-    for (int s = 0; s < m.SlotCount; ++s)
-        if (ui::LabelControl *cell = cellAt(ColumnNumber, s))
-            cell->setAlignment(New_ColAlignment);
-    PropertyChanged(ColAlignmentKey);
+    m_cells.alignColumn(ColumnNumber, New_ColAlignment, m.SlotCount);
+    PropertyChanged(gridkeys::ColAlignment);
 }
 
 bool DarkGrid::RowSel(int RowNumber) const
@@ -520,21 +467,21 @@ QVariant DarkGrid::CellData(int ColumnNumber, int RowNumber) const
     const int column = m_model.ValidColumn(ColumnNumber);
     const int row = m_model.ValidRow(RowNumber);
     if (row == 0)
-        return m_headings[column] ? m_headings[column]->caption() : QString();
+        return m_cells.headingCaption(column);
     return m_model.ReadText(column, row);
 }
 
 void DarkGrid::setCellData(int ColumnNumber, int RowNumber, const QVariant &iCellData)
 {
     StoreCell(ColumnNumber, RowNumber, CellValueText(iCellData));
-    PropertyChanged(CellDataKey);
+    PropertyChanged(gridkeys::CellData);
 }
 
 void DarkGrid::setEnabled(bool iEnabled)
 {
     m_model.GridEnabled = iEnabled;
     setWindowEnabled(iEnabled);
-    PropertyChanged(EnabledKey);
+    PropertyChanged(gridkeys::Enabled);
 }
 
 void DarkGrid::setHideTotalCount(bool iHide)
@@ -666,21 +613,18 @@ void DarkGrid::onResize()
 
 void DarkGrid::settleSize()
 {
-    RowSnap snap{};
-    if (!m_height.settle(*this, &M::SnapHeight, snap))
-        return;
-    m_model.RowsPerPage = snap.RowsPerPage;
-    layoutFrame(twips::roundHalfEven(width() * double(twips::perPixelX())), snap.Height);
+    if (const auto settled = m_height.settle(*this, &M::SnapHeight)) {
+        m_model.RowsPerPage = settled->RowsPerPage;
+        layoutFrame(settled->Width, settled->Height);
+    }
 }
 
 void DarkGrid::layoutFrame(int width, int height)
 {
     m_selectionCount->move(M::Overlap, height - M::FooterBand, std::max(width - M::FooterBand, 0), M::FooterHeight);
-    VScroll->setGeometry(twips::toPixelsX(width - 300), 0, twips::toPixelsX(M::ScrollBarWidth),
-                         std::max(twips::toPixelsY(height - 60), 0));
-    VScroll->setPageStep(std::max(m_model.RowsPerPage, 1));
+    PlaceRowScrollBar(*VScroll, width, height, M::ScrollBarWidth, std::max(m_model.RowsPerPage, 1));
     // Until its text is next fitted, the first cell has its designed width.
-    if (ui::LabelControl *first = cellAt(0, 0))
+    if (ui::LabelControl *first = m_cells.cell(0, 0))
         first->move(first->left(), first->top(), M::NewColumnWidth);
 }
 
@@ -696,21 +640,22 @@ void DarkGrid::ReadProperties(const PropertyBag &bag)
 {
     settleSize();
     M &m = m_model;
-    m.Cols = bag.ReadProperty(ColsKey, 1).toInt();
+    const GridStoredProperties stored = GridStoredProperties::Read(bag);
+    m.Cols = stored.Cols;
     if (m.Cols != m.ColsBuilt)
         BuildColumns();
-    m.Rows = std::max(bag.ReadProperty(RowsKey, 0).toInt(), 0);
+    m.Rows = stored.Rows;
     if (m.Rows != m.RowsBuilt) {
         VScroll->setMaximum(m.LastTopRow());
         BuildRows();
     }
-    m.Col = bag.ReadProperty(ColKey, 0).toInt();
-    m.Row = bag.ReadProperty(RowKey, 1).toInt();
+    m.Col = stored.Col;
+    m.Row = stored.Row;
     // The current cell, through the members.
     setCol(m.ValidColumn(m.Col));
     m.Row = m.ValidRow(m.Row);
     setRow(m.Row);
-    m.GridEnabled = bag.ReadProperty(EnabledKey, true).toBool();
+    m.GridEnabled = stored.Enabled;
     setWindowEnabled(m.GridEnabled);
     m.HideTotalCount = bag.ReadProperty(HideTotalCountKey, false).toBool();
 }
@@ -718,11 +663,7 @@ void DarkGrid::ReadProperties(const PropertyBag &bag)
 void DarkGrid::WriteProperties(PropertyBag &bag) const
 {
     const M &m = m_model;
-    bag.WriteProperty(ColsKey, m.Cols, 1);
-    bag.WriteProperty(RowsKey, m.Rows, 0);
-    bag.WriteProperty(ColKey, m.Col, 0);
-    bag.WriteProperty(RowKey, m.Row, 1);
-    bag.WriteProperty(EnabledKey, m.GridEnabled, true);
+    GridStoredProperties{m.Cols, m.Rows, m.Col, m.Row, m.GridEnabled}.Write(bag);
     bag.WriteProperty(HideTotalCountKey, m.HideTotalCount, false);
 }
 

@@ -13,6 +13,7 @@
 // The control's height snaps to whole rows: (Height - 630) / 210 rows fit.
 #include "controls/CellText.h"
 #include "controls/DarkGridModel.h"
+#include "controls/GridSlots.h"
 #include "controls/HeightSettler.h"
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/UserControl.h"
@@ -73,7 +74,7 @@ public:
     int TopRow() const { return m_model.TopRow; }
     int RowsPerPage() const;
     int SlotCount() const { return m_model.SlotCount; }
-    int slotsBuilt() const { return static_cast<int>(m_slots.size()); }
+    int slotsBuilt() const { return m_cells.built(); }
     const ui::LabelControl *ColHeading(int column) const;
     const ui::LabelControl *Cell(int column, int slot) const;
     const ui::LabelControl *SelLabelRow(int slot) const;
@@ -140,14 +141,13 @@ private:
     void settleSize();
     void layoutFrame(int width, int height);
 
-    ui::LabelControl *cellAt(int column, int slot) const;
     std::unique_ptr<ui::LabelControl> makeCell(int column, int slot);
 
     DarkGridModel m_model;
-    std::array<std::unique_ptr<ui::LabelControl>, DarkGridModel::MaxCols> m_headings; // ColHeading
-    std::vector<Slot> m_slots;                                                        // slot 0 always exists
-    std::unique_ptr<ui::ImageControl> m_selPictureCol;                                // SelPictureCol
-    std::unique_ptr<ui::LabelControl> m_selectionCount;                               // SelectionCount
+    using Cells = GridSlots<Slot, DarkGridModel::MaxCols>;
+    Cells m_cells;                                      // ColHeading and the slots
+    std::unique_ptr<ui::ImageControl> m_selPictureCol;  // SelPictureCol
+    std::unique_ptr<ui::LabelControl> m_selectionCount; // SelectionCount
     QScrollBar *VScroll;
     struct FooterShown {
         int rows = -1, selected = -1;

@@ -18,18 +18,10 @@
 
 namespace {
 
-const QString ColsKey = QStringLiteral("Cols");
-const QString RowsKey = QStringLiteral("Rows");
-const QString ColKey = QStringLiteral("Col");
-const QString RowKey = QStringLiteral("Row");
-const QString ColWidthKey = QStringLiteral("ColWidth");
-const QString ColAlignmentKey = QStringLiteral("ColAlignment");
 const QString ColTypeKey = QStringLiteral("ColType");
 const QString ColAllowEditKey = QStringLiteral("ColAllowEdit");
-const QString CellDataKey = QStringLiteral("CellData");
 const QString CellBackColorKey = QStringLiteral("CellBackColor");
 const QString CellForeColorKey = QStringLiteral("CellForeColor");
-const QString EnabledKey = QStringLiteral("Enabled");
 const QString ShowRowHighlightKey = QStringLiteral("ShowRowHighlight");
 
 using M = Grid2Model;
@@ -61,9 +53,9 @@ QImage Grid2::CheckMark()
 
 Grid2::Grid2(QWidget *parent) : ui::UserControl(parent)
 {
-    m_headings[0] = makeHeading(0);
-    m_headings[0]->move(0, 0, M::NewColumnWidth, M::HeadingHeight);
-    m_headings[0]->setCaption(QStringLiteral("Heading1"));
+    m_cells.Headings[0] = makeHeading(0);
+    m_cells.Headings[0]->move(0, 0, M::NewColumnWidth, M::HeadingHeight);
+    m_cells.Headings[0]->setCaption(QStringLiteral("Heading1"));
 
     // The check-box column's heading: the mark at its own size, centred.
     QImage picture(twips::toPixelsX(M::CheckColumnWidth), twips::toPixelsY(CheckPictureHeight), QImage::Format_RGB32);
@@ -76,13 +68,14 @@ Grid2::Grid2(QWidget *parent) : ui::UserControl(parent)
     relayMouseMove(*m_checkPicture);
 
     // Slot 0 lives as long as the control; only its cell of column 0 shows.
-    m_slots.emplace_back();
+    m_cells.Slots.emplace_back();
+    Slot &first = m_cells.Slots.front();
     for (int c = 0; c < M::CellCols; ++c) {
-        m_slots[0].Cells[c] = makeCell(c, 0);
-        m_slots[0].Cells[c]->move(0, M::HeadingHeight, M::NewColumnWidth, M::CellHeight);
-        m_slots[0].Cells[c]->setVisible(c == 0);
+        first.Cells[c] = makeCell(c, 0);
+        first.Cells[c]->move(0, M::HeadingHeight, M::NewColumnWidth, M::CellHeight);
+        first.Cells[c]->setVisible(c == 0);
     }
-    m_slots[0].Check = makeCheck(0);
+    first.Check = makeCheck(0);
 
     m_inputBox = new QLineEdit(this);
     m_inputBox->setObjectName(QStringLiteral("InputBox"));
@@ -97,10 +90,7 @@ Grid2::Grid2(QWidget *parent) : ui::UserControl(parent)
             CommitCellEditor();
     });
 
-    VScroll = new QScrollBar(Qt::Vertical, this);
-    VScroll->setObjectName(QStringLiteral("VScroll"));
-    VScroll->setRange(0, 0);
-    VScroll->setSingleStep(1);
+    VScroll = MakeRowScrollBar(this);
     // A click gives it the focus (which opens the edit box); Tab passes it by.
     VScroll->setFocusPolicy(Qt::ClickFocus);
     VScroll->installEventFilter(this);
@@ -162,35 +152,28 @@ void Grid2::placeCheck(int slot, double left, double top)
 
 void Grid2::dropCheck(int slot)
 {
-    if (slot < 0 || slot >= slotsBuilt() || !m_slots[slot].Check)
+    if (slot < 0 || slot >= slotsBuilt() || !m_cells.Slots[slot].Check)
         return;
     // A handler of the box's own click may be what removes it.
-    QCheckBox *box = m_slots[slot].Check;
-    m_slots[slot].Check = nullptr;
+    QCheckBox *box = m_cells.Slots[slot].Check;
+    m_cells.Slots[slot].Check = nullptr;
     box->hide();
     box->deleteLater();
 }
 
-ui::LabelControl *Grid2::cellAt(int column, int slot) const
-{
-    if (column < 0 || column >= M::CellCols || slot < 0 || slot >= slotsBuilt())
-        return nullptr;
-    return m_slots[slot].Cells[column].get();
-}
-
 const ui::LabelControl *Grid2::ColHeading(int column) const
 {
-    return column >= 0 && column < M::MaxCols ? m_headings[column].get() : nullptr;
+    return m_cells.heading(column);
 }
 
 const ui::LabelControl *Grid2::Cell(int column, int slot) const
 {
-    return cellAt(column, slot);
+    return m_cells.cell(column, slot);
 }
 
 QCheckBox *Grid2::CheckCell(int slot) const
 {
-    return slot >= 0 && slot < slotsBuilt() ? m_slots[slot].Check.data() : nullptr;
+    return slot >= 0 && slot < slotsBuilt() ? m_cells.Slots[slot].Check.data() : nullptr;
 }
 
 // ---- Building
@@ -198,34 +181,32 @@ QCheckBox *Grid2::CheckCell(int slot) const
 void Grid2::showHeading(int column)
 {
     // The check-box column's heading stays hidden: the check picture stands in for it.
-    if (ui::LabelControl *heading = m_headings[column].get())
+    if (ui::LabelControl *heading = m_cells.heading(column))
         ShowHeading(*heading, m_model.ColWidths[column] != 0 && !m_model.IsCheckColumn(column));
 }
 
 void Grid2::CreateCell(int column, int slot)
 {
     const M &m = m_model;
-    if (column < 0 || column >= M::MaxCols || slot < 0 || slot >= slotsBuilt() || !m_headings[column])
+    const ui::LabelControl *heading = m_cells.heading(column);
+    if (column < 0 || column >= M::MaxCols || slot < 0 || slot >= slotsBuilt() || !heading)
         return;
     const double top = slotTop(slot);
-    const double left = m_headings[column]->left();
+    const double left = heading->left();
+    Slot &s = m_cells.Slots[slot];
     if (column < M::CellCols) {
-        auto &cell = m_slots[slot].Cells[column];
+        auto &cell = s.Cells[column];
         if (!cell)
             cell = makeCell(column, slot);
-        cell->setCaption(QString());
-        cell->move(left, top, m.ColWidths[column], M::CellHeight);
-        cell->setAlignment(m.ColAlignments[column]);
-        cell->setBackColor(RGB(255, 255, 255));
-        cell->setForeColor(RGB(0, 0, 0));
-        cell->setVisible(true);
+        ResetCell(*cell, left, top, m.ColWidths[column], M::CellHeight, m.ColAlignments[column], RGB(255, 255, 255),
+                  RGB(0, 0, 0));
     }
     if (m.IsCheckColumn(column)) {
-        if (!m_slots[slot].Check)
-            m_slots[slot].Check = makeCheck(slot);
-        m_slots[slot].Check->setEnabled(true);
+        if (!s.Check)
+            s.Check = makeCheck(slot);
+        s.Check->setEnabled(true);
         placeCheck(slot, left + M::CheckBoxOffset, top + M::CheckBoxOffset);
-        m_slots[slot].Check->show();
+        s.Check->show();
     }
 }
 
@@ -235,7 +216,7 @@ void Grid2::RemoveCell(int column, int slot)
         return;
     const bool check = m_model.IsCheckColumn(column);
     if (slot == 0) {
-        if (ui::LabelControl *cell = cellAt(column, 0))
+        if (ui::LabelControl *cell = m_cells.cell(column, 0))
             cell->setVisible(false);
         if (check) {
             m_checkPicture->setVisible(false);
@@ -245,7 +226,7 @@ void Grid2::RemoveCell(int column, int slot)
         return;
     }
     if (column < M::CellCols)
-        m_slots[slot].Cells[column].reset();
+        m_cells.Slots[slot].Cells[column].reset();
     if (check)
         dropCheck(slot);
 }
@@ -254,7 +235,7 @@ void Grid2::HideFirstSlot()
 {
     if (QCheckBox *box = CheckCell(0))
         box->hide();
-    for (auto &cell : m_slots[0].Cells)
+    for (auto &cell : m_cells.Slots.front().Cells)
         cell->setVisible(false);
 }
 
@@ -270,21 +251,22 @@ void Grid2::ApplyCols()
         m.SlotCount = 1; // slot 0 is always built
     if (m.ColCount > m.ColsBuilt) {
         if (m.ColsBuilt == 0) {
-            m_headings[0]->move(m_headings[0]->left(), 0, M::NewColumnWidth);
+            ui::LabelControl &first = *m_cells.Headings[0];
+            first.move(first.left(), 0, M::NewColumnWidth);
             m.ColWidths[0] = M::NewColumnWidth;
             showHeading(0);
         }
         // Every column from 1 on, also those that exist: their headings get
         // their captions back and their shown cells are blanked.
         for (int i = 1; i < m.ColCount; ++i) {
-            if (!m_headings[i])
-                m_headings[i] = makeHeading(i);
-            const ui::LabelControl &before = *m_headings[i - 1];
-            m_headings[i]->move(before.left() + before.width() - M::Overlap, 0, m.ColWidths[i], M::HeadingHeight);
-            m_headings[i]->setCaption(QStringLiteral("Heading%1").arg(i));
+            if (!m_cells.Headings[i])
+                m_cells.Headings[i] = makeHeading(i);
+            ui::LabelControl &heading = *m_cells.Headings[i];
+            heading.move(Cells::NextLeft(*m_cells.Headings[i - 1], M::Overlap), 0, m.ColWidths[i], M::HeadingHeight);
+            heading.setCaption(QStringLiteral("Heading%1").arg(i));
             showHeading(i);
             if (m.IsCheckColumn(i))
-                m_checkPicture->move(m_headings[i]->left(), 0);
+                m_checkPicture->move(heading.left(), 0);
             for (int s = 0; s < m.SlotCount; ++s)
                 CreateCell(i, s);
         }
@@ -301,7 +283,7 @@ void Grid2::ApplyCols()
                 m.ColTypes[i] = M::TextColumn;
             }
             if (i > 0)
-                m_headings[i].reset();
+                m_cells.Headings[i].reset();
         }
     }
     m.ColsBuilt = m.ColCount;
@@ -313,25 +295,17 @@ bool Grid2::ApplyRows()
     // Fewer rows can bring the view down: the caller refills the slots.
     const bool lowered = m.NormaliseView();
     m.ResizeArrays();
-    const int slotsWanted = m.RowCount > 0 ? std::min(m.RowCount, m.RowsPerPage) : 0;
-    // New slots from the first one the previous count did not use (slot 0
-    // again after an empty grid), also where the control has grown taller.
-    if (m.RowCount > m.RowsBuilt || slotsWanted > slotsBuilt()) {
-        for (int s = std::min(std::max(m.RowsBuilt, 0), slotsBuilt()); s < slotsWanted; ++s) {
-            if (s >= slotsBuilt())
-                m_slots.emplace_back();
-            for (int c = 0; c < m.ColCount; ++c)
+    const int slotsWanted = m_cells.fit(
+        m.RowCount, m.RowsBuilt, m.RowsPerPage,
+        [this](int s) {
+            for (int c = 0; c < m_model.ColCount; ++c)
                 CreateCell(c, s);
-        }
-    }
-    // Slots that no longer show a row, also those a shrunken control no longer fits.
-    while (slotsBuilt() > std::max(slotsWanted, 1)) {
-        const int s = slotsBuilt() - 1;
-        for (int c = 0; c < M::MaxCols; ++c)
-            RemoveCell(c, s);
-        dropCheck(s);
-        m_slots.pop_back();
-    }
+        },
+        [this](int s) {
+            for (int c = 0; c < M::MaxCols; ++c)
+                RemoveCell(c, s);
+            dropCheck(s);
+        });
     m.NormaliseView();
     m.RowsBuilt = m.RowCount;
     m.SlotCount = slotsWanted;
@@ -343,21 +317,13 @@ bool Grid2::ApplyRows()
 void Grid2::LayoutColumns()
 {
     const M &m = m_model;
-    for (int i = 1; i < m.ColCount; ++i) {
-        if (!m_headings[i] || !m_headings[i - 1])
-            continue;
-        const ui::LabelControl &before = *m_headings[i - 1];
-        const double left = before.left() + before.width() - M::Overlap;
-        m_headings[i]->move(left, 0);
-        if (m.IsCheckColumn(i))
-            m_checkPicture->move(left, 0);
-        for (int s = 0; s < m.SlotCount; ++s) {
-            if (ui::LabelControl *cell = cellAt(i, s))
-                cell->move(left, cell->top());
-            if (m.IsCheckColumn(i))
-                placeCheck(s, left + M::CheckBoxOffset, slotTop(s) + M::CheckBoxOffset);
-        }
-    }
+    m_cells.layoutColumns(m.ColCount, m.SlotCount, M::Overlap, [this, &m](int column, double left) {
+        if (!m.IsCheckColumn(column))
+            return;
+        m_checkPicture->move(left, 0);
+        for (int s = 0; s < m.SlotCount; ++s)
+            placeCheck(s, left + M::CheckBoxOffset, slotTop(s) + M::CheckBoxOffset);
+    });
 }
 
 // ---- Drawing
@@ -381,8 +347,7 @@ void Grid2::StoreCell(int column, int row, const QString &text)
     row = m.ClampRow(row);
     m.NormaliseView();
     if (row == 0) {
-        if (m_headings[column])
-            m_headings[column]->setCaption(text);
+        m_cells.setHeadingCaption(column, text);
         return;
     }
     const QString stored = m.TextToStore(column, text);
@@ -394,15 +359,15 @@ void Grid2::StoreCell(int column, int row, const QString &text)
         return;
     if (m.IsCheckColumn(column)) {
         setCheck(CheckCell(s), stored == QLatin1String("True"));
-    } else if (ui::LabelControl *cell = cellAt(column, s)) {
-        const ui::LabelControl *first = cellAt(column, 0);
+    } else if (ui::LabelControl *cell = m_cells.cell(column, s)) {
+        const ui::LabelControl *first = m_cells.cell(column, 0);
         cell->setCaption(FitCellText(stored, first ? first->width() : m.ColWidths[column]));
     }
 }
 
 void Grid2::paintStoredColours(int column, int slot, int row)
 {
-    ui::LabelControl *cell = cellAt(column, slot);
+    ui::LabelControl *cell = m_cells.cell(column, slot);
     if (!cell)
         return;
     // A colour text that is not a colour paints the cell's default colour:
@@ -415,25 +380,19 @@ void Grid2::RedrawSlots()
 {
     M &m = m_model;
     m.NormaliseView();
-    const int last = std::min(m.BottomRow, m.RowCount - 1);
-    for (int c = 0; c < std::min(m.ColCount, M::CellCols); ++c) {
-        for (int r = m.TopRow; r <= last; ++r) {
-            const int s = r - m.TopRow;
-            if (s >= m.SlotCount)
-                break;
-            m.FillDefaultCellColors(r);
-            paintStoredColours(c, s, r + 1);
-            if (m.IsCheckColumn(c)) {
-                if (QCheckBox *box = CheckCell(s)) {
-                    box->setEnabled(true);
-                    setCheck(box, m.Text(c, r + 1) == QLatin1String("True"));
-                }
-            } else if (ui::LabelControl *cell = cellAt(c, s)) {
-                const ui::LabelControl *first = cellAt(c, 0);
-                cell->setCaption(FitCellText(m.Text(c, r + 1), first ? first->width() : m.ColWidths[c]));
+    Cells::ForShownCells(m.ColCount, m.RowCount, m.TopRow, m.BottomRow, m.SlotCount, [this, &m](int c, int r, int s) {
+        m.FillDefaultCellColors(r);
+        paintStoredColours(c, s, r + 1);
+        if (m.IsCheckColumn(c)) {
+            if (QCheckBox *box = CheckCell(s)) {
+                box->setEnabled(true);
+                setCheck(box, m.Text(c, r + 1) == QLatin1String("True"));
             }
+        } else if (ui::LabelControl *cell = m_cells.cell(c, s)) {
+            const ui::LabelControl *first = m_cells.cell(c, 0);
+            cell->setCaption(FitCellText(m.Text(c, r + 1), first ? first->width() : m.ColWidths[c]));
         }
-    }
+    });
 }
 
 void Grid2::PaintRowSlot(int slot, bool selected)
@@ -446,12 +405,10 @@ void Grid2::PaintRowSlot(int slot, bool selected)
     if (selected) {
         if (!m.ShowHighlight)
             return;
-        for (int c = 0; c < M::CellCols; ++c) {
-            if (ui::LabelControl *cell = cellAt(c, slot)) {
-                cell->setBackColor(HighlightBack);
-                cell->setForeColor(HighlightFore);
-            }
-        }
+        m_cells.forSlotCells(slot, [](ui::LabelControl &cell) {
+            cell.setBackColor(HighlightBack);
+            cell.setForeColor(HighlightFore);
+        });
         return;
     }
     m.FillDefaultCellColors(index);
@@ -524,7 +481,7 @@ void Grid2::setCols(int iCols)
     settleSize();
     m_model.ColCount = iCols;
     ApplyCols();
-    PropertyChanged(ColsKey);
+    PropertyChanged(gridkeys::Cols);
 }
 
 void Grid2::setRows(int iRows)
@@ -538,13 +495,13 @@ void Grid2::setRows(int iRows)
         RedrawSlots();
         HighlightCurrentRow();
     }
-    PropertyChanged(RowsKey);
+    PropertyChanged(gridkeys::Rows);
 }
 
 void Grid2::setCol(int iCol)
 {
     m_model.CurrentCol = m_model.ClampColumn(iCol);
-    PropertyChanged(ColKey);
+    PropertyChanged(gridkeys::Col);
 }
 
 void Grid2::setRow(int iRow)
@@ -579,7 +536,7 @@ void Grid2::setRow(int iRow)
         }
         m.InRowChange = false;
     }
-    PropertyChanged(RowKey);
+    PropertyChanged(gridkeys::Row);
 }
 
 void Grid2::setColWidth(int ColumnNumber, int New_ColWidth)
@@ -591,15 +548,13 @@ void Grid2::setColWidth(int ColumnNumber, int New_ColWidth)
     if (m.IsCheckColumn(ColumnNumber))
         width = std::min(width, M::CheckColumnWidth);
     m.ColWidths[ColumnNumber] = width;
-    if (ui::LabelControl *heading = m_headings[ColumnNumber].get()) {
+    if (ui::LabelControl *heading = m_cells.heading(ColumnNumber)) {
         heading->move(heading->left(), 0, width);
         showHeading(ColumnNumber);
     }
-    for (int s = 0; s < m.SlotCount; ++s)
-        if (ui::LabelControl *cell = cellAt(ColumnNumber, s))
-            cell->move(cell->left(), cell->top(), width);
+    m_cells.sizeColumn(ColumnNumber, width, m.SlotCount);
     LayoutColumns();
-    PropertyChanged(ColWidthKey);
+    PropertyChanged(gridkeys::ColWidth);
 }
 
 void Grid2::setColAlignment(int ColumnNumber, int New_ColAlignment)
@@ -608,10 +563,8 @@ void Grid2::setColAlignment(int ColumnNumber, int New_ColAlignment)
     if (!m.InColumns(ColumnNumber) || New_ColAlignment < M::LeftAligned || New_ColAlignment > M::Centred)
         return;
     m.ColAlignments[ColumnNumber] = New_ColAlignment;
-    for (int s = 0; s < m.SlotCount; ++s)
-        if (ui::LabelControl *cell = cellAt(ColumnNumber, s))
-            cell->setAlignment(New_ColAlignment);
-    PropertyChanged(ColAlignmentKey);
+    m_cells.alignColumn(ColumnNumber, New_ColAlignment, m.SlotCount);
+    PropertyChanged(gridkeys::ColAlignment);
 }
 
 int Grid2::ColType(int ColumnNumber) const
@@ -629,25 +582,26 @@ void Grid2::setColType(int ColumnNumber, int iColType)
         m.ColAllowEdits[c] = false;
         m.ColTypes.fill(M::TextColumn);
         m.ColTypes[c] = M::CheckColumn;
-        if (ui::LabelControl *heading = m_headings[c].get()) {
+        if (ui::LabelControl *heading = m_cells.heading(c)) {
             m_checkPicture->move(heading->left(), 0);
             heading->setVisible(false);
             m_checkPicture->setVisible(true);
             heading->move(heading->left(), 0, M::CheckColumnWidth);
         }
         m.ColWidths[c] = M::CheckColumnWidth;
+        const ui::LabelControl *heading = m_cells.heading(c);
         for (int s = 0; s < m.SlotCount; ++s) {
-            if (ui::LabelControl *cell = cellAt(c, s)) {
+            if (ui::LabelControl *cell = m_cells.cell(c, s)) {
                 cell->move(cell->left(), cell->top(), M::CheckColumnWidth);
                 cell->setCaption(QString());
             }
-            if (!m_slots[s].Check)
-                m_slots[s].Check = makeCheck(s);
-            setCheck(m_slots[s].Check, false);
-            placeCheck(s, (m_headings[c] ? m_headings[c]->left() : 0) + M::CheckBoxOffset,
-                       slotTop(s) + M::CheckBoxOffset);
-            m_slots[s].Check->setEnabled(true);
-            m_slots[s].Check->show();
+            Slot &slot = m_cells.Slots[s];
+            if (!slot.Check)
+                slot.Check = makeCheck(s);
+            setCheck(slot.Check, false);
+            placeCheck(s, (heading ? heading->left() : 0) + M::CheckBoxOffset, slotTop(s) + M::CheckBoxOffset);
+            slot.Check->setEnabled(true);
+            slot.Check->show();
         }
         LayoutColumns();
     } else {
@@ -686,14 +640,14 @@ QVariant Grid2::CellData(int ColumnNumber, int RowNumber) const
     const int column = m_model.ClampColumn(ColumnNumber);
     const int row = m_model.ClampRow(RowNumber);
     if (row == 0)
-        return m_headings[column] ? m_headings[column]->caption() : QString();
+        return m_cells.headingCaption(column);
     return m_model.ReadText(column, row);
 }
 
 void Grid2::setCellData(int ColumnNumber, int RowNumber, const QVariant &iCellData)
 {
     StoreCell(ColumnNumber, RowNumber, CellValueText(iCellData));
-    PropertyChanged(CellDataKey);
+    PropertyChanged(gridkeys::CellData);
 }
 
 void Grid2::setCellBackColor(int ColumnNumber, int RowNumber, const QString &New_BackColor)
@@ -721,7 +675,7 @@ void Grid2::storeCellColour(int column, int row, const QString &text, bool back)
         m.SetForeColor(column, row, colour);
     // A text that is no colour is kept; the cell keeps the colour it has.
     if (m.RowShown(row))
-        if (ui::LabelControl *cell = cellAt(column, row - m.TopRow - 1))
+        if (ui::LabelControl *cell = m_cells.cell(column, row - m.TopRow - 1))
             if (const auto value = M::ColourOfText(colour))
                 back ? cell->setBackColor(*value) : cell->setForeColor(*value);
     PropertyChanged(back ? CellBackColorKey : CellForeColorKey);
@@ -731,7 +685,7 @@ void Grid2::setEnabled(bool iEnabled)
 {
     m_model.GridEnabled = iEnabled;
     setWindowEnabled(iEnabled);
-    PropertyChanged(EnabledKey);
+    PropertyChanged(gridkeys::Enabled);
 }
 
 void Grid2::setShowRowHighlight(bool iShowRowHighlight)
@@ -787,20 +741,17 @@ void Grid2::onResize()
 
 void Grid2::settleSize()
 {
-    RowSnap snap{};
-    if (!m_height.settle(*this, &M::SnapHeight, snap))
-        return;
-    m_model.RowsPerPage = snap.RowsPerPage;
-    layoutFrame(twips::roundHalfEven(width() * double(twips::perPixelX())), snap.Height);
+    if (const auto settled = m_height.settle(*this, &M::SnapHeight)) {
+        m_model.RowsPerPage = settled->RowsPerPage;
+        layoutFrame(settled->Width, settled->Height);
+    }
 }
 
 void Grid2::layoutFrame(int width, int height)
 {
-    VScroll->setGeometry(twips::toPixelsX(width - 300), 0, twips::toPixelsX(M::ScrollBarWidth),
-                         std::max(twips::toPixelsY(height - 60), 0));
-    VScroll->setPageStep(std::max(m_model.RowsPerPage - 1, 1));
+    PlaceRowScrollBar(*VScroll, width, height, M::ScrollBarWidth, std::max(m_model.RowsPerPage - 1, 1));
     // The first cell keeps its column's width once the column is built.
-    if (ui::LabelControl *first = cellAt(0, 0))
+    if (ui::LabelControl *first = m_cells.cell(0, 0))
         first->move(first->left(), first->top(), m_model.ColsBuilt > 0 ? m_model.ColWidths[0] : M::NewColumnWidth);
 }
 
@@ -821,22 +772,23 @@ void Grid2::ReadProperties(const PropertyBag &bag)
 {
     settleSize();
     M &m = m_model;
-    m.ColCount = bag.ReadProperty(ColsKey, 1).toInt();
+    const GridStoredProperties stored = GridStoredProperties::Read(bag);
+    m.ColCount = stored.Cols;
     if (m.ColCount != m.ColsBuilt)
         ApplyCols();
-    m.RowCount = std::max(bag.ReadProperty(RowsKey, 0).toInt(), 0);
+    m.RowCount = stored.Rows;
     if (m.RowCount != m.RowsBuilt) {
         VScroll->setMaximum(std::max(m.RowCount - 1, 0));
         ApplyRows();
     }
-    m.CurrentCol = bag.ReadProperty(ColKey, 0).toInt();
-    m.CurrentRow = bag.ReadProperty(RowKey, 1).toInt();
+    m.CurrentCol = stored.Col;
+    m.CurrentRow = stored.Row;
     // The current cell, through the members.
     m.CurrentCol = m.ClampColumn(m.CurrentCol);
     setCol(m.CurrentCol);
     m.CurrentRow = m.ClampRow(m.CurrentRow);
     setRow(m.CurrentRow);
-    m.GridEnabled = bag.ReadProperty(EnabledKey, true).toBool();
+    m.GridEnabled = stored.Enabled;
     setWindowEnabled(m.GridEnabled);
     m.ShowHighlight = bag.ReadProperty(ShowRowHighlightKey, true).toBool();
 }
@@ -844,11 +796,7 @@ void Grid2::ReadProperties(const PropertyBag &bag)
 void Grid2::WriteProperties(PropertyBag &bag) const
 {
     const M &m = m_model;
-    bag.WriteProperty(ColsKey, m.ColCount, 1);
-    bag.WriteProperty(RowsKey, m.RowCount, 0);
-    bag.WriteProperty(ColKey, m.CurrentCol, 0);
-    bag.WriteProperty(RowKey, m.CurrentRow, 1);
-    bag.WriteProperty(EnabledKey, m.GridEnabled, true);
+    GridStoredProperties{m.ColCount, m.RowCount, m.CurrentCol, m.CurrentRow, m.GridEnabled}.Write(bag);
     bag.WriteProperty(ShowRowHighlightKey, m.ShowHighlight, true);
 }
 

@@ -14,6 +14,7 @@
 // The control's height snaps to whole rows: (Height - 330) / 225 rows fit.
 #include "controls/CellText.h"
 #include "controls/Grid2Model.h"
+#include "controls/GridSlots.h"
 #include "controls/HeightSettler.h"
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/UserControl.h"
@@ -84,7 +85,7 @@ public:
     const Grid2Model &model() const { return m_model; }
     int TopRow() const { return m_model.TopRow; }
     int SlotCount() const { return m_model.SlotCount; }
-    int slotsBuilt() const { return static_cast<int>(m_slots.size()); }
+    int slotsBuilt() const { return m_cells.built(); }
     const ui::LabelControl *ColHeading(int column) const;
     const ui::LabelControl *Cell(int column, int slot) const;
     QCheckBox *CheckCell(int slot) const;
@@ -159,16 +160,15 @@ private:
 
     void settleSize();
     void layoutFrame(int width, int height);
-    ui::LabelControl *cellAt(int column, int slot) const;
     std::unique_ptr<ui::LabelControl> makeHeading(int column);
     std::unique_ptr<ui::LabelControl> makeCell(int column, int slot);
     void relayMouseMove(ui::GraphicControl &child);
 
     Grid2Model m_model;
-    std::array<std::unique_ptr<ui::LabelControl>, Grid2Model::MaxCols> m_headings; // ColHeading
-    std::vector<Slot> m_slots;                                                     // slot 0 always exists
-    std::unique_ptr<ui::ImageControl> m_checkPicture;                              // CheckPicture
-    QLineEdit *m_inputBox;                                                         // InputBox
+    using Cells = GridSlots<Slot, Grid2Model::MaxCols>;
+    Cells m_cells;                                    // ColHeading and the slots
+    std::unique_ptr<ui::ImageControl> m_checkPicture; // CheckPicture
+    QLineEdit *m_inputBox;                            // InputBox
     QScrollBar *VScroll;
     HeightSettler m_height;
     CellTextFitter m_fitter;

@@ -69,7 +69,7 @@ void Grid2::OpenCellEditor(int slot)
     m_inputBox->clear();
     QString text;
     if (column >= 0 && column < M::CellCols) {
-        if (ui::LabelControl *cell = cellAt(column, s); cell && s < m.SlotCount) {
+        if (ui::LabelControl *cell = m_cells.cell(column, s); cell && s < m.SlotCount) {
             cell->setBackColor(EditedBack);
             const ui::Surface &sf = surface();
             m_inputBox->setGeometry(sf.pixelX(cell->left() + InputBoxLeft), sf.pixelY(cell->top() + InputBoxTop),
@@ -113,7 +113,7 @@ void Grid2::CommitCellEditor()
         int c = column, r = row;
         TextBoxChanged(c, r, oldText, newText);
     }
-    if (ui::LabelControl *cell = cellAt(column, s))
+    if (ui::LabelControl *cell = m_cells.cell(column, s))
         cell->setCaption(FitCellText(newText, cell->width()));
     m.SetText(column, row, newText);
     if (newText != edited && m_inputBox->isVisible()) {

@@ -6,6 +6,7 @@
 #include "controls/RowSnap.h"
 
 #include <QSize>
+#include <optional>
 
 class QWidget;
 
@@ -13,10 +14,17 @@ class HeightSettler {
 public:
     using Snap = RowSnap (*)(int height);
 
+    // The settled size in twips, and the rows that fit it.
+    struct Settled {
+        int Width;
+        int Height;
+        int RowsPerPage;
+    };
+
     // When the control's size changed since it last settled: gives it its
     // snapped height (the nested resize this causes finds it settling and
-    // does nothing) and answers true with the snap in `settled`, in twips.
-    bool settle(QWidget &control, Snap snap, RowSnap &settled);
+    // does nothing) and answers the size it settled on; else nothing.
+    std::optional<Settled> settle(QWidget &control, Snap snap);
 
 private:
     QSize m_settled;

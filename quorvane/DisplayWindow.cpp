@@ -174,6 +174,8 @@ void DisplayWindow::Form_Load()
     m_single = OpenedFromSearch || !SingleFilePath.isEmpty();
     OpenedFromSearch = false;
     if (!SingleFilePath.isEmpty()) {
+        m_shownIndex = -1;
+        m_shownEntry.clear();
         FileName = SingleFilePath;
         ShowDescription();
         UpdateButtons();
@@ -243,6 +245,8 @@ void DisplayWindow::ShowEntry(int index)
 {
     if (index < 0) {
         // Nothing left to show in the list.
+        m_shownIndex = -1;
+        m_shownEntry.clear();
         FileName.clear();
         ShowDescription();
         UpdateButtons();
@@ -250,6 +254,8 @@ void DisplayWindow::ShowEntry(int index)
         return;
     }
     Selected() = index;
+    m_shownIndex = index;
+    m_shownEntry = List().value(index);
     FileName = EntryPath(index);
     ShowDescription();
     UpdateButtons();
@@ -372,13 +378,16 @@ void DisplayWindow::moveButton_Click()
     if (FileName.isEmpty() || AlbumMode)
         return;
     const QPointer<DisplayWindow> alive(this);
+    // What is shown now: the chooser waits without modality meanwhile.
     const QString shown = FileName;
+    const int index = m_shownIndex;
+    const QString entry = m_shownEntry;
     CloseFile();
     const filecommands::Transfer moved = filecommands::Move(shown);
     if (!alive)
         return;
     if (moved.done)
-        ShowNextAfterRemoval();
+        ShowNextAfterRemoval(index, entry);
     else
         ShowFile();
 }
@@ -389,32 +398,38 @@ void DisplayWindow::deleteButton_Click()
         return;
     const QPointer<DisplayWindow> alive(this);
     const QString shown = FileName;
+    const int index = m_shownIndex;
+    const QString entry = m_shownEntry;
     CloseFile();
     const bool deleted = filecommands::Delete(shown);
     if (!alive)
         return;
     if (deleted)
-        ShowNextAfterRemoval();
+        ShowNextAfterRemoval(index, entry);
     else
         ShowFile();
 }
 
-void DisplayWindow::ShowNextAfterRemoval()
+void DisplayWindow::ShowNextAfterRemoval(int index, const QString &entry)
 {
-    if (Thumbnails *thumbnails = Windows().ThumbnailsWindow())
+    Thumbnails *thumbnails = Windows().ThumbnailsWindow();
+    if (thumbnails)
         thumbnails->HideHighlight();
     if (m_single) {
         Unload();
         return;
     }
-    // The entry stays as a deleted one, so counts and pages keep their places.
-    const int at = Selected();
-    if (at >= 0 && at < List().size())
-        List()[at].clear();
+    // The entry stays as a deleted one, so counts and pages keep their
+    // places; its cell shows it at once. The thumbnails' selection may have
+    // moved on meanwhile: the entry is the one shown, never the selected one.
+    if (thumbnails)
+        thumbnails->RemoveEntry(m_tab, index, entry);
+    else if (index >= 0 && index < List().size() && List()[index] == entry)
+        List()[index].clear();
     const int count = int(List().size());
-    int next = paging::NextEntry(List(), count, at);
+    int next = paging::NextEntry(List(), count, index);
     if (next < 0)
-        next = paging::PreviousEntry(List(), count, at);
+        next = paging::PreviousEntry(List(), count, index);
     if (next < 0) {
         Unload();
         return;

@@ -116,14 +116,19 @@ protected:
 
 private:
     bool RenameAllowed() const;
-    // After a delete or move: the next entry shows, or the window closes.
-    void ShowNextAfterRemoval();
+    // After the file of list entry `index` (then `entry`) was deleted or
+    // moved away: the entry and its thumbnail cell show it deleted, and the
+    // next entry shows, or the window closes.
+    void ShowNextAfterRemoval(int index, const QString &entry);
     void ShowDescription();
     void Page(int index);
     void LayoutLabel();
 
     int m_tab;
     bool m_single = false;
+    // The list entry shown, as it was when it was shown (-1: none, one file).
+    int m_shownIndex = -1;
+    QString m_shownEntry;
     // The frame the window's own sizing counted with (twips).
     std::optional<QSizeF> m_frameUsed;
     double m_rowWidth = 0;

@@ -131,6 +131,12 @@ public:
     // new name: its cell, when on the page, shows it, with its pop-up data
     // and, for a video or audio row, its frame drawn again.
     void ShowRenamedEntry(int tab, int index);
+    // The file of entry `index` of a tab's list was deleted or moved away
+    // (by this window's commands or a display window's): when the entry is
+    // still `entry`, it becomes empty, it is the tab's selection again, and
+    // its cell, when on the page, shows it deleted at once. When the entry
+    // is another (the lists were built anew), nothing changes.
+    void RemoveEntry(int tab, int index, const QString &entry);
     // Gives the focus to cell j of a tab (1 pictures, 2 videos, 3 audios);
     // false when the cell cannot take it: it does not exist, is hidden or parked.
     bool FocusCell(int tab, int j);
@@ -301,9 +307,9 @@ private:
     QString SelectedFilePath();
     // The selection's cell in twips of this window; empty when it has none.
     QRect SelectedCellRect(const Selection &s);
-    // After its file was deleted or moved away: the entry (when it is still
-    // the one the command began with) becomes empty and its cell shows it.
-    void RemoveSelectedFile(const Selection &s);
+    // After its file was deleted or moved away: RemoveEntry for the entry
+    // the command began with.
+    void RemoveSelectedFile(const Selection &s) { RemoveEntry(s.tab, s.index, s.entry); }
     // The folder shown read again, as the command bar's refresh does.
     void RefreshShownFolder();
     // The main window's outer height, twips.

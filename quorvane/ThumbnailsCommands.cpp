@@ -83,30 +83,32 @@ QRect Thumbnails::SelectedCellRect(const Selection &s)
                  twipsOf(cell->heightUnits()));
 }
 
-void Thumbnails::RemoveSelectedFile(const Selection &s)
+void Thumbnails::RemoveEntry(int tab, int index, const QString &entry)
 {
-    QStringList &list = ListOf(s.tab);
+    if (tab < 1 || tab > 3)
+        return;
+    QStringList &list = ListOf(tab);
     // The lists may have been built anew while a dialog was open: only the
     // entry the command began with is marked.
-    if (s.index < 0 || s.index >= list.size() || list[s.index] != s.entry)
+    if (entry.isEmpty() || index < 0 || index >= list.size() || list[index] != entry)
         return;
-    const TabPage page = PageOf(s.tab);
-    page.selected = s.index;
-    list[s.index].clear();
-    const int c = s.index - page.first;
-    const bool onPage = s.index >= page.first && s.index <= page.last && c >= 0;
-    if (onPage && s.tab == 1 && size_t(c) < ThumbImage.size()) {
+    const TabPage page = PageOf(tab);
+    page.selected = index;
+    list[index].clear();
+    const int c = index - page.first;
+    const bool onPage = index >= page.first && index <= page.last && c >= 0;
+    if (onPage && tab == 1 && size_t(c) < ThumbImage.size()) {
         NewImage *cell = ThumbImage[size_t(c)];
         cell->LoadDeleted();
         cell->moveUnits(cell->leftUnits(), cell->topUnits(), ThumbnailTwips - 60, ThumbnailTwips - 60);
-    } else if (onPage && s.tab != 1) {
-        auto &names = s.tab == 2 ? VideoName : AudioName;
+    } else if (onPage && tab != 1) {
+        auto &names = tab == 2 ? VideoName : AudioName;
         if (size_t(c) < names.size())
             names[size_t(c)]->setCaption(QStringLiteral("(Deleted)"));
     }
     HideHighlight();
     if (onPage)
-        Windows().SetCellTip(s.tab, c, QString());
+        Windows().SetCellTip(tab, c, QString());
 }
 
 void Thumbnails::RefreshShownFolder()

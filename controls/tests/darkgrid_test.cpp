@@ -1,6 +1,7 @@
 #include "controls/DarkGrid.h"
 #include "platform/core/KeyCodes.h"
 #include "platform/ui/Form.h"
+#include "tests/support/GridChecks.h"
 #include "tests/support/Mouse.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/Snapshot.h"
@@ -30,18 +31,11 @@ protected:
 
     void record()
     {
-        grid->Click.connect([this] { heard << QStringLiteral("Click"); });
-        grid->DblClick.connect([this] { heard << QStringLiteral("DblClick"); });
-        grid->KeyUp.connect([this](int &code, int &shift) {
-            if (code != vk::Shift && code != vk::Control && code != vk::Menu)
-                heard << QStringLiteral("KeyUp %1 %2").arg(code).arg(shift);
-        });
+        support::RecordGridEvents(*grid, heard, notified);
         grid->RowSelected.connect([this](int &row) { heard << QStringLiteral("RowSelected %1").arg(row); });
         grid->RowDeselected.connect([this](int &row) { heard << QStringLiteral("RowDeselected %1").arg(row); });
         grid->RowsDeselected.connect([this] { heard << QStringLiteral("RowsDeselected"); });
-        grid->RowColChange.connect([this] { heard << QStringLiteral("RowColChange"); });
         grid->SelectionChanged.connect([this](int &row) { heard << QStringLiteral("SelectionChanged %1").arg(row); });
-        grid->PropertyChangedNotice.connect([this](const QString &key) { notified << key; });
     }
 
     // Three columns of the given widths and `rows` rows, filled as the hosts fill them.
@@ -557,20 +551,12 @@ TEST_F(Grid, Keys)
 
 TEST_F(Grid, EveryHeightSettlesInOneResize)
 {
-    support::ResizeCounter counter;
-    grid->installEventFilter(&counter);
     form.resize(800, 500);
-    for (int height = 0; height <= 6000; height += Tpp) {
-        SCOPED_TRACE(height);
-        counter.resizes = 0;
-        grid->moveUnits(0, 0, 4200, height);
-        const DarkGridModel::Snap snap = DarkGridModel::SnapHeight(height);
-        ASSERT_EQ(grid->heightUnits(), snap.Height);
-        ASSERT_EQ(grid->RowsPerPage(), snap.RowsPerPage);
-        ASSERT_LE(counter.resizes, 2); // the asked one and the settled one
-        EXPECT_EQ(grid->scrollBar()->geometry(), QRect(260, 0, 16, (snap.Height - 60) / Tpp));
-        EXPECT_EQ(grid->SelectionCount().top(), snap.Height - 345);
-    }
+    ASSERT_NO_FATAL_FAILURE(support::ExpectEveryHeightSettles(
+        *grid, 4200, 6000, &DarkGridModel::SnapHeight, [this](const DarkGridModel::Snap &snap) {
+            EXPECT_EQ(grid->scrollBar()->geometry(), QRect(260, 0, 16, (snap.Height - 60) / Tpp));
+            EXPECT_EQ(grid->SelectionCount().top(), snap.Height - 345);
+        }));
     grid->moveUnits(0, 0, 4200, 3000);
     EXPECT_EQ(grid->heightUnits(), 2730);
     EXPECT_EQ(grid->RowsPerPage(), 10);
@@ -591,40 +577,14 @@ TEST_F(Grid, EveryHeightSettlesInOneResize)
 
 TEST_F(Grid, StoredPropertiesRoundTrip)
 {
-    PropertyBag bag;
-    DarkGrid fresh(&form);
-    fresh.initNew();
-    fresh.save(bag);
-    EXPECT_TRUE(bag.keys().isEmpty()) << bag.keys().join(',').toStdString();
-
-    fresh.setCols(2);
-    fresh.setRows(5);
-    fresh.setCol(1);
-    fresh.setRow(3);
-    fresh.setEnabled(false);
-    fresh.setHideTotalCount(true);
-    fresh.save(bag);
-    EXPECT_EQ(bag.keys().size(), 6);
-
-    DarkGrid placed(&form);
-    placed.load(bag);
-    EXPECT_EQ(placed.Cols(), 2);
-    EXPECT_EQ(placed.Rows(), 5);
-    EXPECT_EQ(placed.Col(), 1);
-    EXPECT_EQ(placed.Row(), 3);
-    EXPECT_FALSE(placed.Enabled());
-    EXPECT_FALSE(placed.isEnabled());
-    EXPECT_TRUE(placed.HideTotalCount());
-    EXPECT_EQ(placed.SlotCount(), 5);
+    const auto placed = support::StoreAndPlaceGrid<DarkGrid>(form, {2, 5, 1, 3},
+                                                             [](DarkGrid &fresh) { fresh.setHideTotalCount(true); });
+    EXPECT_TRUE(placed->HideTotalCount());
+    EXPECT_EQ(placed->SlotCount(), 5);
 
     // An empty bag: the defaults, and with no rows no current row.
-    DarkGrid empty(&form);
-    empty.load(PropertyBag());
-    EXPECT_EQ(empty.Cols(), 1);
-    EXPECT_EQ(empty.Rows(), 0);
-    EXPECT_EQ(empty.Row(), 0);
-    EXPECT_TRUE(empty.Enabled());
-    EXPECT_EQ(static_cast<quint64>(empty.hwnd()), empty.windowId());
+    const auto empty = support::PlaceGridFromEmptyBag<DarkGrid>(form);
+    EXPECT_EQ(static_cast<quint64>(empty->hwnd()), empty->windowId());
 }
 
 TEST_F(Grid, DraggingTheThumbToTheEndRedrawsTheSlotsFromTheArrays)

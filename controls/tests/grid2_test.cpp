@@ -2,6 +2,7 @@
 #include "controls/Grid2.h"
 #include "platform/core/KeyCodes.h"
 #include "platform/ui/Form.h"
+#include "tests/support/GridChecks.h"
 #include "tests/support/Mouse.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/Snapshot.h"
@@ -43,14 +44,8 @@ protected:
 
     void record()
     {
-        grid->Click.connect([this] { heard << QStringLiteral("Click"); });
-        grid->DblClick.connect([this] { heard << QStringLiteral("DblClick"); });
-        grid->KeyUp.connect([this](int &code, int &shift) {
-            if (code != vk::Shift && code != vk::Control && code != vk::Menu)
-                heard << QStringLiteral("KeyUp %1 %2").arg(code).arg(shift);
-        });
+        support::RecordGridEvents(*grid, heard, notified);
         grid->MouseMove.connect([this](int &, int &, double &x, double &y) { moves << QPointF(x, y); });
-        grid->RowColChange.connect([this] { heard << QStringLiteral("RowColChange"); });
         grid->CheckBoxChanged.connect([this](int &row, bool &value) {
             heard << QStringLiteral("CheckBoxChanged %1 %2").arg(row).arg(value ? "True" : "False");
         });
@@ -61,7 +56,6 @@ protected:
             [this](int &col, int &row) { heard << QStringLiteral("EnterCell %1 %2").arg(col).arg(row); });
         grid->ExitCell.connect(
             [this](int &col, int &row) { heard << QStringLiteral("ExitCell %1 %2").arg(col).arg(row); });
-        grid->PropertyChangedNotice.connect([this](const QString &key) { notified << key; });
     }
 
     // The title editor's grid: "Track#" right-aligned and read-only, "Song
@@ -652,20 +646,12 @@ TEST_F(Grid, TheHostMayChangeRowsFromItsHandlers)
 
 TEST_F(Grid, EveryHeightSettlesInOneResize)
 {
-    support::ResizeCounter counter;
-    grid->installEventFilter(&counter);
     form.resize(420, 600);
-    for (int height = 0; height <= 4000; height += Tpp) {
-        SCOPED_TRACE(height);
-        counter.resizes = 0;
-        grid->moveUnits(0, 0, 4935, height);
-        const RowSnap snap = Grid2Model::SnapHeight(height);
-        ASSERT_EQ(grid->heightUnits(), snap.Height);
-        ASSERT_EQ(grid->RowsPerPage(), snap.RowsPerPage);
-        ASSERT_LE(counter.resizes, 2);
-        ASSERT_EQ(grid->scrollBar()->pageStep(), snap.RowsPerPage - 1);
-        ASSERT_EQ(grid->scrollBar()->geometry(), QRect(309, 0, 16, (snap.Height - 60) / Tpp));
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        support::ExpectEveryHeightSettles(*grid, 4935, 4000, &Grid2Model::SnapHeight, [this](const RowSnap &snap) {
+            ASSERT_EQ(grid->scrollBar()->pageStep(), snap.RowsPerPage - 1);
+            ASSERT_EQ(grid->scrollBar()->geometry(), QRect(309, 0, 16, (snap.Height - 60) / Tpp));
+        }));
     const int heights[][3] = {{1230, 1230, 4}, {1500, 1230, 4}, {1605, 1455, 5}, {1695, 1455, 5},
                               {1800, 1680, 6}, {2010, 1680, 6}, {3000, 2805, 11}};
     for (const auto &h : heights) {
@@ -680,40 +666,13 @@ TEST_F(Grid, EveryHeightSettlesInOneResize)
 
 TEST_F(Grid, StoredPropertiesRoundTrip)
 {
-    PropertyBag bag;
-    Grid2 fresh(&form);
-    fresh.initNew();
-    fresh.save(bag);
-    EXPECT_TRUE(bag.keys().isEmpty()) << bag.keys().join(',').toStdString();
+    const auto placed =
+        support::StoreAndPlaceGrid<Grid2>(form, {3, 6, 2, 4}, [](Grid2 &fresh) { fresh.setShowRowHighlight(false); });
+    EXPECT_FALSE(placed->ShowRowHighlight());
+    EXPECT_EQ(placed->scrollBar()->value(), 3);
 
-    fresh.setCols(3);
-    fresh.setRows(6);
-    fresh.setCol(2);
-    fresh.setRow(4);
-    fresh.setEnabled(false);
-    fresh.setShowRowHighlight(false);
-    fresh.save(bag);
-    EXPECT_EQ(bag.keys().size(), 6);
-
-    Grid2 placed(&form);
-    placed.load(bag);
-    EXPECT_EQ(placed.Cols(), 3);
-    EXPECT_EQ(placed.Rows(), 6);
-    EXPECT_EQ(placed.Col(), 2);
-    EXPECT_EQ(placed.Row(), 4);
-    EXPECT_FALSE(placed.Enabled());
-    EXPECT_FALSE(placed.isEnabled());
-    EXPECT_FALSE(placed.ShowRowHighlight());
-    EXPECT_EQ(placed.scrollBar()->value(), 3);
-
-    Grid2 empty(&form);
-    empty.load(PropertyBag());
-    EXPECT_EQ(empty.Cols(), 1);
-    EXPECT_EQ(empty.Rows(), 0);
-    EXPECT_EQ(empty.Col(), 0);
-    EXPECT_EQ(empty.Row(), 0); // the stored 1, brought into range of no rows
-    EXPECT_TRUE(empty.Enabled());
-    EXPECT_TRUE(empty.ShowRowHighlight());
+    const auto empty = support::PlaceGridFromEmptyBag<Grid2>(form);
+    EXPECT_TRUE(empty->ShowRowHighlight());
 }
 
 TEST_F(Grid, SnapshotOfATitleEditorGrid)

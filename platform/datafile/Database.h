@@ -87,7 +87,10 @@ public:
         Failed,
     };
 
-    static constexpr int DefaultBusyTimeoutMs = 5000;
+    // How long a write waits for another program's. The engine's waiters
+    // are not served in turn: on a busy machine with several programs
+    // saving, one can wait several seconds before it gets the lock.
+    static constexpr int DefaultBusyTimeoutMs = 15000;
 
     Database() = default;
     ~Database();

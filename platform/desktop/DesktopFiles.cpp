@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -87,6 +88,16 @@ bool RunUpdateTool(const QString &program, const QString &folder)
     const QString found = QStandardPaths::findExecutable(program);
     if (found.isEmpty()) {
         qCWarning(lcDesktop, "%s is not installed: %s is not indexed", qPrintable(program), qPrintable(folder));
+        return false;
+    }
+    // Two programs of the suite indexing one folder at once trip over each
+    // other's temporary files: one run at a time.
+    const QString lockPath = QDir::cleanPath(folder) + QStringLiteral(".update.lock");
+    QDir().mkpath(QFileInfo(lockPath).absolutePath());
+    QLockFile lock(lockPath);
+    if (!lock.tryLock(60000)) {
+        qCWarning(lcDesktop, "%s was not run on %s: another program kept it busy", qPrintable(program),
+                  qPrintable(folder));
         return false;
     }
     QProcess tool;

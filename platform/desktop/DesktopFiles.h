@@ -30,7 +30,8 @@ WriteResult RemoveFileIfThere(const QString &path);
 
 // Runs an update tool ("update-mime-database", "update-desktop-database")
 // on `folder` with an argument list; false, logged, when it is missing,
-// fails or takes longer than 30 seconds.
+// fails or takes longer than 30 seconds. Runs on one folder wait for one
+// another (the lock file is "<folder>.update.lock").
 bool RunUpdateTool(const QString &program, const QString &folder);
 
 } // namespace desktop

@@ -209,9 +209,11 @@ void Form::applyFlags()
     case border::FixedDialog: flags |= Qt::Dialog; break;
     default: flags |= Qt::Window; break;
     }
+    m_reflagging = true;
     setWindowFlags(flags);
     if (visible)
         show();
+    m_reflagging = false;
 }
 
 int Form::windowStateCode() const
@@ -245,9 +247,11 @@ void Form::setOnTop(bool on)
     if (on == onTop() || m_subWindow)
         return;
     const bool visible = isVisible();
+    m_reflagging = true;
     setWindowFlag(Qt::WindowStaysOnTopHint, on);
     if (visible)
         show();
+    m_reflagging = false;
 }
 
 void Form::setKeyPreview(bool on)
@@ -393,7 +397,8 @@ void Form::moveEvent(QMoveEvent *event)
 void Form::hideEvent(QHideEvent *event)
 {
     SurfaceWidget::hideEvent(event);
-    if (m_modalLoop && !event->spontaneous())
+    // New window flags hide the window for a moment: its modal run goes on.
+    if (m_modalLoop && !event->spontaneous() && !m_reflagging)
         m_modalLoop->quit();
 }
 

@@ -171,6 +171,7 @@ private:
     bool m_keyPreview = false;
     bool m_unloading = false;
     bool m_dragging = false;
+    bool m_reflagging = false; // flags changing: the hide that brings is no close
     QPoint m_dragOffset;
     QEventLoop *m_modalLoop = nullptr;
     // The key the preview saw last, to see it once on its way up from the control.

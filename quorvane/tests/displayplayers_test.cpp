@@ -2,10 +2,13 @@
 // the test helpers: a movie plays as the window opens, the window wraps
 // round it within the child area and LoadVideo switches to the next; sound
 // plays on while the window is minimised; MIDI files are heard through the
-// synthesiser; a file that cannot be played leaves the status saying so.
+// synthesiser; a file that cannot be played leaves the status saying so; a
+// file deleted from either window shows deleted in its thumbnail row at once.
 #include "controls/AudioVideoPlayer.h"
 #include "controls/NewSlider.h"
 #include "platform/core/Twips.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/GraphicControls.h"
 #include "quorvane/SingleAudio.h"
 #include "quorvane/SingleVideo.h"
 #include "tests/support/MediaFiles.h"
@@ -176,4 +179,48 @@ TEST_F(DisplayPlayersTest, FilesThatCannotBePlayedSaySoAndTheWindowStays)
     EXPECT_EQ(v->VideoPlayer1->statusText(), QStringLiteral("File not loaded"));
     EXPECT_TRUE(v->isLoaded());
     v->Unload();
+}
+
+TEST_F(DisplayPlayersTest, AFileDeletedFromTheVideoOrAudioWindowShowsDeletedInItsRowAtOnce)
+{
+    windows.RegisterWindow(AlbumWindow::DeleteVerify, [] { return std::make_unique<support::FakeConfirmation>(6); });
+    SaveSetting(keys::DeleteOption, QStringLiteral("1"));
+    const QString rows = files->filePath(QStringLiteral("rows"));
+    ASSERT_TRUE(QDir().mkpath(rows));
+    for (const char *name : {"a.avi", "b.avi"}) {
+        QString error;
+        ASSERT_TRUE(support::MakeMovie(JoinPath(rows, QString::fromLatin1(name)), 1, {160, 120}, true, &error))
+            << error.toStdString();
+    }
+    for (const char *name : {"a.wav", "b.wav"})
+        ASSERT_TRUE(support::MakeTone(JoinPath(rows, QString::fromLatin1(name)), 2));
+    load();
+    CurrentFolder = rows;
+    window->ChangePattern();
+    ASSERT_EQ(VideoFiles.mid(0, 2), (QStringList{QStringLiteral("a.avi"), QStringLiteral("b.avi")}));
+    ASSERT_EQ(AudioFiles.mid(0, 2), (QStringList{QStringLiteral("a.wav"), QStringLiteral("b.wav")}));
+
+    const struct {
+        const char *name;
+        AlbumWindow id;
+        int tab;
+    } cases[] = {{"video", AlbumWindow::SingleVideo, 2}, {"audio", AlbumWindow::SingleAudio, 3}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList &list = c.tab == 2 ? VideoFiles : AudioFiles;
+        auto &names = c.tab == 2 ? window->VideoName : window->AudioName;
+        const QString first = names[0]->caption();
+        auto *w = open<quorvane::DisplayWindow>(c.id, c.tab == 2 ? SelectedVideo : SelectedAudio, 1);
+        ASSERT_NE(w, nullptr);
+        const QString shown = w->FileName;
+        w->deleteButton->click();
+        EXPECT_FALSE(QFile::exists(shown));
+        EXPECT_TRUE(list[1].isEmpty());
+        EXPECT_EQ(names[1]->caption(), QStringLiteral("(Deleted)"));
+        EXPECT_EQ(names[0]->caption(), first);
+        EXPECT_FALSE(list[0].isEmpty());
+        // The one before it shows.
+        EXPECT_EQ(w->FileName, JoinPath(rows, list[0]));
+        w->Unload();
+    }
 }

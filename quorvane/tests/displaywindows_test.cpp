@@ -3,12 +3,14 @@
 // animated GIF at its own size), paging that skips deleted entries, one
 // file from the search, captions stored under their key, pictures that
 // cannot be read, the open flag and keys; the slideshow stepping round the
-// list and its Stop; the file buttons; a picture cell's click opening the
+// list and its Stop; the file buttons, a delete or move marking its cell in
+// the real thumbnail window at once; a picture cell's click opening the
 // real window.
 #include "common/CaptionTable.h"
 #include "common/ProgramServices.h"
 #include "controls/Ciferra.h"
 #include "controls/NewImage.h"
+#include "controls/hTooltip.h"
 #include "platform/core/Twips.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/GraphicControls.h"
@@ -298,6 +300,84 @@ TEST_F(DisplayWindowsTest, DeleteAndMoveShowTheNextEntryAndRenameClosesTheWindow
     EXPECT_FALSE(SingleImageOpen);
     EXPECT_EQ(SourceFile, QStringLiteral("d.png"));
     EXPECT_NE(windows.Window(AlbumWindow::RenameFile), nullptr);
+}
+
+TEST_F(DisplayWindowsTest, ADeleteOrMoveMarksTheShownEntrysCellAtOnceOnlyWhenItIsOnThePageShown)
+{
+    windows.RegisterWindow(AlbumWindow::DeleteVerify, [] { return std::make_unique<support::FakeConfirmation>(6); });
+    SaveSetting(keys::DeleteOption, QStringLiteral("1"));
+    const QString other = makeFolder({}, QStringLiteral("other"));
+    windows.onChooseDirectory = [&](const QString &, const QString &) {
+        ChosenFolder = other;
+        DirectoryCancelled = false;
+    };
+    ShowPopupDataFlag = true;
+    load();
+    window->LoadHelp();
+    // A page and two pictures more.
+    const int perPage = window->PicsPerPage;
+    ASSERT_GE(perPage, 4);
+    for (int i = 0; i < perPage + 2; ++i)
+        picture(QStringLiteral("p%1.png").arg(i, 2, 10, QLatin1Char('0')), {40, 30});
+    CurrentFolder = media;
+    window->ChangePattern();
+    ASSERT_TRUE(support::WaitFor([&] { return !window->PicturePageLoading(); }));
+    ASSERT_EQ(PageLastPicture, perPage - 1);
+    const QImage deletedPicture = Services().DeletedImage().toImage();
+    const auto deletedCells = [&] {
+        QList<int> cells;
+        for (size_t k = 0; k < window->ThumbImage.size(); ++k)
+            if (window->ThumbImage[k]->shownPicture() == deletedPicture)
+                cells << int(k);
+        return cells;
+    };
+    const auto tippedCells = [&] {
+        QList<int> cells;
+        for (size_t k = 0; k < window->ThumbImage.size(); ++k)
+            if (!window->TTHelpText->ToolText(window->ThumbImage[k]).isEmpty())
+                cells << int(k);
+        return cells;
+    };
+    ASSERT_TRUE(deletedCells().isEmpty());
+    ASSERT_TRUE(tippedCells().contains(1));
+
+    // Entry 1 shown while the thumbnails' selection has moved on to entry 2:
+    // the delete marks the shown entry and its cell, not the selection's.
+    SingleImage *w = open(1);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(window->FocusCell(1, 2));
+    ASSERT_EQ(SelectedPicture, 2);
+    w->deleteButton->click();
+    EXPECT_FALSE(QFile::exists(JoinPath(media, QStringLiteral("p01.png"))));
+    EXPECT_TRUE(PictureFiles[1].isEmpty());
+    EXPECT_EQ(PictureFiles[2], QStringLiteral("p02.png"));
+    EXPECT_EQ(deletedCells(), QList<int>{1}) << "at once, before any page fill";
+    EXPECT_EQ(window->ThumbImage[1]->widthUnits(), ThumbnailTwips - 60);
+    EXPECT_FALSE(tippedCells().contains(1));
+    EXPECT_TRUE(tippedCells().contains(2));
+    EXPECT_FALSE(window->HighlightShown[1]);
+    EXPECT_EQ(w->FileName, JoinPath(media, QStringLiteral("p02.png")));
+    EXPECT_EQ(SelectedPicture, 2);
+    support::SaveSnapshot(window, QStringLiteral("quorvane_displaywindow_deletedcell"));
+
+    // The last entry, on the next page: its entry goes, no cell of the page shown changes.
+    const QList<int> tipped = tippedCells();
+    const QString last = PictureFiles[perPage + 1];
+    w->lastButton->click();
+    ASSERT_EQ(SelectedPicture, perPage + 1);
+    w->moveButton->click();
+    EXPECT_TRUE(QFile::exists(JoinPath(other, last)));
+    EXPECT_TRUE(PictureFiles[perPage + 1].isEmpty());
+    EXPECT_FALSE(PictureFiles[perPage].isEmpty());
+    EXPECT_EQ(deletedCells(), QList<int>{1});
+    EXPECT_EQ(tippedCells(), tipped);
+    EXPECT_EQ(w->FileName, JoinPath(media, PictureFiles[perPage])) << "the one before it";
+    w->Unload();
+    // That page shows it deleted when it comes (its second cell).
+    window->VScroll_Change(1, 1);
+    ASSERT_TRUE(support::WaitFor([&] { return !window->PicturePageLoading(); }));
+    EXPECT_EQ(PageFirstPicture, perPage);
+    EXPECT_EQ(deletedCells(), QList<int>{1});
 }
 
 TEST_F(DisplayWindowsTest, TheSlideshowStepsRoundTheListSkippingDeletedEntriesAndStopSelects)

@@ -213,8 +213,13 @@ TEST_F(DisplayWindowsX11, ANewAudioPlaylistIsTypedAddedSavedAndPlayedAfterTheCho
         [&] { return !(windows = support::VisibleWindows(QStringLiteral("^ Audio Playlist Editor$"))).isEmpty(); },
         20000))
         << program.errorOutput().toStdString();
-    support::Settle(500);
+    // The keys go to the editor only once it holds the focus; a busy machine
+    // takes a while to show it and put the focus in its name box.
     support::Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windows.first()});
+    ASSERT_TRUE(
+        support::WaitFor([&] { return support::Xdotool({QStringLiteral("getwindowfocus")}) == windows.first(); },
+                         10000));
+    support::Settle(1500);
     support::Xdotool(
         {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("Road trip")});
     support::Xdotool({QStringLiteral("key"), QStringLiteral("alt+a")});

@@ -704,14 +704,20 @@ TEST_F(RealDvdTest, ItPlaysTheAuthoredDiscWithSoundPictureChaptersAndScans)
     QElapsedTimer clock;
     clock.start();
     w->actionButton_Click(9);
-    support::Settle(700);
-    const qint64 forward = control->player().timeMs() - before;
-    EXPECT_GT(forward, clock.elapsed() * 3 / 2) << forward << " ms of film in " << clock.elapsed() << " ms";
+    // The film gained, measured from the click: a busy machine may start
+    // the faster rate late, so it is given a few seconds to catch up.
+    qint64 forward = 0;
+    EXPECT_TRUE(support::WaitFor(
+        [&] {
+            forward = control->player().timeMs() - before;
+            return forward > clock.elapsed() * 3 / 2;
+        },
+        5000))
+        << forward << " ms of film in " << clock.elapsed() << " ms";
     w->actionButton_Click(7);
     const qint64 from = control->player().timeMs();
     w->actionButton_Click(5);
-    support::Settle(700);
-    EXPECT_LT(control->player().timeMs(), from) << "it ran back";
+    EXPECT_TRUE(support::WaitFor([&] { return control->player().timeMs() < from; }, 5000)) << "it ran back";
     w->actionButton_Click(7);
 
     // Next Chapter: the chapter after the one playing.

@@ -8,10 +8,16 @@ namespace support {
 bool WaitFor(const std::function<bool()> &done, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
-    // Short slices, so that a state that lasts a few milliseconds is still seen.
-    while (!done() && !deadline.hasExpired())
+    // Short slices, so that a state that lasts a few milliseconds is still
+    // seen; and what was seen is the answer (asked once more, a state that
+    // has passed meanwhile would read as never reached).
+    for (;;) {
+        if (done())
+            return true;
+        if (deadline.hasExpired())
+            return false;
         QTest::qWait(2);
-    return done();
+    }
 }
 
 void Settle(int ms)

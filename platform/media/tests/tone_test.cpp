@@ -30,8 +30,9 @@ TEST(Tone, AToneNotPlayedSaysWhyOnceUntilOnePlays)
         support::PrivateSoundServer server;
         ASSERT_TRUE(server.isRunning()) << server.error().toStdString();
         bool played = false;
-        for (int attempt = 0; attempt < 10 && !played; ++attempt)
-            played = sound::PlayTone(880, 60, 400);
+        // A private server on a busy machine can take seconds to answer.
+        for (int attempt = 0; attempt < 5 && !played; ++attempt)
+            played = sound::PlayTone(880, 60, 3000);
         ASSERT_TRUE(played);
     }
     log.clear();

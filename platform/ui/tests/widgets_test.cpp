@@ -330,6 +330,27 @@ TEST(Form, ModalShowReturnsWhenTheWindowUnloads)
     EXPECT_EQ(form.calls.last(), QStringLiteral("Unload"));
 }
 
+TEST(Form, AModalWindowThatChangesItsFlagsStaysModal)
+{
+    SampleForm form;
+    bool stillModal = false;
+    bool stillVisible = false;
+    QTimer::singleShot(50, &form, [&] {
+        form.setOnTop(true);
+        form.setBorderStyle(ui::border::FixedDialog);
+        form.setOnTop(false);
+        QTimer::singleShot(50, &form, [&] {
+            stillModal = form.isModalShown();
+            stillVisible = form.isVisible();
+            form.Unload();
+        });
+    });
+    form.Show(true);
+    EXPECT_TRUE(stillModal) << "the modal run ended when the flags changed";
+    EXPECT_TRUE(stillVisible);
+    EXPECT_FALSE(form.isModalShown());
+}
+
 TEST(Form, PositionAndSizeAreInTwips)
 {
     ui::Form form;
