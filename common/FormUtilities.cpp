@@ -1,7 +1,9 @@
 #include "common/FormUtilities.h"
 
 #include "common/Mixer.h"
+#include "common/ProgramVariables.h"
 #include "platform/core/FontMap.h"
+#include "platform/core/KeyCodes.h"
 #include "platform/core/Twips.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/GraphicControls.h"
@@ -269,6 +271,46 @@ QPushButton *AddButton(QWidget *parent, const QString &name, const QString &capt
     button->setFont(OriginalFont(QStringLiteral("MS Sans Serif"), 8.25));
     PlaceControl(button, left, top, width, height);
     return button;
+}
+
+QLineEdit *AddTextBox(QWidget *parent, const QString &name, int left, int top, int width, int height)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setFont(OriginalFont(QStringLiteral("MS Sans Serif"), 8.25));
+    PlaceControl(box, left, top, width, height);
+    return box;
+}
+
+void SetUpFixedWindow(ui::Form *window, const QString &name, const QString &caption, int borderStyle, int width,
+                      int height)
+{
+    window->setObjectName(name);
+    window->setBorderStyle(borderStyle);
+    window->setCaption(caption);
+    window->setKeyPreview(true);
+    window->setFixedSize(twips::toPixelsX(width), twips::toPixelsY(height));
+}
+
+void PaintDialog(ui::Form *dialog, std::initializer_list<QPushButton *> buttons)
+{
+    dialog->setAutoRedraw(true);
+    PaintGradient(dialog, 255, 255, 255, 1);
+    for (QPushButton *button : buttons)
+        TintControl(button, QPalette::Button, LightGrey);
+}
+
+bool EnterPressesOkOrCancel(ui::Form *dialog, int &keyCode, int shift, const QPushButton *cancelButton,
+                            const std::function<void()> &ok, const std::function<void()> &cancel)
+{
+    if (keyCode != vk::Return || shift != 0)
+        return false;
+    keyCode = 0;
+    if (dialog->focusWidget() == cancelButton)
+        cancel();
+    else
+        ok();
+    return true;
 }
 
 QAction *AddMenuItem(QMenu *menu, QAction *&item, const char *name, const QString &caption)

@@ -1,13 +1,15 @@
 #pragma once
 // Small routines the windows share: the gradient background of dialogs,
-// frame measures, dragging a window without a caption bar, the list item
-// under the mouse, keep-on-top, a shuffled play order, the keyed sort of the
-// thumbnail lists, one-step volume and mute, and selecting a text box's text.
+// the set-up, controls, look and Enter key of fixed dialogs, frame measures, dragging a window without a caption bar,
+// the list item under the mouse, keep-on-top, a shuffled play order, the keyed sort of the thumbnail lists, one-step
+// volume and mute, and selecting a text box's text.
 #include "platform/core/Colours.h"
 
 #include <QList>
 #include <QPalette>
 #include <QStringList>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 
 class QAction;
@@ -69,6 +71,22 @@ void AddCaptionStrip(ui::SurfaceWidget *window, int width, const QString &captio
 // width and height twips of its parent.
 QPushButton *AddButton(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
                        int height = 375);
+// A text box named `name` in the dialogs' font, placed at left, top, width
+// and height twips of its parent.
+QLineEdit *AddTextBox(QWidget *parent, const QString &name, int left, int top, int width, int height);
+
+// A window of a fixed client size, width x height twips: its name, caption
+// and frame style (ui::border), its keys seen before its controls' (key preview).
+void SetUpFixedWindow(ui::Form *window, const QString &name, const QString &caption, int borderStyle, int width,
+                      int height);
+// The dialogs' look at their load: the white gradient kept on the surface,
+// and their buttons light grey.
+void PaintDialog(ui::Form *dialog, std::initializer_list<QPushButton *> buttons);
+// Enter (without Shift) in a dialog of OK and Cancel presses Cancel when it
+// has the dialog's focus, else OK, and is spent (`keyCode` 0): true. False
+// for any other key.
+bool EnterPressesOkOrCancel(ui::Form *dialog, int &keyCode, int shift, const QPushButton *cancelButton,
+                            const std::function<void()> &ok, const std::function<void()> &cancel);
 
 // Places a child widget at left, top, width and height twips of its parent.
 void PlaceControl(QWidget *control, double left, double top, double width, double height);

@@ -87,12 +87,9 @@ void AddExtensions(QString &patterns, const QStringList &extensions)
 
 AlbumEdit::AlbumEdit() : BalloonOCX(this)
 {
-    setObjectName(QStringLiteral("AlbumEdit"));
+    SetUpFixedWindow(this, QStringLiteral("AlbumEdit"), QStringLiteral(" Album Editor"), ui::border::FixedSingle,
+                     DesignWidth, DesignHeight);
     setMdiChild(true);
-    setBorderStyle(ui::border::FixedSingle);
-    setCaption(QStringLiteral(" Album Editor"));
-    setKeyPreview(true);
-    setFixedSize(twips::toPixelsX(DesignWidth), twips::toPixelsY(DesignHeight));
 
     const QFont font = OriginalFont(QStringLiteral("MS Sans Serif"), 8.25);
     auto label = [&](int left, int top, int width, const QString &caption) {
@@ -201,11 +198,8 @@ void AlbumEdit::Form_Load()
     // Inside the main window's area the frame comes round the fixed inner size.
     if (QMdiSubWindow *sub = subWindow())
         sub->adjustSize();
-    setAutoRedraw(true);
-    PaintGradient(this, 255, 255, 255, 1);
-    for (QPushButton *b :
-         {searchButton, addButton, addAllButton, removeButton, clearButton, replaceButton, saveButton, exitButton})
-        TintControl(b, QPalette::Button, LightGrey);
+    PaintDialog(this, {searchButton, addButton, addAllButton, removeButton, clearButton, replaceButton, saveButton,
+                       exitButton});
 
     FileType->setCurrentIndex(0);
     SearchSubfolders->setChecked(FindFilesWindow::SubfoldersSetting());

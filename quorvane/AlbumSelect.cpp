@@ -88,8 +88,7 @@ void AlbumSelect::Form_Load()
 {
     AlbumSelectOpen = true;
     PlaceOutOfSight(-2400);
-    setAutoRedraw(true);
-    PaintGradient(this, 255, 255, 255, 1);
+    PaintDialog(this, {});
 
     const int stored = SettingWholeNumber(keys::AlbumSelected, 0);
     const std::optional<QList<PlaylistChoice>> albums = tryPlaylistsByName(QStringLiteral("B"));

@@ -41,11 +41,8 @@ private:
 
 ChangeMP3::ChangeMP3()
 {
-    setObjectName(QStringLiteral("ChangeMP3"));
-    setCaption(QStringLiteral(" MP3 Song Title"));
-    setBorderStyle(ui::border::FixedDialog);
-    setKeyPreview(true);
-    setFixedSize(twips::toPixelsX(DesignWidth), twips::toPixelsY(DesignHeight));
+    SetUpFixedWindow(this, QStringLiteral("ChangeMP3"), QStringLiteral(" MP3 Song Title"), ui::border::FixedDialog,
+                     DesignWidth, DesignHeight);
     const QFont font = OriginalFont(QStringLiteral("MS Sans Serif"), 8.25);
 
     const char *captions[] = {"Title:", "Author:", "Album:", "Track:", "Year:", "Style:"};
@@ -54,11 +51,8 @@ ChangeMP3::ChangeMP3()
         Captions[i] = MakeLabel(60, tops[i] + 45, 600, 240, QString::fromLatin1(captions[i]));
 
     auto text = [&](const char *name, int top) {
-        auto *box = new QLineEdit(this);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setFont(font);
+        QLineEdit *box = AddTextBox(this, QString::fromLatin1(name), 660, top, 2775, 285);
         box->setMaxLength(30);
-        PlaceControl(box, 660, top, 2775, 285);
         return box;
     };
     TitleLabel = text("TitleLabel", 60);
@@ -113,10 +107,7 @@ ChangeMP3::~ChangeMP3() = default;
 void ChangeMP3::Form_Load()
 {
     PlaceOutOfSight(-6000);
-    setAutoRedraw(true);
-    PaintGradient(this, 255, 255, 255, 1);
-    for (QPushButton *button : {OKButton, cancelButton})
-        TintControl(button, QPalette::Button, LightGrey);
+    PaintDialog(this, {OKButton, cancelButton});
     // A list position is the genre number of the tag.
     for (const QString &genre : GenreNames)
         CategoryLabel->addItem(genre);
@@ -178,14 +169,8 @@ void ChangeMP3::cancelButton_Click()
 
 void ChangeMP3::Form_KeyDown(int &keyCode, int &shift)
 {
-    if (keyCode == vk::Return && shift == 0) {
-        // Enter presses the button that has the focus, else OK.
-        keyCode = 0;
-        if (focusWidget() == cancelButton)
-            cancelButton_Click();
-        else
-            OKButton_Click();
+    if (EnterPressesOkOrCancel(
+            this, keyCode, shift, cancelButton, [this] { OKButton_Click(); }, [this] { cancelButton_Click(); }))
         return;
-    }
     Services().HandleShortcutKey(this, keyCode, shift, true, false);
 }

@@ -29,11 +29,8 @@ const QDate EarliestDate(1601, 1, 1);
 
 ChangeProperties::ChangeProperties()
 {
-    setObjectName(QStringLiteral("ChangeProperties"));
-    setCaption(QStringLiteral(" File Properties"));
-    setBorderStyle(ui::border::FixedDialog);
-    setKeyPreview(true);
-    setFixedSize(twips::toPixelsX(DesignWidth), twips::toPixelsY(DesignHeight));
+    SetUpFixedWindow(this, QStringLiteral("ChangeProperties"), QStringLiteral(" File Properties"),
+                     ui::border::FixedDialog, DesignWidth, DesignHeight);
     const QFont font = OriginalFont(QStringLiteral("MS Sans Serif"), 8.25);
 
     Label1 = MakeLabel(270, 120, 1215, 195, QStringLiteral("Dates and Times"));
@@ -149,10 +146,7 @@ void ChangeProperties::CreateFrames()
 void ChangeProperties::Form_Load()
 {
     PlaceOutOfSight(-6000);
-    setAutoRedraw(true);
-    PaintGradient(this, 255, 255, 255, 1);
-    for (QPushButton *button : {OKButton, cancelButton})
-        TintControl(button, QPalette::Button, LightGrey);
+    PaintDialog(this, {OKButton, cancelButton});
     // The boxes take the colour of the gradient behind their rows.
     TintControl(chkReadOnly, QPalette::Window, RGB(121, 121, 121));
     TintControl(chkSystem, QPalette::Window, RGB(121, 121, 121));

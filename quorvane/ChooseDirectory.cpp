@@ -35,12 +35,9 @@ bool IsFolder(const QString &path)
 
 ChooseDirectory::ChooseDirectory()
 {
-    setObjectName(QStringLiteral("ChooseDirectory"));
+    SetUpFixedWindow(this, QStringLiteral("ChooseDirectory"), QStringLiteral(" Choose Directory"),
+                     ui::border::FixedDialog, DesignWidth, DesignHeight);
     setMdiChild(true);
-    setBorderStyle(ui::border::FixedDialog);
-    setCaption(QStringLiteral(" Choose Directory"));
-    setKeyPreview(true);
-    setFixedSize(twips::toPixelsX(DesignWidth), twips::toPixelsY(DesignHeight));
 
     FolderTree = new ExplorerTreeView(this);
     FolderTree->setObjectName(QStringLiteral("FolderTree"));
@@ -55,10 +52,7 @@ ChooseDirectory::ChooseDirectory()
     Label1->setForeColor(RGB(255, 255, 255));
     Label1->move(120, 4125, 4455, 225);
 
-    TargetFileName = new QLineEdit(this);
-    TargetFileName->setObjectName(QStringLiteral("TargetFileName"));
-    TargetFileName->setFont(OriginalFont(QStringLiteral("MS Sans Serif"), 8.25));
-    PlaceControl(TargetFileName, 120, 4365, 4455, 315);
+    TargetFileName = AddTextBox(this, QStringLiteral("TargetFileName"), 120, 4365, 4455, 315);
 
     okButton = AddButton(this, QStringLiteral("okButton"), QStringLiteral("OK"), 2175, 4845, 1155);
     cancelButton = AddButton(this, QStringLiteral("cancelButton"), QStringLiteral("Cancel"), 3420, 4845, 1155);
@@ -78,10 +72,7 @@ void ChooseDirectory::Form_Load()
     // Inside the main window's area the frame comes round the fixed inner size.
     if (QMdiSubWindow *sub = subWindow())
         sub->adjustSize();
-    setAutoRedraw(true);
-    PaintGradient(this, 255, 255, 255, 1);
-    for (QPushButton *button : {okButton, cancelButton})
-        TintControl(button, QPalette::Button, LightGrey);
+    PaintDialog(this, {okButton, cancelButton});
 }
 
 void ChooseDirectory::CentreInMainArea()
@@ -168,16 +159,12 @@ void ChooseDirectory::Form_QueryUnload(int &, int)
 
 void ChooseDirectory::Form_KeyDown(int &keyCode, int &shift)
 {
-    if (keyCode == vk::Return && shift == 0) {
-        // Enter while a node's text is edited belongs to the tree.
-        if (qobject_cast<QLineEdit *>(focusWidget()) && FolderTree->isAncestorOf(focusWidget()))
-            return;
-        keyCode = 0;
-        if (focusWidget() == cancelButton)
-            cancelButton_Click();
-        else
-            okButton_Click();
+    // Enter while a node's text is edited belongs to the tree.
+    if (keyCode == vk::Return && shift == 0 && qobject_cast<QLineEdit *>(focusWidget())
+        && FolderTree->isAncestorOf(focusWidget()))
         return;
-    }
+    if (EnterPressesOkOrCancel(
+            this, keyCode, shift, cancelButton, [this] { okButton_Click(); }, [this] { cancelButton_Click(); }))
+        return;
     Services().HandleShortcutKey(this, keyCode, shift, true, true);
 }

@@ -106,10 +106,7 @@ QImage DeleteVerify::QuestionIcon()
 void DeleteVerify::Form_Load()
 {
     CentreOnMainWindow(this);
-    setAutoRedraw(true);
-    PaintGradient(this, 255, 255, 255, 1);
-    for (QPushButton *button : MsgButton)
-        TintControl(button, QPalette::Button, LightGrey);
+    PaintDialog(this, {MsgButton[0], MsgButton[1]});
     // The option buttons take the colour of the gradient behind them.
     const Colour behind[] = {RGB(153, 153, 153), RGB(123, 123, 123), RGB(95, 95, 95)};
     for (int i = 0; i < 3; ++i)

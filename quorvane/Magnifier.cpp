@@ -1,5 +1,6 @@
 #include "quorvane/Magnifier.h"
 
+#include "common/FormUtilities.h"
 #include "common/MessageSink.h"
 #include "common/ProgramServices.h"
 #include "platform/core/Twips.h"
@@ -16,11 +17,8 @@ namespace quorvane {
 
 Magnifier::Magnifier()
 {
-    setObjectName(QStringLiteral("Magnifier"));
-    setBorderStyle(ui::border::FixedToolWindow);
-    setCaption(QStringLiteral(" Magnifier"));
-    setKeyPreview(true);
-    setFixedSize(twips::toPixelsX(DesignWidth), twips::toPixelsY(DesignHeight));
+    SetUpFixedWindow(this, QStringLiteral("Magnifier"), QStringLiteral(" Magnifier"), ui::border::FixedToolWindow,
+                     DesignWidth, DesignHeight);
 
     Picture1 = new ui::PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));

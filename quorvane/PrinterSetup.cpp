@@ -14,6 +14,7 @@
 #include "platform/ui/Pointers.h"
 #include "quorvane/AlbumWindows.h"
 #include "quorvane/MediaModule.h"
+#include "quorvane/NumberBox.h"
 #include "quorvane/PictureLoading.h"
 #include "quorvane/PrintLayout.h"
 
@@ -93,11 +94,8 @@ bool PrintPicture(const QImage &picture, QPrinter &printer, int copies)
 
 PrinterSetup::PrinterSetup()
 {
-    setObjectName(QStringLiteral("PrinterSetup"));
-    setBorderStyle(ui::border::FixedDialog);
-    setCaption(QStringLiteral(" Print Picture"));
-    setKeyPreview(true);
-    setFixedSize(twips::toPixelsX(DesignWidth), twips::toPixelsY(DesignHeight));
+    SetUpFixedWindow(this, QStringLiteral("PrinterSetup"), QStringLiteral(" Print Picture"), ui::border::FixedDialog,
+                     DesignWidth, DesignHeight);
 
     PrinterLabel = MakeLabel(this, QStringLiteral("Printer:"), 120, 195);
     FileLabel = MakeLabel(this, QStringLiteral("File name:"), 120, 615);
@@ -109,22 +107,9 @@ PrinterSetup::PrinterSetup()
     PlaceControl(PrinterList, 1080, 135, 3855, 315);
     connect(PrinterList, &QComboBox::currentIndexChanged, this, [this] { PrinterList_Click(); });
 
-    PdfFileName = new QLineEdit(this);
-    PdfFileName->setObjectName(QStringLiteral("PdfFileName"));
-    PdfFileName->setFont(DialogFont());
-    PlaceControl(PdfFileName, 1080, 555, 3855, 315);
+    PdfFileName = AddTextBox(this, QStringLiteral("PdfFileName"), 1080, 555, 3855, 315);
 
-    Ciferra1 = new Ciferra(this);
-    Ciferra1->setObjectName(QStringLiteral("Ciferra1"));
-    Ciferra1->setFormat(QStringLiteral("#0"));
-    Ciferra1->setMinValue(1);
-    Ciferra1->setMaxValue(99);
-    Ciferra1->setUseMaxMinValues(true);
-    Ciferra1->setPositiveOnly(true);
-    Ciferra1->setFont(DialogFont());
-    Ciferra1->textBox()->setFont(DialogFont());
-    Ciferra1->setValue(1);
-    PlaceControl(Ciferra1, 1080, 975, 600, 315);
+    Ciferra1 = NewOneTo99Box(this, QStringLiteral("Ciferra1"), 1, 1080, 975, 600);
 
     okButton = AddButton(this, QStringLiteral("okButton"), QStringLiteral("OK"), 2415, 1575, 1200);
     cancelButton = AddButton(this, QStringLiteral("cancelButton"), QStringLiteral("Cancel"), 3735, 1575, 1200);
@@ -141,10 +126,7 @@ PrinterSetup::~PrinterSetup() = default;
 void PrinterSetup::Form_Load()
 {
     CentreOnMainWindow(this);
-    setAutoRedraw(true);
-    PaintGradient(this, 255, 255, 255, 1);
-    for (QPushButton *button : {okButton, cancelButton})
-        TintControl(button, QPalette::Button, LightGrey);
+    PaintDialog(this, {okButton, cancelButton});
 
     // The system's default printer first, the other print queues after it,
     // a PDF file last.

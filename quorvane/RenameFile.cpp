@@ -53,17 +53,11 @@ QString RefusalOf(int error)
 
 RenameFile::RenameFile()
 {
-    setObjectName(QStringLiteral("RenameFile"));
+    SetUpFixedWindow(this, QStringLiteral("RenameFile"), QStringLiteral(" Rename File"), ui::border::FixedDialog,
+                     DesignWidth, DesignHeight);
     setMdiChild(true);
-    setBorderStyle(ui::border::FixedDialog);
-    setCaption(QStringLiteral(" Rename File"));
-    setKeyPreview(true);
-    setFixedSize(twips::toPixelsX(DesignWidth), twips::toPixelsY(DesignHeight));
 
-    FileName = new QLineEdit(this);
-    FileName->setObjectName(QStringLiteral("FileName"));
-    FileName->setFont(OriginalFont(QStringLiteral("MS Sans Serif"), 8.25));
-    PlaceControl(FileName, 120, 120, 4560, 315);
+    FileName = AddTextBox(this, QStringLiteral("FileName"), 120, 120, 4560, 315);
 
     okButton = AddButton(this, QStringLiteral("okButton"), QStringLiteral("OK"), 2280, 555, 1125);
     cancelButton = AddButton(this, QStringLiteral("cancelButton"), QStringLiteral("Cancel"), 3555, 555, 1125);
@@ -81,10 +75,7 @@ void RenameFile::Form_Load()
     // Inside the main window's area the frame comes round the fixed inner size.
     if (QMdiSubWindow *sub = subWindow())
         sub->adjustSize();
-    setAutoRedraw(true);
-    PaintGradient(this, 255, 255, 255, 1);
-    for (QPushButton *button : {okButton, cancelButton})
-        TintControl(button, QPalette::Button, LightGrey);
+    PaintDialog(this, {okButton, cancelButton});
     Move(RenameLeft, RenameTop);
     FileName->setText(FileNamePart(SourceFile));
     SelectAllText(FileName);
@@ -138,13 +129,8 @@ void RenameFile::cancelButton_Click()
 
 void RenameFile::Form_KeyDown(int &keyCode, int &shift)
 {
-    if (keyCode == vk::Return && shift == 0) {
-        keyCode = 0;
-        if (focusWidget() == cancelButton)
-            cancelButton_Click();
-        else
-            okButton_Click();
+    if (EnterPressesOkOrCancel(
+            this, keyCode, shift, cancelButton, [this] { okButton_Click(); }, [this] { cancelButton_Click(); }))
         return;
-    }
     Services().HandleShortcutKey(this, keyCode, shift, false, false);
 }

@@ -126,10 +126,7 @@ void ReplaceVerify::Form_Load()
     // Whatever closes the dialog but its own Yes and Esc says No.
     ConfirmAnswer = No;
     CentreOnMainWindow(this);
-    setAutoRedraw(true);
-    PaintGradient(this, 255, 255, 255, 1);
-    for (QPushButton *button : MsgButton)
-        TintControl(button, QPalette::Button, LightGrey);
+    PaintDialog(this, {MsgButton[0], MsgButton[1]});
     ShowFile(ReplaceTargetPath, TargetPicture, *TargetInfo);
     ShowFile(ReplaceSourcePath, SourcePicture, *SourceInfo);
 }

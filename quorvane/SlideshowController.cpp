@@ -11,6 +11,7 @@
 #include "quorvane/AlbumWindows.h"
 #include "quorvane/DisplayPaging.h"
 #include "quorvane/MediaModule.h"
+#include "quorvane/NumberBox.h"
 #include "quorvane/SingleImage.h"
 #include "quorvane/Thumbnails.h"
 
@@ -45,11 +46,8 @@ QRect SlideshowArea()
 
 SlideshowController::SlideshowController()
 {
-    setObjectName(QStringLiteral("SlideshowController"));
-    setBorderStyle(ui::border::FixedToolWindow);
-    setCaption(QStringLiteral(" Slideshow"));
-    setKeyPreview(true);
-    setFixedSize(twips::toPixelsX(DesignWidth), twips::toPixelsY(DesignHeight));
+    SetUpFixedWindow(this, QStringLiteral("SlideshowController"), QStringLiteral(" Slideshow"),
+                     ui::border::FixedToolWindow, DesignWidth, DesignHeight);
 
     SecondsLabel = std::make_unique<ui::LabelControl>(this);
     SecondsLabel->setFont(OriginalFont(QStringLiteral("MS Sans Serif"), 8.25));
@@ -58,17 +56,7 @@ SlideshowController::SlideshowController()
     SecondsLabel->setCaption(QStringLiteral("Seconds:"));
     SecondsLabel->move(120, 165, 780, 240);
 
-    Ciferra1 = new Ciferra(this);
-    Ciferra1->setObjectName(QStringLiteral("Ciferra1"));
-    Ciferra1->setFormat(QStringLiteral("#0"));
-    Ciferra1->setMinValue(1);
-    Ciferra1->setMaxValue(99);
-    Ciferra1->setUseMaxMinValues(true);
-    Ciferra1->setPositiveOnly(true);
-    Ciferra1->setFont(OriginalFont(QStringLiteral("MS Sans Serif"), 8.25));
-    Ciferra1->textBox()->setFont(OriginalFont(QStringLiteral("MS Sans Serif"), 8.25));
-    Ciferra1->setValue(5);
-    PlaceControl(Ciferra1, 960, 120, 540, 315);
+    Ciferra1 = NewOneTo99Box(this, QStringLiteral("Ciferra1"), 5, 960, 120, 540);
     Ciferra1->Change.connect([this] { ApplySeconds(); });
 
     stopButton = AddButton(this, QStringLiteral("stopButton"), QStringLiteral("Stop"), 1620, 90, 1110);
@@ -90,9 +78,7 @@ void SlideshowController::Form_Load()
 {
     SlideshowRunning = true;
     m_finished = false;
-    setAutoRedraw(true);
-    PaintGradient(this, 255, 255, 255, 1);
-    TintControl(stopButton, QPalette::Button, LightGrey);
+    PaintDialog(this, {stopButton});
 
     const int count = int(PictureFiles.size());
     m_current = paging::IsDeleted(PictureFiles.value(SelectedPicture))

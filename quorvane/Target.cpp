@@ -35,12 +35,9 @@ QString SelectedPicturePath()
 
 Target::Target() : m_random(SystemRandom())
 {
-    setObjectName(QStringLiteral("Target"));
+    SetUpFixedWindow(this, QStringLiteral("Target"), QStringLiteral(" Target"), ui::border::FixedSingle, DesignWidth,
+                     DesignHeight);
     setMdiChild(true);
-    setBorderStyle(ui::border::FixedSingle);
-    setCaption(QStringLiteral(" Target"));
-    setKeyPreview(true);
-    setFixedSize(twips::toPixelsX(DesignWidth), twips::toPixelsY(DesignHeight));
 
     Picture1 = new ui::PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -71,9 +68,7 @@ void Target::Form_Load()
         sub->adjustSize();
     // At the child area's top left.
     Move(0, 0);
-    setAutoRedraw(true);
-    PaintGradient(this, 255, 255, 255, 1);
-    TintControl(newGameButton, QPalette::Button, LightGrey);
+    PaintDialog(this, {newGameButton});
 
     // The whole picture is read off screen, fitted, and only the copy is shot at.
     ui::PictureBox whole;

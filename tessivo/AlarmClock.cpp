@@ -13,6 +13,7 @@
 #include "tessivo/SleepTimerLogic.h"
 #include "tessivo/TessivoModule.h"
 #include "tessivo/VolumeMessage.h"
+#include "tessivo/WindowParts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -236,11 +237,7 @@ void AlarmClock::CheckAlarmPlaylist()
 
 void AlarmClock::AddBalloonTips()
 {
-    const struct {
-        QWidget *control;
-        const char *title;
-        const char *text;
-    } tips[] = {
+    const BalloonTip tips[] = {
         {alarmButton, "Turn On/Off", "Click here to turn the alarm on or off"},
         {AlarmTime, "Alarm Time", "Sets the alarm time"},
         {PlayOption[0], "Alarm Play Option", "Click to set the alarm to play a standard alarm-clock sound"},
@@ -250,19 +247,15 @@ void AlarmClock::AddBalloonTips()
         {PlayOption[3], "Alarm Play Option", "Click to set the alarm to play a selected audio file"},
         {playlistButton, "Open Playlist", "Click here to open/set your audio playlist"},
         {fileButton, "Audio File Selection", "Click here to find/select an audio file"},
+        {snoozeButton, "Snooze",
+         "Click here to stop your alarm.  The alarm will restart after the number of 'snooze' minutes you select "
+         "(see Options)."},
+        {resetButton, "Reset", "Click here to stop your alarm.  The alarm will restart on the next alarm day."},
     };
     for (int i = 1; i <= 7; ++i)
         BalloonOCX.AddTip(Days[size_t(i)], QStringLiteral("Select the days you want the alarm to play"), 1,
                           QStringLiteral("Alarm Days"), 1, 65535, 0);
-    for (const auto &tip : tips)
-        BalloonOCX.AddTip(tip.control, QString::fromLatin1(tip.text), 1, QString::fromLatin1(tip.title), 1, 65535, 0);
-    BalloonOCX.AddTip(snoozeButton,
-                      QStringLiteral("Click here to stop your alarm.  The alarm will restart after the number of "
-                                     "'snooze' minutes you select (see Options)."),
-                      1, QStringLiteral("Snooze"), 1, 65535, 0);
-    BalloonOCX.AddTip(resetButton,
-                      QStringLiteral("Click here to stop your alarm.  The alarm will restart on the next alarm day."),
-                      1, QStringLiteral("Reset"), 1, 65535, 0);
+    AddTipTable(BalloonOCX, tips);
 }
 
 // ---- The alarm time and the state.

@@ -11,6 +11,7 @@
 #include "tessivo/BrowserLists.h"
 #include "tessivo/FormRoutines.h"
 #include "tessivo/TessivoModule.h"
+#include "tessivo/WindowParts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -132,10 +133,7 @@ void BlockedWebSites::Form_Activate()
 
 void BlockedWebSites::SetSiteTips()
 {
-    const struct {
-        QWidget *control;
-        const char *title, *text;
-    } tips[] = {
+    const BalloonTip tips[] = {
         {WebSite, "Web Site to Block",
          "Enter the URL of the website you wish to block (partial references are acceptable), then click on the "
          "'Add' button."},
@@ -146,8 +144,7 @@ void BlockedWebSites::SetSiteTips()
         {saveButton, "Save", "Permanently saves the current list of websites to block"},
         {closeButton, "Close", "Closes the form without saving changes"},
     };
-    for (const auto &tip : tips)
-        BalloonOCX.AddTip(tip.control, QString::fromLatin1(tip.text), 1, QString::fromLatin1(tip.title), 1, 65535, 0);
+    AddTipTable(BalloonOCX, tips);
 }
 
 QStringList BlockedWebSites::entries() const

@@ -10,6 +10,7 @@
 #include "tessivo/Browser.h"
 #include "tessivo/FormRoutines.h"
 #include "tessivo/TessivoModule.h"
+#include "tessivo/WindowParts.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -125,13 +126,13 @@ void BrowserAddLink::Form_Activate()
 
 void BrowserAddLink::SetLinkTips()
 {
-    BalloonOCX.AddTip(WebDesc, QStringLiteral("Enter a short description for this saved link"), 1,
-                      QStringLiteral("Description"), 1, 65535, 0);
-    BalloonOCX.AddTip(WebSite, QStringLiteral("Enter the URL of the save link"), 1, QStringLiteral("Web Site"), 1,
-                      65535, 0);
-    BalloonOCX.AddTip(saveButton, QStringLiteral("Save the current link"), 1, QStringLiteral("Save"), 1, 65535, 0);
-    BalloonOCX.AddTip(closeButton, QStringLiteral("Closes the form without saving changes"), 1, QStringLiteral("Close"),
-                      1, 65535, 0);
+    const BalloonTip tips[] = {
+        {WebDesc, "Description", "Enter a short description for this saved link"},
+        {WebSite, "Web Site", "Enter the URL of the save link"},
+        {saveButton, "Save", "Save the current link"},
+        {closeButton, "Close", "Closes the form without saving changes"},
+    };
+    AddTipTable(BalloonOCX, tips);
 }
 
 void BrowserAddLink::UpdateLinkButtons()

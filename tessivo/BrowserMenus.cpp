@@ -16,6 +16,7 @@
 #include "tessivo/TessivoModule.h"
 #include "tessivo/WebPage.h"
 #include "tessivo/WebTabStrip.h"
+#include "tessivo/WindowParts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -469,11 +470,7 @@ void Browser::openButton_Click()
 
 void Browser::SetBrowserTips()
 {
-    const struct {
-        QWidget *control;
-        const char *title;
-        const char *text;
-    } tips[] = {
+    const BalloonTip tips[] = {
         {newpageButton, "New Page", "Click here to open a new web page"},
         {backButton, "Go Back", "Click here to go back to the previous web page"},
         {forwardButton, "Go Forward", "Click here to go forward to the next web page"},
@@ -497,8 +494,7 @@ void Browser::SetBrowserTips()
         {removeButton, "Remove", "Click here to remove the currently selected favorite link from the list"},
         {Check1, "Close Popup Windows Automatically?", "Turns the popup website blocking feature on and off"},
     };
-    for (const auto &tip : tips)
-        BalloonOCX.AddTip(tip.control, QString::fromLatin1(tip.text), 1, QString::fromLatin1(tip.title), 1, 65535, 0);
+    AddTipTable(BalloonOCX, tips);
 }
 
 } // namespace tessivo

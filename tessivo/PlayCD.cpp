@@ -9,7 +9,6 @@
 #include "controls/NewHeader.h"
 #include "controls/NewSlider.h"
 #include "controls/WorkAreaInfo.h"
-#include "platform/core/KeyCodes.h"
 #include "platform/core/Twips.h"
 #include "platform/files/FileSystemObject.h"
 #include "platform/settings/Settings.h"
@@ -62,57 +61,18 @@ QList<int> PlayCD::ShuffledOrderOf(int low, int high)
 
 void PlayCD::CreateControls()
 {
-    Header = new NewHeader(this);
-    Header->setObjectName(QStringLiteral("Header"));
-    Header->initNew();
-    Header->setCaption(QStringLiteral("CD Player"));
-    Header->setIcon(pictures::CdIcon());
-    Header->moveUnits(120, 120, 4215, 375);
-
-    Slider1 = new NewSlider(this);
-    Slider1->setObjectName(QStringLiteral("Slider1"));
-    Slider1->initNew();
-    Slider1->moveUnits(210, 1920, 2460, 285);
+    MakePlayerHeader(this, *this, QStringLiteral("CD Player"), pictures::CdIcon());
+    MakePlayerControls(this, *this,
+                       {.positionTop = 1920,
+                        .positionWidth = 2460,
+                        .volumeTop = 2610,
+                        .volumeLabelTop = 2640,
+                        .volumeLabelWidth = 735,
+                        .percentTop = 2640,
+                        .mutePicture = MutePicture(false),
+                        .muteWidth = 405,
+                        .positionInterval = 1000});
     Slider1->setFocusPolicy(Qt::ClickFocus); // not a tab stop
-
-    Check1 = new QCheckBox(QStringLiteral("Continuous play"), this);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setFont(WindowFont());
-    PlaceControl(Check1, 2775, 1965, 1500, 195);
-
-    MakeTransportButtons(this, 2205,
-                         {&playButton, &pauseButton, &stopButton, &restartButton, &fbButton, &ffButton, &nextButton,
-                          &ejectButton},
-                         {"playButton", "pauseButton", "stopButton", "restartButton", "fbButton", "ffButton",
-                          "nextButton", "ejectButton"});
-
-    Label1 = MakeWindowLabel(this, QStringLiteral("Volume:"), 240, 2640, 735, 255, RGB(255, 255, 255));
-    Slider2 = new NewSlider(this);
-    Slider2->setObjectName(QStringLiteral("Slider2"));
-    Slider2->initNew();
-    Slider2->moveUnits(975, 2610, 1680, 285);
-    Volume = MakeWindowLabel(this, QStringLiteral("100%"), 2670, 2640, 510, 225, RGB(255, 255, 255));
-    Volume->setBackOpaque(true);
-    Volume->setBackColor(RGB(64, 64, 64));
-    Volume->setAlignment(ui::LabelControl::Center);
-
-    muteButton = new QPushButton(this);
-    muteButton->setObjectName(QStringLiteral("muteButton"));
-    muteButton->setIcon(QIcon(QPixmap::fromImage(MutePicture(false))));
-    PlaceControl(muteButton, 3255, 2610, 405, 315);
-    ArrowUp = pictures::ArrowPicture(true);
-    ArrowDown = pictures::ArrowPicture(false);
-    sizeButton = new QPushButton(this);
-    sizeButton->setObjectName(QStringLiteral("sizeButton"));
-    sizeButton->setIcon(QIcon(QPixmap::fromImage(ArrowUp)));
-    PlaceControl(sizeButton, 3780, 2610, 420, 315);
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(500);
 
     // The raised look of the upper part: a bevel round the display, a
     // groove between the transport and the volume row and one under the header.
@@ -204,11 +164,7 @@ void PlayCD::CreateLowerPanel()
 
 void PlayCD::ConnectControls()
 {
-    Header->FormMinimize.connect([this] { setWindowStateCode(ui::state::Minimized); });
-    Header->FormClose.connect([this] { Unload(ui::unload::FormControlMenu); });
-    Header->MouseDown.connect([this](int &button, int &, double &, double &) { StartDrag(button); });
-    MouseDown.connect([this](int &button, int &, double &, double &) { StartDrag(button); });
-    MediaDisplay->MouseDown.connect([this](int &button, int &, double &, double &) { StartDrag(button); });
+    DragPlayerBy(this, Header, {&MouseDown, &MediaDisplay->MouseDown});
     connect(sizeButton, &QPushButton::clicked, this, [this] { sizeButton_Click(); });
 }
 
@@ -259,13 +215,9 @@ void PlayCD::Form_Activate()
 
 void PlayCD::SetupBalloonHelp()
 {
+    AddTransportTips(BalloonOCX, {playButton, pauseButton, stopButton, restartButton, fbButton, ffButton},
+                     QStringLiteral("audio"));
     const BalloonTip tips[] = {
-        {playButton, "Play", "Click here to start the current audio file playing"},
-        {pauseButton, "Pause", "Click here to pause the current audio file from playing"},
-        {stopButton, "Stop", "Click here to stop the current audio file from playing"},
-        {restartButton, "Restart", "Click here to return to the beginning of the current audio file"},
-        {fbButton, "Jump Backwards", "Click here to jump backwards in the current audio file"},
-        {ffButton, "Jump Forwards", "Click here to jump forwards in the current audio file"},
         {nextButton, "Next", "Click here to skip to the next audio file"},
         {Slider1, "Audio Position", "Monitors/changes the current audio's position"},
         {Check1, "Continuous Play",
@@ -358,48 +310,22 @@ void PlayCD::Form_Resize()
     UpdateWindowCaption();
 }
 
-// ---- Mouse.
-
-void PlayCD::StartDrag(int button)
-{
-    // The right button opens the context menu instead.
-    if (button != 2)
-        DragForm(this);
-}
-
 // ---- Keys.
 
 void PlayCD::Form_KeyDown(int &KeyCode, int &Shift)
 {
-    switch (KeyCode) {
-    case vk::Home: {
+    PlayerKeyDown(this, KeyCode, Shift, [this] {
         const QPointF home = DefaultPosition();
         Move(home.x(), home.y());
         SavePlace(this, keys::CDTop, keys::CDLeft);
-        break;
-    }
-    case vk::F1 + 1: setWindowStateCode(ui::state::Minimized); break;
-    default:
-        if (Shift != vk::AltMask)
-            HandleFormKeyDown(this, KeyCode, Shift, false, false);
-        break;
-    }
+    });
 }
 
 void PlayCD::Form_KeyUp(int &KeyCode, int &Shift)
 {
-    if (Shift != vk::AltMask)
-        return;
-    QPushButton *button =
-        AltKeyTransportButton(KeyCode,
-                              {playButton, pauseButton, stopButton, restartButton, fbButton, ffButton, nextButton},
-                              'N');
-    if (!button && (KeyCode == vk::Up || KeyCode == vk::Down))
-        button = sizeButton;
-    if (!button)
-        return;
-    if (button->isEnabled())
-        button->click();
+    PlayerAltKeyUp(this, KeyCode, Shift,
+                   {playButton, pauseButton, stopButton, restartButton, fbButton, ffButton, nextButton}, 'N',
+                   sizeButton, false);
 }
 
 // ---- Closing.

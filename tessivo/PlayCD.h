@@ -20,20 +20,16 @@
 #include "tessivo/AudioPlaylistLogic.h"
 #include "tessivo/CdTitleEdit.h"
 #include "tessivo/OwnedWindow.h"
+#include "tessivo/PlayerParts.h"
 #include "tessivo/PlayerWindows.h"
 
-#include <QImage>
 #include <array>
 #include <memory>
 
 class DarkGrid;
 class Drive;
-class NewHeader;
-class NewSlider;
-class QCheckBox;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 
 namespace ui {
 class LabelControl;
@@ -44,8 +40,11 @@ class PictureBox;
 namespace tessivo {
 
 class VolumeDisplay;
+struct TickButtons;
 
-class PlayCD : public ui::Form {
+// The header, position, transport and volume controls are PlayerControls'
+// (Timer1 every 1000 ms: the position, and what follows a track's end).
+class PlayCD : public ui::Form, public PlayerControls {
     Q_OBJECT
 public:
     PlayCD();
@@ -59,20 +58,11 @@ public:
     static constexpr int LargeLayoutFrom = 6000;
     static constexpr int LargeRegionHeight = 7320;
 
-    // ---- Controls, by their names.
-    NewHeader *Header;
+    // ---- Controls, by their names (besides PlayerControls').
     ui::PictureBox *MediaDisplay;
     std::unique_ptr<ui::LabelControl> Label2, Label3, Label4, Label5, Label6; // "Album:" ...
     std::unique_ptr<ui::LabelControl> CDTitleLabel, CDArtistLabel, CDYearLabel, CDStyleLabel, CDSongLabel;
     std::unique_ptr<ui::LabelControl> StatusLabel, TitleLabel, cTimeLabel, tTimeLabel;
-    NewSlider *Slider1;
-    QCheckBox *Check1;
-    QPushButton *playButton, *pauseButton, *stopButton, *restartButton, *fbButton, *ffButton, *nextButton, *ejectButton;
-    std::unique_ptr<ui::LabelControl> Label1; // "Volume:"
-    NewSlider *Slider2;
-    std::unique_ptr<ui::LabelControl> Volume;
-    QPushButton *muteButton;
-    QPushButton *sizeButton;
     std::unique_ptr<ui::LabelControl> Label7; // "Play Sequence Options"
     std::array<QRadioButton *, 4> sOption{};
     DarkGrid *SongList;
@@ -80,10 +70,6 @@ public:
     std::unique_ptr<ui::LabelControl> Status1, Status2;
     // Line1 to Line25 by number (index 0 unused); Line12 to Line23 belong to the lower panel.
     std::array<std::unique_ptr<ui::LineControl>, 26> Line;
-    // The two pictures of sizeButton.
-    QImage ArrowUp, ArrowDown;
-    QTimer *Timer1; // 1000 ms: the position, and what follows a track's end
-    QTimer *Timer2; // 500 ms: the volume and mute follow the mixer
     BalloonTips BalloonOCX;
 
     // ---- Public variables.
@@ -166,7 +152,6 @@ private:
     void CreateLowerPanel();
     void ConnectControls();
     void ConnectPlaying();
-    void StartDrag(int button);
     void SetupBalloonHelp();
     void PaintPlayerWindow();
     void SetLargeWindowRegion();
@@ -199,6 +184,8 @@ private:
     void selectRow(int row);
     // A disc is in the window's own drive.
     bool driveReady() const;
+    TickButtons tickButtons() const;
+    // Ticks or unticks every row, storing them in one step.
     void tickAll(bool ticked);
     // The disc's track of list row `row`, and back.
     int discTrack(int row) const { return row + m_trackOffset; }

@@ -15,6 +15,8 @@
 #include "platform/ui/PictureBox.h"
 #include "tessivo/CdPlayerLogic.h"
 #include "tessivo/PlayCD.h"
+#include "tessivo/PlayerParts.h"
+#include "tessivo/PlaylistGrid.h"
 #include "tessivo/SongNotice.h"
 #include "tessivo/VolumeDisplay.h"
 
@@ -38,21 +40,12 @@ const QString Stopped = QStringLiteral("Stopped");
 void PlayCD::ConnectPlaying()
 {
     m_volume = std::make_unique<VolumeDisplay>(Slider2, Volume.get(), muteButton, Timer2);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
-    connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+    ConnectTransportHandlers(this);
     const struct {
         QPushButton *button;
         void (PlayCD::*handler)();
     } buttons[] = {
-        {playButton, &PlayCD::playButton_Click},
-        {pauseButton, &PlayCD::pauseButton_Click},
-        {stopButton, &PlayCD::stopButton_Click},
-        {restartButton, &PlayCD::restartButton_Click},
-        {fbButton, &PlayCD::fbButton_Click},
-        {ffButton, &PlayCD::ffButton_Click},
-        {nextButton, &PlayCD::nextButton_Click},
         {ejectButton, &PlayCD::ejectButton_Click},
-        {muteButton, &PlayCD::muteButton_Click},
         {selectButton, &PlayCD::selectButton_Click},
         {deselectButton, &PlayCD::deselectButton_Click},
         {titleButton, &PlayCD::titleButton_Click},
@@ -432,24 +425,24 @@ void PlayCD::SongList_RowColChange()
         PlayCurrentTrack();
 }
 
+TickButtons PlayCD::tickButtons() const
+{
+    return {sOption, selectButton, deselectButton};
+}
+
 void PlayCD::SongList_RowSelected()
 {
-    sOption[3]->setEnabled(true);
-    deselectButton->setEnabled(true);
+    ShowRowTicked(tickButtons());
 }
 
 void PlayCD::SongList_RowDeselected()
 {
-    selectButton->setEnabled(true);
+    ShowRowUnticked(tickButtons());
 }
 
 void PlayCD::SongList_RowsDeselected()
 {
-    if (sOption[3]->isChecked())
-        sOption[0]->setChecked(true);
-    sOption[3]->setEnabled(false);
-    selectButton->setEnabled(true);
-    deselectButton->setEnabled(false);
+    ShowNoneTicked(tickButtons());
 }
 
 void PlayCD::SongList_SelectionChanged(int row)
@@ -464,8 +457,6 @@ void PlayCD::SongList_SelectionChanged(int row)
 void PlayCD::tickAll(bool ticked)
 {
     const int rows = SongList->Rows();
-    if (rows < 1)
-        return;
     QList<int> tracks;
     m_tickingAll = true;
     for (int row = 1; row <= rows; ++row) {
@@ -480,26 +471,12 @@ void PlayCD::tickAll(bool ticked)
 
 void PlayCD::selectButton_Click()
 {
-    if (SongList->Rows() < 1)
-        return;
-    tickAll(true);
-    sOption[3]->setEnabled(true);
-    selectButton->setEnabled(false);
-    deselectButton->setEnabled(true);
-    SongList->setFocus();
+    TickAllRows(tickButtons(), SongList, true, [this] { tickAll(true); });
 }
 
 void PlayCD::deselectButton_Click()
 {
-    if (SongList->Rows() < 1)
-        return;
-    tickAll(false);
-    if (sOption[3]->isChecked())
-        sOption[0]->setChecked(true);
-    sOption[3]->setEnabled(false);
-    selectButton->setEnabled(true);
-    deselectButton->setEnabled(false);
-    SongList->setFocus();
+    TickAllRows(tickButtons(), SongList, false, [this] { tickAll(false); });
 }
 
 void PlayCD::sOption_Click(int Index)

@@ -348,34 +348,29 @@ void PlayDVD::Form_Activate()
 
 void PlayDVD::SetDVDToolTips()
 {
-    const char *tips[17][2] = {
-        {"Cursor Move", "Click here to move the cursor up when viewing a menu"},
-        {"Cursor Move", "Click here to move the cursor down when viewing a menu"},
-        {"Cursor Move", "Click here to move the cursor left when viewing a menu"},
-        {"Cursor Move", "Click here to move the cursor right when viewing a menu"},
-        {"Previous Chapter", "Click here to skip back to the previous chapter in the movie"},
-        {"Backwards", "Click here to move backwards through the movie"},
-        {"Stop", "Click here to stop the current movie"},
-        {"Play", "Click here to start the current movie playing"},
-        {"Pause", "Click here to pause the current movie"},
-        {"Fast Forward", "Click here to fast forward through the movie"},
-        {"Next Chapter", "Click here to skip to the next chapter in the movie"},
-        {"Open DVD Tray", "Click here to open the DVD tray door"},
-        {"Scene Selection", "Click here to jump to scene selection"},
-        {"Main Menu", "Click here to jump to the main menu"},
-        {"Full Screen", "Click here to view the movie in full-screen mode"},
-        {"Playback Options", "Click here to define the DVD playback options"},
-        {"Step Mode", "Click here to step through the movie"},
+    const BalloonTip tips[] = {
+        {actionButton[0], "Cursor Move", "Click here to move the cursor up when viewing a menu"},
+        {actionButton[1], "Cursor Move", "Click here to move the cursor down when viewing a menu"},
+        {actionButton[2], "Cursor Move", "Click here to move the cursor left when viewing a menu"},
+        {actionButton[3], "Cursor Move", "Click here to move the cursor right when viewing a menu"},
+        {actionButton[4], "Previous Chapter", "Click here to skip back to the previous chapter in the movie"},
+        {actionButton[5], "Backwards", "Click here to move backwards through the movie"},
+        {actionButton[6], "Stop", "Click here to stop the current movie"},
+        {actionButton[7], "Play", "Click here to start the current movie playing"},
+        {actionButton[8], "Pause", "Click here to pause the current movie"},
+        {actionButton[9], "Fast Forward", "Click here to fast forward through the movie"},
+        {actionButton[10], "Next Chapter", "Click here to skip to the next chapter in the movie"},
+        {actionButton[11], "Open DVD Tray", "Click here to open the DVD tray door"},
+        {actionButton[12], "Scene Selection", "Click here to jump to scene selection"},
+        {actionButton[13], "Main Menu", "Click here to jump to the main menu"},
+        {actionButton[14], "Full Screen", "Click here to view the movie in full-screen mode"},
+        {actionButton[15], "Playback Options", "Click here to define the DVD playback options"},
+        {actionButton[16], "Step Mode", "Click here to step through the movie"},
+        {titleButton, "DVD Title", "Change the title for the current DVD"},
+        {muteButton, "Mute", "Click here to mute or unmute the computer's speakers"},
+        {Slider1, "Volume", "Use this control to change the computer's sound volume"},
     };
-    for (int i = 0; i < 17; ++i)
-        BalloonOCX.AddTip(actionButton[size_t(i)], QString::fromLatin1(tips[i][1]), 1, QString::fromLatin1(tips[i][0]),
-                          1, 65535, 0);
-    BalloonOCX.AddTip(titleButton, QStringLiteral("Change the title for the current DVD"), 1,
-                      QStringLiteral("DVD Title"), 1, 65535, 0);
-    BalloonOCX.AddTip(muteButton, QStringLiteral("Click here to mute or unmute the computer's speakers"), 1,
-                      QStringLiteral("Mute"), 1, 65535, 0);
-    BalloonOCX.AddTip(Slider1, QStringLiteral("Use this control to change the computer's sound volume"), 1,
-                      QStringLiteral("Volume"), 1, 65535, 0);
+    AddTipTable(BalloonOCX, tips);
 }
 
 // ---- Size, on top, keys.

@@ -95,18 +95,9 @@ PlayList1::PlayList1() : BalloonOCX(this), m_shuffle(shuffled)
         if (!InGetNextItem)
             PlayCurrentRow();
     });
-    PlayList->RowSelected.connect([this](int &) {
-        pOption[3]->setEnabled(true);
-        deselectButton->setEnabled(true);
-    });
-    PlayList->RowDeselected.connect([this](int &) { selectButton->setEnabled(true); });
-    PlayList->RowsDeselected.connect([this] {
-        if (pOption[3]->isChecked())
-            selectOption(0);
-        pOption[3]->setEnabled(false);
-        selectButton->setEnabled(true);
-        deselectButton->setEnabled(false);
-    });
+    PlayList->RowSelected.connect([this](int &) { ShowRowTicked(tickButtons()); });
+    PlayList->RowDeselected.connect([this](int &) { ShowRowUnticked(tickButtons()); });
+    PlayList->RowsDeselected.connect([this] { ShowNoneTicked(tickButtons()); });
     PlayList->SelectionChanged.connect([this](int &row) {
         if (!LoadingList)
             StorePlaylistTick(WindowPlaylistID, m_entries, PlayList, row);
@@ -152,21 +143,11 @@ void PlayList1::Form_Load()
     if (WindowPlaylistID > 0) {
         const PlaylistGridFill fill = FillPlaylistGrid(PlayList, *this, playlistEntries(WindowPlaylistID));
         m_entries = fill.entries;
-        if (fill.anyTicked) {
-            pOption[3]->setEnabled(true);
-            deselectButton->setEnabled(true);
-        }
-        if (fill.anyUnticked)
-            selectButton->setEnabled(true);
+        ShowFilledTicks(tickButtons(), fill);
     }
     LoadingList = false;
     if (m_entries.isEmpty()) {
-        for (QRadioButton *option : pOption) {
-            option->setAutoExclusive(false);
-            option->setChecked(false);
-            option->setAutoExclusive(true);
-            option->setEnabled(false);
-        }
+        ClearOptions(pOption);
     } else {
         selectOption(SequenceOption);
     }
@@ -217,31 +198,10 @@ void PlayList1::Form_Activate()
 
 void PlayList1::SetupBalloonHelp()
 {
-    const struct {
-        QWidget *control;
-        const char *title;
-        const char *text;
-    } tips[] = {
-        {switchButton, "Switch", "Click here to switch to a different playlist"},
-        {pOption[0], "Play Sequence Options",
-         "Select this option to play selected video files on the list,\r\nin order, without repeating"},
-        {pOption[1], "Play Sequence Options",
-         "Select this option to play selected video files on the list,\r\nin order, and then start over at the "
-         "beginning"},
-        {pOption[2], "Play Sequence Options",
-         "Select this option to play selected video files,\r\npicked from the list, in random order"},
-        {pOption[3], "Play Sequence Options",
-         "Select this option to play selected video files\r\n(selected by clicking on the left column of the "
-         "grid)\r\ncontinuously from the playlist"},
-        {PlayList, "Play List", "Displays all files on your playlist."},
-        {selectButton, "Select All", "Click here to select all playlist files"},
-        {deselectButton, "Deselect All",
-         "Click here to unselect any previously selected playlist files, so\r\nthey won't be played as part of the "
-         "fourth 'Play Sequence' option"},
-        {modifyButton, "Change List", "Click here to add to or delete files from your playlist"},
-    };
-    for (const auto &tip : tips)
-        BalloonOCX.AddTip(tip.control, QString::fromLatin1(tip.text), 1, QString::fromLatin1(tip.title), 1, 65535, 0);
+    AddPlaylistPartTips(BalloonOCX,
+                        {switchButton, pOption, PlayList, "Play List", "Displays all files on your playlist.",
+                         selectButton, deselectButton, modifyButton},
+                        QStringLiteral("video"));
 }
 
 void PlayList1::pOption_Click(int Index)
@@ -282,28 +242,25 @@ void PlayList1::PlayCurrentRow()
     QCoreApplication::processEvents();
 }
 
+TickButtons PlayList1::tickButtons() const
+{
+    return {pOption, selectButton, deselectButton};
+}
+
+void PlayList1::TickAll(bool ticked)
+{
+    TickAllRows(tickButtons(), PlayList, ticked,
+                [&] { TickAllPlaylistRows(WindowPlaylistID, m_entries, PlayList, ticked, LoadingList); });
+}
+
 void PlayList1::selectButton_Click()
 {
-    if (PlayList->Rows() == 0)
-        return;
-    TickAllPlaylistRows(WindowPlaylistID, m_entries, PlayList, true, LoadingList);
-    pOption[3]->setEnabled(true);
-    selectButton->setEnabled(false);
-    deselectButton->setEnabled(true);
-    PlayList->setFocus();
+    TickAll(true);
 }
 
 void PlayList1::deselectButton_Click()
 {
-    if (PlayList->Rows() == 0)
-        return;
-    TickAllPlaylistRows(WindowPlaylistID, m_entries, PlayList, false, LoadingList);
-    if (pOption[3]->isChecked())
-        selectOption(0);
-    pOption[3]->setEnabled(false);
-    selectButton->setEnabled(true);
-    deselectButton->setEnabled(false);
-    PlayList->setFocus();
+    TickAll(false);
 }
 
 void PlayList1::switchButton_Click()

@@ -78,6 +78,8 @@ private:
     void PlayCurrentRow();
     void OpenEditor();
     void selectOption(int index);
+    TickButtons tickButtons() const;
+    void TickAll(bool ticked);
     QPointF HomePosition() const;
 
     QList<PlaylistGridEntry> m_entries;

@@ -344,11 +344,7 @@ void PlayList2::StartNewPlaylist()
 
 void PlayList2::SetupBalloonHelp()
 {
-    const struct {
-        QWidget *control;
-        const char *title;
-        const char *text;
-    } tips[] = {
+    const BalloonTip tips[] = {
         {FileName, "File Name",
          "Enter a file name (or a partial name) for searching.\r\nYou may enter the wildcard character (*), but "
          "do\r\nnot enter the file extension."},
@@ -382,8 +378,7 @@ void PlayList2::SetupBalloonHelp()
         {replaceButton, "Save", "Click here to permanently\r\nsave the playlist"},
         {Check4, "Sort Alphabetically?", "Check this option to keep the\r\nfiles in alphabetical order"},
     };
-    for (const auto &tip : tips)
-        BalloonOCX.AddTip(tip.control, QString::fromLatin1(tip.text), 1, QString::fromLatin1(tip.title), 1, 65535, 0);
+    AddTipTable(BalloonOCX, tips);
     BalloonOCX.AddTip(Count3.get(), QStringLiteral("Displays the number of files found in a search"), 1,
                       QStringLiteral("Files Found"), 1, 65535, 0);
 }

@@ -1,12 +1,15 @@
 #include "tessivo/PlayerParts.h"
 
 #include "common/FormUtilities.h"
+#include "controls/NewHeader.h"
 #include "controls/NewSlider.h"
 #include "controls/WorkAreaInfo.h"
+#include "platform/core/KeyCodes.h"
 #include "platform/core/Twips.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/GraphicControls.h"
 #include "tessivo/FormFrame.h"
+#include "tessivo/FormRoutines.h"
 #include "tessivo/PlayerPictures.h"
 #include "tessivo/WindowParts.h"
 
@@ -14,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegion>
+#include <QTimer>
 #include <algorithm>
 
 namespace tessivo {
@@ -24,6 +28,107 @@ const char *const OptionCaptions[4] = {"Sequential order, single play", "Sequent
                                        "Random order, continuous play", "Selected songs, continuous play"};
 
 } // namespace
+
+PlayerControls::PlayerControls() = default;
+PlayerControls::~PlayerControls() = default;
+
+void MakePlayerHeader(ui::Form *window, PlayerControls &controls, const QString &caption, const QImage &icon)
+{
+    NewHeader *header = new NewHeader(window);
+    header->setObjectName(QStringLiteral("Header"));
+    header->initNew();
+    header->setCaption(caption);
+    header->setIcon(icon);
+    header->moveUnits(120, 120, 4215, 375);
+    header->FormMinimize.connect([window] { window->setWindowStateCode(ui::state::Minimized); });
+    header->FormClose.connect([window] { window->Unload(ui::unload::FormControlMenu); });
+    controls.Header = header;
+}
+
+void DragPlayerBy(ui::Form *window, NewHeader *header, std::initializer_list<MouseDownEvent *> more)
+{
+    const auto drag = [window](int &button, int &, double &, double &) {
+        if (button != 2)
+            DragForm(window);
+    };
+    header->MouseDown.connect(drag);
+    for (MouseDownEvent *event : more)
+        event->connect(drag);
+}
+
+void MakePlayerControls(ui::Form *window, PlayerControls &c, const PlayerDesign &design)
+{
+    c.Slider1 = new NewSlider(window);
+    c.Slider1->setObjectName(QStringLiteral("Slider1"));
+    c.Slider1->initNew();
+    c.Slider1->moveUnits(210, design.positionTop, design.positionWidth, 285);
+
+    c.Check1 = new QCheckBox(QStringLiteral("Continuous play"), window);
+    c.Check1->setObjectName(QStringLiteral("Check1"));
+    c.Check1->setFont(WindowFont());
+    PlaceControl(c.Check1, 2775, design.positionTop + 45, 1500, 195);
+
+    MakeTransportButtons(window, design.positionTop + 285,
+                         {&c.playButton, &c.pauseButton, &c.stopButton, &c.restartButton, &c.fbButton, &c.ffButton,
+                          &c.nextButton, &c.ejectButton},
+                         {"playButton", "pauseButton", "stopButton", "restartButton", "fbButton", "ffButton",
+                          "nextButton", "ejectButton"});
+
+    const Colour white = RGB(255, 255, 255);
+    c.Label1 = MakeWindowLabel(window, QStringLiteral("Volume:"), 240, design.volumeLabelTop, design.volumeLabelWidth,
+                               255, white);
+    c.Slider2 = new NewSlider(window);
+    c.Slider2->setObjectName(QStringLiteral("Slider2"));
+    c.Slider2->initNew();
+    c.Slider2->moveUnits(975, design.volumeTop, 1680, 285);
+    c.Volume = MakeWindowLabel(window, QStringLiteral("100%"), 2670, design.percentTop, 510, 225, white);
+    c.Volume->setBackOpaque(true);
+    c.Volume->setBackColor(RGB(64, 64, 64));
+    c.Volume->setAlignment(ui::LabelControl::Center);
+
+    c.muteButton =
+        MakePictureButton(window, "muteButton", design.mutePicture, 3255, design.volumeTop, design.muteWidth, 315);
+    c.ArrowUp = pictures::ArrowPicture(true);
+    c.ArrowDown = pictures::ArrowPicture(false);
+    c.sizeButton = MakePictureButton(window, "sizeButton", c.ArrowUp, 3780, design.volumeTop, 420, 315);
+
+    c.Timer1 = new QTimer(window);
+    c.Timer1->setObjectName(QStringLiteral("Timer1"));
+    c.Timer1->setInterval(design.positionInterval);
+    c.Timer2 = new QTimer(window);
+    c.Timer2->setObjectName(QStringLiteral("Timer2"));
+    c.Timer2->setInterval(500);
+}
+
+void PlayerKeyDown(ui::Form *window, int keyCode, int shift, const std::function<void()> &home,
+                   const std::function<void()> &toggleRepeat)
+{
+    if (keyCode == vk::Home)
+        home();
+    else if (keyCode == vk::F1 + 1)
+        window->setWindowStateCode(ui::state::Minimized);
+    else if (keyCode == vk::F1 + 11 && toggleRepeat)
+        toggleRepeat();
+    else if (shift != vk::AltMask)
+        HandleFormKeyDown(window, keyCode, shift, false, false);
+}
+
+void PlayerAltKeyUp(ui::Form *window, int keyCode, int shift, const std::array<QPushButton *, 7> &buttons, int nextKey,
+                    QPushButton *upDown, bool othersToForm)
+{
+    if (shift != vk::AltMask)
+        return;
+    QPushButton *button = AltKeyTransportButton(keyCode, buttons, nextKey);
+    if (!button && (keyCode == vk::Up || keyCode == vk::Down))
+        button = upDown;
+    if (!button) {
+        if (othersToForm)
+            HandleFormKeyDown(window, keyCode, shift, false, false);
+        return;
+    }
+    if (button->isEnabled())
+        button->click();
+}
 
 void MakeTransportButtons(QWidget *parent, double top, const std::array<QPushButton **, 8> &buttons,
                           const std::array<const char *, 8> &names)
@@ -86,6 +191,21 @@ QPointF DefaultPlayerPosition(const ui::Form *window)
     auto *form = const_cast<ui::Form *>(window);
     const WorkAreaInfo area(form);
     return QPointF(area.WorkAreaLeft() - MeasureBorderWidth(form), area.WorkAreaTop() - MeasureTitleHeight(form));
+}
+
+void AddTransportTips(BalloonTips &tips, const std::array<QWidget *, 6> &buttons, const QString &media)
+{
+    const QString file = QStringLiteral("the current %1 file").arg(media);
+    const QString tip[6][2] = {
+        {QStringLiteral("Play"), QStringLiteral("Click here to start %1 playing").arg(file)},
+        {QStringLiteral("Pause"), QStringLiteral("Click here to pause %1 from playing").arg(file)},
+        {QStringLiteral("Stop"), QStringLiteral("Click here to stop %1 from playing").arg(file)},
+        {QStringLiteral("Restart"), QStringLiteral("Click here to return to the beginning of %1").arg(file)},
+        {QStringLiteral("Jump Backwards"), QStringLiteral("Click here to jump backwards in %1").arg(file)},
+        {QStringLiteral("Jump Forwards"), QStringLiteral("Click here to jump forwards in %1").arg(file)},
+    };
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        AddWindowTip(tips, buttons[i], tip[i][0], tip[i][1]);
 }
 
 QPushButton *AltKeyTransportButton(int keyCode, const std::array<QPushButton *, 7> &buttons, int nextKey)

@@ -4,6 +4,10 @@
 #include "controls/DarkGrid.h"
 #include "platform/ui/SurfaceWidget.h"
 #include "tessivo/AudioPlaylistLogic.h"
+#include "tessivo/WindowParts.h"
+
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace tessivo {
 
@@ -68,6 +72,85 @@ void TickAllPlaylistRows(int playlistId, const QList<PlaylistGridEntry> &entries
     for (const PlaylistGridEntry &entry : entries)
         stored.append({entry.file, false, entry.playlistRow});
     setPlaylistEntriesSelected(playlistId, stored, ticked);
+}
+
+void ShowRowTicked(const TickButtons &buttons)
+{
+    buttons.options[3]->setEnabled(true);
+    buttons.deselectAll->setEnabled(true);
+}
+
+void ShowRowUnticked(const TickButtons &buttons)
+{
+    buttons.selectAll->setEnabled(true);
+}
+
+void ShowNoneTicked(const TickButtons &buttons)
+{
+    if (buttons.options[3]->isChecked())
+        buttons.options[0]->setChecked(true);
+    buttons.options[3]->setEnabled(false);
+    buttons.selectAll->setEnabled(true);
+    buttons.deselectAll->setEnabled(false);
+}
+
+void ShowFilledTicks(const TickButtons &buttons, const PlaylistGridFill &fill)
+{
+    if (fill.anyTicked)
+        ShowRowTicked(buttons);
+    if (fill.anyUnticked)
+        ShowRowUnticked(buttons);
+}
+
+void TickAllRows(const TickButtons &buttons, DarkGrid *list, bool ticked, const std::function<void()> &tickAll)
+{
+    if (list->Rows() < 1)
+        return;
+    tickAll();
+    if (ticked) {
+        buttons.options[3]->setEnabled(true);
+        buttons.selectAll->setEnabled(false);
+        buttons.deselectAll->setEnabled(true);
+    } else {
+        ShowNoneTicked(buttons);
+    }
+    list->setFocus();
+}
+
+void ClearOptions(const std::array<QRadioButton *, 4> &options)
+{
+    for (QRadioButton *option : options) {
+        // An exclusive group keeps one option checked: it lets go only for the moment.
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+        option->setEnabled(false);
+    }
+}
+
+void AddPlaylistPartTips(BalloonTips &tips, const PlaylistPartTips &part, const QString &media)
+{
+    const QString sequence = QStringLiteral("Play Sequence Options");
+    const QString options[4] = {
+        QStringLiteral("Select this option to play selected %1 files on the list,\r\nin order, without repeating"),
+        QStringLiteral("Select this option to play selected %1 files on the list,\r\nin order, and then start over at "
+                       "the beginning"),
+        QStringLiteral("Select this option to play selected %1 files,\r\npicked from the list, in random order"),
+        QStringLiteral("Select this option to play selected %1 files\r\n(selected by clicking on the left column of "
+                       "the grid)\r\ncontinuously from the playlist"),
+    };
+    AddWindowTip(tips, part.switchButton, QStringLiteral("Switch"),
+                 QStringLiteral("Click here to switch to a different playlist"));
+    for (std::size_t i = 0; i < part.options.size(); ++i)
+        AddWindowTip(tips, part.options[i], sequence, options[i].arg(media));
+    AddWindowTip(tips, part.list, QString::fromLatin1(part.listTitle), QString::fromLatin1(part.listText));
+    AddWindowTip(tips, part.selectAll, QStringLiteral("Select All"),
+                 QStringLiteral("Click here to select all playlist files"));
+    AddWindowTip(tips, part.deselectAll, QStringLiteral("Deselect All"),
+                 QStringLiteral("Click here to unselect any previously selected playlist files, so\r\nthey won't be "
+                                "played as part of the fourth 'Play Sequence' option"));
+    AddWindowTip(tips, part.modify, QStringLiteral("Change List"),
+                 QStringLiteral("Click here to add to or delete files from your playlist"));
 }
 
 } // namespace tessivo

@@ -2,13 +2,20 @@
 // The song or video list of the players' playlist windows: a DarkGrid of
 // two columns (the title shown, the path hidden) filled from the stored
 // entries, each list row keeping its entry's PlaylistRow, and the ticks
-// written back through that row.
+// written back through that row; and the options and buttons that follow
+// the ticks of a list (the CD player's too).
 #include "common/PlaylistTables.h"
 
 #include <QList>
 #include <QString>
+#include <array>
+#include <functional>
 
+class BalloonTips;
 class DarkGrid;
+class QPushButton;
+class QRadioButton;
+class QWidget;
 
 namespace ui {
 class SurfaceWidget;
@@ -46,5 +53,40 @@ void StorePlaylistTick(int playlistId, const QList<PlaylistGridEntry> &entries, 
 // grid's own per-row events see `holdWrites` set meanwhile.
 void TickAllPlaylistRows(int playlistId, const QList<PlaylistGridEntry> &entries, DarkGrid *grid, bool ticked,
                          bool &holdWrites);
+
+// The controls of a list's part that follow its ticks: the option that
+// plays the ticked rows only (the fourth) and Deselect All need a ticked
+// row, Select All an unticked one.
+struct TickButtons {
+    const std::array<QRadioButton *, 4> &options;
+    QPushButton *selectAll, *deselectAll;
+};
+// A row was ticked.
+void ShowRowTicked(const TickButtons &buttons);
+// A row was unticked.
+void ShowRowUnticked(const TickButtons &buttons);
+// No row is ticked any more: the fourth option, when chosen, gives way to
+// the first.
+void ShowNoneTicked(const TickButtons &buttons);
+// What a fill of the list found.
+void ShowFilledTicks(const TickButtons &buttons, const PlaylistGridFill &fill);
+// Select All (`ticked`) or Deselect All: with rows in the list, `tickAll`
+// ticks or unticks them all, the buttons follow and the list takes the
+// focus.
+void TickAllRows(const TickButtons &buttons, DarkGrid *list, bool ticked, const std::function<void()> &tickAll);
+// An empty list: none of the options is chosen or enabled.
+void ClearOptions(const std::array<QRadioButton *, 4> &options);
+
+// The tips of a playlist part of `media` ("audio", "video"): the switch
+// button, the four options, the list (its own title and text), Select All,
+// Deselect All and the button that changes the list.
+struct PlaylistPartTips {
+    QWidget *switchButton;
+    const std::array<QRadioButton *, 4> &options;
+    QWidget *list;
+    const char *listTitle, *listText;
+    QWidget *selectAll, *deselectAll, *modify;
+};
+void AddPlaylistPartTips(BalloonTips &tips, const PlaylistPartTips &part, const QString &media);
 
 } // namespace tessivo

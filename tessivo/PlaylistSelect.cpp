@@ -152,11 +152,7 @@ void PlaylistSelect::Form_Activate()
 
 void PlaylistSelect::SetupBalloonHelp()
 {
-    const struct {
-        QWidget *control;
-        const char *title;
-        const char *text;
-    } tips[] = {
+    const BalloonTip tips[] = {
         {PlayList, "Playlist Name", "Select an existing playlist"},
         {openButton, "Open", "Click here to open an existing playlist"},
         {CancelButton, "Close", "Click here to close the playlist selection form"},
@@ -164,8 +160,7 @@ void PlaylistSelect::SetupBalloonHelp()
         {changeButton, "Change", "Click here to change an existing playlist"},
         {deleteButton, "Delete", "Click here to delete an existing playlist"},
     };
-    for (const auto &tip : tips)
-        BalloonOCX.AddTip(tip.control, QString::fromLatin1(tip.text), 1, QString::fromLatin1(tip.title), 1, 65535, 0);
+    AddTipTable(BalloonOCX, tips);
 }
 
 void PlaylistSelect::TakeChosenPlaylist()

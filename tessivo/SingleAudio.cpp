@@ -10,7 +10,6 @@
 #include "controls/NewSlider.h"
 #include "controls/WorkAreaInfo.h"
 #include "platform/core/FontMap.h"
-#include "platform/core/KeyCodes.h"
 #include "platform/core/Twips.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/GraphicControls.h"
@@ -71,11 +70,7 @@ QList<int> SingleAudio::ShuffledOrderOf(int low, int high)
 
 void SingleAudio::CreateControls()
 {
-    Header = new NewHeader(this);
-    Header->initNew();
-    Header->setCaption(QStringLiteral("Audio Player"));
-    Header->setIcon(pictures::AudioIcon());
-    Header->moveUnits(120, 120, 4215, 375);
+    MakePlayerHeader(this, *this, QStringLiteral("Audio Player"), pictures::AudioIcon());
 
     DescriptionLabel = MakeWindowLabel(this, QString(), 180, 540, 4080, 195, RGB(0, 0, 0));
 
@@ -84,49 +79,16 @@ void SingleAudio::CreateControls()
     AudioPlayer1->initNew();
     AudioPlayer1->moveUnits(180, 780, 4095, 1410);
 
-    Slider1 = new NewSlider(this);
-    Slider1->setObjectName(QStringLiteral("Slider1"));
-    Slider1->initNew();
-    Slider1->moveUnits(210, 2205, 2535, 285);
-
-    Check1 = new QCheckBox(QStringLiteral("Continuous play"), this);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setFont(WindowFont());
-    PlaceControl(Check1, 2775, 2250, 1500, 195);
-
-    MakeTransportButtons(this, 2490,
-                         {&playButton, &pauseButton, &stopButton, &restartButton, &fbButton, &ffButton, &nextButton,
-                          &ejectButton},
-                         {"playButton", "pauseButton", "stopButton", "restartButton", "fbButton", "ffButton",
-                          "nextButton", "ejectButton"});
-
-    Label1 = MakeWindowLabel(this, QStringLiteral("Volume:"), 240, 2895, 750, 255, RGB(255, 255, 255));
-    Slider2 = new NewSlider(this);
-    Slider2->setObjectName(QStringLiteral("Slider2"));
-    Slider2->initNew();
-    Slider2->moveUnits(975, 2895, 1680, 285);
-    Volume = MakeWindowLabel(this, QStringLiteral("100%"), 2670, 2925, 510, 225, RGB(255, 255, 255));
-    Volume->setBackOpaque(true);
-    Volume->setBackColor(RGB(64, 64, 64));
-    Volume->setAlignment(ui::LabelControl::Center);
-
-    muteButton = new QPushButton(this);
-    muteButton->setObjectName(QStringLiteral("muteButton"));
-    muteButton->setIcon(QIcon(QPixmap::fromImage(pictures::SpeakerPicture(false))));
-    PlaceControl(muteButton, 3255, 2895, 420, 315);
-    ArrowUp = pictures::ArrowPicture(true);
-    ArrowDown = pictures::ArrowPicture(false);
-    sizeButton = new QPushButton(this);
-    sizeButton->setObjectName(QStringLiteral("sizeButton"));
-    sizeButton->setIcon(QIcon(QPixmap::fromImage(ArrowUp)));
-    PlaceControl(sizeButton, 3780, 2895, 420, 315);
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(10);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(500);
+    MakePlayerControls(this, *this,
+                       {.positionTop = 2205,
+                        .positionWidth = 2535,
+                        .volumeTop = 2895,
+                        .volumeLabelTop = 2895,
+                        .volumeLabelWidth = 750,
+                        .percentTop = 2925,
+                        .mutePicture = pictures::SpeakerPicture(false),
+                        .muteWidth = 420,
+                        .positionInterval = 10});
 }
 
 void SingleAudio::CreatePlaylistPart()
@@ -185,11 +147,7 @@ void SingleAudio::CreatePlaylistPart()
 
 void SingleAudio::ConnectControls()
 {
-    Header->FormMinimize.connect([this] { setWindowStateCode(ui::state::Minimized); });
-    Header->FormClose.connect([this] { Unload(ui::unload::FormControlMenu); });
-    Header->MouseDown.connect([this](int &button, int &, double &, double &) { StartDrag(button); });
-    DescriptionLabel->MouseDown.connect([this](int &button, int &, double &, double &) { StartDrag(button); });
-    MouseDown.connect([this](int &button, int &, double &, double &) { StartDrag(button); });
+    DragPlayerBy(this, Header, {&DescriptionLabel->MouseDown, &MouseDown});
 
     connect(sizeButton, &QPushButton::clicked, this, [this] { sizeButton_Click(); });
     connect(switchButton, &QPushButton::clicked, this, [this] { switchButton_Click(); });
@@ -210,18 +168,9 @@ void SingleAudio::ConnectControls()
     AudioPlayer1->PlayStateChange.connect([this](int state) { AudioPlayer1_PlayStateChange(state); });
     AudioPlayer1->OnPlayFinish.connect([this] { AudioPlayer1_OnPlayFinish(); });
 
-    connect(playButton, &QPushButton::clicked, this, [this] { playButton_Click(); });
-    connect(pauseButton, &QPushButton::clicked, this, [this] { pauseButton_Click(); });
-    connect(stopButton, &QPushButton::clicked, this, [this] { stopButton_Click(); });
-    connect(restartButton, &QPushButton::clicked, this, [this] { restartButton_Click(); });
-    connect(fbButton, &QPushButton::clicked, this, [this] { fbButton_Click(); });
-    connect(ffButton, &QPushButton::clicked, this, [this] { ffButton_Click(); });
-    connect(nextButton, &QPushButton::clicked, this, [this] { nextButton_Click(); });
+    ConnectTransportHandlers(this);
     connect(ejectButton, &QPushButton::clicked, this, [this] { ejectButton_Click(); });
-    connect(muteButton, &QPushButton::clicked, this, [this] { muteButton_Click(); });
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
-    connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
     ConnectTransport();
 }
 
@@ -283,13 +232,9 @@ void SingleAudio::Form_Activate()
 
 void SingleAudio::AddBalloonTips()
 {
+    AddTransportTips(BalloonOCX, {playButton, pauseButton, stopButton, restartButton, fbButton, ffButton},
+                     QStringLiteral("audio"));
     const BalloonTip tips[] = {
-        {playButton, "Play", "Click here to start the current audio file playing"},
-        {pauseButton, "Pause", "Click here to pause the current audio file from playing"},
-        {stopButton, "Stop", "Click here to stop the current audio file from playing"},
-        {restartButton, "Restart", "Click here to return to the beginning of the current audio file"},
-        {fbButton, "Jump Backwards", "Click here to jump backwards in the current audio file"},
-        {ffButton, "Jump Forwards", "Click here to jump forwards in the current audio file"},
         {nextButton, "Skip to End", "Click here to skip to the end of the current audio file"},
         {Slider1, "Audio Position", "Monitors/changes the current audio's position"},
         {Check1, "Continuous Play",
@@ -298,25 +243,12 @@ void SingleAudio::AddBalloonTips()
         {muteButton, "Mute", "Click here to mute or unmute the computer's speakers"},
         {Slider2, "Volume", "Use this control to change the computer's sound volume"},
         {sizeButton, "Playlist", "Click here to display or hide the audio playlist"},
-        {switchButton, "Switch", "Click here to switch to a different playlist"},
-        {pOption[0], "Play Sequence Options",
-         "Select this option to play selected audio files on the list,\r\nin order, without repeating"},
-        {pOption[1], "Play Sequence Options",
-         "Select this option to play selected audio files on the list,\r\nin order, and then start over at the "
-         "beginning"},
-        {pOption[2], "Play Sequence Options",
-         "Select this option to play selected audio files,\r\npicked from the list, in random order"},
-        {pOption[3], "Play Sequence Options",
-         "Select this option to play selected audio files\r\n(selected by clicking on the left column of the "
-         "grid)\r\ncontinuously from the playlist"},
-        {PlayList, "Song List", "Displays all songs on your playlist."},
-        {selectButton, "Select All", "Click here to select all playlist files"},
-        {deselectButton, "Deselect All",
-         "Click here to unselect any previously selected playlist files, so\r\nthey won't be played as part of the "
-         "fourth 'Play Sequence' option"},
-        {modifyButton, "Change List", "Click here to add to or delete files from your playlist"},
     };
     AddTipTable(BalloonOCX, tips);
+    AddPlaylistPartTips(BalloonOCX,
+                        {switchButton, pOption, PlayList, "Song List", "Displays all songs on your playlist.",
+                         selectButton, deselectButton, modifyButton},
+                        QStringLiteral("audio"));
 }
 
 // ---- Layouts and skin.
@@ -376,15 +308,6 @@ void SingleAudio::sizeButton_Click()
         playButton->setFocus();
 }
 
-// ---- Mouse.
-
-void SingleAudio::StartDrag(int button)
-{
-    // The right button opens the context menu instead.
-    if (button != 2)
-        DragForm(this);
-}
-
 void SingleAudio::Form_Resize()
 {
     if (windowStateCode() == ui::state::Minimized)
@@ -397,41 +320,24 @@ void SingleAudio::Form_Resize()
 
 void SingleAudio::Form_KeyDown(int &KeyCode, int &Shift)
 {
-    switch (KeyCode) {
-    case vk::Home: {
-        const QPointF home = DefaultPosition();
-        Move(home.x(), home.y());
-        SavePlace(this, keys::AudioTop, keys::AudioLeft);
-        break;
-    }
-    case vk::F1 + 1: setWindowStateCode(ui::state::Minimized); break;
-    case vk::F1 + 11:
-        Check1->setChecked(!Check1->isChecked());
-        Check1_Click();
-        break;
-    default:
-        if (Shift != vk::AltMask)
-            HandleFormKeyDown(this, KeyCode, Shift, false, false);
-        break;
-    }
+    PlayerKeyDown(
+        this, KeyCode, Shift,
+        [this] {
+            const QPointF home = DefaultPosition();
+            Move(home.x(), home.y());
+            SavePlace(this, keys::AudioTop, keys::AudioLeft);
+        },
+        [this] {
+            Check1->setChecked(!Check1->isChecked());
+            Check1_Click();
+        });
 }
 
 void SingleAudio::Form_KeyUp(int &KeyCode, int &Shift)
 {
-    if (Shift != vk::AltMask)
-        return;
-    QPushButton *button =
-        AltKeyTransportButton(KeyCode,
-                              {playButton, pauseButton, stopButton, restartButton, fbButton, ffButton, nextButton},
-                              'E');
-    if (!button && (KeyCode == vk::Up || KeyCode == vk::Down))
-        button = ejectButton;
-    if (!button) {
-        HandleFormKeyDown(this, KeyCode, Shift, false, false);
-        return;
-    }
-    if (button->isEnabled())
-        button->click();
+    PlayerAltKeyUp(this, KeyCode, Shift,
+                   {playButton, pauseButton, stopButton, restartButton, fbButton, ffButton, nextButton}, 'E',
+                   ejectButton, true);
 }
 
 // ---- Closing.

@@ -15,10 +15,10 @@
 #include "platform/ui/Form.h"
 #include "tessivo/AudioPlaylistLogic.h"
 #include "tessivo/OwnedWindow.h"
+#include "tessivo/PlayerParts.h"
 #include "tessivo/PlayerWindows.h"
 #include "tessivo/PlaylistGrid.h"
 
-#include <QImage>
 #include <QList>
 #include <QPointer>
 #include <array>
@@ -26,12 +26,8 @@
 
 class AudioVideoPlayer;
 class DarkGrid;
-class NewHeader;
-class NewSlider;
-class QCheckBox;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 
 namespace ui {
 class LabelControl;
@@ -42,7 +38,9 @@ namespace tessivo {
 
 class VolumeDisplay;
 
-class SingleAudio : public ui::Form {
+// The header, position, transport and volume controls are PlayerControls'
+// (Timer1 every 10 ms: the position slider follows the song).
+class SingleAudio : public ui::Form, public PlayerControls {
     Q_OBJECT
 public:
     SingleAudio();
@@ -55,18 +53,9 @@ public:
     static constexpr int FullLayoutFrom = 6000; // the full layout
     static constexpr int CompactBelow = 3900;   // the compact layout, for the end of a song
 
-    // ---- Controls, by their names.
-    NewHeader *Header;
+    // ---- Controls, by their names (besides PlayerControls').
     std::unique_ptr<ui::LabelControl> DescriptionLabel;
     AudioVideoPlayer *AudioPlayer1;
-    NewSlider *Slider1;
-    QCheckBox *Check1;
-    QPushButton *playButton, *pauseButton, *stopButton, *restartButton, *fbButton, *ffButton, *nextButton, *ejectButton;
-    std::unique_ptr<ui::LabelControl> Label1; // "Volume:"
-    NewSlider *Slider2;
-    std::unique_ptr<ui::LabelControl> Volume;
-    QPushButton *muteButton;
-    QPushButton *sizeButton;
     // Line1 to Line14 by number (index 0 unused).
     std::array<std::unique_ptr<ui::LineControl>, 15> Line;
     std::unique_ptr<ui::LabelControl> Label3; // "Playlist:"
@@ -76,10 +65,6 @@ public:
     std::array<QRadioButton *, 4> pOption{};
     DarkGrid *PlayList;
     QPushButton *selectButton, *deselectButton, *modifyButton;
-    // The two pictures of sizeButton.
-    QImage ArrowUp, ArrowDown;
-    QTimer *Timer1; // 10 ms: the position slider follows the song
-    QTimer *Timer2; // 500 ms: the volume and mute follow the mixer
     BalloonTips BalloonOCX;
 
     // ---- Public fields.
@@ -155,7 +140,6 @@ private:
     void ClipToFullHeight();
     void AddBalloonTips();
     void showPlaylistPart(bool on);
-    void StartDrag(int button);
     void sizeButton_Click();
 
     // SingleAudioPlaylist.cpp.
@@ -173,6 +157,7 @@ private:
     void deselectButton_Click();
     void switchButton_Click();
     void modifyButton_Click();
+    TickButtons tickButtons() const;
     void TickAll(bool ticked);
     void OpenPlaylistEditor();
     void selectOption(int index);

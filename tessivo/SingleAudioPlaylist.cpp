@@ -68,12 +68,7 @@ void SingleAudio::SetLarge()
 
     const int rows = PlayList->Rows();
     if (rows == 0) {
-        for (QRadioButton *option : pOption) {
-            option->setAutoExclusive(false);
-            option->setChecked(false);
-            option->setAutoExclusive(true);
-            option->setEnabled(false);
-        }
+        ClearOptions(pOption);
     } else {
         for (int i = 0; i < 3; ++i)
             pOption[i]->setEnabled(true);
@@ -93,12 +88,7 @@ void SingleAudio::FillList()
         return;
     const PlaylistGridFill fill = FillPlaylistGrid(PlayList, *this, playlistEntries(ShownPlaylistID));
     m_entries = fill.entries;
-    if (fill.anyTicked) {
-        pOption[3]->setEnabled(true);
-        deselectButton->setEnabled(true);
-    }
-    if (fill.anyUnticked)
-        selectButton->setEnabled(true);
+    ShowFilledTicks(tickButtons(), fill);
 }
 
 void SingleAudio::selectOption(int index)
@@ -262,24 +252,24 @@ void SingleAudio::PlayList_RowColChange()
 
 // ---- Ticks.
 
+TickButtons SingleAudio::tickButtons() const
+{
+    return {pOption, selectButton, deselectButton};
+}
+
 void SingleAudio::PlayList_RowSelected()
 {
-    pOption[3]->setEnabled(true);
-    deselectButton->setEnabled(true);
+    ShowRowTicked(tickButtons());
 }
 
 void SingleAudio::PlayList_RowDeselected()
 {
-    selectButton->setEnabled(true);
+    ShowRowUnticked(tickButtons());
 }
 
 void SingleAudio::PlayList_RowsDeselected()
 {
-    if (pOption[3]->isChecked())
-        selectOption(0);
-    pOption[3]->setEnabled(false);
-    selectButton->setEnabled(true);
-    deselectButton->setEnabled(false);
+    ShowNoneTicked(tickButtons());
 }
 
 void SingleAudio::PlayList_SelectionChanged(int row)
@@ -291,31 +281,18 @@ void SingleAudio::PlayList_SelectionChanged(int row)
 void SingleAudio::TickAll(bool ticked)
 {
     // One write for them all, not one a row.
-    TickAllPlaylistRows(ShownPlaylistID, m_entries, PlayList, ticked, ListLoading);
+    TickAllRows(tickButtons(), PlayList, ticked,
+                [&] { TickAllPlaylistRows(ShownPlaylistID, m_entries, PlayList, ticked, ListLoading); });
 }
 
 void SingleAudio::selectButton_Click()
 {
-    if (PlayList->Rows() == 0)
-        return;
     TickAll(true);
-    pOption[3]->setEnabled(true);
-    selectButton->setEnabled(false);
-    deselectButton->setEnabled(true);
-    PlayList->setFocus();
 }
 
 void SingleAudio::deselectButton_Click()
 {
-    if (PlayList->Rows() == 0)
-        return;
     TickAll(false);
-    if (pOption[3]->isChecked())
-        selectOption(0);
-    pOption[3]->setEnabled(false);
-    selectButton->setEnabled(true);
-    deselectButton->setEnabled(false);
-    PlayList->setFocus();
 }
 
 // ---- The playlist's buttons.

@@ -6,7 +6,6 @@
 #include "controls/AudioVideoPlayer.h"
 #include "controls/NewSlider.h"
 #include "controls/WorkAreaInfo.h"
-#include "platform/core/KeyCodes.h"
 #include "platform/core/Twips.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/GraphicControls.h"
@@ -118,17 +117,8 @@ void SingleVideo::CreateControls()
 void SingleVideo::ConnectControls()
 {
     m_volume = std::make_unique<VolumeDisplay>(Slider2, Volume.get(), muteButton, Timer2);
-    connect(playButton, &QPushButton::clicked, this, [this] { playButton_Click(); });
-    connect(pauseButton, &QPushButton::clicked, this, [this] { pauseButton_Click(); });
-    connect(stopButton, &QPushButton::clicked, this, [this] { stopButton_Click(); });
-    connect(restartButton, &QPushButton::clicked, this, [this] { restartButton_Click(); });
-    connect(fbButton, &QPushButton::clicked, this, [this] { fbButton_Click(); });
-    connect(ffButton, &QPushButton::clicked, this, [this] { ffButton_Click(); });
-    connect(nextButton, &QPushButton::clicked, this, [this] { nextButton_Click(); });
-    connect(muteButton, &QPushButton::clicked, this, [this] { muteButton_Click(); });
+    ConnectTransportHandlers(this);
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
-    connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
     connect(ResizeTimer, &QTimer::timeout, this, [this] { ResizeTimer_Timer(); });
     Slider1->Changed.connect([this](int) { SeekToSlider(); });
     Slider1->ValueSet.connect([this](int) { SeekToSlider(); });
@@ -183,13 +173,9 @@ void SingleVideo::Form_Activate()
 
 void SingleVideo::AddBalloonTips()
 {
+    AddTransportTips(BalloonOCX, {playButton, pauseButton, stopButton, restartButton, fbButton, ffButton},
+                     QStringLiteral("video"));
     const BalloonTip tips[] = {
-        {playButton, "Play", "Click here to start the current video file playing"},
-        {pauseButton, "Pause", "Click here to pause the current video file from playing"},
-        {stopButton, "Stop", "Click here to stop the current video file from playing"},
-        {restartButton, "Restart", "Click here to return to the beginning of the current video file"},
-        {fbButton, "Jump Backwards", "Click here to jump backwards in the current video file"},
-        {ffButton, "Jump Forwards", "Click here to jump forwards in the current video file"},
         {nextButton, "Skip to End", "Click here to skip to the end of the current video file"},
         {Slider1, "Video Position", "Monitors/changes the current video's position"},
         {Check1, "Continuous Play",
@@ -204,39 +190,24 @@ void SingleVideo::AddBalloonTips()
 
 void SingleVideo::Form_KeyDown(int &KeyCode, int &Shift)
 {
-    switch (KeyCode) {
-    case vk::Home: {
-        setWindowStateCode(ui::state::Normal);
-        const QRectF area = WorkArea();
-        Move(area.left(), area.top(), ShownWidth, ShownHeight);
-        break;
-    }
-    case vk::F1 + 1: setWindowStateCode(ui::state::Minimized); break;
-    case vk::F1 + 11:
-        Check1->setChecked(!Check1->isChecked());
-        Check1_Click();
-        break;
-    default:
-        if (Shift != vk::AltMask)
-            HandleFormKeyDown(this, KeyCode, Shift, false, false);
-        break;
-    }
+    PlayerKeyDown(
+        this, KeyCode, Shift,
+        [this] {
+            setWindowStateCode(ui::state::Normal);
+            const QRectF area = WorkArea();
+            Move(area.left(), area.top(), ShownWidth, ShownHeight);
+        },
+        [this] {
+            Check1->setChecked(!Check1->isChecked());
+            Check1_Click();
+        });
 }
 
 void SingleVideo::Form_KeyUp(int &KeyCode, int &Shift)
 {
-    if (Shift != vk::AltMask)
-        return;
-    QPushButton *button =
-        AltKeyTransportButton(KeyCode,
-                              {playButton, pauseButton, stopButton, restartButton, fbButton, ffButton, nextButton},
-                              'E');
-    if (!button) {
-        HandleFormKeyDown(this, KeyCode, Shift, false, false);
-        return;
-    }
-    if (button->isEnabled())
-        button->click();
+    PlayerAltKeyUp(this, KeyCode, Shift,
+                   {playButton, pauseButton, stopButton, restartButton, fbButton, ffButton, nextButton}, 'E', nullptr,
+                   true);
 }
 
 // ---- Closing.

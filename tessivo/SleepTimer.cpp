@@ -18,6 +18,7 @@
 #include "tessivo/SleepExecute.h"
 #include "tessivo/SleepTimerLogic.h"
 #include "tessivo/TessivoModule.h"
+#include "tessivo/WindowParts.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -176,11 +177,7 @@ void SleepTimer::CheckPlayOptions()
 
 void SleepTimer::AddBalloonTips()
 {
-    const struct {
-        QWidget *control;
-        const char *title;
-        const char *text;
-    } tips[] = {
+    const BalloonTip tips[] = {
         {sleepButton, "Turn On/Off", "Click here to turn the sleep timer on or off"},
         {SleepTime, "Sleep Minutes", "Sets the sleep timer minutes"},
         {UpDown1, "Sleep Minutes", "Sets the sleep timer minutes"},
@@ -193,8 +190,7 @@ void SleepTimer::AddBalloonTips()
         {Check1, "Shutdown Computer?",
          "Select this option to shutdown your computer after the sleep timer has expired"},
     };
-    for (const auto &tip : tips)
-        BalloonOCX.AddTip(tip.control, QString::fromLatin1(tip.text), 1, QString::fromLatin1(tip.title), 1, 65535, 0);
+    AddTipTable(BalloonOCX, tips);
 }
 
 // ---- On and off.

@@ -100,10 +100,15 @@ void ApplyBalloonHelp(BalloonTips &tips, bool &shown, const std::function<void()
     shown = ShowPopupHelpFlag;
 }
 
+void AddWindowTip(BalloonTips &tips, QWidget *control, const QString &title, const QString &text)
+{
+    tips.AddTip(control, text, 1, title, 1, 65535, 0);
+}
+
 void AddTipTable(BalloonTips &tips, std::span<const BalloonTip> table)
 {
     for (const BalloonTip &tip : table)
-        tips.AddTip(tip.control, QString::fromLatin1(tip.text), 1, QString::fromLatin1(tip.title), 1, 65535, 0);
+        AddWindowTip(tips, tip.control, QString::fromLatin1(tip.title), QString::fromLatin1(tip.text));
 }
 
 void ActivatePlayerWindow(ui::Form *window, BalloonTips &tips, bool &shown, const std::function<void()> &setup)

@@ -58,6 +58,9 @@ struct BalloonTip {
     const char *title;
     const char *text;
 };
+// A tip as the windows show it: a balloon with the information icon,
+// shown as long as it may be, at the mouse.
+void AddWindowTip(BalloonTips &tips, QWidget *control, const QString &title, const QString &text);
 // Adds the table's tips, in order, as the windows show them.
 void AddTipTable(BalloonTips &tips, std::span<const BalloonTip> table);
 

@@ -294,6 +294,37 @@ TEST_F(RenameTest, TheFileTheCaptionTheEntryAndTheCellTakeTheNewName)
     window->cancelButton->click();
 }
 
+TEST_F(RenameTest, EnterPressesOkUnlessCancelHasTheFocusAndShiftEnterNeither)
+{
+    load();
+    const QString shown = showFolder({QStringLiteral("a.jpg")});
+    const struct {
+        const char *name;
+        bool onCancel;
+        Qt::KeyboardModifiers modifiers;
+        bool renamed;
+    } cases[] = {
+        {"Shift+Enter", false, Qt::ShiftModifier, false},
+        {"Enter on Cancel", true, Qt::NoModifier, false},
+        {"Enter in the name", false, Qt::NoModifier, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        RenameFile *window = open(1, 0);
+        ASSERT_NE(window, nullptr);
+        window->FileName->setText(QStringLiteral("b.jpg"));
+        QWidget *focused = c.onCancel ? static_cast<QWidget *>(window->cancelButton) : window->FileName;
+        focused->setFocus();
+        IgnoreNextEnter = false;
+        QTest::keyClick(focused, Qt::Key_Return, c.modifiers);
+        EXPECT_EQ(QFile::exists(JoinPath(shown, QStringLiteral("b.jpg"))), c.renamed);
+        EXPECT_EQ(renameOpen(), c.modifiers != Qt::NoModifier) << "Enter closes it either way";
+        EXPECT_EQ(IgnoreNextEnter, !renameOpen());
+        if (renameOpen())
+            window->cancelButton->click();
+    }
+}
+
 TEST_F(RenameTest, AVideoRowShowsItsNewName)
 {
     Thumbnails &t = load();

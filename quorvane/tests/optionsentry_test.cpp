@@ -16,6 +16,7 @@
 #include "tests/support/DesktopFolders.h"
 #include "tests/support/Files.h"
 #include "tests/support/RecordedMessages.h"
+#include "tests/support/SettingsDialogChecks.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/ThumbnailsFixture.h"
 
@@ -285,48 +286,31 @@ TEST_F(OptionsEntryTest, ARefusedSaveShowsItsTabAndMessageAndWritesNothing)
 
 TEST_F(OptionsEntryTest, TheClosingQuestionDecidesWhatHappensToTheChanges)
 {
-    const struct {
-        const char *name;
-        int answer;
-        bool refused;
-        bool closes;
-        bool written;
-        int messages;
-    } cases[] = {
-        {"No", 7, false, true, false, 1},
-        {"Cancel", 2, false, false, false, 1},
-        {"Yes", 6, false, true, true, 1},
-        {"Yes, the save refused", 6, true, false, false, 2},
-        {"closed from outside", 0, false, true, false, 1},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        DeleteSetting(keys::Defined);
-        DeleteSetting(keys::PictureOptions);
-        UnloadCancelled = false;
-        shown.clear();
-        OptionsEntry &d = open();
-        QDir().mkpath(d.Model().defaultFolder());
-        d.picSelection[4]->click();
-        if (c.refused)
-            type(d.Address1, QString());
-        shown.answerWith({c.answer});
-        d.exitButton->click();
-        ASSERT_GE(shown.shown.size(), 1);
-        EXPECT_EQ(shown.shown[0].prompt, options::ClosingQuestion);
-        EXPECT_EQ(shown.shown[0].buttons, 35);
-        EXPECT_EQ(shown.shown[0].title, QStringLiteral("Exit Options Entry"));
-        EXPECT_EQ(shown.shown.size(), c.messages);
-        EXPECT_EQ(MsgResponse, c.answer);
-        EXPECT_EQ(dialog() == nullptr, c.closes);
-        EXPECT_EQ(UnloadCancelled, !c.closes);
-        EXPECT_EQ(stored(keys::PictureOptions) == QLatin1String("11101111000000000001"), c.written);
-        EXPECT_EQ(stored(keys::Defined) == QLatin1String("Yes"), c.written);
-        if (dialog()) {
-            shown.answerWith({7});
-            dialog()->exitButton->click();
-        }
-    }
+    support::CheckClosingQuestion<OptionsEntry>(
+        shown,
+        {
+            {"No", 7, false, true, false, 1},
+            {"Cancel", 2, false, false, false, 1},
+            {"Yes", 6, false, true, true, 1},
+            {"Yes, the save refused", 6, true, false, false, 2},
+            {"closed from outside", 0, false, true, false, 1},
+        },
+        options::ClosingQuestion, QStringLiteral("Exit Options Entry"),
+        [&](const support::ClosingCase &c) -> OptionsEntry & {
+            DeleteSetting(keys::Defined);
+            DeleteSetting(keys::PictureOptions);
+            OptionsEntry &d = open();
+            QDir().mkpath(d.Model().defaultFolder());
+            d.picSelection[4]->click();
+            if (c.refused)
+                type(d.Address1, QString());
+            return d;
+        },
+        [&] { return dialog(); },
+        [&](const support::ClosingCase &c) {
+            EXPECT_EQ(stored(keys::PictureOptions) == QLatin1String("11101111000000000001"), c.written);
+            EXPECT_EQ(stored(keys::Defined) == QLatin1String("Yes"), c.written);
+        });
 }
 
 TEST_F(OptionsEntryTest, ThePasswordIsStoredEncipheredAndShownAsStars)
@@ -388,18 +372,8 @@ TEST_F(OptionsEntryTest, TheFolderButtonTakesTheChosenFolderAndACancelKeepsTheOl
 
 TEST_F(OptionsEntryTest, ShiftEscapeEndsTheProgramOnlyWhenTheDialogCloses)
 {
-    OptionsEntry &d = open();
-    shown.answerWith({2});
-    QTest::keyClick(&d, Qt::Key_Escape, Qt::ShiftModifier);
-    EXPECT_NE(dialog(), nullptr);
-    EXPECT_EQ(windows.mainUnloads, 0);
-    EXPECT_FALSE(ShiftEscapeExit);
-
-    shown.answerWith({7});
-    QTest::keyClick(dialog(), Qt::Key_Escape, Qt::ShiftModifier);
-    EXPECT_EQ(dialog(), nullptr);
-    EXPECT_EQ(windows.mainUnloads, 1);
-    EXPECT_TRUE(ShiftEscapeExit);
+    open();
+    support::CheckShiftEscapeEndsTheProgramOnlyWhenTheDialogCloses(shown, windows, [&] { return dialog(); });
     ShiftEscapeExit = false;
 }
 

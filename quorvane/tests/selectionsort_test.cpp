@@ -8,6 +8,7 @@
 #include "quorvane/CommandBar.h"
 #include "quorvane/SelectionSort.h"
 #include "tests/support/RecordedMessages.h"
+#include "tests/support/SettingsDialogChecks.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/ThumbnailsFixture.h"
 
@@ -128,63 +129,36 @@ TEST_F(SelectionSortTest, ASaveInFolderModeRefreshesTheThumbnailsAndInAlbumModeD
 
 TEST_F(SelectionSortTest, TheClosingQuestionDecidesWhatHappensToTheChanges)
 {
-    const struct {
-        const char *name;
-        int answer;
-        bool makeInvalid;
-        bool closes;
-        bool written;
-        int messages;
-    } cases[] = {
-        {"No", 7, false, true, false, 1},
-        {"Cancel", 2, false, false, false, 1},
-        {"Yes", 6, false, true, true, 1},
-        {"Yes while invalid", 6, true, false, false, 2},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        DeleteSetting(keys::SelectPictures);
-        UnloadCancelled = false;
-        shown.clear();
-        SelectionSort &d = open();
-        if (c.makeInvalid) {
-            if (!d.AllTypes->isChecked())
+    support::CheckClosingQuestion<SelectionSort>(
+        shown,
+        {
+            {"No", 7, false, true, false, 1},
+            {"Cancel", 2, false, false, false, 1},
+            {"Yes", 6, false, true, true, 1},
+            {"Yes while invalid", 6, true, false, false, 2},
+        },
+        Question, QStringLiteral("Exit Sort/Selection Entry"),
+        [&](const support::ClosingCase &c) -> SelectionSort & {
+            DeleteSetting(keys::SelectPictures);
+            SelectionSort &d = open();
+            if (c.refused) {
+                if (!d.AllTypes->isChecked())
+                    d.AllTypes->click();
                 d.AllTypes->click();
-            d.AllTypes->click();
-        } else
-            d.SelectPic[1]->click();
-        shown.answerWith({c.answer});
-        d.exitButton->click();
-        ASSERT_GE(shown.shown.size(), 1);
-        EXPECT_EQ(shown.shown[0].prompt, Question);
-        EXPECT_EQ(shown.shown[0].buttons, 35);
-        EXPECT_EQ(shown.shown[0].title, QStringLiteral("Exit Sort/Selection Entry"));
-        EXPECT_EQ(shown.shown.size(), c.messages);
-        EXPECT_EQ(dialog() == nullptr, c.closes);
-        EXPECT_EQ(UnloadCancelled, !c.closes);
-        EXPECT_EQ(!GetSetting(QStringLiteral("SelectPictures")).isEmpty(), c.written);
-        if (dialog()) {
-            shown.answerWith({7});
-            dialog()->exitButton->click();
-        }
-    }
+            } else
+                d.SelectPic[1]->click();
+            return d;
+        },
+        [&] { return dialog(); },
+        [&](const support::ClosingCase &c) {
+            EXPECT_EQ(!GetSetting(QStringLiteral("SelectPictures")).isEmpty(), c.written);
+        });
 }
 
 TEST_F(SelectionSortTest, ShiftEscapeEndsTheProgramOnlyWhenTheDialogCloses)
 {
-    SelectionSort &d = open();
-    d.SelectPic[1]->click();
-    shown.answerWith({2});
-    QTest::keyClick(&d, Qt::Key_Escape, Qt::ShiftModifier);
-    EXPECT_NE(dialog(), nullptr);
-    EXPECT_EQ(windows.mainUnloads, 0);
-    EXPECT_FALSE(ShiftEscapeExit);
-
-    shown.answerWith({7});
-    QTest::keyClick(dialog(), Qt::Key_Escape, Qt::ShiftModifier);
-    EXPECT_EQ(dialog(), nullptr);
-    EXPECT_EQ(windows.mainUnloads, 1);
-    EXPECT_TRUE(ShiftEscapeExit);
+    open().SelectPic[1]->click();
+    support::CheckShiftEscapeEndsTheProgramOnlyWhenTheDialogCloses(shown, windows, [&] { return dialog(); });
 }
 
 TEST_F(SelectionSortTest, F1MinimisesTheDialogForTheTourWhileItsButtonIsEnabled)

@@ -15,6 +15,7 @@
 #include "tests/support/Files.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/TempProgramFolder.h"
+#include "tests/support/TipChecks.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
@@ -222,6 +223,31 @@ TEST_F(PlayList1Test, ARowClickedPlaysAtOnceAndTicksGoToTheirOwnEntries)
     EXPECT_EQ(storedTicks(id), (QList<bool>{false, true, true, true}));
     EXPECT_TRUE(w->pOption[3]->isEnabled());
     support::SaveSnapshot(w, QStringLiteral("playlist1_window"));
+}
+
+TEST_F(PlayList1Test, TheTipsSpeakOfVideoFilesAndFollowTheOption)
+{
+    ShowPopupHelpFlag = true;
+    PlayList1 *w = open(playlist(rows(2)));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->BalloonOCX.TipCount(), 9);
+    EXPECT_TRUE(support::HasTips(
+        w->BalloonOCX,
+        {
+            {w->switchButton, "Switch", "Click here to switch to a different playlist"},
+            {w->pOption[0], "Play Sequence Options",
+             "Select this option to play selected video files on the list,\nin order, without repeating"},
+            {w->pOption[2], "Play Sequence Options",
+             "Select this option to play selected video files,\npicked from the list, in random order"},
+            {w->pOption[3], "Play Sequence Options",
+             "Select this option to play selected video files\n(selected by clicking on the left column of the "
+             "grid)\ncontinuously from the playlist"},
+            {w->PlayList, "Play List", "Displays all files on your playlist."},
+            {w->modifyButton, "Change List", "Click here to add to or delete files from your playlist"},
+        }));
+    ShowPopupHelpFlag = false;
+    w->Form_Activate();
+    EXPECT_EQ(w->BalloonOCX.TipCount(), 0);
 }
 
 TEST_F(PlayList1Test, AnEmptyPlaylistSendsTheUserToTheEditorOnce)

@@ -14,6 +14,7 @@
 #include "tessivo/TessivoModule.h"
 #include "tests/support/Files.h"
 #include "tests/support/Snapshot.h"
+#include "tests/support/TipChecks.h"
 #include "tests/support/VideoPlayerFixture.h"
 #include "tests/support/Waiting.h"
 
@@ -352,6 +353,26 @@ TEST_F(SingleVideoTest, ItOpensAtTheWorkAreasCornerUnlessItsStoredPlaceShows)
     w->setWindowStateCode(ui::state::Minimized);
     w->Unload();
     EXPECT_EQ(GetSetting(keys::VideoTop), QStringLiteral("900"));
+}
+
+TEST_F(SingleVideoTest, TheTransportTipsSpeakOfTheVideoFile)
+{
+    SingleVideo *w = play(movie(QStringLiteral("transporttips.avi"), 3));
+    ASSERT_TRUE(playing(w));
+    ShowPopupHelpFlag = true;
+    w->Form_Activate();
+    EXPECT_TRUE(support::HasTips(
+        w->BalloonOCX,
+        {
+            {w->playButton, "Play", "Click here to start the current video file playing"},
+            {w->pauseButton, "Pause", "Click here to pause the current video file from playing"},
+            {w->stopButton, "Stop", "Click here to stop the current video file from playing"},
+            {w->restartButton, "Restart", "Click here to return to the beginning of the current video file"},
+            {w->fbButton, "Jump Backwards", "Click here to jump backwards in the current video file"},
+            {w->ffButton, "Jump Forwards", "Click here to jump forwards in the current video file"},
+        }));
+    ShowPopupHelpFlag = false;
+    w->Form_Activate();
 }
 
 TEST_F(SingleVideoTest, BalloonHelpFollowsTheOptionAndTheCloseStopsThePlayer)
