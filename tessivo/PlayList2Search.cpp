@@ -14,6 +14,7 @@
 #include "platform/ui/Pointers.h"
 #include "tessivo/PlayList2.h"
 #include "tessivo/PlaylistEditorLogic.h"
+#include "tessivo/TessivoLogging.h"
 #include "tessivo/TessivoModule.h"
 
 #include <QCheckBox>
@@ -138,6 +139,7 @@ void PlayList2::startButton_Click()
     startButton->setDefault(true);
     stopButton->setDefault(false);
     stopButton->setEnabled(false);
+    qCInfo(lcSearch, "search done: %d files", int(FoundFiles.size()));
     if (limited)
         GlobalMsgBox().MsgBox(QStringLiteral("More than 32,767 files were found. Only the first 32,767 are listed."),
                               48, QStringLiteral("Playlist Editing"));

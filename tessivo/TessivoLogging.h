@@ -11,4 +11,5 @@ Q_DECLARE_LOGGING_CATEGORY(lcBrowser)  // tessivo.browser: tabs opened, the wind
 Q_DECLARE_LOGGING_CATEGORY(lcAlarm)    // tessivo.alarm: an alarm found too late to sound
 Q_DECLARE_LOGGING_CATEGORY(lcDvd)      // tessivo.dvd: a DVD title the data file refused
 Q_DECLARE_LOGGING_CATEGORY(lcPower)    // tessivo.power: a shut-down the login manager refused
+Q_DECLARE_LOGGING_CATEGORY(lcSearch)   // tessivo.search: each search of the playlist editor done, with its count
 } // namespace tessivo

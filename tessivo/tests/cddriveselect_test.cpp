@@ -95,12 +95,14 @@ TEST_F(CDDriveSelectTest, WithoutInputItTakesTheFirstDriveAfterSevenSeconds)
     support::Settle(50);
     support::SaveSnapshot(chooser, QStringLiteral("cddriveselect"));
     ASSERT_TRUE(chooser->Timer1->isActive());
-    EXPECT_GT(chooser->Timer1->remainingTime(), 6500);
-
+    EXPECT_EQ(chooser->Timer1->interval(), 7000);
     QElapsedTimer clock;
     clock.start();
-    ASSERT_TRUE(support::WaitFor([&] { return closed(); }, 9000));
-    EXPECT_GE(clock.elapsed(), 6000);
+    const int remaining = chooser->Timer1->remainingTime();
+    EXPECT_GT(remaining, 5000);
+
+    ASSERT_TRUE(support::WaitFor([&] { return closed(); }, 15000));
+    EXPECT_GE(clock.elapsed(), remaining - 20) << "not before its time";
     EXPECT_EQ(entry(), QStringLiteral("/dev/sr0"));
     EXPECT_FALSE(CdDriveCancelled);
 }

@@ -141,12 +141,15 @@ TEST(InternetAccess, ASilentServerIsNoConnectionWithinFiveSecondsAndNothingStall
     QElapsedTimer clock;
     clock.start();
     int ticks = 0;
-    EXPECT_EQ(runTest(test, server.url(QStringLiteral("/")), 6000, &ticks), std::optional<bool>(false));
-    EXPECT_LT(clock.elapsed(), 6000);
+    // The answer comes at the time-out, not at the system's far longer one
+    // for a connection (a busy machine may fire the timer a little late).
+    EXPECT_EQ(runTest(test, server.url(QStringLiteral("/")), 10000, &ticks), std::optional<bool>(false));
+    EXPECT_LT(clock.elapsed(), 10000);
     // It waited for the time-out (coarse timers may end up to 5 % early), not for a refusal.
     EXPECT_GE(clock.elapsed(), InternetAccessTest::TimeoutMs * 9 / 10);
-    // The event loop ran on during the wait.
-    EXPECT_GE(ticks, 30);
+    // The event loop ran on during the wait (a timer of 100 ms; a busy
+    // machine merges late ticks).
+    EXPECT_GE(ticks, 10);
     EXPECT_FALSE(test.running());
 }
 

@@ -207,19 +207,20 @@ TEST_F(DisplayWindowsX11, ANewAudioPlaylistIsTypedAddedSavedAndPlayedAfterTheCho
         QString error;
         ASSERT_TRUE(support::MakeTone(tones.last(), 2, &error)) << error.toStdString();
     }
+    program.setEnvironmentValue(QStringLiteral("QT_LOGGING_RULES"),
+                                QStringLiteral("tessivo.startup.info=true;tessivo.search.info=true"));
     ASSERT_TRUE(program.start({QStringLiteral("//audio")}));
     QStringList windows;
     ASSERT_TRUE(support::WaitFor(
         [&] { return !(windows = support::VisibleWindows(QStringLiteral("^ Audio Playlist Editor$"))).isEmpty(); },
         20000))
         << program.errorOutput().toStdString();
-    // The keys go to the editor only once it holds the focus; a busy machine
-    // takes a while to show it and put the focus in its name box.
+    // The editor's first search runs on its opening, and only then does the
+    // name box take the keys: on a busy machine that takes a while.
+    ASSERT_TRUE(program.waitForErrorLine(QStringLiteral("tessivo.search: search done: 3 files"), 30000))
+        << program.errorOutput().toStdString();
+    support::Settle(500);
     support::Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windows.first()});
-    ASSERT_TRUE(
-        support::WaitFor([&] { return support::Xdotool({QStringLiteral("getwindowfocus")}) == windows.first(); },
-                         10000));
-    support::Settle(1500);
     support::Xdotool(
         {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("Road trip")});
     support::Xdotool({QStringLiteral("key"), QStringLiteral("alt+a")});

@@ -99,16 +99,21 @@ TEST(SingleAudioX11, TheHotKeysReachThePlayingProgram)
     ASSERT_TRUE(support::WaitFor([&] { return support::ProgramStreamCorked(server, pid) == false; }, 10000))
         << "the song plays";
 
+    // The keys are taken a moment after the window shows (later on a busy
+    // machine): Pause is pressed until the program has them.
+    bool paused = false;
+    for (int attempt = 0; attempt < 6 && !paused; ++attempt) {
+        ASSERT_TRUE(support::PressKeys({QStringLiteral("ctrl+alt+p")}));
+        paused = support::WaitFor([&] { return support::ProgramStreamCorked(server, pid) == true; }, 5000);
+    }
+    EXPECT_TRUE(paused) << "Ctrl+Alt+P: paused";
+    ASSERT_TRUE(support::PressKeys({QStringLiteral("ctrl+alt+y")}));
+    EXPECT_TRUE(support::WaitFor([&] { return support::ProgramStreamCorked(server, pid) == false; }))
+        << "Ctrl+Alt+Y: playing";
     ASSERT_TRUE(support::PressKeys({QStringLiteral("ctrl+alt+i")}));
     EXPECT_TRUE(support::WaitFor([&] { return server.outputPercent() == 51; })) << "Ctrl+Alt+I: one up";
     ASSERT_TRUE(support::PressKeys({QStringLiteral("ctrl+alt+m")}));
     EXPECT_TRUE(support::WaitFor([&] { return server.outputMuted(); })) << "Ctrl+Alt+M: muted";
-    ASSERT_TRUE(support::PressKeys({QStringLiteral("ctrl+alt+p")}));
-    EXPECT_TRUE(support::WaitFor([&] { return support::ProgramStreamCorked(server, pid) == true; }))
-        << "Ctrl+Alt+P: paused";
-    ASSERT_TRUE(support::PressKeys({QStringLiteral("ctrl+alt+y")}));
-    EXPECT_TRUE(support::WaitFor([&] { return support::ProgramStreamCorked(server, pid) == false; }))
-        << "Ctrl+Alt+Y: playing";
     ASSERT_TRUE(support::PressKeys({QStringLiteral("ctrl+alt+d")}));
     EXPECT_TRUE(support::WaitFor([&] { return server.outputPercent() == 50; })) << "Ctrl+Alt+D: one down";
 
