@@ -1,5 +1,6 @@
 #include "controls/DarkGridModel.h"
 
+#include "controls/GridRules.h"
 #include "platform/core/Twips.h"
 
 #include <algorithm>
@@ -25,39 +26,24 @@ void DarkGridModel::InitialiseNew()
 
 int DarkGridModel::ValidColumn(int column) const
 {
-    if (column < 0)
-        column = 0;
-    else if (column > Cols - 1)
-        column = Cols - 1;
-    else if (column > MaxCols - 1)
-        column = MaxCols - 1;
-    return std::clamp(column, 0, MaxCols - 1);
+    return gridrules::ValidColumn(column, Cols, MaxCols);
 }
 
 int DarkGridModel::ValidRow(int row) const
 {
-    if (row < 0)
-        return 0;
-    return row > Rows ? std::max(Rows, 0) : row;
+    return gridrules::ValidRow(row, Rows);
 }
 
 void DarkGridModel::CalcBottomRow()
 {
-    if (TopRow < 0)
-        TopRow = 0;
-    BottomRow = TopRow + RowsPerPage - 1;
-    if (Rows != 0 && BottomRow > Rows - 1)
-        BottomRow = Rows - 1;
+    gridrules::ViewBottom(TopRow, BottomRow, RowsPerPage, Rows);
 }
 
 void DarkGridModel::ResizeArrays()
 {
-    const std::size_t entries = static_cast<std::size_t>(std::max(Rows, 0)) + 1;
-    for (auto &column : m_text) {
-        column.resize(entries);
-        column.back().clear(); // the entry beyond the last row holds no removed row
-    }
-    m_selected.resize(entries, 0);
+    for (auto &column : m_text)
+        gridrules::ResizeRowTexts(column, Rows);
+    m_selected.resize(static_cast<std::size_t>(std::max(Rows, 0)) + 1, 0);
     m_selected.back() = 0;
 }
 
@@ -68,9 +54,7 @@ bool DarkGridModel::AddsLeadingBlank(int column) const
 
 QString DarkGridModel::TextToStore(int column, const QString &text) const
 {
-    if (AddsLeadingBlank(column) && !text.startsWith(QLatin1Char(' ')))
-        return QLatin1Char(' ') + text;
-    return text;
+    return AddsLeadingBlank(column) ? gridrules::WithLeadingBlank(text) : text;
 }
 
 void DarkGridModel::SetStoredText(int column, int row, const QString &text)
@@ -91,9 +75,7 @@ const QString &DarkGridModel::StoredText(int column, int row) const
 QString DarkGridModel::ReadText(int column, int row) const
 {
     const QString &text = StoredText(column, row);
-    if (AddsLeadingBlank(column) && text.startsWith(QLatin1Char(' ')))
-        return text.mid(1);
-    return text;
+    return AddsLeadingBlank(column) ? gridrules::WithoutLeadingBlank(text) : text;
 }
 
 bool DarkGridModel::Selected(int row) const

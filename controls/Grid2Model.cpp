@@ -1,5 +1,7 @@
 #include "controls/Grid2Model.h"
 
+#include "controls/GridRules.h"
+
 #include <algorithm>
 
 const QString Grid2Model::DefaultBack = QStringLiteral("&H00FFFFFF");
@@ -30,20 +32,12 @@ void Grid2Model::InitialiseNew()
 
 int Grid2Model::ClampColumn(int column) const
 {
-    if (column < 0)
-        column = 0;
-    else if (column > ColCount - 1)
-        column = ColCount - 1;
-    else if (column > MaxCols - 1)
-        column = MaxCols - 1;
-    return std::clamp(column, 0, MaxCols - 1);
+    return gridrules::ValidColumn(column, ColCount, MaxCols);
 }
 
 int Grid2Model::ClampRow(int row) const
 {
-    if (row < 0)
-        return 0;
-    return row > RowCount ? std::max(RowCount, 0) : row;
+    return gridrules::ValidRow(row, RowCount);
 }
 
 bool Grid2Model::NormaliseView()
@@ -53,11 +47,7 @@ bool Grid2Model::NormaliseView()
     const int lastTop = std::max(RowCount - RowsPerPage, 0);
     const bool lowered = TopRow > lastTop;
     TopRow = std::min(TopRow, lastTop);
-    if (TopRow < 0)
-        TopRow = 0;
-    BottomRow = TopRow + RowsPerPage - 1;
-    if (RowCount != 0 && BottomRow > RowCount - 1)
-        BottomRow = RowCount - 1;
+    gridrules::ViewBottom(TopRow, BottomRow, RowsPerPage, RowCount);
     return lowered;
 }
 
@@ -71,13 +61,9 @@ int Grid2Model::CheckBoxColumn() const
 
 void Grid2Model::ResizeArrays()
 {
-    const std::size_t entries = static_cast<std::size_t>(std::max(RowCount, 0)) + 1;
-    for (Arrays *arrays : {&m_text, &m_back, &m_fore}) {
-        for (auto &column : *arrays) {
-            column.resize(entries);
-            column.back().clear(); // the entry beyond the last row holds no removed row
-        }
-    }
+    for (Arrays *arrays : {&m_text, &m_back, &m_fore})
+        for (auto &column : *arrays)
+            gridrules::ResizeRowTexts(column, RowCount);
 }
 
 const QString &Grid2Model::entry(const Arrays &arrays, int column, int row)
@@ -110,9 +96,7 @@ QString Grid2Model::TextToStore(int column, const QString &text) const
             return QStringLiteral("False");
         return text;
     }
-    if (AddsLeadingBlank(column) && !text.startsWith(QLatin1Char(' ')))
-        return QLatin1Char(' ') + text;
-    return text;
+    return AddsLeadingBlank(column) ? gridrules::WithLeadingBlank(text) : text;
 }
 
 QString Grid2Model::ReadText(int column, int row) const
@@ -120,14 +104,12 @@ QString Grid2Model::ReadText(int column, int row) const
     const QString &text = Text(column, row);
     if (IsCheckColumn(column) && text.isEmpty())
         return QStringLiteral("False");
-    if (AddsLeadingBlank(column) && text.startsWith(QLatin1Char(' ')))
-        return text.mid(1);
-    return text;
+    return AddsLeadingBlank(column) ? gridrules::WithoutLeadingBlank(text) : text;
 }
 
 QString Grid2Model::EditedText(const QString &boxText)
 {
-    QString t = boxText.startsWith(QLatin1Char(' ')) ? boxText.mid(1) : boxText;
+    const QString t = gridrules::WithoutLeadingBlank(boxText);
     if (t.isEmpty())
         return QString();
     return QLatin1Char(' ') + t;
@@ -135,7 +117,7 @@ QString Grid2Model::EditedText(const QString &boxText)
 
 QString Grid2Model::TextInBox(const QString &stored)
 {
-    return stored.startsWith(QLatin1Char(' ')) ? stored.mid(1) : stored;
+    return gridrules::WithoutLeadingBlank(stored);
 }
 
 bool Grid2Model::RemoveRowEntries(int row)

@@ -375,6 +375,16 @@ void DisplayWindow::copyButton_Click()
 
 void DisplayWindow::moveButton_Click()
 {
+    RemoveShownFile([](const QString &path) { return filecommands::Move(path).done; });
+}
+
+void DisplayWindow::deleteButton_Click()
+{
+    RemoveShownFile(filecommands::Delete);
+}
+
+void DisplayWindow::RemoveShownFile(const std::function<bool(const QString &)> &remove)
+{
     if (FileName.isEmpty() || AlbumMode)
         return;
     const QPointer<DisplayWindow> alive(this);
@@ -383,28 +393,10 @@ void DisplayWindow::moveButton_Click()
     const int index = m_shownIndex;
     const QString entry = m_shownEntry;
     CloseFile();
-    const filecommands::Transfer moved = filecommands::Move(shown);
+    const bool removed = remove(shown);
     if (!alive)
         return;
-    if (moved.done)
-        ShowNextAfterRemoval(index, entry);
-    else
-        ShowFile();
-}
-
-void DisplayWindow::deleteButton_Click()
-{
-    if (FileName.isEmpty() || AlbumMode)
-        return;
-    const QPointer<DisplayWindow> alive(this);
-    const QString shown = FileName;
-    const int index = m_shownIndex;
-    const QString entry = m_shownEntry;
-    CloseFile();
-    const bool deleted = filecommands::Delete(shown);
-    if (!alive)
-        return;
-    if (deleted)
+    if (removed)
         ShowNextAfterRemoval(index, entry);
     else
         ShowFile();

@@ -12,6 +12,7 @@
 
 #include <QSizeF>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -116,6 +117,10 @@ protected:
 
 private:
     bool RenameAllowed() const;
+    // Delete and Move: `remove` deletes or moves the shown file away (true
+    // when it did), after the window has let go of it; then the next entry
+    // shows, or the file again.
+    void RemoveShownFile(const std::function<bool(const QString &)> &remove);
     // After the file of list entry `index` (then `entry`) was deleted or
     // moved away: the entry and its thumbnail cell show it deleted, and the
     // next entry shows, or the window closes.

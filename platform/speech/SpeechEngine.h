@@ -1,8 +1,8 @@
 #pragma once
 // A voice that speaks one line at a time. Saying a line while another is
 // spoken interrupts it (the engine has no queue of its own): callers wait
-// for Ready. The real one speaks through the text-to-speech service's
-// "flite" engine on the sound server; tests use a fake.
+// for LineDone. The real one synthesises each line with the flite library
+// on a thread of its own and plays it on the sound server; tests use a fake.
 #include <QString>
 #include <functional>
 #include <memory>
@@ -14,13 +14,15 @@ public:
     virtual ~SpeechEngine() = default;
     // Starts speaking `text`; false when it cannot (no engine, an error).
     virtual bool Say(const QString &text) = 0;
-    // Called once each line is done (spoken, or failed after it started).
+    // Called once each line is done (spoken, or failed after it started: no
+    // sound server, an error), on the thread that owns the engine. A line
+    // interrupted by the next one, or by the engine's end, is not told.
     std::function<void(bool spoken)> LineDone;
 };
 
-// Whether the flite engine is installed.
+// Whether the flite voice can be made.
 bool SpeechEngineAvailable();
-// The flite voice; null when the engine is not there.
+// The flite voice; null when it cannot be made.
 std::unique_ptr<SpeechEngine> MakeFliteSpeech();
 
 } // namespace speech

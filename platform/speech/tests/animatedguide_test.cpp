@@ -1,16 +1,23 @@
 // The guided tour's character in-process (offscreen) with a fake voice: its
 // requests run one after the other, a spoken line waits for the voice, a
 // failed one stays readable a while, hiding drops what was still to come,
-// and a missing or damaged figure takes nothing.
+// and a missing or damaged figure takes nothing. Then the real voice on a
+// sound server of the test's own.
+#include "platform/media/Tone.h"
 #include "platform/speech/AnimatedGuide.h"
 #include "tests/support/FakeSpeech.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/SoundServer.h"
+#include "tests/support/Waiting.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using speech::AnimatedGuide;
@@ -132,22 +139,138 @@ TEST(AnimatedGuide, AMissingOrDamagedFigureLoadsNothingAndTakesNoRequests)
     }
 }
 
-TEST(FliteSpeech, SpeaksShortLinesOnTheSoundServerAndEndsEachOne)
+namespace {
+
+// The real voice on the test's own sound server, recording the ends of its
+// lines and whether each came on the test's thread.
+struct RealVoice {
+    std::unique_ptr<speech::SpeechEngine> engine = speech::MakeFliteSpeech();
+    QList<bool> done;
+    bool offThread = false;
+    RealVoice()
+    {
+        if (engine)
+            engine->LineDone = [this](bool spoken) {
+                offThread |= QThread::currentThread() != qApp->thread();
+                done << spoken;
+            };
+    }
+};
+
+// A sound server that has just started plays nothing for a while: the
+// tests of the voice begin once a tone has been heard.
+bool playsSound()
+{
+    for (int attempt = 0; attempt < 20; ++attempt)
+        if (sound::PlayTone(880, 60, 400))
+            return true;
+    return false;
+}
+
+qint64 ownPid()
+{
+    return QCoreApplication::applicationPid();
+}
+
+// Some forty seconds of speech.
+QString longLine()
+{
+    QString line;
+    for (int i = 0; i < 12; ++i)
+        line += QStringLiteral("Greetings, I am your guide, and this is a rather long line. ");
+    return line;
+}
+
+} // namespace
+
+TEST(FliteSpeech, SpeaksEachLineOnTheSoundServerAndEndsItSpoken)
 {
     support::PrivateSoundServer server;
     ASSERT_TRUE(server.isRunning()) << server.error().toStdString();
+    ASSERT_TRUE(playsSound());
     ASSERT_TRUE(speech::SpeechEngineAvailable());
-    std::unique_ptr<speech::SpeechEngine> voice = speech::MakeFliteSpeech();
-    ASSERT_NE(voice, nullptr);
-    QList<bool> done;
-    voice->LineDone = [&](bool spoken) { done << spoken; };
-    // Each line ends (the engine may report a playback error for one, which
-    // the guide rides out), and the voice takes the next.
+    RealVoice voice;
+    ASSERT_NE(voice.engine, nullptr);
     for (const char *line : {"Hello.", "Welcome.", "Goodbye."}) {
         SCOPED_TRACE(line);
-        const qsizetype before = done.size();
-        ASSERT_TRUE(voice->Say(QString::fromLatin1(line)));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return done.size() > before; }, 30000));
+        const qsizetype before = voice.done.size();
+        bool streamSeen = false;
+        ASSERT_TRUE(voice.engine->Say(QString::fromLatin1(line)));
+        ASSERT_TRUE(support::WaitFor(
+            [&] {
+                streamSeen = streamSeen || !server.streamsOf(ownPid(), QStringLiteral("speech")).isEmpty();
+                return voice.done.size() > before;
+            },
+            30000));
+        EXPECT_EQ(voice.done.size(), before + 1);
+        EXPECT_TRUE(voice.done.last());
+        EXPECT_TRUE(streamSeen) << "no stream of this process on the server";
     }
-    EXPECT_TRUE(done.contains(true)) << "not one line was spoken";
+    EXPECT_FALSE(voice.offThread) << "a line's end was told on the voice's own thread";
+    EXPECT_TRUE(support::WaitFor([&] { return server.streamsOf(ownPid()).isEmpty(); }, 5000));
+}
+
+TEST(FliteSpeech, ALineSaidWhileAnotherPlaysInterruptsIt)
+{
+    support::PrivateSoundServer server;
+    ASSERT_TRUE(server.isRunning()) << server.error().toStdString();
+    ASSERT_TRUE(playsSound());
+    RealVoice voice;
+    ASSERT_NE(voice.engine, nullptr);
+    ASSERT_TRUE(voice.engine->Say(longLine()));
+    ASSERT_TRUE(
+        support::WaitFor([&] { return !server.streamsOf(ownPid(), QStringLiteral("speech")).isEmpty(); }, 20000));
+    // The short line ends long before the long one could have: the long one
+    // was cut off, and its end is not told.
+    ASSERT_TRUE(voice.engine->Say(QStringLiteral("Goodbye.")));
+    int mostStreams = 0;
+    ASSERT_TRUE(support::WaitFor(
+        [&] {
+            mostStreams = std::max(mostStreams, int(server.streamsOf(ownPid()).size()));
+            return !voice.done.isEmpty();
+        },
+        25000));
+    support::Settle(300);
+    EXPECT_EQ(voice.done, QList<bool>{true});
+    EXPECT_LE(mostStreams, 1) << "the interrupted line went on playing";
+    EXPECT_TRUE(support::WaitFor([&] { return server.streamsOf(ownPid()).isEmpty(); }, 5000));
+}
+
+TEST(FliteSpeech, AnEngineDestroyedMidLineStopsItsStreamAndCallsNothing)
+{
+    support::PrivateSoundServer server;
+    ASSERT_TRUE(server.isRunning()) << server.error().toStdString();
+    ASSERT_TRUE(playsSound());
+    auto voice = std::make_unique<RealVoice>();
+    ASSERT_NE(voice->engine, nullptr);
+    bool called = false;
+    voice->engine->LineDone = [&](bool) { called = true; };
+    ASSERT_TRUE(voice->engine->Say(longLine()));
+    ASSERT_TRUE(
+        support::WaitFor([&] { return !server.streamsOf(ownPid(), QStringLiteral("speech")).isEmpty(); }, 20000));
+    QElapsedTimer clock;
+    clock.start();
+    voice.reset();
+    // Far less than the forty seconds the line would take to the end.
+    EXPECT_LT(clock.elapsed(), 15000);
+    EXPECT_TRUE(support::WaitFor([&] { return server.streamsOf(ownPid()).isEmpty(); }, 5000));
+    support::Settle(300);
+    EXPECT_FALSE(called);
+}
+
+TEST(FliteSpeech, WithoutASoundServerEachLineFailsAndSaysWhyOnce)
+{
+    support::NoSoundServer none;
+    support::LogCapture log;
+    RealVoice voice;
+    ASSERT_NE(voice.engine, nullptr);
+    for (int i = 1; i <= 3; ++i) {
+        ASSERT_TRUE(voice.engine->Say(QStringLiteral("Hello.")));
+        ASSERT_TRUE(support::WaitFor([&] { return voice.done.size() == i; }, 30000)) << "line " << i;
+    }
+    support::Settle(100);
+    EXPECT_EQ(voice.done, (QList<bool>{false, false, false}));
+    const QStringList warnings = log.warnings(QStringLiteral("quorvane.media"));
+    ASSERT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
+    EXPECT_TRUE(warnings.first().contains(QStringLiteral("sound server"))) << warnings.first().toStdString();
 }
