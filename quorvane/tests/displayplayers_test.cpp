@@ -57,15 +57,17 @@ protected:
     {
         const QString path = files->filePath(name);
         QString error;
-        if (!QFile::exists(path))
+        if (!QFile::exists(path)) {
             EXPECT_TRUE(support::MakeMovie(path, seconds, size, true, &error)) << error.toStdString();
+        }
         return name;
     }
     static QString tone(const QString &name, double seconds = 6)
     {
         QString error;
-        if (!QFile::exists(files->filePath(name)))
+        if (!QFile::exists(files->filePath(name))) {
             EXPECT_TRUE(support::MakeTone(files->filePath(name), seconds, &error)) << error.toStdString();
+        }
         return name;
     }
 
