@@ -86,8 +86,8 @@ void DVDOptions::Form_Load()
     Check2->setChecked(GetSetting(keys::DVDOnTop).trimmed() == QLatin1String("1"));
     centreOnScreen();
     // Above every window, the player too even when it stays on top. Set
-    // before it shows: changing it on a shown window hides it for a moment,
-    // which would end the dialog's modal run.
+    // before it shows: changed on a shown window, it would unmap and map it
+    // again.
     SetFormOnTop(this, true);
 }
 
