@@ -14,11 +14,11 @@
 //    entries as one QRegularExpression.
 // Pages come from the local web server on 127.0.0.1, in the measuring process.
 #include "bench/ChildProcess.h"
-#include "tessivo/AddressRules.h"
-#include "tessivo/BrowserLists.h"
 #include "tessivo/BrowserProfile.h"
-#include "tessivo/BrowserTabs.h"
 #include "tessivo/WebPage.h"
+#include "tessivo/core/AddressRules.h"
+#include "tessivo/core/BrowserLists.h"
+#include "tessivo/core/BrowserTabs.h"
 #include "tests/support/BrowserFakes.h"
 #include "tests/support/LocalWebServer.h"
 #include "tests/support/Statistics.h"

@@ -5,8 +5,8 @@
 //
 //   clock_strip_bench [seconds]
 #include "platform/core/Twips.h"
-#include "tessivo/ClockFrameLogic.h"
 #include "tessivo/SleepTimer.h"
+#include "tessivo/core/ClockFrameLogic.h"
 
 #include <QApplication>
 #include <QEventLoop>

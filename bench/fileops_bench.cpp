@@ -15,7 +15,7 @@
 // busy notice shows) is left out of its time and timed apart.
 #include "bench/ChildProcess.h"
 #include "common/FileSearch.h"
-#include "quorvane/FileSteps.h"
+#include "quorvane/core/FileSteps.h"
 #include "tests/support/Statistics.h"
 
 #include <QCoreApplication>

@@ -9,12 +9,12 @@
 // wait of a 5 ms timer while the window searches.
 #include "bench/ChildProcess.h"
 #include "bench/SearchTree.h"
-#include "common/FindFilesWindow.h"
 #include "common/MediaSearchTypes.h"
 #include "common/ProgramVariables.h"
-#include "common/SearchResultList.h"
 #include "controls/ExplorerTreeView.h"
 #include "platform/files/FileSystemObject.h"
+#include "sharedwindows/FindFilesWindow.h"
+#include "sharedwindows/SearchResultList.h"
 #include "tests/support/Statistics.h"
 
 #include <QApplication>

@@ -18,7 +18,7 @@
 #include "common/ProgramVariables.h"
 #include "platform/ui/GraphicControls.h"
 #include "tessivo/SingleImage.h"
-#include "tessivo/TessivoModule.h"
+#include "tessivo/core/TessivoModule.h"
 #include "tests/support/FakePlayerWindows.h"
 #include "tests/support/Statistics.h"
 #include "tests/support/TempProgramFolder.h"

@@ -21,8 +21,8 @@
 #include "platform/settings/Settings.h"
 #include "quorvane/AlbumServices.h"
 #include "quorvane/AlbumWindows.h"
-#include "quorvane/MediaModule.h"
 #include "quorvane/Thumbnails.h"
+#include "quorvane/core/MediaModule.h"
 #include "tests/support/Statistics.h"
 #include "tests/support/TestPictures.h"
 

@@ -3,7 +3,7 @@
 // sort(1) with the matching key, on the same folder in one run.
 //   thumbnail_lists_bench [rounds]   folders of 1,000, 10,000 and 32,000 files (default 9 rounds)
 // Prints the median of the rounds of each order, ascending and descending.
-#include "quorvane/ThumbnailLists.h"
+#include "quorvane/core/ThumbnailLists.h"
 #include "tests/support/Files.h"
 #include "tests/support/Statistics.h"
 

@@ -3,7 +3,7 @@
 // for: the 21 file types of the type list, each a run of the 17 pattern
 // groups, and the pattern list a type gives with the name box's text; the
 // name box's check, the order of the results and the lines of a CD's tracks.
-// No window: the search windows (common/FindFilesWindow.h) use these.
+// No window: the search windows (sharedwindows/FindFilesWindow.h) use these.
 #include <QList>
 #include <QString>
 #include <QStringList>

@@ -5,7 +5,7 @@
 #include "platform/speech/SpeechEngine.h"
 #include "quorvane/AgentModule.h"
 #include "quorvane/AlbumWindows.h"
-#include "quorvane/MediaModule.h"
+#include "quorvane/core/MediaModule.h"
 
 #include <QPointer>
 #include <QTimer>

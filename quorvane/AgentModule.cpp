@@ -12,8 +12,8 @@
 #include "quorvane/AgentHelp.h"
 #include "quorvane/AlbumWindows.h"
 #include "quorvane/MainForm.h"
-#include "quorvane/MediaModule.h"
 #include "quorvane/Thumbnails.h"
+#include "quorvane/core/MediaModule.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

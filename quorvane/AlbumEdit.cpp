@@ -4,14 +4,12 @@
 #include "common/CopyMessage.h"
 #include "common/DataFile.h"
 #include "common/FileSearch.h"
-#include "common/FindFilesWindow.h"
 #include "common/FormUtilities.h"
 #include "common/MessageSink.h"
 #include "common/NumericText.h"
 #include "common/PlaylistTables.h"
 #include "common/ProgramServices.h"
 #include "common/ProgramVariables.h"
-#include "common/SearchResultList.h"
 #include "controls/ExplorerTreeView.h"
 #include "platform/core/FontMap.h"
 #include "platform/core/Logging.h"
@@ -20,7 +18,9 @@
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/Pointers.h"
 #include "quorvane/AlbumWindows.h"
-#include "quorvane/MediaModule.h"
+#include "quorvane/core/MediaModule.h"
+#include "sharedwindows/FindFilesWindow.h"
+#include "sharedwindows/SearchResultList.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -14,8 +14,8 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/GraphicControls.h"
 #include "quorvane/AlbumWindows.h"
-#include "quorvane/MediaModule.h"
 #include "quorvane/SharedKeys.h"
+#include "quorvane/core/MediaModule.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

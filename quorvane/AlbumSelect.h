@@ -9,8 +9,8 @@
 // While it is loaded, AlbumIDList holds the keys of its list's entries,
 // position by position.
 #include "controls/BalloonTips.h"
-#include "quorvane/AlbumChoices.h"
 #include "quorvane/PopupDialog.h"
+#include "quorvane/core/AlbumChoices.h"
 
 #include <memory>
 

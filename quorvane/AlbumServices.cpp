@@ -9,10 +9,10 @@
 #include "platform/ui/GraphicControls.h"
 #include "quorvane/AlbumWindows.h"
 #include "quorvane/MainForm.h"
-#include "quorvane/MediaModule.h"
 #include "quorvane/PictureLoading.h"
 #include "quorvane/SharedKeys.h"
 #include "quorvane/Thumbnails.h"
+#include "quorvane/core/MediaModule.h"
 
 #include <QCoreApplication>
 

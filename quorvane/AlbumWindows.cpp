@@ -3,7 +3,6 @@
 #include "common/AssociationMaintenance.h"
 #include "common/FileSearch.h"
 #include "common/MessageSink.h"
-#include "common/SearchResultList.h"
 #include "controls/AudioVideoPlayer.h"
 #include "controls/ExplorerTreeView.h"
 #include "controls/NewImage.h"
@@ -23,11 +22,12 @@
 #include "quorvane/CommandBar.h"
 #include "quorvane/FindFiles.h"
 #include "quorvane/MainForm.h"
-#include "quorvane/MediaModule.h"
 #include "quorvane/SharedKeys.h"
 #include "quorvane/SingleImage.h"
 #include "quorvane/SingleVideo.h"
 #include "quorvane/Thumbnails.h"
+#include "quorvane/core/MediaModule.h"
+#include "sharedwindows/SearchResultList.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

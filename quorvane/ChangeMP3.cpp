@@ -8,7 +8,7 @@
 #include "platform/core/KeyCodes.h"
 #include "platform/core/Twips.h"
 #include "platform/ui/GraphicControls.h"
-#include "quorvane/Id3v1Tag.h"
+#include "quorvane/core/Id3v1Tag.h"
 
 #include <QComboBox>
 #include <QEvent>

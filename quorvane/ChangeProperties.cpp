@@ -8,7 +8,7 @@
 #include "platform/core/Twips.h"
 #include "platform/ui/GraphicControls.h"
 #include "quorvane/AlbumWindows.h"
-#include "quorvane/MediaModule.h"
+#include "quorvane/core/MediaModule.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -10,8 +10,8 @@
 #include "platform/core/Twips.h"
 #include "platform/ui/GraphicControls.h"
 #include "quorvane/AlbumWindows.h"
-#include "quorvane/FileSteps.h"
-#include "quorvane/MediaModule.h"
+#include "quorvane/core/FileSteps.h"
+#include "quorvane/core/MediaModule.h"
 
 #include <QFileInfo>
 #include <QLineEdit>

@@ -22,10 +22,10 @@
 #include "quorvane/AlbumServices.h"
 #include "quorvane/AlbumWindows.h"
 #include "quorvane/MainForm.h"
-#include "quorvane/MediaModule.h"
 #include "quorvane/SharedKeys.h"
-#include "quorvane/ThumbnailLayout.h"
 #include "quorvane/Thumbnails.h"
+#include "quorvane/core/MediaModule.h"
+#include "quorvane/core/ThumbnailLayout.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/GraphicControls.h"
 #include "quorvane/AlbumWindows.h"
-#include "quorvane/MediaModule.h"
+#include "quorvane/core/MediaModule.h"
 
 #include <QPainter>
 #include <QPushButton>

@@ -9,10 +9,10 @@
 #include "platform/core/FontMap.h"
 #include "platform/core/Twips.h"
 #include "quorvane/CommandBar.h"
-#include "quorvane/DisplayPaging.h"
 #include "quorvane/FileCommands.h"
-#include "quorvane/MediaModule.h"
 #include "quorvane/Thumbnails.h"
+#include "quorvane/core/DisplayPaging.h"
+#include "quorvane/core/MediaModule.h"
 
 #include <QFontMetrics>
 #include <QLabel>

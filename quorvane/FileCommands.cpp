@@ -8,9 +8,9 @@
 #include "platform/ui/PictureBox.h"
 #include "quorvane/AlbumWindows.h"
 #include "quorvane/FileOperations.h"
-#include "quorvane/MediaModule.h"
 #include "quorvane/PictureLoading.h"
 #include "quorvane/SharedKeys.h"
+#include "quorvane/core/MediaModule.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 #include "platform/files/Trash.h"
 #include "platform/settings/Settings.h"
 #include "quorvane/AlbumWindows.h"
-#include "quorvane/MediaModule.h"
+#include "quorvane/core/MediaModule.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,11 +1,11 @@
 #pragma once
 // Copy, move and delete of one media file, as the thumbnail window and the
 // picture, video and audio windows call them. Each tells its outcome in
-// ConfirmAnswer (quorvane/MediaModule.h): 6 done or go ahead, 7 nothing
+// ConfirmAnswer (quorvane/core/MediaModule.h): 6 done or go ahead, 7 nothing
 // done (declined, refused or failed), 2 the confirmation closed with Esc.
-// The careful steps below them are quorvane/FileSteps.h, which also holds
+// The careful steps below them are quorvane/core/FileSteps.h, which also holds
 // RandomByteString and XorRandomString.
-#include "quorvane/FileSteps.h"
+#include "quorvane/core/FileSteps.h"
 
 #include <QString>
 

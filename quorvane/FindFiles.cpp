@@ -9,7 +9,7 @@
 #include "common/SearchPlacement.h"
 #include "common/SuitePrograms.h"
 #include "quorvane/AlbumWindows.h"
-#include "quorvane/MediaModule.h"
+#include "quorvane/core/MediaModule.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,10 +1,10 @@
 #pragma once
-// The album program's search window " File Search" (common/FindFilesWindow.h
+// The album program's search window " File Search" (sharedwindows/FindFilesWindow.h
 // with the album's layout and steps): a child window of the main window,
 // centred on it; a chosen result opens in the program's picture, video or
 // audio window, and a CD track in the player program. It moves aside once
 // per run for a result window that opens over it at 0,0.
-#include "common/FindFilesWindow.h"
+#include "sharedwindows/FindFilesWindow.h"
 
 namespace ui {
 class Form;

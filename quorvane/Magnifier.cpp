@@ -5,7 +5,7 @@
 #include "common/ProgramServices.h"
 #include "platform/core/Twips.h"
 #include "platform/ui/PictureBox.h"
-#include "quorvane/MagnifierView.h"
+#include "quorvane/core/MagnifierView.h"
 
 #include <QCursor>
 #include <QGuiApplication>

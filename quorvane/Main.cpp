@@ -19,7 +19,6 @@
 #include "quorvane/FindFiles.h"
 #include "quorvane/Magnifier.h"
 #include "quorvane/MainForm.h"
-#include "quorvane/MediaModule.h"
 #include "quorvane/OptionsEntry.h"
 #include "quorvane/PrinterSetup.h"
 #include "quorvane/RenameFile.h"
@@ -31,6 +30,7 @@
 #include "quorvane/SlideshowController.h"
 #include "quorvane/Target.h"
 #include "quorvane/Thumbnails.h"
+#include "quorvane/core/MediaModule.h"
 
 #include <QApplication>
 #include <QMessageBox>

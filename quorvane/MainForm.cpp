@@ -18,8 +18,8 @@
 #include "platform/settings/Settings.h"
 #include "quorvane/AlbumWindows.h"
 #include "quorvane/FileOperations.h"
-#include "quorvane/MainPlacement.h"
-#include "quorvane/MediaModule.h"
+#include "quorvane/core/MainPlacement.h"
+#include "quorvane/core/MediaModule.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 // The main window's layout keeping: the resize timer's tick, the reaction
 // to a changed work area, the rebuild and the child windows' placement.
 #include "quorvane/AlbumWindows.h"
-#include "quorvane/LayoutRebuild.h"
 #include "quorvane/MainForm.h"
-#include "quorvane/MediaModule.h"
+#include "quorvane/core/LayoutRebuild.h"
+#include "quorvane/core/MediaModule.h"
 
 #include "common/ProgramVariables.h"
 #include "common/frmAbout.h"

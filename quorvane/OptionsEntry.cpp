@@ -12,9 +12,9 @@
 #include "controls/UpDown.h"
 #include "platform/core/Twips.h"
 #include "quorvane/AlbumWindows.h"
-#include "quorvane/MediaModule.h"
-#include "quorvane/OptionsTexts.h"
 #include "quorvane/SharedKeys.h"
+#include "quorvane/core/MediaModule.h"
+#include "quorvane/core/OptionsTexts.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

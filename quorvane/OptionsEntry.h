@@ -8,7 +8,7 @@
 // window shows them and turns clicks and typing into the model's calls.
 #include "controls/BalloonTips.h"
 #include "platform/ui/Form.h"
-#include "quorvane/OptionsModel.h"
+#include "quorvane/core/OptionsModel.h"
 
 #include <array>
 

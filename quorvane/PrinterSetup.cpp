@@ -13,10 +13,10 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Pointers.h"
 #include "quorvane/AlbumWindows.h"
-#include "quorvane/MediaModule.h"
 #include "quorvane/NumberBox.h"
 #include "quorvane/PictureLoading.h"
-#include "quorvane/PrintLayout.h"
+#include "quorvane/core/MediaModule.h"
+#include "quorvane/core/PrintLayout.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -11,9 +11,9 @@
 #include "platform/core/Logging.h"
 #include "platform/core/Twips.h"
 #include "quorvane/AlbumWindows.h"
-#include "quorvane/FileSteps.h"
-#include "quorvane/MediaModule.h"
 #include "quorvane/Thumbnails.h"
+#include "quorvane/core/FileSteps.h"
+#include "quorvane/core/MediaModule.h"
 
 #include <QLineEdit>
 #include <QMdiSubWindow>

@@ -11,9 +11,9 @@
 #include "platform/ui/PictureBox.h"
 #include "quorvane/AlbumWindows.h"
 #include "quorvane/DeleteVerify.h"
-#include "quorvane/MediaModule.h"
 #include "quorvane/PictureLoading.h"
 #include "quorvane/Thumbnails.h"
+#include "quorvane/core/MediaModule.h"
 
 #include <QPainter>
 #include <QPushButton>

@@ -8,8 +8,8 @@
 #include "platform/settings/Settings.h"
 #include "quorvane/AlbumWindows.h"
 #include "quorvane/CommandBar.h"
-#include "quorvane/MediaModule.h"
 #include "quorvane/SharedKeys.h"
+#include "quorvane/core/MediaModule.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

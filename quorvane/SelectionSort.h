@@ -6,7 +6,7 @@
 // window shows them and writes the five settings on Save.
 #include "controls/BalloonTips.h"
 #include "platform/ui/Form.h"
-#include "quorvane/SelectionSortModel.h"
+#include "quorvane/core/SelectionSortModel.h"
 
 #include <array>
 

@@ -8,7 +8,7 @@
 #include "platform/ui/Form.h"
 #include "quorvane/AlbumWindows.h"
 #include "quorvane/MainForm.h"
-#include "quorvane/MediaModule.h"
+#include "quorvane/core/MediaModule.h"
 
 #include <QPointer>
 

@@ -11,11 +11,11 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/PictureBox.h"
-#include "quorvane/MediaModule.h"
-#include "quorvane/PictureFit.h"
 #include "quorvane/PictureLoading.h"
-#include "quorvane/PrintLayout.h"
 #include "quorvane/SlideshowController.h"
+#include "quorvane/core/MediaModule.h"
+#include "quorvane/core/PictureFit.h"
+#include "quorvane/core/PrintLayout.h"
 
 #include <QLineEdit>
 

@@ -3,7 +3,7 @@
 #include "common/ProgramVariables.h"
 #include "controls/AudioVideoPlayer.h"
 #include "platform/core/Twips.h"
-#include "quorvane/MediaModule.h"
+#include "quorvane/core/MediaModule.h"
 
 namespace quorvane {
 

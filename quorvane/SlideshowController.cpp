@@ -9,11 +9,11 @@
 #include "platform/core/Twips.h"
 #include "platform/ui/GraphicControls.h"
 #include "quorvane/AlbumWindows.h"
-#include "quorvane/DisplayPaging.h"
-#include "quorvane/MediaModule.h"
 #include "quorvane/NumberBox.h"
 #include "quorvane/SingleImage.h"
 #include "quorvane/Thumbnails.h"
+#include "quorvane/core/DisplayPaging.h"
+#include "quorvane/core/MediaModule.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>

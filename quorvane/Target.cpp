@@ -9,9 +9,9 @@
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/PictureBox.h"
 #include "quorvane/AlbumWindows.h"
-#include "quorvane/MediaModule.h"
-#include "quorvane/PictureFit.h"
 #include "quorvane/PictureLoading.h"
+#include "quorvane/core/MediaModule.h"
+#include "quorvane/core/PictureFit.h"
 
 #include <QMdiSubWindow>
 #include <QPainter>

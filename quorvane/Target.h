@@ -6,7 +6,7 @@
 // counted as "Hits: n of m"; New Game starts again. A picture that cannot
 // be read gives the invalid-picture image to play on.
 #include "platform/ui/Form.h"
-#include "quorvane/TargetGame.h"
+#include "quorvane/core/TargetGame.h"
 
 #include <QImage>
 #include <memory>

@@ -12,8 +12,8 @@
 #include "platform/core/FontMap.h"
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/PictureBox.h"
-#include "quorvane/MediaModule.h"
 #include "quorvane/PictureLoading.h"
+#include "quorvane/core/MediaModule.h"
 
 #include <QDir>
 #include <QPainter>

@@ -13,8 +13,8 @@
 // the scroll bars).
 #include "controls/BalloonTips.h"
 #include "platform/ui/Form.h"
-#include "quorvane/FileMenu.h"
-#include "quorvane/ThumbnailLists.h"
+#include "quorvane/core/FileMenu.h"
+#include "quorvane/core/ThumbnailLists.h"
 
 #include <QImage>
 #include <QRect>

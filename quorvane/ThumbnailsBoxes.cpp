@@ -6,9 +6,9 @@
 #include "platform/settings/Settings.h"
 #include "quorvane/AlbumWindows.h"
 #include "quorvane/CommandBar.h"
-#include "quorvane/MediaModule.h"
-#include "quorvane/ThumbnailLayout.h"
 #include "quorvane/Thumbnails.h"
+#include "quorvane/core/MediaModule.h"
+#include "quorvane/core/ThumbnailLayout.h"
 
 #include <QApplication>
 #include <QEvent>

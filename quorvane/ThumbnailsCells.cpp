@@ -12,8 +12,8 @@
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/PictureBox.h"
 #include "quorvane/AlbumWindows.h"
-#include "quorvane/MediaModule.h"
 #include "quorvane/Thumbnails.h"
+#include "quorvane/core/MediaModule.h"
 
 #include <QAction>
 #include <QApplication>

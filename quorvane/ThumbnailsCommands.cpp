@@ -10,9 +10,9 @@
 #include "quorvane/AlbumWindows.h"
 #include "quorvane/CommandBar.h"
 #include "quorvane/FileCommands.h"
-#include "quorvane/MediaModule.h"
-#include "quorvane/ThumbnailLayout.h"
 #include "quorvane/Thumbnails.h"
+#include "quorvane/core/MediaModule.h"
+#include "quorvane/core/ThumbnailLayout.h"
 
 #include <QPointer>
 #include <QRect>

@@ -14,8 +14,8 @@
 #include "quorvane/AlbumWindows.h"
 #include "quorvane/CommandBar.h"
 #include "quorvane/MainForm.h"
-#include "quorvane/MediaModule.h"
 #include "quorvane/Thumbnails.h"
+#include "quorvane/core/MediaModule.h"
 
 #include <QDir>
 #include <QFileInfo>

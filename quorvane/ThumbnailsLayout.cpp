@@ -10,9 +10,9 @@
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/PictureBox.h"
 #include "quorvane/AlbumWindows.h"
-#include "quorvane/MediaModule.h"
-#include "quorvane/ThumbnailLayout.h"
 #include "quorvane/Thumbnails.h"
+#include "quorvane/core/MediaModule.h"
+#include "quorvane/core/ThumbnailLayout.h"
 
 namespace {
 

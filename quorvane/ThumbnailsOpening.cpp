@@ -7,8 +7,8 @@
 #include "common/ProgramVariables.h"
 #include "common/SuitePrograms.h"
 #include "quorvane/AlbumWindows.h"
-#include "quorvane/MediaModule.h"
 #include "quorvane/Thumbnails.h"
+#include "quorvane/core/MediaModule.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -9,8 +9,8 @@
 #include "controls/ThumbnailScroll.h"
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/PictureBox.h"
-#include "quorvane/MediaModule.h"
 #include "quorvane/Thumbnails.h"
+#include "quorvane/core/MediaModule.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -6,14 +6,14 @@
 #include "common/PlaylistTables.h"
 #include "common/ProgramVariables.h"
 #include "platform/settings/Settings.h"
-#include "tessivo/AlarmSchedule.h"
-#include "tessivo/Clock.h"
 #include "tessivo/FormFrame.h"
 #include "tessivo/PlayerPictures.h"
-#include "tessivo/SleepTimerLogic.h"
-#include "tessivo/TessivoModule.h"
 #include "tessivo/VolumeMessage.h"
 #include "tessivo/WindowParts.h"
+#include "tessivo/core/AlarmSchedule.h"
+#include "tessivo/core/Clock.h"
+#include "tessivo/core/SleepTimerLogic.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 // once-a-second check keeps running. AlarmClock.cpp holds the window and
 // its editing, AlarmRinging.cpp what happens when the alarm comes, the
 // snooze and the reset. The rules that need no window are
-// tessivo/AlarmSchedule.h.
+// tessivo/core/AlarmSchedule.h.
 #include "platform/media/SoundLoop.h"
 #include "tessivo/ClockFrame.h"
 #include "tessivo/PlayerWindows.h"

@@ -12,11 +12,11 @@
 #include "platform/files/FileSystemObject.h"
 #include "platform/settings/Settings.h"
 #include "tessivo/AlarmClock.h"
-#include "tessivo/AlarmSchedule.h"
-#include "tessivo/Clock.h"
-#include "tessivo/SleepTimerLogic.h"
-#include "tessivo/TessivoLogging.h"
-#include "tessivo/TessivoModule.h"
+#include "tessivo/core/AlarmSchedule.h"
+#include "tessivo/core/Clock.h"
+#include "tessivo/core/SleepTimerLogic.h"
+#include "tessivo/core/TessivoLogging.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QCoreApplication>
 #include <QFile>

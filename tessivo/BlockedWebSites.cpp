@@ -8,10 +8,10 @@
 #include "platform/core/Twips.h"
 #include "platform/ui/GraphicControls.h"
 #include "tessivo/Browser.h"
-#include "tessivo/BrowserLists.h"
 #include "tessivo/FormRoutines.h"
-#include "tessivo/TessivoModule.h"
 #include "tessivo/WindowParts.h"
+#include "tessivo/core/BrowserLists.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QAction>
 #include <QCheckBox>

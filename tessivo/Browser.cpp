@@ -14,15 +14,15 @@
 #include "platform/ui/Pointers.h"
 #include "tessivo/BrowserAddLink.h"
 #include "tessivo/BrowserExtras.h"
-#include "tessivo/BrowserLayout.h"
 #include "tessivo/BrowserPictures.h"
 #include "tessivo/FindOnPage.h"
 #include "tessivo/FormRoutines.h"
 #include "tessivo/Menu.h"
-#include "tessivo/TessivoLogging.h"
-#include "tessivo/TessivoModule.h"
 #include "tessivo/WebPage.h"
 #include "tessivo/WebTabStrip.h"
+#include "tessivo/core/BrowserLayout.h"
+#include "tessivo/core/TessivoLogging.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QCheckBox>
 #include <QComboBox>

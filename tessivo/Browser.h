@@ -3,20 +3,20 @@
 // toolbar, the saved-links row, the address row, the page tabs and the
 // status row. Closing it only hides it (its pages stay); it unloads when
 // the program ends. The tabs, the lists and the address rules are the
-// GUI-free core (tessivo/BrowserTabs.h, BrowserLists.h, AddressRules.h),
+// GUI-free core (tessivo/core/BrowserTabs.h, BrowserLists.h, AddressRules.h),
 // which reaches the controls through the window's BrowserChrome.
 //
 // Split by concern: Browser.cpp (controls, load, placement, layout,
 // activation, closing, the chrome), BrowserKeys.cpp, BrowserMenus.cpp (the
 // menus and the toolbar), BrowserLinks.cpp (the address box and the saved
-// links). The arithmetic of the layout is tessivo/BrowserLayout.h.
+// links). The arithmetic of the layout is tessivo/core/BrowserLayout.h.
 #include "controls/BalloonTips.h"
 #include "platform/ui/Form.h"
-#include "tessivo/AddressRules.h"
-#include "tessivo/BrowserChrome.h"
-#include "tessivo/BrowserLists.h"
-#include "tessivo/BrowserTabs.h"
 #include "tessivo/PlayerWindows.h"
+#include "tessivo/core/AddressRules.h"
+#include "tessivo/core/BrowserChrome.h"
+#include "tessivo/core/BrowserLists.h"
+#include "tessivo/core/BrowserTabs.h"
 
 #include <QImage>
 #include <QPointer>

@@ -9,8 +9,8 @@
 #include "platform/ui/GraphicControls.h"
 #include "tessivo/Browser.h"
 #include "tessivo/FormRoutines.h"
-#include "tessivo/TessivoModule.h"
 #include "tessivo/WindowParts.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QEvent>
 #include <QLineEdit>

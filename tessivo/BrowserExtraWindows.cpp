@@ -7,10 +7,10 @@
 #include "platform/ui/Pointers.h"
 #include "tessivo/BlockedWebSites.h"
 #include "tessivo/Browser.h"
-#include "tessivo/BrowserTabs.h"
 #include "tessivo/CleanUp.h"
-#include "tessivo/ConnectionReport.h"
 #include "tessivo/FormRoutines.h"
+#include "tessivo/core/BrowserTabs.h"
+#include "tessivo/core/ConnectionReport.h"
 
 #include <QComboBox>
 #include <QLabel>

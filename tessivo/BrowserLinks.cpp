@@ -4,7 +4,7 @@
 #include "controls/AutoComplete.h"
 #include "tessivo/Browser.h"
 #include "tessivo/BrowserAddLink.h"
-#include "tessivo/PageView.h"
+#include "tessivo/core/PageView.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -12,11 +12,11 @@
 #include "tessivo/FindOnPage.h"
 #include "tessivo/FormRoutines.h"
 #include "tessivo/InternetOptions.h"
-#include "tessivo/TessivoLogging.h"
-#include "tessivo/TessivoModule.h"
 #include "tessivo/WebPage.h"
 #include "tessivo/WebTabStrip.h"
 #include "tessivo/WindowParts.h"
+#include "tessivo/core/TessivoLogging.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QAction>
 #include <QCheckBox>

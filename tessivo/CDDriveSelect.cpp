@@ -8,8 +8,8 @@
 #include "platform/files/FileSystemObject.h"
 #include "platform/ui/GraphicControls.h"
 #include "tessivo/FormRoutines.h"
-#include "tessivo/TessivoModule.h"
 #include "tessivo/WindowParts.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -11,9 +11,9 @@
 #include "platform/core/KeyCodes.h"
 #include "platform/core/Twips.h"
 #include "platform/ui/GraphicControls.h"
-#include "tessivo/CdTitleLayout.h"
 #include "tessivo/FormRoutines.h"
 #include "tessivo/WindowParts.h"
+#include "tessivo/core/CdTitleLayout.h"
 
 #include <QApplication>
 #include <QComboBox>

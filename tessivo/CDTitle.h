@@ -7,9 +7,9 @@
 // Cancel, Esc and the close box store nothing. The window stays on top of
 // all windows while it is open.
 #include "platform/ui/Form.h"
-#include "tessivo/CdTitleEdit.h"
 #include "tessivo/OwnedWindow.h"
 #include "tessivo/PlayerWindows.h"
+#include "tessivo/core/CdTitleEdit.h"
 
 #include <memory>
 

@@ -3,9 +3,9 @@
 #include "controls/AutoComplete.h"
 #include "tessivo/Browser.h"
 #include "tessivo/BrowserProfile.h"
-#include "tessivo/BrowserTabs.h"
-#include "tessivo/TessivoLogging.h"
 #include "tessivo/WebPage.h"
+#include "tessivo/core/BrowserTabs.h"
+#include "tessivo/core/TessivoLogging.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -8,13 +8,13 @@
 #include "platform/core/KeyCodes.h"
 #include "platform/core/Twips.h"
 #include "platform/settings/Settings.h"
-#include "tessivo/Clock.h"
-#include "tessivo/ClockFrameLogic.h"
 #include "tessivo/FormFrame.h"
 #include "tessivo/FormRoutines.h"
 #include "tessivo/Menu.h"
 #include "tessivo/PlayerPictures.h"
-#include "tessivo/TessivoModule.h"
+#include "tessivo/core/Clock.h"
+#include "tessivo/core/ClockFrameLogic.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QFontMetrics>
 #include <QFrame>

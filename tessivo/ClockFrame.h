@@ -5,7 +5,7 @@
 // text moves from right to left, balloon tips, a button that opens the
 // playlist chooser, and the same placement and keys. Each window gives its
 // own values (ClockFrame::Values) and its controls; the arithmetic is
-// tessivo/ClockFrameLogic.h.
+// tessivo/core/ClockFrameLogic.h.
 #include "controls/BalloonTips.h"
 #include "platform/core/Colours.h"
 #include "platform/settings/SettingKeys.h"

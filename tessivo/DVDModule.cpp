@@ -6,8 +6,8 @@
 #include "common/ProgramVariables.h"
 #include "tessivo/DVDTitle.h"
 #include "tessivo/DvdControl.h"
-#include "tessivo/TessivoLogging.h"
-#include "tessivo/TessivoModule.h"
+#include "tessivo/core/TessivoLogging.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QPointer>
 

@@ -5,8 +5,8 @@
 #include "platform/core/FontMap.h"
 #include "tessivo/DVDModule.h"
 #include "tessivo/FormRoutines.h"
-#include "tessivo/TessivoModule.h"
 #include "tessivo/WindowParts.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -3,7 +3,6 @@
 #include "common/CDAudio.h"
 #include "common/Paths.h"
 #include "common/ProgramVariables.h"
-#include "common/SearchResultList.h"
 #include "controls/WorkAreaInfo.h"
 #include "platform/core/KeyCodes.h"
 #include "platform/core/Twips.h"
@@ -11,10 +10,11 @@
 #include "platform/media/CdDevice.h"
 #include "platform/media/MciStrings.h"
 #include "platform/settings/Settings.h"
-#include "tessivo/FindFilesPlacement.h"
+#include "sharedwindows/SearchResultList.h"
 #include "tessivo/FormRoutines.h"
 #include "tessivo/Menu.h"
-#include "tessivo/TessivoModule.h"
+#include "tessivo/core/FindFilesPlacement.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QCoreApplication>
 #include <QDir>

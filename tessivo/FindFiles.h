@@ -1,12 +1,12 @@
 #pragma once
-// The player program's search window " Media Search" (common/FindFilesWindow.h
+// The player program's search window " Media Search" (sharedwindows/FindFilesWindow.h
 // with the player's layout and steps): a window of its own, centred in the
 // work area or at its stored place; a chosen file goes to the program's
 // command dispatch (Menu::TestCommandLine), a CD track to the CD player.
 // Once per run it moves out of the way of the window that opened for a
 // result. It is loaded once per run and afterwards only hidden and shown.
-#include "common/FindFilesWindow.h"
 #include "common/SearchPlacement.h"
+#include "sharedwindows/FindFilesWindow.h"
 #include "tessivo/PlayerWindows.h"
 
 #include <memory>

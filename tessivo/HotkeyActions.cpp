@@ -5,7 +5,7 @@
 #include "controls/NewSlider.h"
 #include "tessivo/PlayerWindows.h"
 #include "tessivo/SingleAudio.h"
-#include "tessivo/TessivoModule.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QCoreApplication>
 

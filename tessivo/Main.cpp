@@ -12,12 +12,12 @@
 #include "tessivo/BrowserExtraWindows.h"
 #include "tessivo/BrowserProfile.h"
 #include "tessivo/HotkeyActions.h"
-#include "tessivo/LaunchCommand.h"
 #include "tessivo/Menu.h"
 #include "tessivo/PlayerWindows.h"
-#include "tessivo/TessivoModule.h"
 #include "tessivo/TessivoServices.h"
 #include "tessivo/TessivoWindows.h"
+#include "tessivo/core/LaunchCommand.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QApplication>
 #include <QDBusConnection>

@@ -24,9 +24,9 @@
 #include "tessivo/FormRoutines.h"
 #include "tessivo/MessageRouting.h"
 #include "tessivo/PlayerWindows.h"
-#include "tessivo/TessivoLogging.h"
-#include "tessivo/TessivoModule.h"
 #include "tessivo/TrayIcon.h"
+#include "tessivo/core/TessivoLogging.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QAction>
 #include <QCoreApplication>

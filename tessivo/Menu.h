@@ -124,7 +124,7 @@ public:
     // The first opening of the browser from the tray focuses its address box.
     bool BrowserFocusPending = true;
 
-    // Acts on MediaCommand by the command grammar (tessivo/LaunchCommand.h).
+    // Acts on MediaCommand by the command grammar (tessivo/core/LaunchCommand.h).
     void TestCommandLine();
 
     // Sets every tray item's enabled and checked state from what is there

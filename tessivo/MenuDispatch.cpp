@@ -7,12 +7,12 @@
 #include "common/SuitePrograms.h"
 #include "platform/presence/Presence.h"
 #include "platform/settings/Settings.h"
-#include "tessivo/CdDriveTest.h"
-#include "tessivo/LaunchCommand.h"
 #include "tessivo/Menu.h"
 #include "tessivo/PlayerWindows.h"
-#include "tessivo/TessivoLogging.h"
-#include "tessivo/TessivoModule.h"
+#include "tessivo/core/CdDriveTest.h"
+#include "tessivo/core/LaunchCommand.h"
+#include "tessivo/core/TessivoLogging.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QAction>
 #include <QCoreApplication>

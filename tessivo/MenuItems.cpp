@@ -6,7 +6,7 @@
 #include "platform/files/FileSystemObject.h"
 #include "tessivo/Menu.h"
 #include "tessivo/PlayerWindows.h"
-#include "tessivo/TessivoModule.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QAction>
 

@@ -17,8 +17,8 @@
 #include "platform/settings/Settings.h"
 #include "tessivo/Menu.h"
 #include "tessivo/PlayerWindows.h"
-#include "tessivo/TessivoLogging.h"
-#include "tessivo/TessivoModule.h"
+#include "tessivo/core/TessivoLogging.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QAction>
 #include <QApplication>

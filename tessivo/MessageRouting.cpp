@@ -8,7 +8,7 @@
 #include "platform/ui/Form.h"
 #include "tessivo/PlayerActions.h"
 #include "tessivo/PlayerWindows.h"
-#include "tessivo/TessivoModule.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QEvent>
 #include <QPointer>

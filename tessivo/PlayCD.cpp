@@ -14,7 +14,6 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/PictureBox.h"
-#include "tessivo/CdPlayerLogic.h"
 #include "tessivo/FormFrame.h"
 #include "tessivo/FormRoutines.h"
 #include "tessivo/MessageRouting.h"
@@ -22,9 +21,10 @@
 #include "tessivo/PlayerPictures.h"
 #include "tessivo/PlaylistGrid.h"
 #include "tessivo/SongNotice.h"
-#include "tessivo/TessivoModule.h"
 #include "tessivo/VolumeDisplay.h"
 #include "tessivo/WindowParts.h"
+#include "tessivo/core/CdPlayerLogic.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QCheckBox>
 #include <QPushButton>

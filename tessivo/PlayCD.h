@@ -10,18 +10,18 @@
 // closing, the face), PlayCDLoading.cpp (LoadAudio, LoadDisc,
 // IdentifyDisc), PlayCDPlaying.cpp (starting tracks, the timers, the
 // buttons, the sliders, the ticks and the options). The rules that need no
-// window are tessivo/CdPlayerLogic.h.
+// window are tessivo/core/CdPlayerLogic.h.
 //
 // The window keeps the key and identity of the disc it loaded: its writes
 // and the title editor use them, not the program-wide current-disc
 // variables, which another window's disc walk may have moved.
 #include "controls/BalloonTips.h"
 #include "platform/ui/Form.h"
-#include "tessivo/AudioPlaylistLogic.h"
-#include "tessivo/CdTitleEdit.h"
 #include "tessivo/OwnedWindow.h"
 #include "tessivo/PlayerParts.h"
 #include "tessivo/PlayerWindows.h"
+#include "tessivo/core/AudioPlaylistLogic.h"
+#include "tessivo/core/CdTitleEdit.h"
 
 #include <array>
 #include <memory>

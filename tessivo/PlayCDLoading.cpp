@@ -14,8 +14,8 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/Pointers.h"
-#include "tessivo/CdPlayerLogic.h"
 #include "tessivo/PlayCD.h"
+#include "tessivo/core/CdPlayerLogic.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -13,12 +13,12 @@
 #include "platform/media/MciStrings.h"
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/PictureBox.h"
-#include "tessivo/CdPlayerLogic.h"
 #include "tessivo/PlayCD.h"
 #include "tessivo/PlayerParts.h"
 #include "tessivo/PlaylistGrid.h"
 #include "tessivo/SongNotice.h"
 #include "tessivo/VolumeDisplay.h"
+#include "tessivo/core/CdPlayerLogic.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

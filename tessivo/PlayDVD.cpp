@@ -15,9 +15,9 @@
 #include "tessivo/FormRoutines.h"
 #include "tessivo/Menu.h"
 #include "tessivo/PlayerPictures.h"
-#include "tessivo/TessivoModule.h"
 #include "tessivo/VolumeDisplay.h"
 #include "tessivo/WindowParts.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QAction>
 #include <QApplication>

@@ -12,8 +12,8 @@
 #include "tessivo/DvdButtonState.h"
 #include "tessivo/DvdControl.h"
 #include "tessivo/PlayDVD.h"
-#include "tessivo/TessivoModule.h"
 #include "tessivo/VolumeDisplay.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -13,8 +13,8 @@
 #include "platform/ui/Pointers.h"
 #include "tessivo/FormRoutines.h"
 #include "tessivo/Menu.h"
-#include "tessivo/TessivoModule.h"
 #include "tessivo/WindowParts.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>

@@ -2,15 +2,15 @@
 // The video playlist window " Video Playlist": lists the entries of the
 // video playlist CurrentPlaylistID names, plays them in the video window by
 // one of four play-sequence options (the rules of
-// tessivo/AudioPlaylistLogic.h), lets the user tick entries for the option
+// tessivo/core/AudioPlaylistLogic.h), lets the user tick entries for the option
 // that plays ticked entries only, jump to any entry, switch to another
 // playlist or change this one in the playlist editor.
 #include "controls/BalloonTips.h"
 #include "platform/ui/Form.h"
-#include "tessivo/AudioPlaylistLogic.h"
 #include "tessivo/OwnedWindow.h"
 #include "tessivo/PlayerWindows.h"
 #include "tessivo/PlaylistGrid.h"
+#include "tessivo/core/AudioPlaylistLogic.h"
 
 #include <QList>
 #include <array>

@@ -7,7 +7,6 @@
 #include "common/MsgBoxEnhanced.h"
 #include "common/PlaylistTables.h"
 #include "common/ProgramVariables.h"
-#include "common/SearchResultList.h"
 #include "common/SettingValues.h"
 #include "controls/ExplorerTreeView.h"
 #include "controls/Headings.h"
@@ -18,11 +17,12 @@
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Pointers.h"
+#include "sharedwindows/SearchResultList.h"
 #include "tessivo/FormRoutines.h"
 #include "tessivo/Menu.h"
-#include "tessivo/PlaylistEditorLogic.h"
-#include "tessivo/TessivoModule.h"
 #include "tessivo/WindowParts.h"
+#include "tessivo/core/PlaylistEditorLogic.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -9,13 +9,13 @@
 // PlayList2Search.cpp (search, stop, choices, found list),
 // PlayList2Entries.cpp (the playlist: choosing and loading, adding and
 // dropping, order, removing, the options and saving). The rules that need
-// no window are tessivo/PlaylistEditorLogic.h and tessivo/PlaylistEntries.h.
+// no window are tessivo/core/PlaylistEditorLogic.h and tessivo/core/PlaylistEntries.h.
 #include "controls/BalloonTips.h"
 #include "platform/ui/Form.h"
 #include "tessivo/OwnedWindow.h"
 #include "tessivo/PlayerWindows.h"
-#include "tessivo/PlaylistEntries.h"
-#include "tessivo/PlaylistNameList.h"
+#include "tessivo/core/PlaylistEntries.h"
+#include "tessivo/core/PlaylistNameList.h"
 
 #include <QStringList>
 #include <memory>

@@ -6,15 +6,15 @@
 #include "common/Paths.h"
 #include "common/PlaylistTables.h"
 #include "common/ProgramVariables.h"
-#include "common/SearchResultList.h"
 #include "platform/core/Twips.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/Pointers.h"
+#include "sharedwindows/SearchResultList.h"
 #include "tessivo/CopyMessage.h"
 #include "tessivo/FormRoutines.h"
 #include "tessivo/PlayList2.h"
-#include "tessivo/TessivoModule.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,17 +5,17 @@
 #include "common/MsgBoxEnhanced.h"
 #include "common/PathShortening.h"
 #include "common/ProgramVariables.h"
-#include "common/SearchResultList.h"
 #include "controls/ExplorerTreeView.h"
 #include "platform/core/Twips.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Pointers.h"
+#include "sharedwindows/SearchResultList.h"
 #include "tessivo/PlayList2.h"
-#include "tessivo/PlaylistEditorLogic.h"
-#include "tessivo/TessivoLogging.h"
-#include "tessivo/TessivoModule.h"
+#include "tessivo/core/PlaylistEditorLogic.h"
+#include "tessivo/core/TessivoLogging.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QCheckBox>
 #include <QComboBox>

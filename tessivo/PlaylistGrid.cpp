@@ -4,8 +4,8 @@
 #include "common/Paths.h"
 #include "controls/DarkGrid.h"
 #include "platform/ui/SurfaceWidget.h"
-#include "tessivo/AudioPlaylistLogic.h"
 #include "tessivo/WindowParts.h"
+#include "tessivo/core/AudioPlaylistLogic.h"
 
 #include <QPushButton>
 #include <QRadioButton>

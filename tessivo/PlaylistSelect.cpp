@@ -11,8 +11,8 @@
 #include "platform/ui/GraphicControls.h"
 #include "tessivo/FormRoutines.h"
 #include "tessivo/Menu.h"
-#include "tessivo/TessivoModule.h"
 #include "tessivo/WindowParts.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QColor>
 #include <QComboBox>

@@ -9,7 +9,7 @@
 #include "platform/ui/Form.h"
 #include "tessivo/OwnedWindow.h"
 #include "tessivo/PlayerWindows.h"
-#include "tessivo/PlaylistNameList.h"
+#include "tessivo/core/PlaylistNameList.h"
 
 #include <memory>
 

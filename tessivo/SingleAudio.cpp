@@ -21,9 +21,9 @@
 #include "tessivo/PlayerParts.h"
 #include "tessivo/PlayerPictures.h"
 #include "tessivo/SongNotice.h"
-#include "tessivo/TessivoModule.h"
 #include "tessivo/VolumeDisplay.h"
 #include "tessivo/WindowParts.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -10,14 +10,14 @@
 // loading, keys, closing), SingleAudioPlaylist.cpp (the song list, the
 // sequence, loading a song), SingleAudioTransport.cpp (transport, position,
 // volume and continuous play). The rules that need no window are
-// tessivo/AudioPlaylistLogic.h.
+// tessivo/core/AudioPlaylistLogic.h.
 #include "controls/BalloonTips.h"
 #include "platform/ui/Form.h"
-#include "tessivo/AudioPlaylistLogic.h"
 #include "tessivo/OwnedWindow.h"
 #include "tessivo/PlayerParts.h"
 #include "tessivo/PlayerWindows.h"
 #include "tessivo/PlaylistGrid.h"
+#include "tessivo/core/AudioPlaylistLogic.h"
 
 #include <QList>
 #include <QPointer>

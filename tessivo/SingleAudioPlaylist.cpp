@@ -19,7 +19,7 @@
 #include "tessivo/PlaylistGrid.h"
 #include "tessivo/SingleAudio.h"
 #include "tessivo/SongNotice.h"
-#include "tessivo/TessivoModule.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QCoreApplication>
 #include <QPushButton>

@@ -14,10 +14,10 @@
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Pointers.h"
-#include "tessivo/DisplayFit.h"
 #include "tessivo/FormRoutines.h"
-#include "tessivo/TessivoModule.h"
 #include "tessivo/WindowParts.h"
+#include "tessivo/core/DisplayFit.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QCoreApplication>
 #include <QImageReader>

@@ -9,13 +9,13 @@
 #include "platform/core/Twips.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/GraphicControls.h"
-#include "tessivo/DisplayFit.h"
 #include "tessivo/FormRoutines.h"
 #include "tessivo/PlayerParts.h"
 #include "tessivo/PlayerPictures.h"
-#include "tessivo/TessivoModule.h"
 #include "tessivo/VolumeDisplay.h"
 #include "tessivo/WindowParts.h"
+#include "tessivo/core/DisplayFit.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -10,7 +10,7 @@
 // Split by concern: SingleVideo.cpp (controls, load, activation, keys,
 // closing, the face), SingleVideoPlayback.cpp (loading a file, sizing to
 // the movie, transport, position, volume and continuous play). The
-// arithmetic is tessivo/DisplayFit.h.
+// arithmetic is tessivo/core/DisplayFit.h.
 #include "controls/BalloonTips.h"
 #include "platform/ui/Form.h"
 #include "tessivo/OwnedWindow.h"

@@ -12,11 +12,11 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/Pointers.h"
-#include "tessivo/DisplayFit.h"
 #include "tessivo/FormRoutines.h"
 #include "tessivo/SingleVideo.h"
-#include "tessivo/TessivoModule.h"
 #include "tessivo/VolumeDisplay.h"
+#include "tessivo/core/DisplayFit.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -10,9 +10,9 @@
 #include "tessivo/Menu.h"
 #include "tessivo/PlayerWindows.h"
 #include "tessivo/ProgramExit.h"
-#include "tessivo/SleepTimerLogic.h"
-#include "tessivo/TessivoLogging.h"
-#include "tessivo/TessivoModule.h"
+#include "tessivo/core/SleepTimerLogic.h"
+#include "tessivo/core/TessivoLogging.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QAction>
 #include <QApplication>

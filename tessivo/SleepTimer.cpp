@@ -11,14 +11,14 @@
 #include "platform/core/KeyCodes.h"
 #include "platform/files/FileSystemObject.h"
 #include "platform/settings/Settings.h"
-#include "tessivo/Clock.h"
 #include "tessivo/FormRoutines.h"
 #include "tessivo/Menu.h"
 #include "tessivo/PlayerPictures.h"
 #include "tessivo/SleepExecute.h"
-#include "tessivo/SleepTimerLogic.h"
-#include "tessivo/TessivoModule.h"
 #include "tessivo/WindowParts.h"
+#include "tessivo/core/Clock.h"
+#include "tessivo/core/SleepTimerLogic.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QAction>
 #include <QButtonGroup>

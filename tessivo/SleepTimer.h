@@ -3,9 +3,9 @@
 // that starts music or a DVD and, after the chosen minutes, hands over to
 // the last minute's countdown (tessivo/SleepExecute.h), which stops the
 // players and shuts the computer down when asked. The timer runs only
-// while the window is loaded; it counts by the clock (tessivo/Clock.h), so
+// while the window is loaded; it counts by the clock (tessivo/core/Clock.h), so
 // a clock put forward or a machine that slept still ends it. The rules
-// that need no window are tessivo/SleepTimerLogic.h.
+// that need no window are tessivo/core/SleepTimerLogic.h.
 #include "tessivo/ClockFrame.h"
 #include "tessivo/PlayerWindows.h"
 

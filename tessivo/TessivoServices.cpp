@@ -5,7 +5,7 @@
 #include "platform/ui/Form.h"
 #include "tessivo/Menu.h"
 #include "tessivo/MessageRouting.h"
-#include "tessivo/TessivoModule.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QAction>
 

@@ -4,7 +4,7 @@
 // events. Only the page's own document is reported (the engine tells no
 // frame completions); a new window is asked for with the address it is to
 // show, so that a refused one loads nothing.
-#include "tessivo/PageView.h"
+#include "tessivo/core/PageView.h"
 
 #include <QPointer>
 #include <QWebEnginePage>

@@ -1,7 +1,7 @@
 #include "tessivo/WebTabStrip.h"
 
 #include "platform/core/Twips.h"
-#include "tessivo/BrowserTabs.h"
+#include "tessivo/core/BrowserTabs.h"
 
 #include <QCursor>
 #include <QMouseEvent>

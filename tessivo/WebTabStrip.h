@@ -3,7 +3,7 @@
 // (captions, tool tips, markers, the selection) and hands it the user's
 // clicks, right presses and the drop of a moved tab. Long captions are cut
 // on screen with "..." and kept whole in the model.
-#include "tessivo/BrowserChrome.h"
+#include "tessivo/core/BrowserChrome.h"
 
 #include <QTabBar>
 

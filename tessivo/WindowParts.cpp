@@ -9,7 +9,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/GraphicControls.h"
-#include "tessivo/TessivoModule.h"
+#include "tessivo/core/TessivoModule.h"
 
 #include <QIcon>
 #include <QPixmap>

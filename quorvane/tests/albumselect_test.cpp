@@ -11,7 +11,7 @@
 #include "quorvane/AlbumSelect.h"
 #include "quorvane/AlbumWindows.h"
 #include "quorvane/Main.h"
-#include "quorvane/MediaModule.h"
+#include "quorvane/core/MediaModule.h"
 #include "tests/support/Files.h"
 #include "tests/support/RecordedKeys.h"
 #include "tests/support/RecordedMessages.h"

@@ -17,7 +17,7 @@
 #include "platform/files/FileSystemObject.h"
 #include "platform/settings/Settings.h"
 #include "quorvane/CommandBar.h"
-#include "quorvane/MediaModule.h"
+#include "quorvane/core/MediaModule.h"
 #include "tests/support/FakeDrives.h"
 #include "tests/support/RecordedMessages.h"
 #include "tests/support/Snapshot.h"

@@ -7,7 +7,7 @@
 #include "common/ProgramVariables.h"
 #include "platform/settings/Settings.h"
 #include "quorvane/FileCommands.h"
-#include "quorvane/MediaModule.h"
+#include "quorvane/core/MediaModule.h"
 #include "tests/support/Files.h"
 #include "tests/support/ProgramProcess.h"
 #include "tests/support/RecordedMessages.h"

@@ -10,7 +10,7 @@
 #include "quorvane/DeleteVerify.h"
 #include "quorvane/FileOperations.h"
 #include "quorvane/Main.h"
-#include "quorvane/MediaModule.h"
+#include "quorvane/core/MediaModule.h"
 #include "tests/support/FaultyFileLayer.h"
 #include "tests/support/Files.h"
 #include "tests/support/PrivateMount.h"

@@ -14,7 +14,7 @@
 #include "quorvane/AlbumServices.h"
 #include "quorvane/AlbumWindows.h"
 #include "quorvane/MainForm.h"
-#include "quorvane/MediaModule.h"
+#include "quorvane/core/MediaModule.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/StubProgram.h"
 #include "tests/support/TempProgramFolder.h"

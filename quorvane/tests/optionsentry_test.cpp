@@ -12,7 +12,7 @@
 #include "platform/settings/Settings.h"
 #include "quorvane/CommandBar.h"
 #include "quorvane/OptionsEntry.h"
-#include "quorvane/OptionsTexts.h"
+#include "quorvane/core/OptionsTexts.h"
 #include "tests/support/DesktopFolders.h"
 #include "tests/support/Files.h"
 #include "tests/support/RecordedMessages.h"

@@ -5,7 +5,7 @@
 #include "controls/Ciferra.h"
 #include "controls/NewTabControl.h"
 #include "platform/settings/Settings.h"
-#include "quorvane/MediaModule.h"
+#include "quorvane/core/MediaModule.h"
 #include "tests/support/ThumbnailsFixture.h"
 
 #include <QTest>

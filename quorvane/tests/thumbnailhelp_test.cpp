@@ -6,7 +6,7 @@
 #include "controls/ToolTipWindow.h"
 #include "controls/hTooltip.h"
 #include "quorvane/CommandBar.h"
-#include "quorvane/MediaModule.h"
+#include "quorvane/core/MediaModule.h"
 #include "tests/support/ThumbnailsFixture.h"
 
 #include <QPushButton>

@@ -9,7 +9,7 @@
 #include "tessivo/BrowserExtraWindows.h"
 #include "tessivo/BrowserProfile.h"
 #include "tessivo/CleanUp.h"
-#include "tessivo/ConnectionReport.h"
+#include "tessivo/core/ConnectionReport.h"
 #include "tests/support/BrowserWindowFixture.h"
 
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "common/FileSearch.h"
 #include "common/ProgramVariables.h"
 #include "tessivo/CDDriveSelect.h"
-#include "tessivo/TessivoModule.h"
+#include "tessivo/core/TessivoModule.h"
 #include "tests/support/FakeDrives.h"
 #include "tests/support/FakePlayerWindows.h"
 #include "tests/support/Snapshot.h"

@@ -10,7 +10,7 @@
 #include "controls/Grid2.h"
 #include "platform/core/Twips.h"
 #include "tessivo/CDTitle.h"
-#include "tessivo/TessivoModule.h"
+#include "tessivo/core/TessivoModule.h"
 #include "tests/support/FakePlayerWindows.h"
 #include "tests/support/MessageLogFile.h"
 #include "tests/support/Snapshot.h"

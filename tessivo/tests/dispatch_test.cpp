@@ -9,7 +9,7 @@
 #include "platform/presence/Presence.h"
 #include "platform/settings/Settings.h"
 #include "tessivo/Menu.h"
-#include "tessivo/TessivoModule.h"
+#include "tessivo/core/TessivoModule.h"
 #include "tests/support/CdImages.h"
 #include "tests/support/FakePlayerWindows.h"
 #include "tests/support/Files.h"

@@ -9,7 +9,7 @@
 #include "platform/settings/Settings.h"
 #include "tessivo/Menu.h"
 #include "tessivo/PlayList1.h"
-#include "tessivo/TessivoModule.h"
+#include "tessivo/core/TessivoModule.h"
 #include "tests/support/AudioPlayerFixture.h"
 #include "tests/support/FakePlayerWindows.h"
 #include "tests/support/Files.h"

@@ -7,7 +7,7 @@
 #include "common/ProgramVariables.h"
 #include "platform/settings/Settings.h"
 #include "tessivo/PlaylistSelect.h"
-#include "tessivo/TessivoModule.h"
+#include "tessivo/core/TessivoModule.h"
 #include "tests/support/AudioPlayerFixture.h"
 #include "tests/support/FakePlayerWindows.h"
 #include "tests/support/Files.h"

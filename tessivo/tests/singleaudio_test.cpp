@@ -15,7 +15,7 @@
 #include "tessivo/Menu.h"
 #include "tessivo/SingleAudio.h"
 #include "tessivo/SongNotice.h"
-#include "tessivo/TessivoModule.h"
+#include "tessivo/core/TessivoModule.h"
 #include "tests/support/AudioPlayerFixture.h"
 #include "tests/support/Files.h"
 #include "tests/support/MediaFiles.h"

@@ -11,7 +11,7 @@
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/PictureBox.h"
 #include "tessivo/SingleImage.h"
-#include "tessivo/TessivoModule.h"
+#include "tessivo/core/TessivoModule.h"
 #include "tests/support/FakePlayerWindows.h"
 #include "tests/support/Files.h"
 #include "tests/support/GifBuilder.h"

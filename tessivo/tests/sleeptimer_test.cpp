@@ -16,7 +16,7 @@
 #include "tessivo/ProgramExit.h"
 #include "tessivo/SleepExecute.h"
 #include "tessivo/SleepTimer.h"
-#include "tessivo/TessivoModule.h"
+#include "tessivo/core/TessivoModule.h"
 #include "tests/support/CdImages.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeDrives.h"

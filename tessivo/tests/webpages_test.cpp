@@ -1,10 +1,10 @@
 // The browser's tabs over real pages of the engine, from the local web
 // server: titles, markers, the address box, and pop-ups allowed, refused
 // and closed before the server sees them.
-#include "tessivo/AddressRules.h"
-#include "tessivo/BrowserLists.h"
-#include "tessivo/BrowserTabs.h"
 #include "tessivo/WebPage.h"
+#include "tessivo/core/AddressRules.h"
+#include "tessivo/core/BrowserLists.h"
+#include "tessivo/core/BrowserTabs.h"
 #include "tests/support/BrowserFakes.h"
 #include "tests/support/LocalWebServer.h"
 #include "tests/support/Waiting.h"

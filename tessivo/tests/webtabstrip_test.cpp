@@ -1,7 +1,7 @@
 // The tab strip over the tabs' model, with fake pages: what it shows, and
 // the clicks, right presses and drops it hands back.
-#include "tessivo/BrowserTabs.h"
 #include "tessivo/WebTabStrip.h"
+#include "tessivo/core/BrowserTabs.h"
 #include "tests/support/BrowserFakes.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/Snapshot.h"

@@ -2,7 +2,7 @@
 // pieces of a size the input chooses, and what it takes to the command
 // grammar of the player program.
 #include "platform/presence/CommandFrame.h"
-#include "tessivo/LaunchCommand.h"
+#include "tessivo/core/LaunchCommand.h"
 #include "tests/fuzz/Require.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the ID3v1 tag reader as the tail of a file: a
 // tag read, laid over itself and read again gives the same fields, and the
 // bytes the fields do not hold stay as they were.
-#include "quorvane/Id3v1Block.h"
+#include "quorvane/core/Id3v1Block.h"
 #include "tests/fuzz/Require.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 #include "platform/settings/Settings.h"
 #include "tessivo/Menu.h"
 #include "tessivo/SingleAudio.h"
-#include "tessivo/TessivoModule.h"
+#include "tessivo/core/TessivoModule.h"
 #include "tests/support/FakePlayerWindows.h"
 #include "tests/support/Files.h"
 #include "tests/support/MediaFiles.h"

@@ -3,8 +3,8 @@
 // what they are told and raise the page events a test asks for, their
 // factory, and a chrome that records what the tabs do to the window's
 // controls. Header only; link tessivo_core to use it.
-#include "tessivo/BrowserChrome.h"
-#include "tessivo/PageView.h"
+#include "tessivo/core/BrowserChrome.h"
+#include "tessivo/core/PageView.h"
 
 #include <QPointer>
 #include <QSize>

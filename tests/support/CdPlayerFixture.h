@@ -13,7 +13,7 @@
 #include "platform/cdtitles/CdTitleLookup.h"
 #include "platform/settings/Settings.h"
 #include "tessivo/PlayCD.h"
-#include "tessivo/TessivoModule.h"
+#include "tessivo/core/TessivoModule.h"
 #include "tests/support/CdImages.h"
 #include "tests/support/CddbTestServer.h"
 #include "tests/support/FakePlayerWindows.h"

@@ -2,7 +2,7 @@
 // A clock for the tests of the clock windows: a date and time in a time
 // zone that the test sets and moves, and a steady count that moves with it.
 // Installed while it lives.
-#include "tessivo/Clock.h"
+#include "tessivo/core/Clock.h"
 
 #include <QTimeZone>
 

@@ -7,8 +7,8 @@
 #include "common/ProgramVariables.h"
 #include "platform/files/FileSystemObject.h"
 #include "platform/ui/Form.h"
-#include "tessivo/CdTitleEdit.h"
 #include "tessivo/PlayerWindows.h"
+#include "tessivo/core/CdTitleEdit.h"
 
 #include <QStringList>
 #include <memory>

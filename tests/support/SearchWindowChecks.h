@@ -1,10 +1,10 @@
 #pragma once
-// Steps and checks both programs' search windows share (common/FindFilesWindow.h).
-#include "common/FindFilesWindow.h"
-#include "common/SearchResultList.h"
+// Steps and checks both programs' search windows share (sharedwindows/FindFilesWindow.h).
 #include "controls/BalloonTips.h"
 #include "controls/ExplorerTreeView.h"
 #include "platform/ui/GraphicControls.h"
+#include "sharedwindows/FindFilesWindow.h"
+#include "sharedwindows/SearchResultList.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 // sort) share: the question their closing asks after a change, and Shift+Esc
 // in them. Header only, linked through testsupport_album.
 #include "common/ProgramVariables.h"
-#include "quorvane/MediaModule.h"
+#include "quorvane/core/MediaModule.h"
 #include "tests/support/RecordedMessages.h"
 #include "tests/support/ThumbnailsFixture.h"
 
