@@ -29,6 +29,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace quorvane;
+
 namespace {
 
 constexpr qint64 FileSize = qint64(1) << 30;

@@ -40,6 +40,8 @@
 #include <algorithm>
 #include <cstdio>
 
+using namespace quorvane;
+
 namespace {
 
 constexpr int Files = 44;

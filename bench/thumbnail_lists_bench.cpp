@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <vector>
 
+using namespace quorvane;
+
 namespace {
 
 // What lies in a folder: the three kinds in mixed case and a fifth of names

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QTimer>
 
+namespace quorvane {
+
 std::function<std::unique_ptr<speech::SpeechEngine>()> AgentHelp::VoiceMaker = [] { return speech::MakeFliteSpeech(); };
 
 AgentHelp::AgentHelp()
@@ -50,3 +52,5 @@ void AgentHelp::Agent1_Hide(const QString &, int)
             Windows().UnloadWindow(AlbumWindow::AgentHelp);
     });
 }
+
+} // namespace quorvane

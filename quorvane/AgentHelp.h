@@ -14,6 +14,8 @@ class AnimatedGuide;
 class SpeechEngine;
 } // namespace speech
 
+namespace quorvane {
+
 class AgentHelp : public ui::Form {
     Q_OBJECT
 public:
@@ -31,3 +33,5 @@ protected:
     void Form_Load() override;
     void Form_QueryUnload(int &cancel, int unloadMode) override;
 };
+
+} // namespace quorvane

@@ -20,6 +20,8 @@
 #include <QPointer>
 #include <QThread>
 
+namespace quorvane {
+
 namespace {
 
 QPointer<AgentHelp> AgentHost;
@@ -265,3 +267,5 @@ int IntroLineCount()
 }
 
 } // namespace agent
+
+} // namespace quorvane

@@ -5,12 +5,15 @@
 #include <QtGlobal>
 #include <functional>
 
-class AgentHelp;
 class QWidget;
 
 namespace speech {
 class AnimatedGuide;
 }
+
+namespace quorvane {
+
+class AgentHelp;
 
 // The tour's host window (its Agent1 loads the character); the flags go.
 void SetAgentHostForm(AgentHelp *frm);
@@ -41,3 +44,5 @@ void SetWaitClock(std::function<qint64()> clock);
 const char *const *IntroLines();
 int IntroLineCount();
 } // namespace agent
+
+} // namespace quorvane

@@ -36,6 +36,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace quorvane {
+
 namespace {
 
 constexpr int Exclamation = 48;
@@ -574,3 +576,5 @@ void AlbumEdit::Form_KeyDown(int &keyCode, int &shift)
 {
     Services().HandleShortcutKey(this, keyCode, shift, false, true);
 }
+
+} // namespace quorvane

@@ -21,6 +21,8 @@ namespace ui {
 class LabelControl;
 }
 
+namespace quorvane {
+
 class AlbumEdit : public ui::Form {
     Q_OBJECT
 public:
@@ -113,3 +115,5 @@ private:
     bool m_ownerClosing = false;
     bool m_revealFolder = true;
 };
+
+} // namespace quorvane

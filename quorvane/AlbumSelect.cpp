@@ -22,6 +22,8 @@
 #include <QGuiApplication>
 #include <QPushButton>
 
+namespace quorvane {
+
 namespace {
 
 const QString MailProblem = QStringLiteral("A problem has occurred while trying to send an e-mail.");
@@ -265,3 +267,5 @@ void AlbumSelect::Form_KeyDown(int &keyCode, int &shift)
     }
     Services().HandleShortcutKey(this, keyCode, shift, true, false);
 }
+
+} // namespace quorvane

@@ -21,6 +21,8 @@ namespace ui {
 class LabelControl;
 }
 
+namespace quorvane {
+
 class AlbumSelect : public PopupDialog {
     Q_OBJECT
 public:
@@ -68,3 +70,5 @@ private:
     // A mail program was started: the chooser closes when it takes the activation.
     bool m_closeWhenInactive = false;
 };
+
+} // namespace quorvane

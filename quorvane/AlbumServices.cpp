@@ -16,6 +16,8 @@
 
 #include <QCoreApplication>
 
+namespace quorvane {
+
 void HandleSystemMenuCommand(quint32 commandId)
 {
     if (commandId == MainForm::AboutCommand)
@@ -64,7 +66,7 @@ void AlbumServices::HandleFolderChange()
 
 void AlbumServices::HandleShortcutKey(QWidget *window, int keyCode, int shift, bool unloadOnF2, bool refreshTree)
 {
-    ::HandleShortcutKey(window, keyCode, shift, unloadOnF2, refreshTree);
+    quorvane::HandleShortcutKey(window, keyCode, shift, unloadOnF2, refreshTree);
 }
 
 void AlbumServices::SetSplashStatus(const QString &text)
@@ -97,3 +99,5 @@ QPixmap AlbumServices::DeletedImage()
         return QPixmap::fromImage(thumbnails->DeletedImage->picture());
     return QPixmap::fromImage(StandInPicture(true));
 }
+
+} // namespace quorvane

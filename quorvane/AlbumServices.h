@@ -4,6 +4,8 @@
 // status line and the main window's size.
 #include "common/ProgramServices.h"
 
+namespace quorvane {
+
 // For the system-menu command 1010 shows the about box.
 void HandleSystemMenuCommand(quint32 commandId);
 // Re-reads the two pop-up settings and runs the activation of the window
@@ -27,3 +29,5 @@ public:
     // The thumbnail window's DeletedImage.
     QPixmap DeletedImage() override;
 };
+
+} // namespace quorvane

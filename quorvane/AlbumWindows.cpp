@@ -34,6 +34,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace quorvane {
+
 QString WindowName(AlbumWindow id)
 {
     switch (id) {
@@ -313,7 +315,7 @@ void AlbumWindows::albumButton_Click()
 
 void AlbumWindows::AgentWait(int seconds)
 {
-    ::AgentWait(seconds);
+    quorvane::AgentWait(seconds);
 }
 
 void AlbumWindows::SetDirectoryCaptions(const QString &label, const QString &name)
@@ -347,12 +349,12 @@ void AlbumWindows::LoadVideo()
 
 void AlbumWindows::SuspendThumbnailWheel()
 {
-    ::SuspendThumbnailWheel();
+    quorvane::SuspendThumbnailWheel();
 }
 
 void AlbumWindows::ResumeThumbnailWheel()
 {
-    ::ResumeThumbnailWheel();
+    quorvane::ResumeThumbnailWheel();
 }
 
 QRectF AlbumWindows::MainWindowPlacement() const
@@ -421,7 +423,7 @@ void AlbumWindows::searchButton_Click()
 
 void AlbumWindows::StartAgentTour(QWidget *target)
 {
-    ::StartAgentTour(target);
+    quorvane::StartAgentTour(target);
 }
 
 bool AlbumWindows::SpeechEngineAvailable() const
@@ -560,3 +562,5 @@ void SetAlbumWindows(AlbumWindows *windows)
 {
     installed = windows;
 }
+
+} // namespace quorvane

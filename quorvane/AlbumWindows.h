@@ -15,17 +15,20 @@
 #include <map>
 #include <memory>
 
-class CommandBar;
-class Thumbnails;
 class QWidget;
 class hTooltip;
 
-namespace thumbnails {
-struct CommandBarLayout;
-}
 
 namespace ui {
 class Form;
+}
+
+namespace quorvane {
+
+class CommandBar;
+class Thumbnails;
+namespace thumbnails {
+struct CommandBarLayout;
 }
 
 // Every window of the album program.
@@ -249,3 +252,5 @@ void CentreOnMainWindow(ui::Form *window);
 AlbumWindows &Windows();
 // Installs the program's windows (not owned); null restores the default.
 void SetAlbumWindows(AlbumWindows *windows);
+
+} // namespace quorvane

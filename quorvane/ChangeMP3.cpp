@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <cmath>
 
+namespace quorvane {
+
 namespace {
 
 // A text box selects its whole text as it gets the focus.
@@ -174,3 +176,5 @@ void ChangeMP3::Form_KeyDown(int &keyCode, int &shift)
         return;
     Services().HandleShortcutKey(this, keyCode, shift, true, false);
 }
+
+} // namespace quorvane

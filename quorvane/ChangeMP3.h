@@ -18,6 +18,8 @@ namespace ui {
 class LabelControl;
 }
 
+namespace quorvane {
+
 class ChangeMP3 : public PopupDialog {
     Q_OBJECT
 public:
@@ -52,3 +54,5 @@ private:
     void ReadTag(const QString &path);
     void WriteTag(const QString &path);
 };
+
+} // namespace quorvane

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTimeEdit>
 
+namespace quorvane {
+
 namespace {
 
 const QString BusyMessage = QStringLiteral("The file is busy now and cannot be updated");
@@ -265,3 +267,5 @@ void ChangeProperties::Form_KeyDown(int &keyCode, int &shift)
 {
     Services().HandleShortcutKey(this, keyCode, shift, true, false);
 }
+
+} // namespace quorvane

@@ -25,6 +25,8 @@ class LabelControl;
 class LineControl;
 } // namespace ui
 
+namespace quorvane {
+
 class ChangeProperties : public PopupDialog {
     Q_OBJECT
 public:
@@ -74,3 +76,5 @@ private:
     QDate m_shownModifiedDate;
     QTime m_shownModifiedTime;
 };
+
+} // namespace quorvane

@@ -18,6 +18,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
+namespace quorvane {
+
 namespace {
 
 constexpr int Exclamation = 48;
@@ -102,7 +104,7 @@ void ChooseDirectory::Display(const QString &folder, const QString &mode)
                               : QString());
     Label1->setVisible(named);
     TargetFileName->setVisible(named);
-    TargetFileName->setText(named ? ::TargetFileName : QString());
+    TargetFileName->setText(named ? quorvane::TargetFileName : QString());
     PlaceControl(FolderTree, 120, 120, 4455, named ? TreeHeightWithName : TreeHeightAlone);
 
     FolderTree->setPath(folder);
@@ -133,7 +135,7 @@ void ChooseDirectory::okButton_Click()
     }
     ChosenFolder = folder;
     if (named)
-        ::TargetFileName = name;
+        quorvane::TargetFileName = name;
     DirectoryCancelled = false;
     Unload();
 }
@@ -168,3 +170,5 @@ void ChooseDirectory::Form_KeyDown(int &keyCode, int &shift)
         return;
     Services().HandleShortcutKey(this, keyCode, shift, true, true);
 }
+
+} // namespace quorvane

@@ -17,6 +17,8 @@ namespace ui {
 class LabelControl;
 }
 
+namespace quorvane {
+
 class ChooseDirectory : public ui::Form {
     Q_OBJECT
 public:
@@ -54,3 +56,5 @@ private:
 
     QString m_mode = QStringLiteral("Show");
 };
+
+} // namespace quorvane

@@ -36,6 +36,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace quorvane {
+
 namespace {
 
 constexpr int ButtonSide = 330;
@@ -885,3 +887,5 @@ void CommandBar::Form_KeyDown(int &KeyCode, int &Shift)
     // The bar's own keys stop here: the pressed button does not take them too.
     KeyCode = 0;
 }
+
+} // namespace quorvane

@@ -18,8 +18,10 @@ class Button;
 class NewSlider;
 class QPushButton;
 class QTimer;
-class Thumbnails;
 
+namespace quorvane {
+
+class Thumbnails;
 namespace thumbnails {
 struct CommandBarLayout;
 }
@@ -135,3 +137,5 @@ private:
     // The answer of the CD media query (the close button), 30 characters.
     QString MediaPresentAnswer;
 };
+
+} // namespace quorvane

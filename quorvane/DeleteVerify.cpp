@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace quorvane {
+
 namespace {
 
 std::unique_ptr<ui::LabelControl> MakeLabel(ui::SurfaceWidget *on, int left, int top, int width, int height)
@@ -163,3 +165,5 @@ void DeleteVerify::Form_KeyDown(int &keyCode, int &shift)
     }
     Services().HandleShortcutKey(this, keyCode, shift, true, false);
 }
+
+} // namespace quorvane

@@ -20,6 +20,8 @@ class ImageControl;
 class LabelControl;
 } // namespace ui
 
+namespace quorvane {
+
 class DeleteVerify : public ui::Form {
     Q_OBJECT
 public:
@@ -52,3 +54,5 @@ protected:
     void Form_Load() override;
     void Form_KeyDown(int &keyCode, int &shift) override;
 };
+
+} // namespace quorvane

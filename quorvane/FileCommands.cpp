@@ -16,6 +16,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+namespace quorvane {
+
 namespace filecommands {
 
 namespace {
@@ -149,3 +151,5 @@ void Paint(const QString &path)
 }
 
 } // namespace filecommands
+
+} // namespace quorvane

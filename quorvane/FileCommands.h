@@ -16,6 +16,8 @@
 // there before it uses the result.
 #include <QString>
 
+namespace quorvane {
+
 namespace filecommands {
 
 // What came of a copy or a move.
@@ -80,3 +82,5 @@ bool Clipboard(const QString &path);
 void Paint(const QString &path);
 
 } // namespace filecommands
+
+} // namespace quorvane

@@ -15,6 +15,8 @@
 
 #include <sys/stat.h>
 
+namespace quorvane {
+
 namespace {
 
 constexpr int OkOnly = 0;
@@ -207,3 +209,5 @@ void PlaceOpenConfirmations()
     for (AlbumWindow id : {AlbumWindow::DeleteVerify, AlbumWindow::ReplaceVerify})
         CentreOnMainWindow(Windows().Window(id));
 }
+
+} // namespace quorvane

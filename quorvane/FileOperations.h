@@ -9,6 +9,8 @@
 
 #include <QString>
 
+namespace quorvane {
+
 // Asks whether to delete a file and how (the dialog DeleteVerify); answers
 // ConfirmAnswer: 6 yes, 7 no (also for a dialog closed any other way), 2 Esc.
 int ConfirmDelete();
@@ -33,3 +35,5 @@ bool WipeFile(const QString &path);
 // After the main window's layout rebuild: the open confirmations are placed
 // anew and stay open.
 void PlaceOpenConfirmations();
+
+} // namespace quorvane

@@ -36,6 +36,8 @@
 #include <QMessageBox>
 #include <QPointer>
 
+namespace quorvane {
+
 void ShowStandardMessage(const QString &text, const QString &title)
 {
     if (MessageLogActive()) {
@@ -127,3 +129,5 @@ int Main()
     SetAlbumWindows(nullptr);
     return exitCode;
 }
+
+} // namespace quorvane

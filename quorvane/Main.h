@@ -5,6 +5,8 @@
 // refusal of a second copy, 1 when the data file could not be opened.
 #include <QString>
 
+namespace quorvane {
+
 int Main();
 
 class AlbumWindows;
@@ -14,3 +16,5 @@ void RegisterAlbumWindows(AlbumWindows &windows);
 // The standard message box with only an OK button, no icon and a title
 // (logged instead when the message log is on).
 void ShowStandardMessage(const QString &text, const QString &title);
+
+} // namespace quorvane

@@ -28,6 +28,8 @@
 #include <QPointer>
 #include <QTimer>
 
+namespace quorvane {
+
 namespace {
 QPointer<MainForm> mainWindow;
 } // namespace
@@ -404,3 +406,5 @@ void MainForm::Ending(int exitCode)
     if (EndProgram)
         EndProgram(exitCode);
 }
+
+} // namespace quorvane

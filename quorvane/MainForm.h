@@ -11,11 +11,14 @@
 #include <functional>
 #include <memory>
 
-enum class AlbumWindow;
 class Logo;
 class QMdiArea;
 class QTimer;
 class WorkAreaInfo;
+
+namespace quorvane {
+
+enum class AlbumWindow;
 
 class MainForm : public ui::Form {
     Q_OBJECT
@@ -104,3 +107,5 @@ private:
 
 // The program's main window while it exists, else null.
 MainForm *MainWindow();
+
+} // namespace quorvane

@@ -22,6 +22,8 @@
 #include <map>
 #include <optional>
 
+namespace quorvane {
+
 namespace {
 
 layout::Box boxOf(const ui::Form *f)
@@ -302,3 +304,5 @@ void MainForm::SizeForms(ui::Form *f)
     const layout::Box now = boxOf(f);
     place(f, now, layout::SizeToFit(now, thumbnailsWidth(), MdiClientHeight));
 }
+
+} // namespace quorvane

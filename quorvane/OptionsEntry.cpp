@@ -31,6 +31,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+namespace quorvane {
+
 using options::Box;
 using options::Control;
 
@@ -588,3 +590,5 @@ void OptionsEntry::Form_KeyDown(int &KeyCode, int &Shift)
     default: HandleShortcutKey(this, KeyCode, Shift, shortcut::WindowKeys);
     }
 }
+
+} // namespace quorvane

@@ -22,6 +22,8 @@ class QPushButton;
 class QTabWidget;
 class UpDown;
 
+namespace quorvane {
+
 class OptionsEntry : public ui::Form {
     Q_OBJECT
 public:
@@ -101,3 +103,5 @@ private:
     bool m_showing = false;
     bool m_tipsShown = false;
 };
+
+} // namespace quorvane

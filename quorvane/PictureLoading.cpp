@@ -9,6 +9,8 @@
 
 #include <QPainter>
 
+namespace quorvane {
+
 bool LoadPictureFile(const QString &path, ui::PictureBox &target)
 {
     imaging::Picture picture;
@@ -61,3 +63,5 @@ QImage StandInPicture(bool deleted)
     }
     return image;
 }
+
+} // namespace quorvane

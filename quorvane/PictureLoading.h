@@ -12,6 +12,8 @@ namespace ui {
 class PictureBox;
 }
 
+namespace quorvane {
+
 // Puts the whole picture of the file into `target` and answers true; when
 // the file cannot be read it puts the invalid-picture image there instead
 // and answers false. Never fails otherwise.
@@ -24,3 +26,5 @@ QImage InvalidPicture();
 // The drawings of a cell without a picture of its own: a deleted file (a red
 // cross) and a file that cannot be read (an exclamation mark).
 QImage StandInPicture(bool deleted);
+
+} // namespace quorvane

@@ -7,6 +7,8 @@
 
 #include <QMdiArea>
 
+namespace quorvane {
+
 void PopupDialog::PlaceInMainArea(double left, double top)
 {
     QPoint origin;
@@ -67,3 +69,5 @@ std::unique_ptr<ui::LabelControl> PopupDialog::MakeLabel(int left, int top, int 
     label->setCaption(caption);
     return label;
 }
+
+} // namespace quorvane

@@ -13,6 +13,8 @@ namespace ui {
 class LabelControl;
 }
 
+namespace quorvane {
+
 class PopupDialog : public ui::Form {
     Q_OBJECT
 public:
@@ -39,3 +41,5 @@ protected:
 private:
     int m_keptOpen = 0;
 };
+
+} // namespace quorvane

@@ -21,6 +21,8 @@
 
 #include <cerrno>
 
+namespace quorvane {
+
 namespace {
 
 constexpr int Exclamation = 48;
@@ -134,3 +136,5 @@ void RenameFile::Form_KeyDown(int &keyCode, int &shift)
         return;
     Services().HandleShortcutKey(this, keyCode, shift, false, false);
 }
+
+} // namespace quorvane

@@ -10,6 +10,8 @@
 class QLineEdit;
 class QPushButton;
 
+namespace quorvane {
+
 class RenameFile : public ui::Form {
     Q_OBJECT
 public:
@@ -31,3 +33,5 @@ protected:
     void Form_Load() override;
     void Form_KeyDown(int &keyCode, int &shift) override;
 };
+
+} // namespace quorvane

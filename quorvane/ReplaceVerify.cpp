@@ -18,6 +18,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+namespace quorvane {
+
 namespace {
 
 constexpr int Yes = 6, No = 7, Cancelled = 2;
@@ -167,3 +169,5 @@ void ReplaceVerify::Form_KeyDown(int &keyCode, int &shift)
     }
     Services().HandleShortcutKey(this, keyCode, shift, true, false);
 }
+
+} // namespace quorvane

@@ -21,6 +21,8 @@ class LabelControl;
 class PictureBox;
 } // namespace ui
 
+namespace quorvane {
+
 class ReplaceVerify : public ui::Form {
     Q_OBJECT
 public:
@@ -53,3 +55,5 @@ protected:
 private:
     void ShowFile(const QString &path, ui::PictureBox *picture, ui::LabelControl &info);
 };
+
+} // namespace quorvane

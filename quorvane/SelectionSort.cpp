@@ -23,6 +23,8 @@
 #include <QStyle>
 #include <QTabWidget>
 
+namespace quorvane {
+
 using selection::Group;
 
 namespace {
@@ -391,3 +393,5 @@ void SelectionSort::Form_KeyDown(int &KeyCode, int &Shift)
     default: HandleShortcutKey(this, KeyCode, Shift, shortcut::WindowKeys);
     }
 }
+
+} // namespace quorvane

@@ -18,6 +18,8 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
+namespace quorvane {
+
 class SelectionSort : public ui::Form {
     Q_OBJECT
 public:
@@ -80,3 +82,5 @@ private:
     selection::SelectionSortModel m_model;
     bool m_saving = false;
 };
+
+} // namespace quorvane

@@ -12,6 +12,8 @@
 
 #include <QPointer>
 
+namespace quorvane {
+
 namespace {
 
 void unload(QWidget *frm)
@@ -117,3 +119,5 @@ bool ThumbnailWheelSuspended()
 {
     return ThumbnailWheelSuspension;
 }
+
+} // namespace quorvane

@@ -10,6 +10,8 @@ namespace ui {
 class Form;
 }
 
+namespace quorvane {
+
 namespace shortcut {
 // The keys the shared handler knows (virtual-key codes).
 inline constexpr int Escape = 27;
@@ -75,3 +77,5 @@ void SuspendThumbnailWheel();
 void ResumeThumbnailWheel();
 // Whether a suspension is on (the tests).
 bool ThumbnailWheelSuspended();
+
+} // namespace quorvane

@@ -19,6 +19,8 @@
 #include <QPainter>
 #include <QTimer>
 
+namespace quorvane {
+
 namespace {
 
 constexpr Colour DarkLine = 0x404040;
@@ -298,3 +300,5 @@ QWidget *Thumbnails::FirstCell(int tab) const
     default: return ThumbImage.at(0);
     }
 }
+
+} // namespace quorvane

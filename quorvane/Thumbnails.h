@@ -23,7 +23,6 @@
 #include <memory>
 #include <vector>
 
-enum class AlbumWindow;
 class Ciferra;
 class LoadingMessage;
 class QAction;
@@ -42,14 +41,18 @@ class LineControl;
 class PictureBox;
 } // namespace ui
 
-namespace thumbnails {
-struct ThumbnailLayout;
-}
 
 namespace imaging {
 class PictureDecoder;
 struct Picture;
 } // namespace imaging
+
+namespace quorvane {
+
+enum class AlbumWindow;
+namespace thumbnails {
+struct ThumbnailLayout;
+}
 
 class Thumbnails : public ui::Form {
     Q_OBJECT
@@ -335,3 +338,5 @@ private:
     bool m_escapeDown = false; // Esc went down here; the program ends as it comes up
     int m_audioFill = 0;       // counts the audio fills, which may yield to newer ones
 };
+
+} // namespace quorvane

@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QTimer>
 
+namespace quorvane {
+
 namespace {
 
 // Tells a box's focus changes, which the number box keeps to itself.
@@ -131,3 +133,5 @@ void Thumbnails::Timer1_Timer()
             backdrop->Unload();
     SlideshowRunning = false;
 }
+
+} // namespace quorvane

@@ -24,6 +24,8 @@
 
 #include <cmath>
 
+namespace quorvane {
+
 using thumbnails::FileMenuCell;
 using thumbnails::FileMenuItem;
 
@@ -472,3 +474,5 @@ void Thumbnails::ShowRowHighlight(int tab)
         line->setVisible(true);
     HighlightShown[tab] = true;
 }
+
+} // namespace quorvane

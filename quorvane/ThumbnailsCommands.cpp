@@ -19,6 +19,8 @@
 
 #include <cmath>
 
+namespace quorvane {
+
 namespace {
 
 AlbumWindow DisplayWindowOf(int tab)
@@ -252,3 +254,5 @@ int Thumbnails::MainOuterHeight()
 {
     return twipsOf(Windows().MainWindowPlacement().height());
 }
+
+} // namespace quorvane

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <limits>
 
+namespace quorvane {
+
 void Thumbnails::LoadHelp()
 {
     if (ShowPopupHelpFlag != PopupHelpShown) {
@@ -116,3 +118,5 @@ void Thumbnails::LoadPopupData()
     rows(VideoIcon, VideoFiles, StartVideo, TotalVideos, VideosPerPage);
     rows(AudioIcon, AudioFiles, StartAudio, TotalAudios, AudiosPerPage);
 }
+
+} // namespace quorvane

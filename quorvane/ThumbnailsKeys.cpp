@@ -23,6 +23,8 @@
 
 #include <utility>
 
+namespace quorvane {
+
 namespace {
 
 // A command-bar button's click, while there is a bar.
@@ -238,3 +240,5 @@ void Thumbnails::Form_KeyUp(int &KeyCode, int &Shift)
     default: return;
     }
 }
+
+} // namespace quorvane

@@ -14,6 +14,8 @@
 #include "quorvane/core/MediaModule.h"
 #include "quorvane/core/ThumbnailLayout.h"
 
+namespace quorvane {
+
 namespace {
 
 void placeLine(ui::LineControl &line, const thumbnails::Line &l)
@@ -168,3 +170,5 @@ void Thumbnails::BuildListRows(const thumbnails::ThumbnailLayout &l, bool video)
         place(*names[i], rows[i].name);
     }
 }
+
+} // namespace quorvane

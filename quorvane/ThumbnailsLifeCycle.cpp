@@ -22,6 +22,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+namespace quorvane {
+
 void Thumbnails::Form_Load()
 {
     setBackColor(RGB(220, 230, 255));
@@ -119,3 +121,5 @@ void Thumbnails::Form_QueryUnload(int &, int)
     TTHelpText.reset();
     BalloonOCX.RemoveAllTips();
 }
+
+} // namespace quorvane

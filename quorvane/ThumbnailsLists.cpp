@@ -17,6 +17,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+namespace quorvane {
+
 using thumbnails::Kind;
 
 namespace {
@@ -144,3 +146,5 @@ void Thumbnails::OpenFirstTab()
     FirstCell(tab)->setFocus();
     QCoreApplication::processEvents();
 }
+
+} // namespace quorvane

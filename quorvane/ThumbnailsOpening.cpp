@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+namespace quorvane {
+
 namespace {
 
 // Shows a display window; false when it could not be loaded.
@@ -96,3 +98,5 @@ void Thumbnails::OpenSelectedAudio()
     }
     showWindow(AlbumWindow::SingleAudio);
 }
+
+} // namespace quorvane

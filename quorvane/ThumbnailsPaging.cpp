@@ -26,6 +26,8 @@
 #include <QGuiApplication>
 #include <QPointer>
 
+namespace quorvane {
+
 namespace {
 
 bool deletedPicture(const QString &entry)
@@ -409,3 +411,5 @@ void Thumbnails::AdjustFilename(ui::LabelControl &label)
     }
     label.setCaption(text);
 }
+
+} // namespace quorvane

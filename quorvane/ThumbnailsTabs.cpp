@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QPointer>
 
+namespace quorvane {
+
 void Thumbnails::SetTabStop(QWidget *cell, bool on)
 {
     // Out of the tab order, a cell still takes the focus it is given.
@@ -230,3 +232,5 @@ void Thumbnails::ThumbnailTabs_Click(qint16 &PreviousTab, qint16 &CurrentTab)
     }
     QCoreApplication::processEvents();
 }
+
+} // namespace quorvane

@@ -1,5 +1,7 @@
 #include "quorvane/core/AlbumChoices.h"
 
+namespace quorvane {
+
 AlbumChoices ChooseAlbums(const QList<PlaylistChoice> &albums, int storedAlbum)
 {
     AlbumChoices choices;
@@ -23,3 +25,5 @@ bool RemoveAlbumChoice(AlbumChoices &choices, int index)
     choices.preselect = 0;
     return true;
 }
+
+} // namespace quorvane

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QStringList>
 
+namespace quorvane {
+
 struct AlbumChoices {
     QStringList names;
     QList<int> ids;    // ids[i] is the key of names[i]
@@ -23,3 +25,5 @@ AlbumChoices ChooseAlbums(const QList<PlaylistChoice> &albums, int storedAlbum);
 // Removes entry `index` and its key, keeping the pairing of those behind
 // it; false (and nothing removed) for an index outside the list.
 bool RemoveAlbumChoice(AlbumChoices &choices, int index);
+
+} // namespace quorvane

@@ -1,5 +1,7 @@
 #include "quorvane/core/FileMenu.h"
 
+namespace quorvane {
+
 namespace thumbnails {
 
 namespace {
@@ -63,3 +65,5 @@ FileMenuStates FileMenuStatesFor(FileMenuCell cell, const QString &kindOrExtensi
 }
 
 } // namespace thumbnails
+
+} // namespace quorvane

@@ -7,6 +7,8 @@
 #include <array>
 #include <optional>
 
+namespace quorvane {
+
 namespace thumbnails {
 
 enum FileMenuItem {
@@ -48,3 +50,5 @@ enum class FileMenuCell { Picture, Video, Audio };
 FileMenuStates FileMenuStatesFor(FileMenuCell cell, const QString &kindOrExtension, bool albumMode, int totalImages);
 
 } // namespace thumbnails
+
+} // namespace quorvane

@@ -12,6 +12,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace quorvane {
+
 namespace filesteps {
 
 namespace {
@@ -737,3 +739,5 @@ QByteArray XorRandomString(const QByteArray &text)
     filesteps::DrawBytes(out.data(), text.constData(), text.size(), 17);
     return out;
 }
+
+} // namespace quorvane

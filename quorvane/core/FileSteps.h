@@ -17,6 +17,8 @@
 #include <QString>
 #include <sys/types.h>
 
+namespace quorvane {
+
 namespace filesteps {
 
 // Whether a file may take `name` in a folder: not empty, not "." or "..",
@@ -118,3 +120,5 @@ QByteArray RandomByteString(qint64 count);
 // The bytes of `text`, each combined by exclusive or with a fresh
 // pseudo-random byte; `text` itself is left as it is.
 QByteArray XorRandomString(const QByteArray &text);
+
+} // namespace quorvane

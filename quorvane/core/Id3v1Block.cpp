@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace quorvane {
+
 using namespace id3v1;
 
 namespace {
@@ -95,3 +97,5 @@ std::optional<Id3v1Bytes> ComposeId3v1(const Id3v1Fields &fields, const Id3v1Byt
         block[GenreAt] = NoGenre;
     return block;
 }
+
+} // namespace quorvane

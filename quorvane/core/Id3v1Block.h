@@ -16,6 +16,8 @@
 #include <span>
 #include <string>
 
+namespace quorvane {
+
 inline constexpr std::size_t Id3v1Size = 128;
 using Id3v1Bytes = std::array<std::uint8_t, Id3v1Size>;
 
@@ -64,3 +66,5 @@ int Id3v1Year(std::span<const std::uint8_t> field);
 // new tag gets 255. Nothing when a field cannot be stored: a track outside
 // 0 to 255, a year below 0 or a genre outside -1 to 125.
 std::optional<Id3v1Bytes> ComposeId3v1(const Id3v1Fields &fields, const Id3v1Bytes *old);
+
+} // namespace quorvane

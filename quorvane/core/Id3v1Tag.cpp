@@ -10,6 +10,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+namespace quorvane {
+
 namespace id3v1 {
 
 namespace {
@@ -205,3 +207,5 @@ WriteResult WriteTag(const QString &path, const TagFields &fields)
 }
 
 } // namespace id3v1
+
+} // namespace quorvane

@@ -11,6 +11,8 @@
 #include <QString>
 #include <optional>
 
+namespace quorvane {
+
 namespace id3v1 {
 
 struct TagFields {
@@ -42,3 +44,5 @@ std::string TagBytes(const QString &text);
 QString TagText(const std::string &bytes);
 
 } // namespace id3v1
+
+} // namespace quorvane

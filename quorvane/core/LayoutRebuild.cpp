@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace quorvane {
+
 namespace layout {
 
 namespace {
@@ -99,3 +101,5 @@ bool RefreshAfterRebuild(bool displayShowsFile, int selected, int perPage)
 }
 
 } // namespace layout
+
+} // namespace quorvane

@@ -5,6 +5,8 @@
 // the rebuild recomputes of the thumbnail tabs. All lengths are twips.
 #include <optional>
 
+namespace quorvane {
+
 namespace layout {
 
 // A window's outer place and size.
@@ -60,3 +62,5 @@ int LastPageIndex(int count, int perPage);
 bool RefreshAfterRebuild(bool displayShowsFile, int selected, int perPage);
 
 } // namespace layout
+
+} // namespace quorvane

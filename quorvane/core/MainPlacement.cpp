@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace quorvane {
+
 namespace mainform {
 
 namespace {
@@ -59,3 +61,5 @@ FirstRunStep FirstRunDecision(const FirstRunInput &in)
 }
 
 } // namespace mainform
+
+} // namespace quorvane

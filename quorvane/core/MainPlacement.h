@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+namespace quorvane {
+
 namespace mainform {
 
 // Minimum and default outer size of the main window.
@@ -64,3 +66,5 @@ struct FirstRunStep {
 FirstRunStep FirstRunDecision(const FirstRunInput &in);
 
 } // namespace mainform
+
+} // namespace quorvane

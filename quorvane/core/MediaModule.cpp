@@ -9,6 +9,8 @@
 
 #include <sys/stat.h>
 
+namespace quorvane {
+
 std::shared_ptr<imaging::PictureDecoder> PictureDecoder;
 QString AgentCharacterPath;
 bool TessivoWindow = false;
@@ -189,3 +191,5 @@ QString GetWindowsFolder()
         folder.chop(1);
     return folder;
 }
+
+} // namespace quorvane

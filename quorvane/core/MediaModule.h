@@ -18,6 +18,8 @@ class PictureDecoder;
 
 // ---- Start-up, shared objects and main-window geometry.
 
+namespace quorvane {
+
 // The picture decoder of the thumbnail pages; created by Main, released at closing.
 extern std::shared_ptr<imaging::PictureDecoder> PictureDecoder;
 // The guided tour's character: the program folder's "Guide.png".
@@ -139,3 +141,5 @@ QString BuildFileInfoText(const QString &name, const QString &path);
 // The folder the program's own resources lie in: the program folder (the
 // current folder from the start on), without a final "/"; "" at the root.
 QString GetWindowsFolder();
+
+} // namespace quorvane

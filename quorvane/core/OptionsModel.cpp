@@ -9,6 +9,8 @@
 
 #include <QFile>
 
+namespace quorvane {
+
 namespace options {
 
 namespace {
@@ -430,3 +432,5 @@ bool WriteOptions(OptionsModel &model, const QString &programFolder)
 }
 
 } // namespace options
+
+} // namespace quorvane

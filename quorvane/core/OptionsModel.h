@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 
+namespace quorvane {
+
 namespace options {
 
 // The tabs, by index.
@@ -189,3 +191,5 @@ namespace options {
 // does not stop the others; false when one failed.
 bool WriteOptions(OptionsModel &model, const QString &programFolder);
 } // namespace options
+
+} // namespace quorvane

@@ -1,5 +1,7 @@
 #include "quorvane/core/OptionsTexts.h"
 
+namespace quorvane {
+
 namespace options {
 
 namespace {
@@ -174,3 +176,5 @@ QList<Tip> Tips()
 }
 
 } // namespace options
+
+} // namespace quorvane

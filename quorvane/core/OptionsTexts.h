@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace quorvane {
+
 namespace options {
 
 inline const QString DialogCaption = QStringLiteral(" Options");
@@ -40,3 +42,5 @@ struct Tip {
 QList<Tip> Tips();
 
 } // namespace options
+
+} // namespace quorvane

@@ -1,5 +1,7 @@
 #include "quorvane/core/SelectionSortModel.h"
 
+namespace quorvane {
+
 namespace selection {
 
 namespace {
@@ -174,3 +176,5 @@ QString SelectionSortModel::AudioMask() const
 }
 
 } // namespace selection
+
+} // namespace quorvane

@@ -6,6 +6,8 @@
 #include <QString>
 #include <array>
 
+namespace quorvane {
+
 namespace selection {
 
 // The type boxes of each group: pictures 1 to 9 (9 is mask place 20),
@@ -70,3 +72,5 @@ private:
 };
 
 } // namespace selection
+
+} // namespace quorvane

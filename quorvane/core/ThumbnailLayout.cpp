@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace quorvane {
+
 namespace thumbnails {
 
 namespace {
@@ -159,3 +161,5 @@ QPoint CellDialogPlace(const QRect &cell, QSize dialog, int mainHeight, int clie
 }
 
 } // namespace thumbnails
+
+} // namespace quorvane

@@ -16,6 +16,8 @@
 #include <array>
 #include <vector>
 
+namespace quorvane {
+
 namespace thumbnails {
 
 // The design values the layout keeps.
@@ -118,3 +120,5 @@ double InchesShown(int twips);
 QPoint CellDialogPlace(const QRect &cell, QSize dialog, int mainHeight, int clientWidth, bool keepInside);
 
 } // namespace thumbnails
+
+} // namespace quorvane

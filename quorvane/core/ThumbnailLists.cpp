@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace quorvane {
+
 namespace thumbnails {
 
 namespace {
@@ -266,3 +268,5 @@ QString CappedMessage(Kind kind)
 }
 
 } // namespace thumbnails
+
+} // namespace quorvane

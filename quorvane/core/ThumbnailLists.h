@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+namespace quorvane {
+
 namespace thumbnails {
 
 // The three lists, in the order of the tabs (tab = kind + 1).
@@ -76,3 +78,5 @@ int ScrollMax(int count, int cellsPerPage);
 QString CappedMessage(Kind kind);
 
 } // namespace thumbnails
+
+} // namespace quorvane

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace quorvane;
+
 namespace {
 
 class TourWindows : public support::FakeAlbumWindows {

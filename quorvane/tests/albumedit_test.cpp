@@ -35,6 +35,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using namespace quorvane;
+
 namespace {
 
 const QString SaveQuestion = QStringLiteral("Do you wish to save the changes to this album?");

@@ -27,6 +27,8 @@
 #include <gtest/gtest.h>
 #include <qpa/qwindowsysteminterface.h>
 
+using namespace quorvane;
+
 namespace {
 
 const QString DeleteQuestion = QStringLiteral("Are you sure you wish to delete this album?");

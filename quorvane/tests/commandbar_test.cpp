@@ -35,6 +35,8 @@
 
 #include <csignal>
 
+using namespace quorvane;
+
 namespace {
 
 std::optional<QStringList> Args(const QStringList &arguments)

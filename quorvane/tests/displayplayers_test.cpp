@@ -21,6 +21,8 @@
 #include <QTest>
 #include <sys/stat.h>
 
+using namespace quorvane;
+
 namespace {
 
 using quorvane::SingleAudio;

@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using namespace quorvane;
+
 namespace {
 
 class TargetTest : public ::testing::Test {

@@ -29,6 +29,8 @@
 #include <QTimer>
 #include <sys/stat.h>
 
+using namespace quorvane;
+
 namespace {
 
 using quorvane::SingleImage;

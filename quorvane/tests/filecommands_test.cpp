@@ -35,6 +35,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace quorvane;
+
 using support::ContentsOf;
 using support::EntryExists;
 using support::FolderEntries;

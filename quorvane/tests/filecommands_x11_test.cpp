@@ -24,6 +24,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace quorvane;
+
 namespace {
 
 const QString Executable = QStringLiteral(QUORVANE_EXECUTABLE);

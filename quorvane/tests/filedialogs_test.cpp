@@ -44,6 +44,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+using namespace quorvane;
+
 namespace {
 
 const QString BusyMessage = QStringLiteral("The file is busy now and cannot be updated");

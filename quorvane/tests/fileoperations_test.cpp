@@ -29,6 +29,8 @@
 
 #include <sys/stat.h>
 
+using namespace quorvane;
+
 using files::FileCall;
 using support::ContentsOf;
 using support::EntryExists;
@@ -71,8 +73,6 @@ public:
     void UnloadMainWindow() override { calls << QStringLiteral("unload main"); }
     void SuspendThumbnailWheel() override { calls << QStringLiteral("suspend wheel"); }
 };
-
-
 
 DeleteMessage *VisibleDeleteMessage()
 {

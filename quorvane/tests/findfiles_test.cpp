@@ -44,6 +44,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace quorvane;
+
 namespace {
 
 // A display window of later work: notes what it found when it loaded.

@@ -38,6 +38,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using namespace quorvane;
+
 namespace {
 
 const QString InvalidName = QStringLiteral("The file name is not valid.");

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+using namespace quorvane;
+
 namespace {
 
 // A window of one-pixel black and white columns over the screen's top left.

@@ -32,6 +32,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using namespace quorvane;
+
 namespace {
 
 // A window of later work: counts its activations, may refuse to close.

@@ -33,6 +33,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+using namespace quorvane;
+
 using options::Box;
 
 namespace {

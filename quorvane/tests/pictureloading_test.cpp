@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+using namespace quorvane;
 
 namespace {
 

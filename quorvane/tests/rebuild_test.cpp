@@ -24,6 +24,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace quorvane;
+
 namespace {
 
 // The windows the rebuild works on, with what the tour and the first-run

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace quorvane;
+
 namespace {
 
 const QString Question = QStringLiteral("The Quorvane selection/sort options have changed.\r\n"

@@ -20,6 +20,8 @@
 
 #include <map>
 
+using namespace quorvane;
+
 namespace {
 
 const QString MailProblem = QStringLiteral("A problem has occurred while trying to send an e-mail.");

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace quorvane;
+
 namespace {
 using ThumbnailBoxesTest = support::ThumbnailsFixture;
 } // namespace

@@ -29,6 +29,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace quorvane;
+
 namespace {
 
 using support::FakeAlbumWindow;

@@ -31,6 +31,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace quorvane;
+
 namespace {
 
 using support::EntryExists;

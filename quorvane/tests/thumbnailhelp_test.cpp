@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+using namespace quorvane;
+
 namespace {
 
 class ThumbnailHelpTest : public support::ThumbnailsFixture {

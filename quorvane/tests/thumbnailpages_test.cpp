@@ -30,6 +30,8 @@
 #include <QLocale>
 #include <random>
 
+using namespace quorvane;
+
 namespace {
 
 // The colour that tells picture i apart (its top left quadrant).

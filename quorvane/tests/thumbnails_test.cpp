@@ -32,6 +32,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace quorvane;
+
 namespace {
 
 class ThumbnailsTest : public support::ThumbnailsFixture {

@@ -16,6 +16,9 @@
 
 namespace support {
 
+// The album program's tests reach its windows and variables unqualified.
+using namespace ::quorvane;
+
 // A case of the closing question (Yes, No, Cancel: buttons 35) after a
 // change: the answer given and whether a save refuses the change; then
 // whether the dialog closes, the change is written, and how many messages

@@ -33,6 +33,9 @@
 
 namespace support {
 
+// The album program's tests reach its windows and variables unqualified.
+using namespace ::quorvane;
+
 // A display window or dialog of later work: it keeps its open flag (when
 // it has one) as the real one does, from its load to its unload.
 class FakeAlbumWindow : public ui::Form {

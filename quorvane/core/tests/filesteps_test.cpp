@@ -17,6 +17,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace quorvane;
+
 using files::FileCall;
 using filesteps::Chunk;
 using filesteps::Outcome;
@@ -55,8 +57,6 @@ struct stat StatOf(const QString &path, bool follow = true)
     EXPECT_EQ(follow ? ::stat(name.constData(), &info) : ::lstat(name.constData(), &info), 0) << path.toStdString();
     return info;
 }
-
-
 
 // Gives a file fixed times in the past.
 void AgeFile(const QString &path)

@@ -15,6 +15,8 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+using namespace quorvane;
+
 using files::FileCall;
 using id3v1::TagFields;
 using id3v1::WriteResult;

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace quorvane;
+
 namespace {
 
 class FileInfoTextTest : public ::testing::Test {

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace quorvane;
+
 using namespace options;
 
 namespace {

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace quorvane;
+
 namespace {
 
 using namespace thumbnails;
