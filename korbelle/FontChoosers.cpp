@@ -2,7 +2,7 @@
 
 #include "korbelle/MainForm.h"
 #include "korbelle/PaintModule.h"
-#include "korbelle/ToolPanel.h"
+#include "korbelle/ToolPanelFace.h"
 #include "korbelle/frmFontStyle.h"
 #include "korbelle/frmFonts.h"
 #include "platform/core/Twips.h"

@@ -21,7 +21,7 @@
 #include "korbelle/PictureWindow.h"
 #include "korbelle/PrepareGui.h"
 #include "korbelle/SwatchPanel.h"
-#include "korbelle/ToolPanel.h"
+#include "korbelle/ToolPanelFace.h"
 #include "korbelle/ToolPictures.h"
 #include "korbelle/core/DrawingState.h"
 #include "korbelle/core/MainPlacement.h"

@@ -5,7 +5,7 @@
 #include "korbelle/DrawingTools.h"
 #include "korbelle/MainForm.h"
 #include "korbelle/PaintModule.h"
-#include "korbelle/ToolPanel.h"
+#include "korbelle/ToolPanelFace.h"
 #include "korbelle/core/DrawingState.h"
 #include "platform/ui/PictureBox.h"
 
@@ -91,7 +91,7 @@ void DrawFramedEdge(ui::Surface &s)
 
 void PrepareGui(MainForm &main)
 {
-    ToolPanel &panel = Panel();
+    ToolPanelFace &panel = Panel();
     DrawGrooveTop(main.ColorsBg->surface());
     DrawGrooveTop(main.TopBar->surface());
     DrawGrooveLeft(main.CoordsInfo->surface());

@@ -10,7 +10,7 @@
 // The option buttons, like the main window's tool buttons, look flat,
 // raised under the pointer and sunken while pressed; the hover follows the
 // pointer's enter and leave events.
-#include "korbelle/ToolPanel.h"
+#include "korbelle/ToolPanelFace.h"
 #include "korbelle/frmSelector.h"
 
 #include <QObject>
@@ -29,7 +29,7 @@ class PictureBox;
 
 namespace korbelle {
 
-class frmControls : public QObject, public ToolPanel {
+class frmControls : public QObject, public ToolPanelFace {
     Q_OBJECT
 public:
     static constexpr int SettingBoxCount = 10;

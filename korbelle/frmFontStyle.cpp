@@ -2,7 +2,7 @@
 
 #include "korbelle/KorbelleWindows.h"
 #include "korbelle/PictureWindow.h"
-#include "korbelle/ToolPanel.h"
+#include "korbelle/ToolPanelFace.h"
 #include "korbelle/core/DrawingState.h"
 #include "korbelle/core/PictureDocument.h"
 #include "platform/core/FontMap.h"

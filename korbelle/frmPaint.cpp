@@ -6,7 +6,7 @@
 #include "korbelle/KorbelleModule.h"
 #include "korbelle/MainForm.h"
 #include "korbelle/PaintModule.h"
-#include "korbelle/ToolPanel.h"
+#include "korbelle/ToolPanelFace.h"
 #include "korbelle/core/DrawingState.h"
 #include "korbelle/core/PictureFiles.h"
 #include "korbelle/core/ZoomedView.h"
@@ -371,7 +371,7 @@ void frmPaint::ShowPixelColor(QPoint pixel)
     if (pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= size.width() || pixel.y() >= size.height())
         return;
     const Colour c = FromQColor(QColor(m_doc.Buffer.image().pixel(pixel)));
-    ToolPanel &panel = Panel();
+    ToolPanelFace &panel = Panel();
     if (ui::SurfaceWidget *box = panel.ColorPick())
         box->setBackColor(c);
     const std::pair<ui::LabelControl *, int> labels[] = {{panel.lblRed(), RedOf(c)},

@@ -17,7 +17,7 @@
 #include "korbelle/PaintModule.h"
 #include "korbelle/PictureWindow.h"
 #include "korbelle/PrepareGui.h"
-#include "korbelle/ToolPanel.h"
+#include "korbelle/ToolPanelFace.h"
 #include "korbelle/core/DrawingState.h"
 #include "korbelle/core/PictureDocument.h"
 #include "korbelle/frmPaint.h"
@@ -64,7 +64,7 @@ public:
 };
 
 // A tool panel of `count` strips of the given width (the first may differ).
-class FakePanel : public ToolPanel {
+class FakePanel : public ToolPanelFace {
 public:
     FakePanel(int count, int firstWidth)
     {
@@ -457,14 +457,14 @@ TEST_F(MainFormTest, TheSetUpDocksEveryStripThereIsAndDrawsTheEdges)
 TEST_F(MainFormTest, TheStandInPanelDocksItsDropDownsHiddenAndShowsTheCurrentStrip)
 {
     load();
-    ToolPanel &panel = Panel();
+    ToolPanelFace &panel = Panel();
     for (ui::SurfaceWidget *dropDown : {panel.frmSelector(), panel.frmFonts(), panel.frmFontStyle()}) {
         EXPECT_EQ(dropDown->parentWidget(), form.get());
         EXPECT_FALSE(dropDown->isVisible());
     }
     form->Cmd_Click(12);
     EXPECT_EQ(Drawing().CurrentTool, 12);
-    for (int i = 0; i < ToolPanel::ToolCount; ++i)
+    for (int i = 0; i < ToolPanelFace::ToolCount; ++i)
         EXPECT_EQ(panel.DrawToolbar(i)->isVisible(), i == 12) << i;
     // The text tool's strip is 545 wide: the coordinates box moves right of it.
     EXPECT_GE(form->CoordsInfo->x(), 550);

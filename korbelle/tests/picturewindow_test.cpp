@@ -29,7 +29,7 @@ using namespace korbelle;
 namespace {
 
 // The stand-in panel with the eyedropper's colour box and labels.
-class ColourPanel : public ToolPanel {
+class ColourPanel : public ToolPanelFace {
 public:
     ColourPanel()
     {

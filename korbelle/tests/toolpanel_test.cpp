@@ -77,7 +77,7 @@ TEST_F(ToolPanelTest, TheStartShowsTheCursorStripAloneTheStartSettingsAndTheFirs
 {
     load();
     EXPECT_EQ(Drawing().CurrentTool, tool::Cursor);
-    for (int i = 0; i < ToolPanel::ToolCount; ++i) {
+    for (int i = 0; i < ToolPanelFace::ToolCount; ++i) {
         ui::SurfaceWidget *strip = panel->DrawToolbar(i);
         ASSERT_NE(strip, nullptr);
         EXPECT_EQ(strip->parentWidget(), form->TopBar) << i;
@@ -130,7 +130,7 @@ TEST_F(ToolPanelTest, TheStartShowsTheCursorStripAloneTheStartSettingsAndTheFirs
     QImage strips(545, 15 * 31, QImage::Format_RGB32);
     strips.fill(Qt::darkGray);
     QPainter painter(&strips);
-    for (int i = 0; i < ToolPanel::ToolCount; ++i)
+    for (int i = 0; i < ToolPanelFace::ToolCount; ++i)
         painter.drawImage(0, i * 31, panel->DrawToolbar(i)->grab().toImage());
     painter.end();
     support::SaveSnapshot(strips, QStringLiteral("korbelle_tool_strips"));
@@ -166,7 +166,7 @@ TEST_F(ToolPanelTest, ChoosingAToolMovesTheStripThePressedLookAndThePointerAndEm
     EXPECT_TRUE(typing->isHidden());
     EXPECT_TRUE(typing->toPlainText().isEmpty());
     EXPECT_EQ(measure->text(), QStringLiteral("M"));
-    for (int i = 0; i < ToolPanel::ToolCount; ++i) {
+    for (int i = 0; i < ToolPanelFace::ToolCount; ++i) {
         EXPECT_EQ(shown(panel->DrawToolbar(i)), i == tool::Pen) << i;
         EXPECT_EQ(LookOf(form->Cmd[i]), i == tool::Pen ? Look::Sunken : Look::Flat) << i;
         EXPECT_EQ(Drawing().ToolButtonPressed[i], i == tool::Pen) << i;

@@ -19,7 +19,7 @@
 #include "korbelle/MainForm.h"
 #include "korbelle/PaintModule.h"
 #include "korbelle/PictureWindow.h"
-#include "korbelle/ToolPanel.h"
+#include "korbelle/ToolPanelFace.h"
 #include "korbelle/core/CImageInfo.h"
 #include "korbelle/core/DrawingState.h"
 #include "korbelle/core/PictureDocument.h"

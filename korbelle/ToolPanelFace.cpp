@@ -1,4 +1,4 @@
-#include "korbelle/ToolPanel.h"
+#include "korbelle/ToolPanelFace.h"
 
 #include "korbelle/ColorPanel.h"
 #include "korbelle/KorbelleWindows.h"
@@ -39,7 +39,7 @@ ui::PictureBox *hiddenBox(const char *name, int width, int height, QWidget *pare
 
 } // namespace
 
-ToolPanel::~ToolPanel()
+ToolPanelFace::~ToolPanelFace()
 {
     // The stand-ins go with the window they were docked in; those never
     // docked go here, while there is still an application to own widgets.
@@ -55,7 +55,7 @@ ToolPanel::~ToolPanel()
     }
 }
 
-void ToolPanel::makeStandIns()
+void ToolPanelFace::makeStandIns()
 {
     bool whole = m_strips.size() == std::size_t(ToolCount);
     for (const auto &strip : m_strips)
@@ -103,9 +103,9 @@ void ToolPanel::makeStandIns()
         m_fontStyles = hiddenBox("frmFontStyle", 120, 80);
 }
 
-void ToolPanel::InitToolSettings() {}
+void ToolPanelFace::InitToolSettings() {}
 
-void ToolPanel::SelectTool(qint16 &tool)
+void ToolPanelFace::SelectTool(qint16 &tool)
 {
     Drawing().CurrentTool = tool;
     makeStandIns();
@@ -115,45 +115,45 @@ void ToolPanel::SelectTool(qint16 &tool)
     }
 }
 
-void ToolPanel::SelectShapeFill(qint16 &) {}
+void ToolPanelFace::SelectShapeFill(qint16 &) {}
 
-void ToolPanel::SelectPenStyle(qint16 &) {}
+void ToolPanelFace::SelectPenStyle(qint16 &) {}
 
-void ToolPanel::SelectBrightenMode(qint16 &) {}
+void ToolPanelFace::SelectBrightenMode(qint16 &) {}
 
-void ToolPanel::TrackToolButtonHover(QPoint) {}
+void ToolPanelFace::TrackToolButtonHover(QPoint) {}
 
-void ToolPanel::LoadColorSwatches()
+void ToolPanelFace::LoadColorSwatches()
 {
     if (SwatchPanel *swatches = TheSwatchPanel())
         swatches->LoadColorSwatches();
 }
 
-void ToolPanel::SetColorBars()
+void ToolPanelFace::SetColorBars()
 {
     if (ColorPanel *colours = TheColorPanel())
         colours->SetColorBars();
 }
 
-void ToolPanel::DrawColorGradient()
+void ToolPanelFace::DrawColorGradient()
 {
     if (ColorPanel *colours = TheColorPanel())
         colours->DrawColorGradient();
 }
 
-void ToolPanel::DrawButton(int, bool) {}
+void ToolPanelFace::DrawButton(int, bool) {}
 
-void ToolPanel::UnClickButton()
+void ToolPanelFace::UnClickButton()
 {
     if (m_selector)
         m_selector->hide();
 }
 
-void ToolPanel::ShowHideFonts() {}
+void ToolPanelFace::ShowHideFonts() {}
 
-void ToolPanel::ShowHideFontStyle() {}
+void ToolPanelFace::ShowHideFontStyle() {}
 
-ui::SurfaceWidget *ToolPanel::DrawToolbar(int tool)
+ui::SurfaceWidget *ToolPanelFace::DrawToolbar(int tool)
 {
     if (tool < 0 || tool >= ToolCount)
         return nullptr;
@@ -161,7 +161,7 @@ ui::SurfaceWidget *ToolPanel::DrawToolbar(int tool)
     return m_strips[tool].data();
 }
 
-ui::SurfaceWidget *ToolPanel::ToolIcon(int tool)
+ui::SurfaceWidget *ToolPanelFace::ToolIcon(int tool)
 {
     if (tool < 0 || tool >= ToolCount)
         return nullptr;
@@ -169,96 +169,96 @@ ui::SurfaceWidget *ToolPanel::ToolIcon(int tool)
     return m_icons[tool].data();
 }
 
-int ToolPanel::CmdButtonCount() const
+int ToolPanelFace::CmdButtonCount() const
 {
     return 0;
 }
 
-ui::SurfaceWidget *ToolPanel::CmdButton(int)
+ui::SurfaceWidget *ToolPanelFace::CmdButton(int)
 {
     return nullptr;
 }
 
-int ToolPanel::CmdDropDownCount() const
+int ToolPanelFace::CmdDropDownCount() const
 {
     return 0;
 }
 
-ui::SurfaceWidget *ToolPanel::CmdDropDown(int)
+ui::SurfaceWidget *ToolPanelFace::CmdDropDown(int)
 {
     return nullptr;
 }
 
-ui::SurfaceWidget *ToolPanel::CmdFont()
+ui::SurfaceWidget *ToolPanelFace::CmdFont()
 {
     return nullptr;
 }
 
-ui::SurfaceWidget *ToolPanel::CmdFontStyle()
+ui::SurfaceWidget *ToolPanelFace::CmdFontStyle()
 {
     return nullptr;
 }
 
-ui::SurfaceWidget *ToolPanel::frmSelector()
+ui::SurfaceWidget *ToolPanelFace::frmSelector()
 {
     makeStandIns();
     return m_selector.data();
 }
 
-ui::SurfaceWidget *ToolPanel::frmFonts()
+ui::SurfaceWidget *ToolPanelFace::frmFonts()
 {
     makeStandIns();
     return m_fonts.data();
 }
 
-ui::SurfaceWidget *ToolPanel::frmFontStyle()
+ui::SurfaceWidget *ToolPanelFace::frmFontStyle()
 {
     makeStandIns();
     return m_fontStyles.data();
 }
 
-QComboBox *ToolPanel::comboZoom()
+QComboBox *ToolPanelFace::comboZoom()
 {
     makeStandIns();
     return m_zoom.data();
 }
 
-ui::SurfaceWidget *ToolPanel::ColorPick()
+ui::SurfaceWidget *ToolPanelFace::ColorPick()
 {
     return nullptr;
 }
 
-ui::LabelControl *ToolPanel::lblRed()
+ui::LabelControl *ToolPanelFace::lblRed()
 {
     return nullptr;
 }
 
-ui::LabelControl *ToolPanel::lblGreen()
+ui::LabelControl *ToolPanelFace::lblGreen()
 {
     return nullptr;
 }
 
-ui::LabelControl *ToolPanel::lblBlue()
+ui::LabelControl *ToolPanelFace::lblBlue()
 {
     return nullptr;
 }
 
-QCursor ToolPanel::MyCursor(int)
+QCursor ToolPanelFace::MyCursor(int)
 {
     return QCursor(Qt::ArrowCursor);
 }
 
 namespace {
-ToolPanel *installed = nullptr;
+ToolPanelFace *installed = nullptr;
 } // namespace
 
-ToolPanel &Panel()
+ToolPanelFace &Panel()
 {
-    static ToolPanel standIn;
+    static ToolPanelFace standIn;
     return installed ? *installed : standIn;
 }
 
-void SetToolPanel(ToolPanel *panel)
+void SetToolPanel(ToolPanelFace *panel)
 {
     installed = panel;
 }

@@ -24,12 +24,12 @@ class SurfaceWidget;
 
 namespace korbelle {
 
-class ToolPanel {
+class ToolPanelFace {
 public:
     // The drawing tools, and with them the option strips.
     static constexpr int ToolCount = 15;
 
-    virtual ~ToolPanel();
+    virtual ~ToolPanelFace();
 
     // The tool settings and the number boxes of the strips.
     virtual void InitToolSettings();
@@ -91,8 +91,8 @@ private:
 };
 
 // The program's tool panel; never null (the stand-in until one is installed).
-ToolPanel &Panel();
+ToolPanelFace &Panel();
 // Installs it (not owned); null restores the stand-in.
-void SetToolPanel(ToolPanel *panel);
+void SetToolPanel(ToolPanelFace *panel);
 
 } // namespace korbelle
