@@ -1,6 +1,7 @@
 #include "platform/ui/Form.h"
 
 #include "platform/core/KeyCodes.h"
+#include "platform/core/Logging.h"
 #include "platform/core/Twips.h"
 
 #include <QApplication>
@@ -21,6 +22,55 @@ namespace {
 QPointer<Form> lastActiveForm;
 QPointer<QMdiArea> mdiArea;
 QPointer<Form> activeMdiChild; // the MDI child whose sub-window is active
+
+QString describe(const QObject *o)
+{
+    if (!o)
+        return QStringLiteral("none");
+    QString text = QString::fromLatin1(o->metaObject()->className());
+    if (!o->objectName().isEmpty())
+        text += QLatin1Char(' ') + o->objectName();
+    if (const auto *w = qobject_cast<const QWidget *>(o); w && w->window() != w)
+        text += QStringLiteral(" in ") + describe(w->window());
+    return text;
+}
+
+// Traces the presses, releases and keys each widget receives.
+class InputTrace : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ContextMenu:
+            if (watched->isWidgetType())
+                qCDebug(lcFocus).noquote() << event->type() << describe(watched);
+            break;
+        default: break;
+        }
+        return false;
+    }
+};
+
+// With quorvane.focus.debug on, every move of the keyboard focus and of the
+// active window is traced: what the window manager and Qt made of a click.
+void traceFocus()
+{
+    static bool installed = false;
+    if (installed || !lcFocus().isDebugEnabled() || !qApp)
+        return;
+    installed = true;
+    qApp->installEventFilter(new InputTrace(qApp));
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *old, QWidget *now) {
+        qCDebug(lcFocus).noquote() << "focus" << describe(old) << "->" << describe(now) << "active"
+                                   << describe(QApplication::activeWindow());
+    });
+}
 
 // The sub-window of one form; it lets the form know when it goes first.
 class FormSubWindow : public QMdiSubWindow {
@@ -82,6 +132,7 @@ Form::Form(QWidget *parent) : SurfaceWidget(parent, Qt::Window)
 {
     setFocusPolicy(Qt::NoFocus);
     applyFlags();
+    traceFocus();
 }
 
 Form::~Form()
