@@ -3,11 +3,13 @@
 #include "platform/core/KeyCodes.h"
 #include "platform/core/Logging.h"
 #include "platform/core/Twips.h"
+#include "platform/ui/Input.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -15,13 +17,30 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 #include <QWindow>
 
 namespace ui {
+class FocusKeeper;
 namespace {
 QPointer<Form> lastActiveForm;
 QPointer<QMdiArea> mdiArea;
 QPointer<Form> activeMdiChild; // the MDI child whose sub-window is active
+
+// The window a widget lies in: the nearest form that is a window of its own
+// (a top-level window, or a child window in the main window's area); the
+// frame of a child window belongs to its form.
+Form *formOf(QWidget *w)
+{
+    for (; w; w = w->parentWidget()) {
+        if (auto *form = qobject_cast<Form *>(w); form && form->standsAlone())
+            return form;
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(w))
+            if (auto *form = qobject_cast<Form *>(sub->widget()))
+                return form;
+    }
+    return nullptr;
+}
 
 QString describe(const QObject *o)
 {
@@ -57,14 +76,107 @@ public:
     }
 };
 
-// With quorvane.focus.debug on, every move of the keyboard focus and of the
-// active window is traced: what the window manager and Qt made of a click.
-void traceFocus()
+// Can take the keyboard focus now.
+bool canTakeFocus(const QWidget *w)
+{
+    return w && w->isVisible() && w->isEnabled() && (w->focusPolicy() != Qt::NoFocus || qobject_cast<const Form *>(w));
+}
+
+// The form is the one its window shows as active: the active child window
+// of its area, or a window of its own that is shown.
+bool isCurrentForm(const Form *form)
+{
+    if (!form || !form->isVisible())
+        return false;
+    return form->subWindow() ? form == activeMdiChild : true;
+}
+
+} // namespace
+
+// Keeps the keyboard focus in the window the user works in, where Qt would
+// let it fall elsewhere: a control that goes out of sight (a window laying
+// itself out again) takes the focus out of its window to the next control
+// of the whole main window or to none; and a window that becomes active
+// again (a message box or dialog closed) gets the focus back in the child
+// window it had it in, though Qt would give it to the control it had last
+// outside that child.
+class FocusKeeper : public QObject {
+public:
+    explicit FocusKeeper(QObject *parent) : QObject(parent)
+    {
+        connect(qApp, &QApplication::focusChanged, this, &FocusKeeper::focusChanged);
+    }
+
+private:
+    void focusChanged(QWidget *old, QWidget *now)
+    {
+        QWidget *window = now ? now->window() : nullptr;
+        // The focus comes with the window's activation: another window had it last.
+        const bool activation = now && window != m_focusWindow;
+        if (now)
+            m_focusWindow = window;
+        const QPointer<QWidget> remembered = window ? m_last.value(window) : nullptr;
+        if (old && !old->isVisible() && (!now || formOf(now) != formOf(old))) {
+            if (Form *form = formOf(old); form && isCurrentForm(form) && (!now || now->window() == form->window()))
+                keepIn(form, old, now);
+        }
+        if (activation && remembered && remembered != now && window->isActiveWindow()) {
+            Form *form = formOf(remembered);
+            if (form && form != now && !form->isAncestorOf(now) && form->window() == window && isCurrentForm(form)) {
+                if (canTakeFocus(remembered) && formOf(remembered) == form)
+                    remembered->setFocus(Qt::ActiveWindowFocusReason);
+                else
+                    form->takeFocus(Qt::ActiveWindowFocusReason);
+                return;
+            }
+        }
+        if (now) {
+            m_last[window] = now;
+            if (Form *form = formOf(now))
+                form->m_lastFocus = now;
+        }
+    }
+
+    // Once the window has laid itself out, unless the focus has gone on
+    // from where Qt put it: the control back if it is in sight again, else
+    // the form.
+    void keepIn(Form *form, QWidget *control, QWidget *placed)
+    {
+        QTimer::singleShot(0, form,
+                           [form, control = QPointer<QWidget>(control), placed = QPointer<QWidget>(placed),
+                            wasPlaced = placed != nullptr] {
+                               QWidget *focus = QApplication::focusWidget();
+                               if (focus != placed || (wasPlaced && !placed))
+                                   return;
+                               if (!isCurrentForm(form) || !form->window()->isActiveWindow())
+                                   return;
+                               if (canTakeFocus(control) && formOf(control) == form)
+                                   control->setFocus(Qt::OtherFocusReason);
+                               else
+                                   form->takeFocus(Qt::OtherFocusReason);
+                           });
+    }
+
+    QPointer<QWidget> m_focusWindow;
+    // The control that had the focus last in each window.
+    QHash<const QWidget *, QPointer<QWidget>> m_last;
+};
+
+namespace {
+// Installed with the first window: the focus keeper, and with
+// quorvane.focus.debug on a trace of every move of the keyboard focus, of
+// the active window and of the input: what the window manager and Qt made
+// of a click.
+void installWatchers()
 {
     static bool installed = false;
-    if (installed || !lcFocus().isDebugEnabled() || !qApp)
+    if (installed || !qApp)
         return;
     installed = true;
+    new FocusKeeper(qApp);
+    KeepInputInOrder();
+    if (!lcFocus().isDebugEnabled())
+        return;
     qApp->installEventFilter(new InputTrace(qApp));
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *old, QWidget *now) {
         qCDebug(lcFocus).noquote() << "focus" << describe(old) << "->" << describe(now) << "active"
@@ -89,6 +201,18 @@ public:
     // The form goes first.
     void release() { m_slot = nullptr; }
 
+protected:
+    // The frame itself takes no keys: they go to the form inside it (a
+    // click on the caption, a window becoming active with nothing in it
+    // that takes the focus).
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QMdiSubWindow::focusInEvent(event);
+        if (hasFocus())
+            if (auto *form = qobject_cast<Form *>(widget()); form && form->isVisible())
+                form->takeFocus(event->reason());
+    }
+
 private:
     QPointer<QMdiSubWindow> *m_slot;
 };
@@ -103,6 +227,17 @@ public:
     {
         // No active sub-window: the last child was unloaded or hidden.
         Form *form = sub ? qobject_cast<Form *>(sub->widget()) : nullptr;
+        // The active child window holds the keyboard focus, as the window
+        // it lies in would: the control of it that had it last, unless a
+        // click put it on another (the area leaves the focus where it was
+        // when no control of the child takes it).
+        if (form && form->isVisible() && sub->window()->isActiveWindow()) {
+            QWidget *focus = QApplication::focusWidget();
+            const bool inside = focus && (focus == sub || sub->isAncestorOf(focus));
+            const bool clicked = PressInDelivery() || QGuiApplication::mouseButtons() != Qt::NoButton;
+            if (!inside || (!clicked && form->m_lastFocus && focus != form->m_lastFocus))
+                form->takeFocus(Qt::ActiveWindowFocusReason);
+        }
         if (!form || !form->m_loaded || (form == activeMdiChild && form->m_activated))
             return;
         QPointer<Form> previous = activeMdiChild;
@@ -132,7 +267,7 @@ Form::Form(QWidget *parent) : SurfaceWidget(parent, Qt::Window)
 {
     setFocusPolicy(Qt::NoFocus);
     applyFlags();
-    traceFocus();
+    installWatchers();
 }
 
 Form::~Form()
@@ -206,6 +341,39 @@ void Form::applySubWindowFlags()
 Form *Form::lastActive()
 {
     return lastActiveForm.data();
+}
+
+void Form::takeFocus(Qt::FocusReason reason)
+{
+    const auto takes = [this](QWidget *w) {
+        return w && w != this && isAncestorOf(w) && formOf(w) == this && canTakeFocus(w);
+    };
+    for (QWidget *last : {m_lastFocus.data(), focusWidget()}) {
+        if (takes(last)) {
+            last->setFocus(reason);
+            return;
+        }
+    }
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (takes(w) && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(reason);
+            return;
+        }
+    }
+    setFocus(reason);
+}
+
+void Form::activateNextChild()
+{
+    if (!m_subWindow || !mdiArea || mdiArea->activeSubWindow() != m_subWindow)
+        return;
+    const QList<QMdiSubWindow *> order = mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        if (*it != m_subWindow && (*it)->isVisible()) {
+            mdiArea->setActiveSubWindow(*it);
+            return;
+        }
+    }
 }
 
 void Form::Move(double left, std::optional<double> top, std::optional<double> width, std::optional<double> height)
@@ -357,8 +525,12 @@ void Form::Show(bool modal)
 
 void Form::Hide()
 {
-    if (m_subWindow)
+    if (m_subWindow) {
+        // As the child windows of a main window go, the one before comes back.
+        if (m_subWindow->isVisible())
+            activateNextChild();
         m_subWindow->hide();
+    }
     hide();
     // A window hidden is the active one no more: shown again, it is
     // activated again (a child window hears of it from its area).
@@ -551,18 +723,6 @@ int Form::onKeyUp(int keyCode, int shift)
     Form_KeyUp(keyCode, shift);
     return keyCode == 0 ? 0 : SurfaceWidget::onKeyUp(keyCode, shift);
 }
-
-namespace {
-// The window a widget lies in: the nearest form that is a window of its own
-// (a top-level window, or a child window in the main window's area).
-Form *formOf(QWidget *w)
-{
-    for (; w; w = w->parentWidget())
-        if (auto *form = qobject_cast<Form *>(w); form && form->standsAlone())
-            return form;
-    return nullptr;
-}
-} // namespace
 
 bool Form::PreviewedKey::is(const QKeyEvent *event) const
 {

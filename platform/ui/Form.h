@@ -100,6 +100,10 @@ public:
     // The window that was activated last in this program.
     static Form *lastActive();
 
+    // Gives the window the keyboard focus: to the control of it that had it
+    // last, else to its first control that takes it, else to the window itself.
+    void takeFocus(Qt::FocusReason reason = Qt::OtherFocusReason);
+
     // Handlers: public so that the programs can run a window's activation
     // again when the program as a whole becomes active.
     virtual void Form_Activate() {}
@@ -149,6 +153,7 @@ protected:
 
 private:
     friend class MdiActivation;
+    friend class FocusKeeper;
     bool runUnload(int mode);
     void applyFlags();
     void endDrag();
@@ -157,12 +162,16 @@ private:
     // Activation: each Form_Activate is followed by at most one Form_Deactivate.
     void windowActivated();
     void applyOuterPlacement();
+    // The next child window in the area becomes active when this one goes.
+    void activateNextChild();
     void runActivate();
     static void runDeactivate(Form *form);
 
     int m_borderStyle = border::Sizable;
     bool m_mdiChild = false;
     QPointer<QMdiSubWindow> m_subWindow;
+    // The control of this window that had the keyboard focus last.
+    QPointer<QWidget> m_lastFocus;
     // The outer placement asked for before the window system knew the frame.
     std::optional<QRectF> m_outerBeforeShow;
     QElapsedTimer m_shownAt;

@@ -11,6 +11,14 @@
 #include <QRegularExpression>
 #include <QScreen>
 
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
 namespace support {
 
 namespace {
@@ -37,6 +45,45 @@ void Pause()
     Settle(30);
 }
 
+// The test's own connection to its X server, and the things it asks there.
+xcb_connection_t *Connection()
+{
+    auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    return connection && !xcb_connection_has_error(connection) ? connection : nullptr;
+}
+
+xcb_window_t Root(xcb_connection_t *connection)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
+{
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, std::uint16_t(std::strlen(name)), name),
+                              nullptr),
+        &std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// The 32-bit values of a window's property (windows, atoms, cardinals).
+std::vector<std::uint32_t> Property(xcb_connection_t *connection, xcb_window_t window, const char *name)
+{
+    const xcb_atom_t atom = Atom(connection, name);
+    if (atom == XCB_ATOM_NONE)
+        return {};
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, window, atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+                               nullptr),
+        &std::free);
+    if (!reply || reply->format != 32)
+        return {};
+    const auto *values = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
+    return std::vector<std::uint32_t>(values, values + xcb_get_property_value_length(reply.get()) / 4);
+}
+
 int Field(const QString &text, const QString &label)
 {
     const QRegularExpression pattern(QRegularExpression::escape(label) + QStringLiteral(":\\s*(-?\\d+)"));
@@ -56,6 +103,9 @@ bool WindowManagerRuns()
 void PrepareForDesktop(ProgramProcess &program)
 {
     program.setEnvironmentValue(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    program.setEnvironmentValue(QStringLiteral("QT_LOGGING_RULES"),
+                                QStringLiteral("tessivo.startup.info=true;korbelle.startup.info=true;"
+                                               "quorvane.focus.debug=true"));
 }
 
 QStringList VisibleWindowsNamed(const QString &namePattern)
@@ -101,6 +151,70 @@ void ActivateWindow(const QString &window)
 {
     XdotoolSucceeds({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
     Pause();
+}
+
+bool WaitForWindowGone(const QString &window, int timeoutMs)
+{
+    return WaitFor([&] { return InnerGeometry(window).isEmpty(); }, timeoutMs);
+}
+
+bool WindowMinimized(const QString &window)
+{
+    xcb_connection_t *connection = Connection();
+    if (!connection)
+        return false;
+    const xcb_atom_t hidden = Atom(connection, "_NET_WM_STATE_HIDDEN");
+    for (std::uint32_t state : Property(connection, window.toUInt(), "_NET_WM_STATE"))
+        if (state == hidden)
+            return true;
+    return false;
+}
+
+QStringList StackingOrder()
+{
+    QStringList order;
+    if (xcb_connection_t *connection = Connection())
+        for (std::uint32_t window : Property(connection, Root(connection), "_NET_CLIENT_LIST_STACKING"))
+            order << QString::number(window);
+    return order;
+}
+
+bool PopupMenuShown()
+{
+    xcb_connection_t *connection = Connection();
+    if (!connection)
+        return false;
+    const xcb_atom_t tip = Atom(connection, "_NET_WM_WINDOW_TYPE_TOOLTIP");
+    const xcb_atom_t windowClass = XCB_ATOM_WM_CLASS;
+    // Pop-ups are not managed: windows of the programs' own straight on the root.
+    std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, Root(connection)), nullptr), &std::free);
+    if (!tree)
+        return false;
+    const xcb_window_t *children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        const xcb_window_t window = children[i];
+        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr),
+            &std::free);
+        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE || !attributes->override_redirect)
+            continue;
+        std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr), &std::free);
+        if (!geometry || geometry->width < 16 || geometry->height < 8)
+            continue;
+        std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> named(
+            xcb_get_property_reply(connection,
+                                   xcb_get_property(connection, 0, window, windowClass, XCB_ATOM_STRING, 0, 64),
+                                   nullptr),
+            &std::free);
+        if (!named || xcb_get_property_value_length(named.get()) == 0)
+            continue;
+        const std::vector<std::uint32_t> types = Property(connection, window, "_NET_WM_WINDOW_TYPE");
+        if (std::find(types.begin(), types.end(), tip) == types.end())
+            return true;
+    }
+    return false;
 }
 
 QRect InnerGeometry(const QString &window)
@@ -194,6 +308,41 @@ QImage GrabScreen(const QRect &area)
 QString SaveScreenSnapshot(const QString &name, const QRect &area)
 {
     return SaveSnapshot(GrabScreen(area), name);
+}
+
+bool WaitForScreen(const QRect &area, const std::function<bool(const QImage &)> &holds, int timeoutMs)
+{
+    return WaitFor([&] { return holds(GrabScreen(area)); }, timeoutMs);
+}
+
+int CountRgb(const QImage &image, QRgb rgb)
+{
+    const QImage picture = image.convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            n += (line[x] & 0xFFFFFF) == (rgb & 0xFFFFFF);
+    }
+    return n;
+}
+
+QRect BoundsOfRgb(const QImage &image, QRgb rgb)
+{
+    const QImage picture = image.convertToFormat(QImage::Format_RGB32);
+    int left = picture.width(), right = -1, top = picture.height(), bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if ((line[x] & 0xFFFFFF) != (rgb & 0xFFFFFF))
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 } // namespace support

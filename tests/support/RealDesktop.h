@@ -20,6 +20,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace support {
 
@@ -29,7 +30,9 @@ class ProgramProcess;
 bool WindowManagerRuns();
 
 // The program shows its windows on the test's X server (xcb) and logs its
-// start-up; the rest of its environment is ProgramProcess's.
+// start-up ("tessivo.startup: ready", "korbelle.startup: ready") and every
+// move of its keyboard focus (quorvane.focus, read in a failure's output);
+// the rest of its environment is ProgramProcess's.
 void PrepareForDesktop(ProgramProcess &program);
 
 // The first visible window whose name matches the pattern (xdotool's
@@ -47,6 +50,15 @@ QString ActiveWindow();
 bool WaitForActiveWindow(const QString &window, int timeoutMs = 5000);
 // Asks the manager to activate the window, as a click on its frame would.
 void ActivateWindow(const QString &window);
+// Lets time pass until no visible window has this id; answers whether it went.
+bool WaitForWindowGone(const QString &window, int timeoutMs = 10000);
+// Iconified by the manager (minimised).
+bool WindowMinimized(const QString &window);
+// The managed windows from the bottom to the top, as the manager stacks them.
+QStringList StackingOrder();
+// Whether a pop-up of a program (a menu, a drop-down list: a window that
+// is not managed and no tool tip) is on the screen.
+bool PopupMenuShown();
 
 // The window's inside (its client area, without the manager's frame) and
 // its outside (with the frame), in screen pixels; empty when it is gone.
@@ -71,5 +83,13 @@ void Keys(const QString &combination);
 QImage GrabScreen(const QRect &area = {});
 // Saves GrabScreen(area) under build/snapshots/<name>.png; answers its path.
 QString SaveScreenSnapshot(const QString &name, const QRect &area = {});
+// Lets time pass until the part of the screen satisfies `holds`; answers
+// whether it did within `timeoutMs`.
+bool WaitForScreen(const QRect &area, const std::function<bool(const QImage &)> &holds, int timeoutMs = 10000);
+// How many pixels of the picture have this colour (red, green, blue).
+int CountRgb(const QImage &image, QRgb rgb);
+// The smallest rectangle holding every pixel of the colour, in the
+// picture's coordinates; empty when there is none.
+QRect BoundsOfRgb(const QImage &image, QRgb rgb);
 
 } // namespace support
