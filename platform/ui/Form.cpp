@@ -3,6 +3,7 @@
 #include "platform/core/KeyCodes.h"
 #include "platform/core/Logging.h"
 #include "platform/core/Twips.h"
+#include "platform/ui/FrameExtents.h"
 #include "platform/ui/Input.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 namespace ui {
 class FocusKeeper;
@@ -42,16 +44,66 @@ Form *formOf(QWidget *w)
     return nullptr;
 }
 
+// A widget's name, else its class.
+QString nameOf(const QObject *o)
+{
+    if (!o->objectName().isEmpty())
+        return o->objectName();
+    const QString type = QString::fromLatin1(o->metaObject()->className());
+    return type.mid(type.lastIndexOf(QLatin1Char(':')) + 1);
+}
+
+// A widget, the window of its own it lies in and the top-level window.
 QString describe(const QObject *o)
 {
     if (!o)
         return QStringLiteral("none");
-    QString text = QString::fromLatin1(o->metaObject()->className());
-    if (!o->objectName().isEmpty())
-        text += QLatin1Char(' ') + o->objectName();
-    if (const auto *w = qobject_cast<const QWidget *>(o); w && w->window() != w)
-        text += QStringLiteral(" in ") + describe(w->window());
+    QString text = nameOf(o);
+    if (const auto *w = qobject_cast<const QWidget *>(o); w && w->window() != w) {
+        const Form *form = formOf(const_cast<QWidget *>(w));
+        if (form && form != w && form != w->window())
+            text += QStringLiteral(" in ") + nameOf(form);
+        text += QStringLiteral(" in ") + nameOf(w->window());
+    }
     return text;
+}
+
+QString screenRect(const QWidget *w)
+{
+    const QPoint at = w->mapToGlobal(QPoint(0, 0));
+    return QStringLiteral("%1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(w->width()).arg(w->height());
+}
+
+// Where a window lies on the screen, its inside and the control lowest and
+// furthest right in it (of those the inside shows at least in part), each
+// time it becomes active, moves or changes size.
+void traceGeometry(const char *what, const Form *form)
+{
+    if (!lcFocus().isDebugEnabled() || !form->isVisible())
+        return;
+    const auto mine = [form](const QWidget *w) { return w->isVisible() && formOf(const_cast<QWidget *>(w)) == form; };
+    const QWidget *last = nullptr;
+    QRect lastRect;
+    for (const QWidget *w : form->findChildren<QWidget *>()) {
+        // The controls themselves: shown, of this window (not of a child
+        // window in it), holding no shown widget of this window of their own.
+        if (!mine(w))
+            continue;
+        const QList<QWidget *> inner = w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        if (std::any_of(inner.begin(), inner.end(), mine))
+            continue;
+        const QRect r(w->mapTo(form, QPoint(0, 0)), w->size());
+        if (!r.intersects(form->rect()))
+            continue;
+        if (!last || r.bottom() > lastRect.bottom()
+            || (r.bottom() == lastRect.bottom() && r.right() > lastRect.right())) {
+            last = w;
+            lastRect = r;
+        }
+    }
+    qCDebug(lcFocus).noquote() << what << describe(form) << "inside" << screenRect(form) << "last"
+                               << (last ? nameOf(last) + QStringLiteral(" ") + screenRect(last)
+                                        : QStringLiteral("none"));
 }
 
 // Traces the presses, releases and keys each widget receives.
@@ -94,12 +146,12 @@ bool isCurrentForm(const Form *form)
 } // namespace
 
 // Keeps the keyboard focus in the window the user works in, where Qt would
-// let it fall elsewhere: a control that goes out of sight (a window laying
-// itself out again) takes the focus out of its window to the next control
-// of the whole main window or to none; and a window that becomes active
-// again (a message box or dialog closed) gets the focus back in the child
-// window it had it in, though Qt would give it to the control it had last
-// outside that child.
+// let it fall elsewhere: a control that goes out of sight or is disabled for
+// a moment (a window laying itself out again) takes the focus out of its
+// window to the next control of the whole main window or to none; and a
+// window that becomes active again (a message box or dialog closed) gets the
+// focus back in the child window it had it in, though Qt would give it to
+// the control it had last outside that child, or to the main window itself.
 class FocusKeeper : public QObject {
 public:
     explicit FocusKeeper(QObject *parent) : QObject(parent)
@@ -116,7 +168,7 @@ private:
         if (now)
             m_focusWindow = window;
         const QPointer<QWidget> remembered = window ? m_last.value(window) : nullptr;
-        if (old && !old->isVisible() && (!now || formOf(now) != formOf(old))) {
+        if (old && (!old->isVisible() || !old->isEnabled()) && (!now || formOf(now) != formOf(old))) {
             if (Form *form = formOf(old); form && isCurrentForm(form) && (!now || now->window() == form->window()))
                 keepIn(form, old, now);
         }
@@ -129,6 +181,12 @@ private:
                     form->takeFocus(Qt::ActiveWindowFocusReason);
                 return;
             }
+        }
+        // A main window that gets the focus itself passes it to its active child window.
+        if (activation && now == window && activeMdiChild && activeMdiChild->window() == window
+            && isCurrentForm(activeMdiChild)) {
+            activeMdiChild->takeFocus(Qt::ActiveWindowFocusReason);
+            return;
         }
         if (now) {
             m_last[window] = now;
@@ -202,6 +260,13 @@ public:
     void release() { m_slot = nullptr; }
 
 protected:
+    void moveEvent(QMoveEvent *event) override
+    {
+        QMdiSubWindow::moveEvent(event);
+        if (auto *form = qobject_cast<Form *>(widget()); form && form->activated())
+            traceGeometry("placed", form);
+    }
+
     // The frame itself takes no keys: they go to the form inside it (a
     // click on the caption, a window becoming active with nothing in it
     // that takes the focus).
@@ -367,13 +432,23 @@ void Form::activateNextChild()
 {
     if (!m_subWindow || !mdiArea || mdiArea->activeSubWindow() != m_subWindow)
         return;
-    const QList<QMdiSubWindow *> order = mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        if (*it != m_subWindow && (*it)->isVisible()) {
-            mdiArea->setActiveSubWindow(*it);
+    // Once the window has gone: unless another child window became active
+    // meanwhile (the one this one opened), or the main window is no longer
+    // the active one.
+    QTimer::singleShot(0, mdiArea, [area = mdiArea, gone = QPointer<QMdiSubWindow>(m_subWindow)] {
+        if (!area || !area->window()->isActiveWindow())
             return;
+        QMdiSubWindow *active = area->activeSubWindow();
+        if (active && active != gone && active->isVisible())
+            return;
+        const QList<QMdiSubWindow *> order = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto it = order.rbegin(); it != order.rend(); ++it) {
+            if (*it != gone && (*it)->isVisible()) {
+                area->setActiveSubWindow(*it);
+                return;
+            }
         }
-    }
+    });
 }
 
 void Form::Move(double left, std::optional<double> top, std::optional<double> width, std::optional<double> height)
@@ -391,6 +466,31 @@ void Form::Move(double left, std::optional<double> top, std::optional<double> wi
         m_outerBeforeShow = QRectF(Left(), Top(), width.value_or(Width()), height.value_or(Height()));
 }
 
+QMargins Form::frameMargins() const
+{
+    if (!isWindow())
+        return {};
+    const QRect frame = frameGeometry(), inner = geometry();
+    if (frame != inner) {
+        m_expectedFrame = QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                                   frame.right() - inner.right(), frame.bottom() - inner.bottom());
+        return *m_expectedFrame;
+    }
+    // Not framed yet (hidden, or shown a moment ago): the frame to come.
+    if (!m_expectedFrame)
+        m_expectedFrame = RequestFrameExtents(const_cast<Form *>(this)).value_or(QMargins());
+    return *m_expectedFrame;
+}
+
+QRect Form::outerGeometry() const
+{
+    const QRect frame = frameGeometry();
+    if (!isWindow() || frame != geometry())
+        return frame;
+    const QMargins margins = frameMargins();
+    return QRect(frame.topLeft(), frame.size().grownBy(margins));
+}
+
 void Form::centreOnScreen()
 {
     if (m_subWindow) {
@@ -403,7 +503,7 @@ void Form::centreOnScreen()
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QRect frame = frameGeometry();
+    const QRect frame = outerGeometry();
     move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
 }
 
@@ -430,6 +530,8 @@ void Form::applyFlags()
     }
     m_reflagging = true;
     setWindowFlags(flags);
+    // Another kind of window, another frame.
+    m_expectedFrame.reset();
     if (visible)
         show();
     m_reflagging = false;
@@ -533,9 +635,11 @@ void Form::Hide()
     }
     hide();
     // A window hidden is the active one no more: shown again, it is
-    // activated again (a child window hears of it from its area).
-    if (!m_subWindow && lastActiveForm == this) {
-        lastActiveForm = nullptr;
+    // activated again (a child window hears of it from its area), also when
+    // a child window became the program's last active one meanwhile.
+    if (!m_subWindow) {
+        if (lastActiveForm == this)
+            lastActiveForm = nullptr;
         runDeactivate(this);
     }
 }
@@ -587,10 +691,26 @@ void Form::closeEvent(QCloseEvent *event)
 
 void Form::showEvent(QShowEvent *event)
 {
+    if (!event->spontaneous() && isWindow())
+        takeOwner();
     SurfaceWidget::showEvent(event);
     if (m_outerBeforeShow && !event->spontaneous())
         m_shownAt.start();
     applyOuterPlacement();
+}
+
+void Form::takeOwner()
+{
+    QWindow *handle = windowHandle();
+    if (!handle || parentWidget())
+        return;
+    QWidget *owner = QApplication::activeWindow();
+    if (!owner || owner == this)
+        owner = lastActiveForm && lastActiveForm != this ? lastActiveForm->window() : nullptr;
+    if (owner == this)
+        owner = nullptr;
+    const bool owned = owner && owner->windowHandle() && (windowModality() != Qt::NonModal || !owner->isEnabled());
+    handle->setTransientParent(owned ? owner->windowHandle() : nullptr);
 }
 
 void Form::applyOuterPlacement()
@@ -615,6 +735,8 @@ void Form::moveEvent(QMoveEvent *event)
 {
     SurfaceWidget::moveEvent(event);
     applyOuterPlacement();
+    if (m_activated && isWindow())
+        traceGeometry("placed", this);
 }
 
 void Form::hideEvent(QHideEvent *event)
@@ -631,7 +753,10 @@ void Form::runActivate()
     if (m_activated)
         return;
     m_activated = true;
+    QPointer<Form> alive(this);
     Form_Activate();
+    if (alive)
+        traceGeometry("activated", this);
 }
 
 void Form::runDeactivate(Form *form)
@@ -645,6 +770,19 @@ void Form::runDeactivate(Form *form)
 
 void Form::changeEvent(QEvent *event)
 {
+    // A window disabled while it waits on a window of its own passes a
+    // click on it on to that window, as the user expects of a program that
+    // waits on a dialog.
+    if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow() && !isEnabled() && windowHandle()) {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w != this && w->isVisible() && w->windowHandle()
+                && w->windowHandle()->transientParent() == windowHandle()) {
+                w->raise();
+                w->activateWindow();
+                break;
+            }
+        }
+    }
     // An MDI child is activated with its sub-window (MdiActivation).
     if (event->type() == QEvent::ActivationChange && !m_subWindow && isActiveWindow())
         windowActivated();
@@ -684,6 +822,8 @@ void Form::onResize()
     applyOuterPlacement();
     Form_Resize();
     SurfaceWidget::onResize();
+    if (m_activated)
+        traceGeometry("placed", this);
 }
 
 // Keys of the form itself (no control has the focus).

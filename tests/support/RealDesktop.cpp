@@ -1,5 +1,6 @@
 #include "tests/support/RealDesktop.h"
 
+#include "platform/core/Twips.h"
 #include "tests/support/ProgramProcess.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/Waiting.h"
@@ -10,6 +11,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <gtest/gtest.h>
 
 #include <xcb/xcb.h>
 
@@ -343,6 +345,155 @@ QRect BoundsOfRgb(const QImage &image, QRgb rgb)
         }
     }
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+namespace {
+
+const QRegularExpression &placementLine()
+{
+    static const QRegularExpression line(QStringLiteral(
+        "^quorvane\\.focus: (activated|placed) (\\S+)(?: in \\S+)* inside (-?\\d+),(-?\\d+) (\\d+)x(\\d+) last (.*)$"));
+    return line;
+}
+
+QRect RectOf(const QRegularExpressionMatch &match, int first)
+{
+    return QRect(match.captured(first).toInt(), match.captured(first + 1).toInt(), match.captured(first + 2).toInt(),
+                 match.captured(first + 3).toInt());
+}
+
+} // namespace
+
+std::optional<TracedWindow> TracedPlacement(ProgramProcess &program, const QString &form)
+{
+    static const QRegularExpression control(QStringLiteral("^(.*?) ?(-?\\d+),(-?\\d+) (\\d+)x(\\d+)$"));
+    std::optional<TracedWindow> found;
+    for (const QString &line : program.errorLines()) {
+        const QRegularExpressionMatch match = placementLine().match(line);
+        if (!match.hasMatch() || match.captured(2) != form)
+            continue;
+        TracedWindow window;
+        window.inside = RectOf(match, 3);
+        const QRegularExpressionMatch last = control.match(match.captured(7));
+        if (last.hasMatch()) {
+            window.lastControl = last.captured(1);
+            window.last = RectOf(last, 2);
+        }
+        found = window;
+    }
+    return found;
+}
+
+int TracedActivations(ProgramProcess &program, const QString &form)
+{
+    int count = 0;
+    for (const QString &line : program.errorLines()) {
+        const QRegularExpressionMatch match = placementLine().match(line);
+        count += match.hasMatch() && match.captured(1) == QLatin1String("activated") && match.captured(2) == form;
+    }
+    return count;
+}
+
+bool TracedFocusIn(ProgramProcess &program, const QString &form, QString *focus)
+{
+    static const QRegularExpression line(QStringLiteral("^quorvane\\.focus: focus .* -> (.*) active .*$"));
+    QString now;
+    for (const QString &each : program.errorLines()) {
+        const QRegularExpressionMatch match = line.match(each);
+        if (match.hasMatch())
+            now = match.captured(1);
+    }
+    if (focus)
+        *focus = now;
+    // "<control> in <form> in <main window>": the control and what holds it.
+    return now.split(QStringLiteral(" in ")).contains(form);
+}
+
+namespace {
+
+std::string Text(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+// The part of the screen rectangle that managed windows above `window` cover.
+bool CoveredAbove(const QString &window, const QRect &area)
+{
+    const QStringList order = StackingOrder();
+    const qsizetype at = order.indexOf(window);
+    for (qsizetype i = at + 1; at >= 0 && i < order.size(); ++i) {
+        const QRect frame = FrameGeometry(order[i]);
+        if (!frame.isEmpty() && frame.intersects(area))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void CheckDesignedWindow(ProgramProcess &program, const DesignedWindow &window, const QString &snapshot)
+{
+    SCOPED_TRACE(window.form.toStdString());
+    QString own;
+    if (!window.caption.isEmpty()) {
+        own = WaitForWindow(window.caption);
+        EXPECT_FALSE(own.isEmpty()) << "no window " << window.caption.toStdString();
+        EXPECT_TRUE(own.isEmpty() || WaitForActiveWindow(own)) << "not the active window";
+    }
+    const QSize designed(twips::toPixelsX(window.size.width()), twips::toPixelsY(window.size.height()));
+    // The designed sides, within a pixel (twips round to whole pixels).
+    const auto near = [&](QSize size) {
+        return (designed.width() <= 0 || std::abs(size.width() - designed.width()) <= 1)
+               && (designed.height() <= 0 || std::abs(size.height() - designed.height()) <= 1);
+    };
+    // The inside on the screen: as the manager shows a window of its own,
+    // as the trace tells a child window's.
+    const auto insideOf = [&](const TracedWindow &traced) {
+        return own.isEmpty() ? traced.inside : InnerGeometry(own);
+    };
+    const auto measured = [&](const TracedWindow &traced) {
+        if (window.outer && !own.isEmpty())
+            return FrameGeometry(own).size();
+        return insideOf(traced).size();
+    };
+    // The window has settled: its size traced as the manager shows it.
+    std::optional<TracedWindow> traced;
+    WaitFor(
+        [&] {
+            traced = TracedPlacement(program, window.form);
+            return traced && near(measured(*traced)) && traced->inside.size() == insideOf(*traced).size();
+        },
+        5000);
+    Settle(300);
+    traced = TracedPlacement(program, window.form);
+    ASSERT_TRUE(traced) << "no placement traced; " << program.errorOutput().right(3000).toStdString();
+    const QRect inside = insideOf(*traced);
+    const QSize size = measured(*traced);
+    EXPECT_TRUE(near(size)) << (window.outer ? "outside " : "inside ") << size.width() << " x " << size.height()
+                            << ", designed " << designed.width() << " x " << designed.height();
+    EXPECT_EQ(traced->inside.size(), inside.size())
+        << "the window's own inside " << Text(traced->inside) << ", as the manager shows it " << Text(inside);
+    if (!own.isEmpty())
+        EXPECT_TRUE(FrameGeometry(own).contains(inside));
+    // The control lowest and furthest right: wholly inside, and on top there.
+    if (!traced->lastControl.isEmpty()) {
+        const QRect last = traced->last.translated(inside.topLeft() - traced->inside.topLeft());
+        EXPECT_TRUE(inside.contains(last))
+            << traced->lastControl.toStdString() << " at " << Text(last) << " is cut by the inside " << Text(inside);
+        if (!own.isEmpty())
+            EXPECT_FALSE(CoveredAbove(own, last)) << traced->lastControl.toStdString() << " is covered";
+    }
+    // The keyboard focus on the window or a control of it; a window of its
+    // own with no control to take it has it itself (no focus widget).
+    QString focus;
+    const bool focused = WaitFor(
+        [&] {
+            return TracedFocusIn(program, window.form, &focus)
+                   || (!own.isEmpty() && focus == QLatin1String("none") && ActiveWindow() == own);
+        },
+        3000);
+    EXPECT_TRUE(focused) << "the keyboard focus is on " << focus.toStdString();
+    SaveScreenSnapshot(snapshot, own.isEmpty() ? inside : FrameGeometry(own));
 }
 
 } // namespace support

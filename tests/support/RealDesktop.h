@@ -92,4 +92,39 @@ int CountRgb(const QImage &image, QRgb rgb);
 // picture's coordinates; empty when there is none.
 QRect BoundsOfRgb(const QImage &image, QRgb rgb);
 
+// What the program's trace (quorvane.focus, on through PrepareForDesktop)
+// tells of one of its windows, a form known by its object name (else its
+// class name without the namespace), as it was
+// activated, moved or resized last: where its inside lies on the screen, a
+// child window's too, and its control lowest and furthest right.
+struct TracedWindow {
+    QRect inside;
+    QString lastControl; // its name ("saveButton"), empty for none
+    QRect last;
+};
+std::optional<TracedWindow> TracedPlacement(ProgramProcess &program, const QString &form);
+// How many times the trace says the form was activated so far.
+int TracedActivations(ProgramProcess &program, const QString &form);
+// Whether the keyboard focus, as the trace tells its last move, is on the
+// form or on a control of it; `focus` gets what has it.
+bool TracedFocusIn(ProgramProcess &program, const QString &form, QString *focus = nullptr);
+
+// One window of a program, as the table of every window names it: its form,
+// its caption when it is a window of its own on the desktop (a pattern for
+// WaitForWindow; empty for a child window inside the main window, or a
+// window without a caption) and its size as designed, in twips: of its
+// inside, or of its outside where the design gives that (a side of 0, or an
+// empty size, is not designed: it follows what the window shows).
+struct DesignedWindow {
+    QString form;
+    QString caption;
+    QSize size;
+    bool outer = false;
+};
+// The checks each window passes once it is open and active: its inside (or
+// outside) has the designed size, within a pixel, also as the window manager
+// frames it; its last control lies inside it and shows; and it has the
+// keyboard focus. Saves build/snapshots/<snapshot>.png of it.
+void CheckDesignedWindow(ProgramProcess &program, const DesignedWindow &window, const QString &snapshot);
+
 } // namespace support
