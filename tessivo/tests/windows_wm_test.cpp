@@ -3,7 +3,10 @@
 // does, the files it plays handed to it as a file manager hands them (a
 // second start with the file). Each window has its designed inside with the
 // manager's frame, shows its last control and takes the keyboard focus.
-// The CD and DVD players are left out: they open only with a disc in a drive.
+// The CD and DVD players are left out: they open only with a disc in a
+// drive (their own tests play disc images).
+#include "common/DataFile.h"
+#include "common/PlaylistTables.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/MediaFiles.h"
 #include "tests/support/ProgramProcess.h"
@@ -149,4 +152,32 @@ TEST_F(PlayerWindows, ThePlaylistEditorsOpenAtTheirDesignedSize)
              },
              {"PlayList2", QStringLiteral("^ %1 Playlist Editor$").arg(QString::fromLatin1(kind)), QSize(9135, 5805)}});
     }
+}
+
+TEST_F(PlayerWindows, AStoredVideoPlaylistOpensInItsWindowAtItsDesignedSize)
+{
+    QList<PlaylistEntry> entries;
+    for (int n = 1; n <= 2; ++n) {
+        const QString clip = media.filePath(QStringLiteral("clip%1.avi").arg(n));
+        QString error;
+        ASSERT_TRUE(support::MakeMovie(clip, 20, QSize(160, 120), true, &error)) << error.toStdString();
+        entries.append({clip, false, n});
+    }
+    ASSERT_TRUE(OpenDataFile());
+    const std::optional<int> id = addPlaylist(QStringLiteral("Two clips"), QStringLiteral("V"), false, false);
+    ASSERT_TRUE(id.has_value());
+    ASSERT_TRUE(savePlaylistEntries(*id, entries));
+    CloseDataFile();
+
+    // The chooser opens the stored playlist after its count-down; the video
+    // window comes with it, and a click on the playlist's window activates it.
+    check({"video-playlist",
+           [this] {
+               EXPECT_TRUE(host.click(QStringLiteral("Open Video Playlist")));
+               const QString playlist = support::WaitForWindow(QStringLiteral("^ Video Playlist$"), 30000);
+               ASSERT_FALSE(playlist.isEmpty()) << program.errorOutput().right(3000).toStdString();
+               support::Settle(1000);
+               support::ActivateWindow(playlist);
+           },
+           {"PlayList1", "^ Video Playlist$", QSize(3855, 4845)}});
 }

@@ -475,10 +475,11 @@ void CheckDesignedWindow(ProgramProcess &program, const DesignedWindow &window, 
         << "the window's own inside " << Text(traced->inside) << ", as the manager shows it " << Text(inside);
     if (!own.isEmpty())
         EXPECT_TRUE(FrameGeometry(own).contains(inside));
-    // The control lowest and furthest right: wholly inside, and on top there.
+    // The control lowest and furthest right: inside, and on top there.
     if (!traced->lastControl.isEmpty()) {
         const QRect last = traced->last.translated(inside.topLeft() - traced->inside.topLeft());
-        EXPECT_TRUE(inside.contains(last))
+        // Within a pixel, as twips round to pixels.
+        EXPECT_TRUE(inside.adjusted(-1, -1, 1, 1).contains(last))
             << traced->lastControl.toStdString() << " at " << Text(last) << " is cut by the inside " << Text(inside);
         if (!own.isEmpty())
             EXPECT_FALSE(CoveredAbove(own, last)) << traced->lastControl.toStdString() << " is covered";

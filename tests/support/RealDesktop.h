@@ -123,8 +123,8 @@ struct DesignedWindow {
 };
 // The checks each window passes once it is open and active: its inside (or
 // outside) has the designed size, within a pixel, also as the window manager
-// frames it; its last control lies inside it and shows; and it has the
-// keyboard focus. Saves build/snapshots/<snapshot>.png of it.
+// frames it; its last control lies inside it (within a pixel) and no other
+// window covers it; and it has the keyboard focus. Saves build/snapshots/<snapshot>.png of it.
 void CheckDesignedWindow(ProgramProcess &program, const DesignedWindow &window, const QString &snapshot);
 
 } // namespace support
