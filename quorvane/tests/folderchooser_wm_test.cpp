@@ -13,37 +13,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace {
 
 const QString Executable = QStringLiteral(QUORVANE_EXECUTABLE);
 constexpr QRgb Red = qRgb(250, 40, 40);
-
-// The lowest band of rows on the screen filled with the highlight's blues
-// (at least 100 pixels of each row): the selected row of the tree that has
-// the keyboard focus, or a selected text.
-QRect lowestHighlight(const QImage &screen)
-{
-    QRect band;
-    for (int y = screen.height() - 1; y >= 0; --y) {
-        int left = screen.width(), right = -1;
-        for (int x = 0; x < screen.width(); ++x) {
-            const QRgb c = screen.pixel(x, y);
-            // The highlight runs from (49, 145, 204) to (47, 138, 194), its edges darker.
-            if (qRed(c) >= 40 && qRed(c) <= 55 && qGreen(c) >= 120 && qGreen(c) <= 150 && qBlue(c) >= 170
-                && qBlue(c) <= 210) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
-        if (right - left >= 100)
-            band |= QRect(left, y, right - left + 1, 1);
-        else if (!band.isEmpty())
-            break;
-    }
-    return band;
-}
 
 } // namespace
 
@@ -96,7 +69,7 @@ TEST(QuorvaneOnADesktop, AFolderChangeLeavesTheChoosersRowsWhereTheyAre)
     support::Keys(QStringLiteral("shift+Tab"));
     QRect pics;
     ASSERT_TRUE(support::WaitForScreen(QRect(), [&](const QImage &screen) {
-        pics = lowestHighlight(screen);
+        pics = support::LowestSelectionBand(screen);
         return pics.height() > 10;
     })) << "no selected row shows";
     const int row = pics.height();

@@ -80,5 +80,9 @@ int CountRgb(const QImage &image, QRgb rgb);
 // The smallest rectangle holding every pixel of the colour, in the
 // picture's coordinates; empty when there is none.
 QRect BoundsOfRgb(const QImage &image, QRgb rgb);
+// The lowest band of rows of the picture that the blue of a selection fills
+// (a tree's selected row, an active child window's caption bar), each row at
+// least `minWidth` pixels across; empty when there is none.
+QRect LowestSelectionBand(const QImage &image, int minWidth = 100);
 
 } // namespace support
