@@ -6,6 +6,7 @@
 #include "korbelle/ImageMenu.h"
 
 #include "common/DataFile.h"
+#include "common/MainPlacement.h"
 #include "common/MsgBoxEnhanced.h"
 #include "common/ProgramServices.h"
 #include "common/ProgramVariables.h"
@@ -127,8 +128,8 @@ MainForm::MainForm()
     SysInfo->setObjectName(QStringLiteral("SysInfo"));
     SysInfo->SettingChanged.connect([this](int) { FitToWorkArea(); });
     // Its design size, centred in the work area until a stored placement moves it.
-    Move((SysInfo->WorkAreaWidth() - placement::MinimumWidth) / 2.0,
-         (SysInfo->WorkAreaHeight() - placement::MinimumHeight) / 2.0, placement::MinimumWidth,
+    Move(mainplacement::Centred(SysInfo->WorkAreaWidth(), placement::MinimumWidth),
+         mainplacement::Centred(SysInfo->WorkAreaHeight(), placement::MinimumHeight), placement::MinimumWidth,
          placement::MinimumHeight);
 
     lstEffects = new QListWidget(this);
@@ -669,16 +670,16 @@ void MainForm::UnloadOtherWindows()
 
 void MainForm::SavePlacement()
 {
-    placement::ClosingState state;
+    mainplacement::ClosingState state;
     state.lastStateMaximised = LastWindowState == ui::state::Maximized;
-    state.minimisedNow = windowStateCode() == ui::state::Minimized;
+    state.positionKept = windowStateCode() != ui::state::Minimized; // not the minimised window's
     state.left = Left();
     state.top = Top();
-    state.normalWidth = NormalWidth;
-    state.normalHeight = NormalHeight;
+    state.width = NormalWidth;
+    state.height = NormalHeight;
     state.workAreaWidth = SysInfo->WorkAreaWidth();
     state.workAreaHeight = SysInfo->WorkAreaHeight();
-    const placement::SavedPlacement saved = placement::ClosingPlacement(state);
+    const mainplacement::SavedPlacement saved = mainplacement::ClosingPlacement(state);
     SaveSetting(keys::KorbelleMaximized, saved.maximised);
     if (saved.left) {
         if (Left() < 0 || Top() < 0)
