@@ -6,6 +6,7 @@
 #include "korbelle/ImageMenu.h"
 
 #include "common/DataFile.h"
+#include "common/FormUtilities.h"
 #include "common/MainPlacement.h"
 #include "common/MsgBoxEnhanced.h"
 #include "common/ProgramServices.h"
@@ -166,10 +167,7 @@ void MainForm::BuildMenus()
         made = MenuBar->addMenu(caption);
         made->setObjectName(QString::fromLatin1(name));
     };
-    auto item = [](QMenu *in, QAction *&made, const char *name, const QString &caption) {
-        made = in->addAction(caption);
-        made->setObjectName(QString::fromLatin1(name));
-    };
+    const auto item = AddMenuItem;
     menu(File, "File", QStringLiteral("&File"));
     item(File, NewImage, "NewImage", QStringLiteral("&New..."));
     item(File, FileOpen, "FileOpen", QStringLiteral("&Open..."));
