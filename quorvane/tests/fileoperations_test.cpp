@@ -97,8 +97,6 @@ protected:
         source = from(QStringLiteral("picture.jpg"));
         target = to(QStringLiteral("picture.jpg"));
         support::WriteFile(source, "the picture's bytes");
-        InitProgramVariables();
-        ResetMediaModule();
         RegisterAlbumWindows(windows);
         windows.RegisterWindow(AlbumWindow::ReplaceVerify, [] { return std::make_unique<FakeReplaceVerify>(); });
         SetAlbumWindows(&windows);

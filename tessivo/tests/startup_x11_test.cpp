@@ -47,8 +47,7 @@ TEST(StartupX11, WithoutTheDataFileItSaysSoInAWindowAndEndsWithOne)
     SaveSetting(keys::ShowSplashScreen, QStringLiteral("0"));
     support::TempProgramFolder folder(false);
     support::ProgramProcess program(Executable, folder.path());
-    // The message is shown, not written to a log.
-    program.setEnvironmentValue(QStringLiteral("QUORVANE_MESSAGE_LOG"), QString());
+    program.showMessages();
     start(program);
     QStringList windows;
     ASSERT_TRUE(

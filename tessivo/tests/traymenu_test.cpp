@@ -22,6 +22,7 @@
 #include "tests/support/FakePlayerWindows.h"
 #include "tests/support/Files.h"
 #include "tests/support/MessageBoxAnswers.h"
+#include "tests/support/MessageLogFile.h"
 #include "tests/support/PrivateMount.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/SoundServer.h"
@@ -132,9 +133,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         for (const char *program : {"quorvane", "korbelle"})
             ASSERT_TRUE(support::WriteStubProgram(folder.path(), QString::fromLatin1(program)));
-        qputenv("QUORVANE_MESSAGE_LOG", QFile::encodeName(folder.filePath(QStringLiteral("messages.log"))));
         GlobalMsgBox().setDefaultTitle(QStringLiteral("Tessivo"));
-        ResetTessivoModule();
         ProgramClosing = false;
         setCdDrives({});
         // No DVD player unless a test gives one: xdg-mime answers nothing.
@@ -148,7 +147,6 @@ protected:
         CloseAllMCIDevices();
         DriveEntry = nullptr;
         FileSystem = nullptr;
-        qunsetenv("QUORVANE_MESSAGE_LOG");
     }
 
     // The drives: the system's, then each image as a CD drive (an audio CD
@@ -173,16 +171,13 @@ protected:
         file.close();
         file.setPermissions(QFile::ExeOwner | QFile::ReadOwner | QFile::WriteOwner);
     }
-    QStringList messages() const
-    {
-        return QString::fromUtf8(support::ContentsOf(folder.filePath(QStringLiteral("messages.log"))))
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
+    QStringList messages() const { return messageLog.messages(); }
 
     static support::PrivateSoundServer *server;
     static support::CdImageFolder *images;
     static support::CdImage *music;
     static support::CdImage *second;
+    support::MessageLogFile messageLog;
     support::TempProgramFolder folder{false};
     QTemporaryDir tools;
     support::ScopedPathFirst toolsFirst{tools.path()};
@@ -567,7 +562,7 @@ TEST_F(TrayMenuTest, ExitClosesThePlayersThenEveryWindowThenTheRestInOrder)
     SaveSetting(keys::AlarmStatus, QStringLiteral("off"));
     menu.mnuExit->trigger(); // answered Yes (the default)
     EXPECT_EQ(
-        support::ContentsOf(folder.filePath(QStringLiteral("messages.log"))),
+        support::ContentsOf(messageLog.path()),
         (QStringLiteral("Exit\tAre you sure you wish to exit the Tessivo program?") + AlarmLines + u'\n').toUtf8());
     ASSERT_TRUE(support::WaitFor([&] { return menu.endedWith.has_value(); }));
     EXPECT_EQ(*menu.endedWith, 0);
