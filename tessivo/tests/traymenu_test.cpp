@@ -548,8 +548,8 @@ TEST_F(TrayMenuTest, ExitClosesThePlayersThenEveryWindowThenTheRestInOrder)
     ClosingMenu menu;
     menu.Load();
     ASSERT_TRUE(DataConnection.isOpen());
-    AddTrayIcon(&menu, QStringLiteral("Tessivo"), menu.MenuTray);
-    ASSERT_NE(TrayIconOf(&menu), nullptr);
+    AddTrayIcon(&menu, QStringLiteral("Tessivo"), {menu.MenuTray, menu.mnuExit, {}, {}});
+    ASSERT_TRUE(TrayShown(&menu));
     for (support::FakeWindow *window : {&windows.playDVD, &windows.playList2, &windows.sleepTimer})
         ASSERT_NE(window->form(), nullptr);
     for (PlayerFace *face :
@@ -561,7 +561,7 @@ TEST_F(TrayMenuTest, ExitClosesThePlayersThenEveryWindowThenTheRestInOrder)
     // What is still there as the last window goes.
     bool dataFileOpenAtTheEnd = false;
     windows.singleAudio.window()->Unloaded.connect(
-        [&] { dataFileOpenAtTheEnd = DataConnection.isOpen() && ProgramClosing && !TrayIconOf(&menu); });
+        [&] { dataFileOpenAtTheEnd = DataConnection.isOpen() && ProgramClosing && !TrayShown(&menu); });
 
     // "off" is not "Off": the alarm counts as set.
     SaveSetting(keys::AlarmStatus, QStringLiteral("off"));
@@ -581,7 +581,7 @@ TEST_F(TrayMenuTest, ExitClosesThePlayersThenEveryWindowThenTheRestInOrder)
     EXPECT_FALSE(DataConnection.isOpen());
     for (GlobalHotkeyControl *key : menu.Hotkeys())
         EXPECT_EQ(key->hKey(), 0) << key->objectName().toStdString();
-    EXPECT_EQ(TrayIconOf(&menu), nullptr);
+    EXPECT_FALSE(TrayShown(&menu));
     EXPECT_EQ(ExistingAboutBox(), nullptr);
 }
 
@@ -590,7 +590,7 @@ TEST_F(TrayMenuTest, APlaylistEditorKeptOpenKeepsTheProgramAndItsIcon)
     support::TempProgramFolder program;
     ClosingMenu menu;
     menu.Load();
-    AddTrayIcon(&menu, QStringLiteral("Tessivo"), menu.MenuTray);
+    AddTrayIcon(&menu, QStringLiteral("Tessivo"), {menu.MenuTray, menu.mnuExit, {}, {}});
     windows.playList2.refusesUnload = true;
     ASSERT_NE(windows.playList2.form(), nullptr);
     windows.playList2.window()->Show();
@@ -601,7 +601,7 @@ TEST_F(TrayMenuTest, APlaylistEditorKeptOpenKeepsTheProgramAndItsIcon)
     EXPECT_TRUE(menu.isLoaded());
     EXPECT_FALSE(menu.endedWith);
     EXPECT_FALSE(ProgramClosing);
-    EXPECT_NE(TrayIconOf(&menu), nullptr);
+    EXPECT_TRUE(TrayShown(&menu));
     EXPECT_TRUE(DataConnection.isOpen());
     EXPECT_TRUE(windows.playList2.loadedForm());
     EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr, windows.playList2.window())
