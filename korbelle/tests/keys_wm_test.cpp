@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRect>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -44,12 +45,17 @@ protected:
 
     QString start()
     {
+        // The pointer off the program's windows: no tool tip comes up by itself.
+        support::MovePointer(QPoint(0, 0));
         support::PrepareForDesktop(program);
         EXPECT_TRUE(program.start());
         const QString window = support::WaitForWindow(QStringLiteral("^ Korbelle$"), 30000);
         EXPECT_FALSE(window.isEmpty()) << program.errorOutput().toStdString();
-        if (!window.isEmpty())
+        if (!window.isEmpty()) {
             support::ActivateWindow(window);
+            EXPECT_TRUE(support::WaitForActiveWindow(window));
+            support::Settle(300);
+        }
         return window;
     }
 
@@ -68,17 +74,25 @@ TEST_F(PaintKeys, AltTOpensTheEffectsMenu)
     const QString window = start();
     ASSERT_FALSE(window.isEmpty());
     const QStringList before = MappedWindowsOf(program);
+    // A menu drops down from the menu bar: a new window just below it.
+    const QRect inner = support::InnerGeometry(window);
+    const auto menuOpen = [&] {
+        for (const QString &shown : MappedWindowsOf(program)) {
+            const QRect place = support::InnerGeometry(shown);
+            if (!before.contains(shown) && place.top() > inner.top() && place.top() < inner.top() + 80)
+                return true;
+        }
+        return false;
+    };
     support::Keys(QStringLiteral("alt+t"));
-    QStringList shown;
-    EXPECT_TRUE(support::WaitFor([&] { return (shown = MappedWindowsOf(program)).size() == before.size() + 1; }))
-        << "no menu opened";
+    EXPECT_TRUE(support::WaitFor(menuOpen)) << "no menu opened";
     support::SaveScreenSnapshot(QStringLiteral("korbelle-alt-t"));
     support::Keys(QStringLiteral("Escape"));
-    EXPECT_TRUE(support::WaitFor([&] { return MappedWindowsOf(program).size() == before.size(); }));
+    EXPECT_TRUE(support::WaitFor([&] { return !menuOpen(); }));
     // Alt+C, the old accelerator, opens nothing.
     support::Keys(QStringLiteral("alt+c"));
     support::Settle(500);
-    EXPECT_EQ(MappedWindowsOf(program).size(), before.size());
+    EXPECT_FALSE(menuOpen());
 }
 
 TEST_F(PaintKeys, CtrlAInANumberBoxSelectsTheNumberThatTypingThenReplaces)
