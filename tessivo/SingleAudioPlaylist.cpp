@@ -235,7 +235,12 @@ void SingleAudio::AudioPlayer1_OnPlayFinish()
 {
     if (windowStateCode() != ui::state::Minimized && Height() < CompactBelow) {
         Timer1->stop();
-        Slider1->setValue(Slider1->Max());
+        // The finished song rests at its start, as the player's time says;
+        // moving the slider there must not start it again.
+        const bool was = SelfChange;
+        SelfChange = true;
+        Slider1->setValue(0);
+        SelfChange = was;
     }
 }
 

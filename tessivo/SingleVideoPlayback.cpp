@@ -308,7 +308,11 @@ void SingleVideo::VideoPlayer1_OnPlayFinish()
 {
     if (!VideoPlaylistOpen) {
         Timer1->stop();
-        Slider1->setValue(Slider1->Max());
+        // The finished movie rests at its start, as the player's time says;
+        // moving the slider there must not start it again.
+        SliderUpdating = true;
+        Slider1->setValue(0);
+        SliderUpdating = false;
     }
 }
 

@@ -260,8 +260,8 @@ TEST_F(CommandBarTest, TheSliderAndMuteFollowChangesMadeElsewhere)
     EXPECT_EQ(b.Slider1->value(), 37);
     EXPECT_EQ(b.Volume->caption(), QStringLiteral("37% "));
     EXPECT_TRUE(b.ShowsMuted());
-    EXPECT_EQ(GetMixerVolume(mixer::CdAudio), 37);
-    EXPECT_EQ(GetMixerVolume(mixer::WaveOut), 37);
+    EXPECT_EQ(GetMixerVolume(mixer::CdAudio), 100) << "the parts add no attenuation of their own";
+    EXPECT_EQ(GetMixerVolume(mixer::WaveOut), 100);
 
     // The mute button and the slider reach the server.
     b.muteButton_Click();

@@ -278,7 +278,8 @@ TEST_F(HotkeyActionsTest, TheVolumeAndMuteKeys)
         setSpeakers(row.from);
         (menu.*row.key)();
         EXPECT_EQ(server->outputPercent(), row.to) << row.from;
-        EXPECT_EQ(GetMixerVolume(mixer::CdAudio), row.from == row.to ? GetMixerVolume(mixer::CdAudio) : row.to);
+        if (row.from != row.to)
+            EXPECT_EQ(GetMixerVolume(mixer::CdAudio), 100) << "the parts add no attenuation of their own";
     }
     // Held down: each press once, and no further than 100.
     setSpeakers(95);
