@@ -297,14 +297,15 @@ TEST_F(CommandBarTest, AStoppedSoundServerNeverHoldsTheWindow)
     ::kill(pid_t(pid), SIGCONT);
 }
 
-TEST_F(CommandBarTest, ChangeVolumeWritesTheSpeakersThenCdThenWave)
+TEST_F(CommandBarTest, ChangeVolumeWritesTheSpeakersAndKeepsCdAndWaveAtFull)
 {
     RecordingMixer recording;
     SetMixerBackend(&recording);
     CommandBar &b = bar();
     recording.writes.clear();
     b.ChangeVolume(40);
-    EXPECT_EQ(recording.writes, (QStringList{"0=40", "4=40", "5=40"}));
+    // The server applies the CD and wave volumes on top of the speakers': at full they add nothing.
+    EXPECT_EQ(recording.writes, (QStringList{"0=40", "4=100", "5=100"}));
     EXPECT_TRUE(b.Timer1->isActive());
     EXPECT_EQ(b.Volume->caption(), QStringLiteral("40% "));
 }

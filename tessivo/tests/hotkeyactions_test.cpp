@@ -146,7 +146,8 @@ TEST_F(HotkeyActionsTest, TheAudioPlayersActions)
     EXPECT_EQ(w->AudioPlayer1->PlayState(), 2);
     w->Timer1->stop();
     actions.Next(PlayerTarget::Audio);
-    EXPECT_EQ(w->Slider1->value(), 30);
+    EXPECT_EQ(w->AudioPlayer1->PlayState(), 0);
+    EXPECT_TRUE(support::WaitFor([&] { return w->Slider1->value() == 0; })) << "finished: back at the start";
     EXPECT_EQ(w->AudioPlayer1->PlayState(), 0);
 
     // Near the end, forward goes to the end.

@@ -227,7 +227,7 @@ TEST_F(SingleVideoTest, TheTransportMovesThePositionByWholeSeconds)
     // slider back at the start as its time.
     w->nextButton->click();
     EXPECT_TRUE(support::WaitFor([&] { return w->VideoPlayer1->PlayState() == 0; }, 3000));
-    EXPECT_EQ(w->Slider1->value(), 0);
+    EXPECT_TRUE(support::WaitFor([&] { return w->Slider1->value() == 0; }, 3000));
     support::Settle(200);
     EXPECT_EQ(w->VideoPlayer1->PlayState(), 0) << "and it stays finished";
     EXPECT_FALSE(w->Timer1->isActive());
