@@ -173,7 +173,7 @@ void frmPaint::Form_Load()
 bool frmPaint::OpenPictureFile(const QString &path)
 {
     QImage picture;
-    if (!LoadPictureIntoBox(path, picture))
+    if (!LoadPictureIntoBox(path, picture, &m_pictureTooLarge))
         return false;
     // Handed over whole: the picture's pixels are never copied.
     if (!m_doc.setPicture(std::move(picture)))
