@@ -458,11 +458,15 @@ bool frmPaint::SaveBeforeClosing()
         return true;
     // Saved as File Save saves: the file's own format, or Save As.
     MainForm *files = MainForm::instance();
-    if (files && files->SavePicture(*this, false) == MainForm::SaveResult::Saved)
+    QString reason;
+    if (files && files->SavePicture(*this, false, &reason) == MainForm::SaveResult::Saved)
         return true;
-    return GlobalMsgBox().MsgBox(QStringLiteral("The save operation failed.\nClose the window anyway?"), 36,
-                                 QStringLiteral("Save failed."))
-           != 7;
+    // Why, as File > Save says it (nothing when the user cancelled the name).
+    QString text = QStringLiteral("The save operation failed.");
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    text += QStringLiteral("\nClose the window anyway?");
+    return GlobalMsgBox().MsgBox(text, 36, QStringLiteral("Save failed.")) != 7;
 }
 
 } // namespace korbelle

@@ -1,8 +1,8 @@
 #include "quorvane/CommandBar.h"
 
-#include "common/AssociationMaintenance.h"
 #include "common/AsyncMixer.h"
 #include "common/CDAudio.h"
+#include "common/DvdAvailability.h"
 #include "common/FileSearch.h"
 #include "common/FormUtilities.h"
 #include "common/MessageSink.h"

@@ -76,7 +76,6 @@ class SharedKeysTest : public ::testing::Test {
 protected:
     SharedKeysTest()
     {
-        ResetMediaModule();
         SetAlbumWindows(&windows);
         SetMixerBackend(&mixer);
     }
@@ -84,7 +83,6 @@ protected:
     {
         SetMixerBackend(nullptr);
         SetAlbumWindows(nullptr);
-        ResetMediaModule();
     }
 
     FakeWindows windows;

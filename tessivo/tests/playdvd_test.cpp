@@ -79,8 +79,6 @@ class PlayDvdTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetTessivoModule();
-        InitProgramVariables();
         ASSERT_TRUE(OpenDataFile());
         drives = std::make_shared<support::FakeDriveSource>();
         FileSystem = std::make_shared<FileSystemObject>(drives);
@@ -566,8 +564,6 @@ protected:
     {
         ASSERT_TRUE(made) << madeError.toStdString();
         ASSERT_TRUE(server->isRunning()) << server->error().toStdString();
-        ResetTessivoModule();
-        InitProgramVariables();
         ASSERT_TRUE(OpenDataFile());
         drives = std::make_shared<support::FakeDriveSource>();
         FileSystem = std::make_shared<FileSystemObject>(drives);

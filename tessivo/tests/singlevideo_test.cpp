@@ -284,13 +284,13 @@ TEST_F(SingleVideoTest, FilesThatCannotBePlayedCloseTheWindowWithAMessageOrAreSk
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        QFile::remove(folder.filePath(QStringLiteral("messages.log")));
+        messageLog.clear();
         tessivo::VideoPlaylistOpen = false;
         EXPECT_EQ(play(c.path), nullptr) << "the window is gone";
         EXPECT_EQ(messages(), QStringList{QStringLiteral("Video Tessivo\tAn invalid video file was selected")});
     }
     // Inside a playlist they are passed over.
-    QFile::remove(folder.filePath(QStringLiteral("messages.log")));
+    messageLog.clear();
     QStringList rows;
     for (const auto &c : cases)
         rows << c.path;
