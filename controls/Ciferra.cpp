@@ -257,6 +257,9 @@ int Ciferra::onKeyDown(int keyCode, int shift)
             // A locked box keeps its text: cutting only copies.
             if (!m_locked)
                 m_txtNumber->setText(QString());
+        } else if (keyCode == 'A') {
+            // Select all, as in every text box: what is typed next replaces it.
+            m_txtNumber->selectAll();
         } else if (keyCode == 'V' && !m_locked) {
             m_txtNumber->setText(clipboard->text());
             ApplyFormatMask();
@@ -352,7 +355,7 @@ void Ciferra::enterFocus()
     m_lastText = m_workText;
     m_txtNumber->setText(m_workText);
     m_txtNumber->setSelection(0, static_cast<int>(m_txtNumber->text().size()));
-    ui::DoEvents();
+    showAtOnce();
 }
 
 void Ciferra::leaveFocus()
@@ -373,8 +376,16 @@ void Ciferra::leaveFocus()
             m_workText = NumberTextOf(m_maxValue);
     }
     FormatNumeric();
-    ui::DoEvents();
+    showAtOnce();
     m_txtNumber->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+// The box shows its new text at once. Only drawing and timers run here, no
+// input: the focus moves inside the delivery of a mouse press, and the
+// release that follows it must not reach its widget before the press does.
+void Ciferra::showAtOnce()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void Ciferra::onResize()

@@ -3,6 +3,7 @@
 #include "common/DataFile.h"
 #include "common/FormUtilities.h"
 #include "common/Logo.h"
+#include "common/MainPlacement.h"
 #include "common/MsgBoxEnhanced.h"
 #include "common/Paths.h"
 #include "common/ProgramVariables.h"
@@ -206,6 +207,11 @@ void MainForm::Form_Activate()
     RecordedWidth = twips::roundHalfEven(Width());
     if (FirstActivation) {
         FirstActivation = false;
+        // The first resize passes unseen, and with it the resize timer's
+        // look at the work area: a stored place past the work area's edge
+        // (and with it the row of minimised windows at the foot of the
+        // child area) comes back onto the screen once the frame is known.
+        Timer2->start();
         MdiClientHeight = RecordedHeight - FormTitleHeight - BorderWidth;
         MdiClientWidth = RecordedWidth - 2 * BorderWidth;
         QPointer<MainForm> alive(this);
@@ -380,16 +386,16 @@ void MainForm::CloseSplash()
 
 void MainForm::SavePlacement()
 {
-    mainform::ClosingState state;
+    mainplacement::ClosingState state;
     state.lastStateMaximised = LastWindowState == ui::state::Maximized;
-    state.normalNow = windowStateCode() == ui::state::Normal;
-    state.left = twips::roundHalfEven(Left());
-    state.top = twips::roundHalfEven(Top());
-    state.recordedWidth = RecordedWidth;
-    state.recordedHeight = RecordedHeight;
+    state.positionKept = windowStateCode() == ui::state::Normal; // only the normal window's own place
+    state.left = Left();
+    state.top = Top();
+    state.width = RecordedWidth;
+    state.height = RecordedHeight;
     state.workAreaWidth = SysInfo->WorkAreaWidth();
     state.workAreaHeight = SysInfo->WorkAreaHeight();
-    const mainform::SavedPlacement saved = mainform::ClosingPlacement(state);
+    const mainplacement::SavedPlacement saved = mainplacement::ClosingPlacement(state);
     SaveSetting(keys::MainMaximized, saved.maximised);
     if (saved.left)
         SaveSetting(keys::MainLeft, QString::number(*saved.left));

@@ -357,7 +357,7 @@ TEST_F(SingleAudioTest, SongsThatCannotBePlayed)
     EXPECT_EQ(messages(), QStringList(5, QStringLiteral("Audio Player\tAn invalid audio file was selected")));
 
     // In the playlist they are passed over.
-    QFile::remove(folder.filePath(QStringLiteral("messages.log")));
+    messageLog.clear();
     const QString good = song(QStringLiteral("good.mp3"));
     playlistOf({missing(QStringLiteral("a.mp3")), text, good});
     SingleAudio *w = open();
@@ -455,11 +455,15 @@ TEST_F(SingleAudioTest, TheRightButtonIsForTheMenuAndTheOthersMoveTheWindow)
     QTest::mousePress(w, Qt::RightButton, Qt::NoModifier, onLabel);
     EXPECT_FALSE(w->dragging());
     QTest::mouseRelease(w, Qt::RightButton, Qt::NoModifier, onLabel);
+    // The other buttons drag it (a press alone moves nothing).
     QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, onLabel);
+    EXPECT_FALSE(w->dragging());
+    QTest::mouseMove(w, onLabel + QPoint(15, 10));
     EXPECT_TRUE(w->dragging());
-    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, onLabel);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, onLabel + QPoint(15, 10));
     EXPECT_FALSE(w->dragging());
     QTest::mousePress(w->Header, Qt::MiddleButton, Qt::NoModifier, QPoint(100, 10));
+    QTest::mouseMove(w->Header, QPoint(115, 20));
     EXPECT_TRUE(w->dragging());
     QTest::mouseRelease(w, Qt::MiddleButton, Qt::NoModifier, QPoint(100, 10));
 }

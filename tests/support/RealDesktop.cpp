@@ -320,13 +320,13 @@ bool WaitForScreen(const QRect &area, const std::function<bool(const QImage &)> 
 int CountRgb(const QImage &image, QRgb rgb)
 {
     const QImage picture = image.convertToFormat(QImage::Format_RGB32);
-    int n = 0;
+    int count = 0;
     for (int y = 0; y < picture.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
         for (int x = 0; x < picture.width(); ++x)
-            n += (line[x] & 0xFFFFFF) == (rgb & 0xFFFFFF);
+            count += (line[x] & 0xFFFFFF) == (rgb & 0xFFFFFF);
     }
-    return n;
+    return count;
 }
 
 QRect BoundsOfRgb(const QImage &image, QRgb rgb)
@@ -495,6 +495,33 @@ void CheckDesignedWindow(ProgramProcess &program, const DesignedWindow &window, 
         3000);
     EXPECT_TRUE(focused) << "the keyboard focus is on " << focus.toStdString();
     SaveScreenSnapshot(snapshot, own.isEmpty() ? inside : FrameGeometry(own));
+}
+
+QRect LowestSelectionBand(const QImage &image, int minWidth)
+{
+    // The blue runs from (58, 168, 238) to (46, 135, 191) and (49, 145, 204)
+    // to (47, 138, 194), its edges darker.
+    const auto blue = [](QRgb c) {
+        return qRed(c) >= 40 && qRed(c) <= 60 && qGreen(c) >= 120 && qGreen(c) <= 170 && qBlue(c) >= 170
+               && qBlue(c) <= 240;
+    };
+    const QImage picture = image.convertToFormat(QImage::Format_RGB32);
+    QRect band;
+    for (int y = picture.height() - 1; y >= 0; --y) {
+        const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        int left = picture.width(), right = -1;
+        for (int x = 0; x < picture.width(); ++x) {
+            if (blue(line[x])) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        if (right - left + 1 >= minWidth)
+            band |= QRect(left, y, right - left + 1, 1);
+        else if (!band.isEmpty())
+            break;
+    }
+    return band;
 }
 
 } // namespace support

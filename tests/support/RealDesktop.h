@@ -127,4 +127,9 @@ struct DesignedWindow {
 // window covers it; and it has the keyboard focus. Saves build/snapshots/<snapshot>.png of it.
 void CheckDesignedWindow(ProgramProcess &program, const DesignedWindow &window, const QString &snapshot);
 
+// The lowest band of rows of the picture that the blue of a selection fills
+// (a tree's selected row, an active child window's caption bar), each row at
+// least `minWidth` pixels across; empty when there is none.
+QRect LowestSelectionBand(const QImage &image, int minWidth = 100);
+
 } // namespace support
