@@ -494,7 +494,24 @@ void CheckDesignedWindow(ProgramProcess &program, const DesignedWindow &window, 
         },
         3000);
     EXPECT_TRUE(focused) << "the keyboard focus is on " << focus.toStdString();
-    SaveScreenSnapshot(snapshot, own.isEmpty() ? inside : FrameGeometry(own));
+    // The pointer off to the screen's corner, where no window lies: the hover
+    // help of the control it rests on (the button that opened the window)
+    // would hide part of the window in the snapshot.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        MovePointer(screen->geometry().bottomRight());
+        Settle(300);
+    }
+    // Once the window has drawn itself: a window just mapped shows the bare
+    // screen (one colour) until its first paint reaches it.
+    const QRect shown = own.isEmpty() ? inside : FrameGeometry(own);
+    const auto drawn = [](const QImage &image) {
+        const QImage picture = image.convertToFormat(QImage::Format_RGB32);
+        return !picture.isNull()
+               && CountRgb(picture, picture.pixel(picture.width() / 2, picture.height() / 2))
+                      < picture.width() * picture.height();
+    };
+    EXPECT_TRUE(WaitForScreen(shown, drawn, 5000)) << "the window shows nothing";
+    SaveScreenSnapshot(snapshot, shown);
 }
 
 QRect LowestSelectionBand(const QImage &image, int minWidth)
