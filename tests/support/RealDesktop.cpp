@@ -351,8 +351,8 @@ namespace {
 
 const QRegularExpression &placementLine()
 {
-    static const QRegularExpression line(QStringLiteral(
-        "^quorvane\\.focus: (activated|placed) (\\S+)(?: in \\S+)* inside (-?\\d+),(-?\\d+) (\\d+)x(\\d+) last (.*)$"));
+    static const QRegularExpression line(QStringLiteral("^quorvane\\.focus: (activated|placed) (\\S+)((?: in \\S+)*) "
+                                                        "inside (-?\\d+),(-?\\d+) (\\d+)x(\\d+) last (.*)$"));
     return line;
 }
 
@@ -373,8 +373,9 @@ std::optional<TracedWindow> TracedPlacement(ProgramProcess &program, const QStri
         if (!match.hasMatch() || match.captured(2) != form)
             continue;
         TracedWindow window;
-        window.inside = RectOf(match, 3);
-        const QRegularExpressionMatch last = control.match(match.captured(7));
+        window.child = !match.captured(3).isEmpty();
+        window.inside = RectOf(match, 4);
+        const QRegularExpressionMatch last = control.match(match.captured(8));
         if (last.hasMatch()) {
             window.lastControl = last.captured(1);
             window.last = RectOf(last, 2);
@@ -467,6 +468,19 @@ void CheckDesignedWindow(ProgramProcess &program, const DesignedWindow &window, 
     Settle(300);
     traced = TracedPlacement(program, window.form);
     ASSERT_TRUE(traced) << "no placement traced; " << program.errorOutput().right(3000).toStdString();
+    // A window of its own without a caption: the active one, of its size.
+    // (Where it lies the program may learn only later: the window manager
+    // places it after it was activated.)
+    if (own.isEmpty() && !traced->child) {
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                own = ActiveWindow();
+                return !own.isEmpty() && InnerGeometry(own).size() == traced->inside.size();
+            },
+            5000))
+            << "the window is not the active one";
+        traced = TracedPlacement(program, window.form);
+    }
     const QRect inside = insideOf(*traced);
     const QSize size = measured(*traced);
     EXPECT_TRUE(near(size)) << (window.outer ? "outside " : "inside ") << size.width() << " x " << size.height()

@@ -101,6 +101,7 @@ struct TracedWindow {
     QRect inside;
     QString lastControl; // its name ("saveButton"), empty for none
     QRect last;
+    bool child = false; // a child window inside the main window
 };
 std::optional<TracedWindow> TracedPlacement(ProgramProcess &program, const QString &form);
 // How many times the trace says the form was activated so far.
