@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include <ctime>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace support {
@@ -46,6 +47,15 @@ ScopedTimeZone::~ScopedTimeZone()
 {
     m_zone.reset();
     ::tzset();
+}
+
+ScopedUmask::ScopedUmask(unsigned mask) : m_previous(::umask(mode_t(mask)))
+{
+}
+
+ScopedUmask::~ScopedUmask()
+{
+    ::umask(mode_t(m_previous));
 }
 
 void setUpTestEnvironment()
