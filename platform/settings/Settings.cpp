@@ -179,8 +179,8 @@ bool update(Change change)
         QSaveFile out(path);
         // The new file takes the place of the old one: it is the user's alone
         // before anything is written to it.
-        ok = out.open(QIODevice::WriteOnly) && ::fchmod(out.handle(), 0600) == 0
-             && out.write(serialise(entries)) >= 0 && out.commit();
+        ok = out.open(QIODevice::WriteOnly) && ::fchmod(out.handle(), 0600) == 0 && out.write(serialise(entries)) >= 0
+             && out.commit();
         if (!ok)
             writeFailed(path, "the new contents were not stored", out.errorString());
     }

@@ -49,9 +49,7 @@ ScopedTimeZone::~ScopedTimeZone()
     ::tzset();
 }
 
-ScopedUmask::ScopedUmask(unsigned mask) : m_previous(::umask(mode_t(mask)))
-{
-}
+ScopedUmask::ScopedUmask(unsigned mask) : m_previous(::umask(mode_t(mask))) {}
 
 ScopedUmask::~ScopedUmask()
 {
