@@ -121,7 +121,7 @@ protected:
         InitProgramVariables();
         korbelle::ResetKorbelleModule();
         korbelle::ResetDrawingState();
-        korbelle::PictureFolder = folder->filePath(QStringLiteral("MyMedia"));
+        korbelle::PictureFolder = korbelle::StartingPictureFolder();
         SplashShown = false;
         UnloadCancelled = false;
         Logo::WaitMilliseconds = 0;
