@@ -8,11 +8,13 @@
 #include "tests/support/ProgramProcess.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/UserFileModes.h"
 #include "tests/support/Waiting.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -67,6 +69,34 @@ TEST(Startup, ASecondStartSaysSoAndLeavesTheFirstAsItWas)
     QStringList made = folderContent(secondFolder.path());
     made.sort();
     EXPECT_EQ(made, (QStringList{QStringLiteral("Quorvane.QVD"), QStringLiteral("quorvane")}));
+}
+
+TEST(Startup, WhatAFirstStartAndASaveLeaveIsTheUsersAloneWhateverTheUmask)
+{
+    using ::testing::IsSupersetOf;
+    support::ScopedConfigHome config;
+    support::TempProgramFolder folder;
+    const support::ScopedUmask umask(0); // the program's too
+    support::ProgramProcess program(Executable, folder.path());
+    program.setEnvironmentValue(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvane.windows.info=true"));
+    ASSERT_TRUE(program.start());
+    ASSERT_TRUE(program.waitForErrorLine(QStringLiteral("quorvane.windows: loaded Thumbnails"), 20000))
+        << program.errorOutput().toStdString();
+    QStringList modes = support::UserFileModes();
+    EXPECT_THAT(modes, IsSupersetOf({"data/Quorvane 0700", "data/Quorvane/Quorvane.QVD 0600",
+                                     "data/Quorvane/Quorvane.QVD-shm 0600", "data/Quorvane/Quorvane.QVD-wal 0600",
+                                     "runtime/quorvane 0700"}))
+        << modes.join('\n').toStdString();
+    EXPECT_EQ(support::OpenToOthers(modes), QStringList()) << "after the first start";
+
+    // The end stores the window's placement: the settings are written anew.
+    program.signal(SIGTERM);
+    ASSERT_TRUE(program.waitForExit());
+    modes = support::UserFileModes();
+    EXPECT_THAT(modes, IsSupersetOf({"config/Quorvane 0700", "config/Quorvane/Quorvane.conf 0600",
+                                     "data/Quorvane/Quorvane.QVD 0600"}))
+        << modes.join('\n').toStdString();
+    EXPECT_EQ(support::OpenToOthers(modes), QStringList()) << "after a save";
 }
 
 TEST(Startup, EachSessionEndSignalClosesTheProgramAndStoresItsPlacement)
