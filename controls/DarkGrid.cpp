@@ -192,13 +192,13 @@ void DarkGrid::BuildColumns()
 {
     M &m = m_model;
     // Out of range: assigned again through the member, which builds for the corrected count.
-    if (m.Cols < 1)
+    if (m.ColCount < 1)
         setCols(1);
-    else if (m.Cols > M::MaxCols)
+    else if (m.ColCount > M::MaxCols)
         setCols(M::MaxCols);
     if (m.SlotCount == 0)
         m.SlotCount = 1; // slot 0 receives the cells of new columns
-    if (m.Cols > m.ColsBuilt) {
+    if (m.ColCount > m.ColsBuilt) {
         if (m.ColsBuilt == 0) {
             ui::LabelControl &first = *m_cells.Headings[0];
             first.move(first.left(), 0, M::NewColumnWidth);
@@ -206,7 +206,7 @@ void DarkGrid::BuildColumns()
             m.ColWidths[0] = M::NewColumnWidth;
             m.ColsBuilt = 1;
         }
-        for (int j = m.ColsBuilt; j < m.Cols; ++j) {
+        for (int j = m.ColsBuilt; j < m.ColCount; ++j) {
             if (!m_cells.Headings[j])
                 m_cells.Headings[j] = MakeHeading(this, QString());
             ui::LabelControl &heading = *m_cells.Headings[j];
@@ -217,15 +217,15 @@ void DarkGrid::BuildColumns()
                 CreateCell(j, s);
         }
     }
-    if (m.Cols < m.ColsBuilt) {
-        for (int j = m.Cols; j < m.ColsBuilt; ++j) {
+    if (m.ColCount < m.ColsBuilt) {
+        for (int j = m.ColCount; j < m.ColsBuilt; ++j) {
             if (j > 0)
                 m_cells.Headings[j].reset();
             for (int s = 0; s < m.SlotCount; ++s)
                 RemoveCell(j, s);
         }
     }
-    m.ColsBuilt = m.Cols;
+    m.ColsBuilt = m.ColCount;
     m_selectionCount->zOrder(true);
 }
 
@@ -235,9 +235,9 @@ void DarkGrid::BuildRows()
     m.CalcBottomRow();
     m.ResizeArrays();
     const int slotsWanted = m_cells.fit(
-        m.Rows, m.RowsBuilt, m.RowsPerPage,
+        m.RowCount, m.RowsBuilt, m.RowsPerPage,
         [this](int s) {
-            for (int c = 0; c < m_model.Cols; ++c)
+            for (int c = 0; c < m_model.ColCount; ++c)
                 CreateCell(c, s);
             createMarkers(s);
         },
@@ -247,10 +247,10 @@ void DarkGrid::BuildRows()
         });
     m.CalcBottomRow();
     ShowSelectionCount();
-    m.RowsBuilt = m.Rows;
+    m.RowsBuilt = m.RowCount;
     const bool slotsChanged = m.SlotCount != slotsWanted;
     m.SlotCount = slotsWanted;
-    if (m.Rows == 0)
+    if (m.RowCount == 0)
         HideFirstSlot();
     if (slotsChanged)
         m_selectionCount->zOrder(true); // slots that the control no longer fits lie under the footer
@@ -258,7 +258,7 @@ void DarkGrid::BuildRows()
 
 void DarkGrid::layoutColumns()
 {
-    m_cells.layoutColumns(m_model.Cols, m_model.SlotCount, M::Overlap, [](int, double) {});
+    m_cells.layoutColumns(m_model.ColCount, m_model.SlotCount, M::Overlap, [](int, double) {});
 }
 
 // ---- Drawing
@@ -286,16 +286,16 @@ void DarkGrid::RedrawRows()
 {
     M &m = m_model;
     m.CalcBottomRow();
-    Cells::ForShownCells(m.Cols, m.Rows, m.TopRow, m.BottomRow, m.SlotCount, [this, &m](int c, int r, int s) {
+    Cells::ForShownCells(m.ColCount, m.RowCount, m.TopRow, m.BottomRow, m.SlotCount, [this, &m](int c, int r, int s) {
         ui::LabelControl *cell = m_cells.cell(c, s);
-        const bool current = r == m.Row - 1;
+        const bool current = r == m.CurrentRow - 1;
         if (cell) {
             cell->setBackColor(current ? CurrentBack : CellBack);
             cell->setForeColor(current ? CurrentFore : CellFore);
         }
         showMarker(s, m.Selected(r + 1));
         if (cell)
-            cell->setCaption(FitCellText(m.StoredText(c, r + 1), c, s));
+            cell->setCaption(FitCellText(m.Text(c, r + 1), c, s));
     });
 }
 
@@ -303,7 +303,7 @@ void DarkGrid::PaintSlot(int slot, bool current)
 {
     M &m = m_model;
     m.CalcBottomRow();
-    if (m.TopRow + slot > m.Rows - 1)
+    if (m.TopRow + slot > m.RowCount - 1)
         return;
     m_cells.forSlotCells(slot, [current](ui::LabelControl &cell) {
         cell.setBackColor(current ? CurrentBack : CellBack);
@@ -316,7 +316,8 @@ void DarkGrid::ShowSelectionCount()
     // The caption reads right at once; its repaint joins the others of this
     // event. Most rewrites while a list is filled change nothing.
     const int width = twips::roundHalfEven(m_selectionCount->width());
-    const FooterShown shown{m_model.Rows, m_model.RowsSelected, width >= M::FooterBothParts && !m_model.HideTotalCount};
+    const FooterShown shown{m_model.RowCount, m_model.RowsSelected,
+                            width >= M::FooterBothParts && !m_model.HideTotalCount};
     if (shown == m_footerShown)
         return;
     m_footerShown = shown;
@@ -328,16 +329,16 @@ void DarkGrid::StoreCell(int column, int row, const QString &text)
     M &m = m_model;
     if (m.TopRow < 0)
         m.TopRow = 0;
-    column = m.ValidColumn(column);
-    row = m.ValidRow(row);
+    column = m.ClampColumn(column);
+    row = m.ClampRow(row);
     m.CalcBottomRow();
     if (row == 0) {
         m_cells.setHeadingCaption(column, text);
         return;
     }
     const QString stored = m.TextToStore(column, text);
-    m.SetStoredText(column, row, stored);
-    if (m.RowOnScreen(row)) {
+    m.SetText(column, row, stored);
+    if (m.RowShown(row)) {
         const int s = m.SlotOfRow(row);
         if (s < m.SlotCount)
             if (ui::LabelControl *cell = m_cells.cell(column, s))
@@ -350,7 +351,7 @@ void DarkGrid::StoreCell(int column, int row, const QString &text)
 void DarkGrid::setCols(int iCols)
 {
     settleSize();
-    m_model.Cols = iCols;
+    m_model.ColCount = iCols;
     BuildColumns();
     PropertyChanged(gridkeys::Cols);
 }
@@ -359,12 +360,12 @@ void DarkGrid::setRows(int iRows)
 {
     settleSize();
     M &m = m_model;
-    m.Rows = std::max(iRows, 0);
+    m.RowCount = std::max(iRows, 0);
     // The count never exceeds the rows that are left.
-    m.RowsSelected = std::min(m.RowsSelected, m.Rows);
+    m.RowsSelected = std::min(m.RowsSelected, m.RowCount);
     // A position beyond the new largest value is pulled back by the scroll
     // bar, whose change scrolls the rows.
-    if (m.Rows > 0) {
+    if (m.RowCount > 0) {
         VScroll->setMaximum(m.LastTopRow());
     } else {
         VScroll->setMaximum(0);
@@ -377,7 +378,7 @@ void DarkGrid::setRows(int iRows)
 
 void DarkGrid::setCol(int iCol)
 {
-    m_model.Col = m_model.ValidColumn(iCol);
+    m_model.CurrentCol = m_model.ClampColumn(iCol);
     PropertyChanged(gridkeys::Col);
 }
 
@@ -387,22 +388,22 @@ void DarkGrid::setRow(int iRow)
     M &m = m_model;
     if (iRow < 1)
         return;
-    const int previous = m.Row;
-    m.Row = m.ValidRow(iRow);
+    const int previous = m.CurrentRow;
+    m.CurrentRow = m.ClampRow(iRow);
     m.CalcBottomRow();
-    if (m.Row < m.TopRow + 1) {
+    if (m.CurrentRow < m.TopRow + 1) {
         // Above the first slot: the row moves to slot 0.
-        m.TopRow = std::clamp(m.Row - 1, 0, std::max(VScroll->maximum(), 0));
+        m.TopRow = std::clamp(m.CurrentRow - 1, 0, std::max(VScroll->maximum(), 0));
         RedrawRows();
         moveScrollBar(m.TopRow);
-    } else if (m.Row > m.BottomRow + 1) {
+    } else if (m.CurrentRow > m.BottomRow + 1) {
         // Below the last filled slot: the row moves to the lowest slot.
-        m.TopRow = std::clamp(m.Row - m.RowsPerPage, 0, std::max(VScroll->maximum(), 0));
+        m.TopRow = std::clamp(m.CurrentRow - m.RowsPerPage, 0, std::max(VScroll->maximum(), 0));
         RedrawRows();
         moveScrollBar(m.TopRow);
     } else {
         for (int s = 0; s < m.SlotCount; ++s)
-            PaintSlot(s, s == m.Row - m.TopRow - 1);
+            PaintSlot(s, s == m.SlotOfRow(m.CurrentRow));
     }
     if (iRow == previous)
         return;
@@ -413,7 +414,7 @@ void DarkGrid::setRow(int iRow)
 void DarkGrid::setColWidth(int ColumnNumber, int New_ColWidth)
 {
     M &m = m_model;
-    if (ColumnNumber < 0 || ColumnNumber >= std::min(m.Cols, M::MaxCols))
+    if (!m.InColumns(ColumnNumber))
         return;
     const int width = std::max(New_ColWidth, 0);
     m.ColWidths[ColumnNumber] = width;
@@ -429,8 +430,7 @@ void DarkGrid::setColWidth(int ColumnNumber, int New_ColWidth)
 void DarkGrid::setColAlignment(int ColumnNumber, int New_ColAlignment)
 {
     M &m = m_model;
-    if (ColumnNumber < 0 || ColumnNumber >= std::min(m.Cols, M::MaxCols) || New_ColAlignment < M::LeftAligned
-        || New_ColAlignment > M::Centred)
+    if (!m.InColumns(ColumnNumber) || !M::IsAlignment(New_ColAlignment))
         return;
     m.ColAlignments[ColumnNumber] = New_ColAlignment;
     m_cells.alignColumn(ColumnNumber, New_ColAlignment, m.SlotCount);
@@ -440,7 +440,7 @@ void DarkGrid::setColAlignment(int ColumnNumber, int New_ColAlignment)
 bool DarkGrid::RowSel(int RowNumber) const
 {
     const int index = RowNumber > 0 ? RowNumber - 1 : RowNumber;
-    if (index < 0 || index >= m_model.Rows)
+    if (index < 0 || index >= m_model.RowCount)
         return false;
     return m_model.Selected(index + 1);
 }
@@ -452,7 +452,7 @@ void DarkGrid::setRowSel(int RowNumber, bool iRowSel)
     bool noneLeft = false;
     if (!m.AssignSelected(RowNumber, iRowSel, noneLeft))
         return;
-    if (m.RowOnScreen(RowNumber))
+    if (m.RowShown(RowNumber))
         showMarker(m.SlotOfRow(RowNumber), iRowSel);
     if (noneLeft)
         RowsDeselected();
@@ -464,11 +464,7 @@ void DarkGrid::setRowSel(int RowNumber, bool iRowSel)
 
 QVariant DarkGrid::CellData(int ColumnNumber, int RowNumber) const
 {
-    const int column = m_model.ValidColumn(ColumnNumber);
-    const int row = m_model.ValidRow(RowNumber);
-    if (row == 0)
-        return m_cells.headingCaption(column);
-    return m_model.ReadText(column, row);
+    return ReadCellData(m_model, m_cells, ColumnNumber, RowNumber);
 }
 
 void DarkGrid::setCellData(int ColumnNumber, int RowNumber, const QVariant &iCellData)
@@ -497,7 +493,7 @@ void DarkGrid::HighlightCurrentRow()
     m.CalcBottomRow();
     // Slot 0 as far as the rows fill the page: the scroll bar never refuses
     // the position and no slot keeps the text of a row that is gone.
-    m.TopRow = std::clamp(m.Row - 1, 0, std::max(std::min(m.LastTopRow(), VScroll->maximum()), 0));
+    m.TopRow = std::clamp(m.CurrentRow - 1, 0, std::max(std::min(m.LastTopRow(), VScroll->maximum()), 0));
     RedrawRows();
     moveScrollBar(m.TopRow);
 }
@@ -519,7 +515,7 @@ void DarkGrid::ToggleSlot(int slot)
     M &m = m_model;
     m.CalcBottomRow();
     const int r = slot + m.TopRow;
-    if (r < 0 || r > m.Rows - 1)
+    if (r < 0 || r > m.RowCount - 1)
         return;
     bool nowOn = false, noneLeft = false;
     if (!m.ToggleSelected(r + 1, nowOn, noneLeft))
@@ -584,13 +580,13 @@ int DarkGrid::onKeyUp(int keyCode, int shift)
 {
     M &m = m_model;
     if (keyCode == vk::Space && shift == 0) {
-        ToggleSlot(m.Row - m.TopRow - 1);
+        ToggleSlot(m.SlotOfRow(m.CurrentRow));
     } else if (keyCode == vk::Up && shift == vk::CtrlMask) {
-        if (m.Row > 1)
-            setRow(m.Row - 1);
+        if (m.CurrentRow > 1)
+            setRow(m.CurrentRow - 1);
     } else if (keyCode == vk::Down && shift == vk::CtrlMask) {
-        if (m.Row < m.Rows)
-            setRow(m.Row + 1);
+        if (m.CurrentRow < m.RowCount)
+            setRow(m.CurrentRow + 1);
     }
     int code = keyCode, state = shift;
     KeyUp(code, state);
@@ -641,20 +637,20 @@ void DarkGrid::ReadProperties(const PropertyBag &bag)
     settleSize();
     M &m = m_model;
     const GridStoredProperties stored = GridStoredProperties::Read(bag);
-    m.Cols = stored.Cols;
-    if (m.Cols != m.ColsBuilt)
+    m.ColCount = stored.Cols;
+    if (m.ColCount != m.ColsBuilt)
         BuildColumns();
-    m.Rows = stored.Rows;
-    if (m.Rows != m.RowsBuilt) {
+    m.RowCount = stored.Rows;
+    if (m.RowCount != m.RowsBuilt) {
         VScroll->setMaximum(m.LastTopRow());
         BuildRows();
     }
-    m.Col = stored.Col;
-    m.Row = stored.Row;
+    m.CurrentCol = stored.Col;
+    m.CurrentRow = stored.Row;
     // The current cell, through the members.
-    setCol(m.ValidColumn(m.Col));
-    m.Row = m.ValidRow(m.Row);
-    setRow(m.Row);
+    setCol(m.ClampColumn(m.CurrentCol));
+    m.CurrentRow = m.ClampRow(m.CurrentRow);
+    setRow(m.CurrentRow);
     m.GridEnabled = stored.Enabled;
     setWindowEnabled(m.GridEnabled);
     m.HideTotalCount = bag.ReadProperty(HideTotalCountKey, false).toBool();
@@ -663,7 +659,7 @@ void DarkGrid::ReadProperties(const PropertyBag &bag)
 void DarkGrid::WriteProperties(PropertyBag &bag) const
 {
     const M &m = m_model;
-    GridStoredProperties{m.Cols, m.Rows, m.Col, m.Row, m.GridEnabled}.Write(bag);
+    GridStoredProperties{m.ColCount, m.RowCount, m.CurrentCol, m.CurrentRow, m.GridEnabled}.Write(bag);
     bag.WriteProperty(HideTotalCountKey, m.HideTotalCount, false);
 }
 

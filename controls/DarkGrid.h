@@ -32,14 +32,14 @@ public:
 
     // Members, in their declared order. Every assignment that takes effect
     // tells the host through PropertyChanged under the member's name.
-    int Cols() const { return m_model.Cols; }
+    int Cols() const { return m_model.ColCount; }
     void setCols(int iCols); // kept within 1 to 3
-    int Rows() const { return m_model.Rows; }
+    int Rows() const { return m_model.RowCount; }
     void setRows(int iRows); // a negative count is taken as 0
     int RowsSelected() const { return m_model.RowsSelected; }
-    int Col() const { return m_model.Col; }
+    int Col() const { return m_model.CurrentCol; }
     void setCol(int iCol);
-    int Row() const { return m_model.Row; }
+    int Row() const { return m_model.CurrentRow; }
     void setRow(int iRow);
     // A width of 0 hides the column; a negative width is taken as 0.
     void setColWidth(int ColumnNumber, int New_ColWidth);

@@ -7,75 +7,29 @@
 
 void DarkGridModel::InitialiseNew()
 {
-    Cols = 1;
-    ColsBuilt = 0;
-    Col = 0;
-    Rows = 0;
-    RowsBuilt = 0;
-    Row = 1;
-    TopRow = 0;
-    BottomRow = 0;
+    InitialiseShared();
     RowsSelected = 0;
-    SlotCount = 0;
     ColWidths.fill(NewColumnWidth);
-    ColAlignments.fill(LeftAligned);
-    GridEnabled = true;
     HideTotalCount = false;
     IgnoreScroll = false;
 }
 
-int DarkGridModel::ValidColumn(int column) const
-{
-    return gridrules::ValidColumn(column, Cols, MaxCols);
-}
-
-int DarkGridModel::ValidRow(int row) const
-{
-    return gridrules::ValidRow(row, Rows);
-}
-
-void DarkGridModel::CalcBottomRow()
-{
-    gridrules::ViewBottom(TopRow, BottomRow, RowsPerPage, Rows);
-}
-
 void DarkGridModel::ResizeArrays()
 {
-    for (auto &column : m_text)
-        gridrules::ResizeRowTexts(column, Rows);
-    m_selected.resize(static_cast<std::size_t>(std::max(Rows, 0)) + 1, 0);
+    m_text.resize(RowCount);
+    m_selected.resize(static_cast<std::size_t>(std::max(RowCount, 0)) + 1, 0);
     m_selected.back() = 0;
-}
-
-bool DarkGridModel::AddsLeadingBlank(int column) const
-{
-    return column >= 0 && column < MaxCols && ColAlignments[column] == LeftAligned && ColWidths[column] >= 1;
 }
 
 QString DarkGridModel::TextToStore(int column, const QString &text) const
 {
-    return AddsLeadingBlank(column) ? gridrules::WithLeadingBlank(text) : text;
-}
-
-void DarkGridModel::SetStoredText(int column, int row, const QString &text)
-{
-    if (column < 0 || column >= MaxCols || row < 1 || row > StoredRows())
-        return;
-    m_text[column][row - 1] = text;
-}
-
-const QString &DarkGridModel::StoredText(int column, int row) const
-{
-    static const QString none;
-    if (column < 0 || column >= MaxCols || row < 1 || row > static_cast<int>(m_text[column].size()))
-        return none;
-    return m_text[column][row - 1];
+    return LeftAlignedWithWidth(column) ? gridrules::WithLeadingBlank(text) : text;
 }
 
 QString DarkGridModel::ReadText(int column, int row) const
 {
-    const QString &text = StoredText(column, row);
-    return AddsLeadingBlank(column) ? gridrules::WithoutLeadingBlank(text) : text;
+    const QString &text = Text(column, row);
+    return LeftAlignedWithWidth(column) ? gridrules::WithoutLeadingBlank(text) : text;
 }
 
 bool DarkGridModel::Selected(int row) const
@@ -86,11 +40,11 @@ bool DarkGridModel::Selected(int row) const
 bool DarkGridModel::AssignSelected(int row, bool on, bool &noneLeft)
 {
     noneLeft = false;
-    if (row < 1 || row > Rows || row > StoredRows())
+    if (row < 1 || row > RowCount || row > StoredRows())
         return false;
     m_selected[row - 1] = on;
     if (on) {
-        RowsSelected = std::min(RowsSelected + 1, Rows);
+        RowsSelected = std::min(RowsSelected + 1, RowCount);
     } else {
         RowsSelected = std::max(RowsSelected - 1, 0);
         noneLeft = RowsSelected == 0;
@@ -128,10 +82,10 @@ QString DarkGridModel::FooterText(int footerWidth) const
     QString text;
     text.reserve(48);
     if (footerWidth >= FooterBothParts && !HideTotalCount) {
-        if (Rows == 1) {
+        if (RowCount == 1) {
             text += QLatin1StringView("1 total item / ");
         } else {
-            appendNumber(text, Rows);
+            appendNumber(text, RowCount);
             text += QLatin1StringView(" total items / ");
         }
     }

@@ -5,17 +5,14 @@
 // heading row), columns from 0 (at most three), row slots (the visible
 // lines) from 0 at the top: slot s shows row TopRow + s + 1. Lengths are
 // twips.
+#include "controls/GridRules.h"
 #include "controls/RowSnap.h"
 
 #include <QString>
-#include <array>
 #include <vector>
 
-class DarkGridModel {
+class DarkGridModel : public GridState<3> {
 public:
-    static constexpr int MaxCols = 3;
-    static constexpr int LeftAligned = 0, RightAligned = 1, Centred = 2;
-
     // Geometry of the control.
     static constexpr int InitialWidth = 4200, InitialHeight = 3000;
     static constexpr int MinimumHeight = 1110;
@@ -36,39 +33,17 @@ public:
     using Snap = RowSnap;
     static Snap SnapHeight(int height) { return SnapRowHeight(height, MinimumHeight, FrameBands, RowPitch); }
 
-    // The state, named as the control names it.
-    int Cols = 0;
-    int ColsBuilt = 0;
-    int Col = 0;
-    int Rows = 0;
-    int RowsBuilt = 0;
-    int Row = 0;
-    int TopRow = 0;
-    int BottomRow = 0;
+    // The state besides the one both controls keep.
     int RowsSelected = 0;
-    int RowsPerPage = 0;
-    int SlotCount = 0;
-    std::array<int, MaxCols> ColWidths{};
-    std::array<int, MaxCols> ColAlignments{};
-    bool GridEnabled = false;
     bool HideTotalCount = false;
     bool IgnoreScroll = false;
 
     // The values of a new instance placed in a window for the first time
-    // (an instance loaded with its window keeps the zeros above).
+    // (an instance loaded with its window keeps every field at zero).
     void InitialiseNew();
 
-    // Range rules.
-    int ValidColumn(int column) const;
-    int ValidRow(int row) const;
-    // BottomRow from TopRow (a negative TopRow becomes 0), RowsPerPage and Rows.
-    void CalcBottomRow();
-    // Whether row `row` (1-based) is in the view, and its slot.
-    bool RowOnScreen(int row) const { return TopRow < row && row <= BottomRow + 1; }
-    int SlotOfRow(int row) const { return row - TopRow - 1; }
-
-    // The arrays take entries 0 to Rows, keeping what they hold; they grow
-    // geometrically, so adding one row at a time costs no copying of the list.
+    // The arrays take entries 0 to RowCount, keeping what they hold; they
+    // grow geometrically, so adding one row at a time costs no copying of the list.
     void ResizeArrays();
     int StoredRows() const { return static_cast<int>(m_selected.size()); }
     std::size_t ArrayCapacity() const { return m_selected.capacity(); }
@@ -76,28 +51,25 @@ public:
     // Texts of the rows (row >= 1, column in range): stored with a leading
     // blank in a left-aligned column at least 1 twip wide, read without it.
     QString TextToStore(int column, const QString &text) const;
-    // Stores `text` as given at row `row` of `column`; rows outside the arrays are skipped.
-    void SetStoredText(int column, int row, const QString &text);
-    const QString &StoredText(int column, int row) const;
+    // The text as stored at row `row` of `column`; rows outside the arrays
+    // read as the empty text, and nothing is stored in them.
+    const QString &Text(int column, int row) const { return m_text.at(column, row); }
+    void SetText(int column, int row, const QString &text) { m_text.set(column, row, text); }
     QString ReadText(int column, int row) const;
 
     // Selection flags of rows (1-based). The count runs with each assignment:
     // it is not recomputed from the flags.
     bool Selected(int row) const;
     // Stores the flag and counts; answers false (and does nothing) for a row
-    // outside 1 to Rows. `noneLeft` tells that a False left the count at 0.
+    // outside 1 to RowCount. `noneLeft` tells that a False left the count at 0.
     bool AssignSelected(int row, bool on, bool &noneLeft);
-    // Turns the flag over; answers false for a row outside 1 to Rows.
+    // Turns the flag over; answers false for a row outside 1 to RowCount.
     bool ToggleSelected(int row, bool &nowOn, bool &noneLeft);
 
     // The footer line for a footer `footerWidth` twips wide.
     QString FooterText(int footerWidth) const;
 
-    // The highest TopRow that still fills the page.
-    int LastTopRow() const { return Rows > RowsPerPage ? Rows - RowsPerPage : 0; }
-
 private:
-    bool AddsLeadingBlank(int column) const;
-    std::array<std::vector<QString>, MaxCols> m_text;
+    RowTexts<MaxCols> m_text;
     std::vector<char> m_selected;
 };

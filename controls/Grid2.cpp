@@ -354,7 +354,7 @@ void Grid2::StoreCell(int column, int row, const QString &text)
     m.SetText(column, row, stored);
     if (!m.RowShown(row))
         return;
-    const int s = row - m.TopRow - 1;
+    const int s = m.SlotOfRow(row);
     if (s >= m.SlotCount)
         return;
     if (m.IsCheckColumn(column)) {
@@ -514,12 +514,12 @@ void Grid2::setRow(int iRow)
     }
     m.NormaliseView();
     if (iRow == 0) {
-        PaintRowSlot(m.CurrentRow - 1 - m.TopRow, false);
+        PaintRowSlot(m.SlotOfRow(m.CurrentRow), false);
     } else {
         if (!m.InRowChange) {
             m.CurrentRow = m.ClampRow(iRow);
             if (m.CurrentRow > 0) {
-                if (m.CurrentRow - 1 < m.TopRow || m.CurrentRow - 1 > m.BottomRow) {
+                if (!m.RowShown(m.CurrentRow)) {
                     m.TopRow = m.CurrentRow - 1;
                     m.BottomRow = m.TopRow + m.RowsPerPage - 1;
                     if (m.BottomRow > m.RowCount - 1) {
@@ -560,7 +560,7 @@ void Grid2::setColWidth(int ColumnNumber, int New_ColWidth)
 void Grid2::setColAlignment(int ColumnNumber, int New_ColAlignment)
 {
     M &m = m_model;
-    if (!m.InColumns(ColumnNumber) || New_ColAlignment < M::LeftAligned || New_ColAlignment > M::Centred)
+    if (!m.InColumns(ColumnNumber) || !M::IsAlignment(New_ColAlignment))
         return;
     m.ColAlignments[ColumnNumber] = New_ColAlignment;
     m_cells.alignColumn(ColumnNumber, New_ColAlignment, m.SlotCount);
@@ -637,11 +637,7 @@ void Grid2::setColAllowEdit(int ColumnNumber, bool iColAllowEdit)
 
 QVariant Grid2::CellData(int ColumnNumber, int RowNumber) const
 {
-    const int column = m_model.ClampColumn(ColumnNumber);
-    const int row = m_model.ClampRow(RowNumber);
-    if (row == 0)
-        return m_cells.headingCaption(column);
-    return m_model.ReadText(column, row);
+    return ReadCellData(m_model, m_cells, ColumnNumber, RowNumber);
 }
 
 void Grid2::setCellData(int ColumnNumber, int RowNumber, const QVariant &iCellData)
@@ -675,7 +671,7 @@ void Grid2::storeCellColour(int column, int row, const QString &text, bool back)
         m.SetForeColor(column, row, colour);
     // A text that is no colour is kept; the cell keeps the colour it has.
     if (m.RowShown(row))
-        if (ui::LabelControl *cell = m_cells.cell(column, row - m.TopRow - 1))
+        if (ui::LabelControl *cell = m_cells.cell(column, m.SlotOfRow(row)))
             if (const auto value = M::ColourOfText(colour))
                 back ? cell->setBackColor(*value) : cell->setForeColor(*value);
     PropertyChanged(back ? CellBackColorKey : CellForeColorKey);
@@ -698,8 +694,8 @@ void Grid2::HighlightCurrentRow()
 {
     M &m = m_model;
     m.NormaliseView();
-    if (m.TopRow <= m.CurrentRow - 1 && m.CurrentRow - 1 <= m.BottomRow)
-        PaintRowSlot(m.CurrentRow - 1 - m.TopRow, true);
+    if (m.RowShown(m.CurrentRow))
+        PaintRowSlot(m.SlotOfRow(m.CurrentRow), true);
 }
 
 void Grid2::RemoveItem(int iRow)
@@ -729,7 +725,7 @@ void Grid2::RemoveItem(int iRow)
         VScroll->setValue(m.CurrentRow - 1);
         m.InRowChange = false;
     }
-    PaintRowSlot(m.CurrentRow - m.TopRow - 1, true);
+    PaintRowSlot(m.SlotOfRow(m.CurrentRow), true);
 }
 
 // ---- Size and showing

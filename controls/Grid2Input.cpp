@@ -63,7 +63,7 @@ void Grid2::OpenCellEditor(int slot)
     }
     if (row > m.RowCount)
         return;
-    const int s = row - m.TopRow - 1;
+    const int s = m.SlotOfRow(row);
     m_inputBox->setEnabled(true);
     m.LoadingEditor = true;
     m_inputBox->clear();
@@ -101,7 +101,7 @@ void Grid2::CommitCellEditor()
     if (m_inputBox->text() == m_boxStored)
         return;
     m_boxStored = m_inputBox->text();
-    const int s = row - m.TopRow - 1;
+    const int s = m.SlotOfRow(row);
     const QString edited = M::EditedText(m_inputBox->text());
     if (column < 0 || column >= M::CellCols)
         return;
@@ -191,7 +191,7 @@ int Grid2::onKeyUp(int keyCode, int shift)
     if (keyCode == vk::Space && shift != 0) {
         m.NormaliseView();
         if (m.CheckBoxColumn() >= 0) {
-            const int s = m.CurrentRow - m.TopRow - 1;
+            const int s = m.SlotOfRow(m.CurrentRow);
             if (QCheckBox *box = CheckCell(s)) {
                 setCheck(box, !box->isChecked());
                 CheckCellClick(s);
@@ -263,7 +263,7 @@ bool Grid2::eventFilter(QObject *watched, QEvent *event)
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
                 m_model.NormaliseView();
-                OpenCellEditor(m_model.CurrentRow - m_model.TopRow - 1);
+                OpenCellEditor(m_model.SlotOfRow(m_model.CurrentRow));
             }
         }
     } else if (type == QEvent::MouseMove) {

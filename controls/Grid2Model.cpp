@@ -9,45 +9,24 @@ const QString Grid2Model::DefaultFore = QStringLiteral("&H00000000");
 
 void Grid2Model::InitialiseNew()
 {
-    ColCount = 1;
-    ColsBuilt = 0;
-    RowCount = 0;
-    RowsBuilt = 0;
-    CurrentCol = 0;
-    CurrentRow = 1;
-    TopRow = 0;
-    BottomRow = 0;
-    SlotCount = 0;
+    InitialiseShared();
     ColWidths.fill(0);
-    ColAlignments.fill(LeftAligned);
-    ColTypes.fill(TextColumn);
-    ColAllowEdits.fill(false);
     for (int c = 0; c < CellCols; ++c)
         ColWidths[c] = NewColumnWidth;
-    GridEnabled = true;
+    ColTypes.fill(TextColumn);
+    ColAllowEdits.fill(false);
     ShowHighlight = true;
     InRowChange = false;
     LoadingEditor = false;
-}
-
-int Grid2Model::ClampColumn(int column) const
-{
-    return gridrules::ValidColumn(column, ColCount, MaxCols);
-}
-
-int Grid2Model::ClampRow(int row) const
-{
-    return gridrules::ValidRow(row, RowCount);
 }
 
 bool Grid2Model::NormaliseView()
 {
     // No empty slots below the last row: after a removal the view comes back
     // as far as the rows fill it.
-    const int lastTop = std::max(RowCount - RowsPerPage, 0);
-    const bool lowered = TopRow > lastTop;
-    TopRow = std::min(TopRow, lastTop);
-    gridrules::ViewBottom(TopRow, BottomRow, RowsPerPage, RowCount);
+    const bool lowered = TopRow > LastTopRow();
+    TopRow = std::min(TopRow, LastTopRow());
+    CalcBottomRow();
     return lowered;
 }
 
@@ -61,30 +40,8 @@ int Grid2Model::CheckBoxColumn() const
 
 void Grid2Model::ResizeArrays()
 {
-    for (Arrays *arrays : {&m_text, &m_back, &m_fore})
-        for (auto &column : *arrays)
-            gridrules::ResizeRowTexts(column, RowCount);
-}
-
-const QString &Grid2Model::entry(const Arrays &arrays, int column, int row)
-{
-    static const QString none;
-    if (column < 0 || column >= CellCols || row < 1 || row > static_cast<int>(arrays[column].size()))
-        return none;
-    return arrays[column][row - 1];
-}
-
-void Grid2Model::set(Arrays &arrays, int column, int row, const QString &value)
-{
-    if (column < 0 || column >= CellCols || row < 1 || row > static_cast<int>(arrays[column].size()))
-        return;
-    arrays[column][row - 1] = value;
-}
-
-bool Grid2Model::AddsLeadingBlank(int column) const
-{
-    return column >= 0 && column < MaxCols && ColTypes[column] != CheckColumn && ColAlignments[column] == LeftAligned
-           && ColWidths[column] > 0;
+    for (RowTexts<CellCols> *arrays : {&m_text, &m_back, &m_fore})
+        arrays->resize(RowCount);
 }
 
 QString Grid2Model::TextToStore(int column, const QString &text) const
@@ -124,13 +81,8 @@ bool Grid2Model::RemoveRowEntries(int row)
 {
     if (row < 1 || row > RowCount)
         return false;
-    for (Arrays *arrays : {&m_text, &m_back, &m_fore}) {
-        for (auto &column : *arrays) {
-            const int last = std::min(RowCount, static_cast<int>(column.size()));
-            for (int k = row; k < last; ++k)
-                column[k - 1] = std::move(column[k]);
-        }
-    }
+    for (RowTexts<CellCols> *arrays : {&m_text, &m_back, &m_fore})
+        arrays->removeRow(row, RowCount);
     return true;
 }
 

@@ -5,20 +5,18 @@
 // (row 0 is the heading row), columns from 0; up to ten columns, of which
 // columns 0 to 4 carry cells. A row slot is a visible line from 0 at the
 // top: slot s shows row TopRow + s + 1. Lengths are twips.
+#include "controls/GridRules.h"
 #include "controls/RowSnap.h"
 #include "platform/core/Colours.h"
 
 #include <QString>
 #include <array>
 #include <optional>
-#include <vector>
 
-class Grid2Model {
+class Grid2Model : public GridState<10> {
 public:
-    static constexpr int MaxCols = 10; // headings and column settings
     static constexpr int CellCols = 5; // columns with cells and values
     static constexpr int TextColumn = 0, CheckColumn = 1;
-    static constexpr int LeftAligned = 0, RightAligned = 1, Centred = 2;
 
     // Geometry.
     static constexpr int InitialWidth = 4935, InitialHeight = 3705;
@@ -37,38 +35,20 @@ public:
     // rows, for every height whose snap would fall below it).
     static RowSnap SnapHeight(int height) { return SnapRowHeight(height, MinimumHeight, FrameBands, RowPitch); }
 
-    // The state, named as the control names it.
-    int ColCount = 0;
-    int ColsBuilt = 0;
-    int RowCount = 0;
-    int RowsBuilt = 0;
-    int CurrentCol = 0;
-    int CurrentRow = 0;
-    int TopRow = 0;
-    int BottomRow = 0;
-    int RowsPerPage = 0;
-    int SlotCount = 0;
-    std::array<int, MaxCols> ColWidths{};
-    std::array<int, MaxCols> ColAlignments{};
+    // The state besides the one both controls keep.
     std::array<int, MaxCols> ColTypes{};
     std::array<bool, MaxCols> ColAllowEdits{};
-    bool GridEnabled = false;
     bool ShowHighlight = false;
     bool InRowChange = false;
     bool LoadingEditor = false;
 
     // The values of a new instance placed in a window for the first time
-    // (an instance loaded with its window keeps the zeros above).
+    // (an instance loaded with its window keeps every field at zero).
     void InitialiseNew();
 
-    // Range rules.
-    int ClampColumn(int column) const;
-    int ClampRow(int row) const;
     // TopRow within 0 to the last full page, BottomRow from it; answers
     // whether TopRow had to come down (the slots then show other rows).
     bool NormaliseView();
-    bool RowShown(int row) const { return TopRow < row && row <= BottomRow + 1; }
-    bool InColumns(int column) const { return column >= 0 && column < ColCount && column < MaxCols; }
     // The first of columns 0 to 4 that is the check-box column, or -1.
     int CheckBoxColumn() const;
     bool IsCheckColumn(int column) const { return column >= 0 && column < MaxCols && ColTypes[column] == CheckColumn; }
@@ -76,16 +56,16 @@ public:
     // The fifteen arrays take entries 0 to RowCount, keeping what they hold;
     // they grow geometrically.
     void ResizeArrays();
-    int StoredRows() const { return static_cast<int>(m_text[0].size()); }
-    std::size_t ArrayCapacity() const { return m_text[0].capacity(); }
+    int StoredRows() const { return m_text.size(); }
+    std::size_t ArrayCapacity() const { return m_text.capacity(); }
 
     // Values (row >= 1, columns 0 to 4); a missing entry reads as the empty text.
-    const QString &Text(int column, int row) const { return entry(m_text, column, row); }
-    const QString &BackColor(int column, int row) const { return entry(m_back, column, row); }
-    const QString &ForeColor(int column, int row) const { return entry(m_fore, column, row); }
-    void SetText(int column, int row, const QString &text) { set(m_text, column, row, text); }
-    void SetBackColor(int column, int row, const QString &colour) { set(m_back, column, row, colour); }
-    void SetForeColor(int column, int row, const QString &colour) { set(m_fore, column, row, colour); }
+    const QString &Text(int column, int row) const { return m_text.at(column, row); }
+    const QString &BackColor(int column, int row) const { return m_back.at(column, row); }
+    const QString &ForeColor(int column, int row) const { return m_fore.at(column, row); }
+    void SetText(int column, int row, const QString &text) { m_text.set(column, row, text); }
+    void SetBackColor(int column, int row, const QString &colour) { m_back.set(column, row, colour); }
+    void SetForeColor(int column, int row, const QString &colour) { m_fore.set(column, row, colour); }
 
     // How a text is stored: a leading blank in a left-aligned text column of
     // some width; "1" and "0" as "True" and "False" in the check-box column.
@@ -118,10 +98,7 @@ public:
     static const QString DefaultFore; // "&H00000000"
 
 private:
-    using Arrays = std::array<std::vector<QString>, CellCols>;
-    static const QString &entry(const Arrays &arrays, int column, int row);
-    static void set(Arrays &arrays, int column, int row, const QString &value);
-    bool AddsLeadingBlank(int column) const;
+    bool AddsLeadingBlank(int column) const { return !IsCheckColumn(column) && LeftAlignedWithWidth(column); }
 
-    Arrays m_text, m_back, m_fore;
+    RowTexts<CellCols> m_text, m_back, m_fore;
 };

@@ -34,6 +34,17 @@ QScrollBar *MakeRowScrollBar(QWidget *control);
 // edge, `barWidth` wide, from the top to 60 above the bottom.
 void PlaceRowScrollBar(QScrollBar &bar, int width, int height, int barWidth, int pageStep);
 
+// CellData as both controls read it: the column and row brought into range;
+// row 0 reads the column's heading caption, another row its text as the
+// model reads it.
+template <class Model, class Cells>
+QString ReadCellData(const Model &model, const Cells &cells, int column, int row)
+{
+    column = model.ClampColumn(column);
+    row = model.ClampRow(row);
+    return row == 0 ? cells.headingCaption(column) : model.ReadText(column, row);
+}
+
 // The names under which both controls notify and store their members.
 namespace gridkeys {
 extern const QString Cols, Rows, Col, Row, ColWidth, ColAlignment, CellData, Enabled;

@@ -4,7 +4,7 @@
 
 namespace gridrules {
 
-int ValidColumn(int column, int columns, int maxColumns)
+int ClampColumn(int column, int columns, int maxColumns)
 {
     if (column < 0)
         column = 0;
@@ -15,7 +15,7 @@ int ValidColumn(int column, int columns, int maxColumns)
     return std::clamp(column, 0, maxColumns - 1);
 }
 
-int ValidRow(int row, int rows)
+int ClampRow(int row, int rows)
 {
     if (row < 0)
         return 0;

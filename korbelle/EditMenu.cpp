@@ -1,5 +1,6 @@
 #include "korbelle/EditMenu.h"
 
+#include "common/FormUtilities.h"
 #include "korbelle/KorbelleWindows.h"
 #include "korbelle/MainForm.h"
 #include "korbelle/PictureWindow.h"
@@ -59,10 +60,9 @@ void PutOnClipboard(const QImage &picture)
 
 EditMenu::EditMenu(QMenu *menu, QObject *parent) : QObject(parent)
 {
+    // Every command of the menu has its shortcut.
     auto item = [menu](QAction *&made, const char *name, const QString &caption, const QKeySequence &key) {
-        made = menu->addAction(caption);
-        made->setObjectName(QString::fromLatin1(name));
-        made->setShortcut(key);
+        AddMenuItem(menu, made, name, caption)->setShortcut(key);
     };
     item(Undo, "Undo", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     menu->addSeparator();

@@ -1,5 +1,6 @@
 #include "korbelle/ImageMenu.h"
 
+#include "common/FormUtilities.h"
 #include "korbelle/KorbelleWindows.h"
 #include "korbelle/PaletteWindow.h"
 #include "korbelle/PictureWindow.h"
@@ -13,18 +14,14 @@ namespace korbelle {
 
 ImageMenu::ImageMenu(QMenu *menu, QObject *parent) : QObject(parent)
 {
-    auto item = [menu](QAction *&made, const char *name, const QString &caption) {
-        made = menu->addAction(caption);
-        made->setObjectName(QString::fromLatin1(name));
-    };
-    item(FlipHorizontal, "FlipHorizontal", QStringLiteral("Flip &Horizontal"));
-    item(FlipVertical, "FlipVertical", QStringLiteral("Flip &Vertical"));
+    AddMenuItem(menu, FlipHorizontal, "FlipHorizontal", QStringLiteral("Flip &Horizontal"));
+    AddMenuItem(menu, FlipVertical, "FlipVertical", QStringLiteral("Flip &Vertical"));
     split009 = menu->addSeparator();
     split009->setObjectName(QStringLiteral("split009"));
     split009->setVisible(false);
-    item(InvertImage, "InvertImage", QStringLiteral("&Invert Image"));
-    InvertImage->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    item(GreyScalemenu, "GreyScalemenu", QStringLiteral("Make &Greyscale"));
+    AddMenuItem(menu, InvertImage, "InvertImage", QStringLiteral("&Invert Image"))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    AddMenuItem(menu, GreyScalemenu, "GreyScalemenu", QStringLiteral("Make &Greyscale"));
     // Never shown, and no command behind them.
     for (QAction *hidden : {InvertImage, GreyScalemenu}) {
         hidden->setVisible(false);
@@ -32,8 +29,8 @@ ImageMenu::ImageMenu(QMenu *menu, QObject *parent) : QObject(parent)
     }
     split010 = menu->addSeparator();
     split010->setObjectName(QStringLiteral("split010"));
-    item(ImageSize, "ImageSize", QStringLiteral("Image &Size"));
-    item(ImagePalette, "ImagePalette", QStringLiteral("Image Palette"));
+    AddMenuItem(menu, ImageSize, "ImageSize", QStringLiteral("Image &Size"));
+    AddMenuItem(menu, ImagePalette, "ImagePalette", QStringLiteral("Image Palette"));
     connect(menu, &QMenu::aboutToShow, this, &ImageMenu::Image_Click);
     connect(FlipHorizontal, &QAction::triggered, this, &ImageMenu::FlipHorizontal_Click);
     connect(FlipVertical, &QAction::triggered, this, &ImageMenu::FlipVertical_Click);

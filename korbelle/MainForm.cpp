@@ -6,6 +6,8 @@
 #include "korbelle/ImageMenu.h"
 
 #include "common/DataFile.h"
+#include "common/FormUtilities.h"
+#include "common/MainPlacement.h"
 #include "common/MsgBoxEnhanced.h"
 #include "common/ProgramServices.h"
 #include "common/ProgramVariables.h"
@@ -127,8 +129,8 @@ MainForm::MainForm()
     SysInfo->setObjectName(QStringLiteral("SysInfo"));
     SysInfo->SettingChanged.connect([this](int) { FitToWorkArea(); });
     // Its design size, centred in the work area until a stored placement moves it.
-    Move((SysInfo->WorkAreaWidth() - placement::MinimumWidth) / 2.0,
-         (SysInfo->WorkAreaHeight() - placement::MinimumHeight) / 2.0, placement::MinimumWidth,
+    Move(mainplacement::Centred(SysInfo->WorkAreaWidth(), placement::MinimumWidth),
+         mainplacement::Centred(SysInfo->WorkAreaHeight(), placement::MinimumHeight), placement::MinimumWidth,
          placement::MinimumHeight);
 
     lstEffects = new QListWidget(this);
@@ -165,10 +167,7 @@ void MainForm::BuildMenus()
         made = MenuBar->addMenu(caption);
         made->setObjectName(QString::fromLatin1(name));
     };
-    auto item = [](QMenu *in, QAction *&made, const char *name, const QString &caption) {
-        made = in->addAction(caption);
-        made->setObjectName(QString::fromLatin1(name));
-    };
+    const auto item = AddMenuItem;
     menu(File, "File", QStringLiteral("&File"));
     item(File, NewImage, "NewImage", QStringLiteral("&New..."));
     item(File, FileOpen, "FileOpen", QStringLiteral("&Open..."));
@@ -188,7 +187,7 @@ void MainForm::BuildMenus()
     EditCommands = new EditMenu(Edit, this);
     menu(Image, "Image", QStringLiteral("&Image"));
     ImageCommands = new ImageMenu(Image, this);
-    menu(Effects, "Effects", QStringLiteral("Effe&cts"));
+    menu(Effects, "Effects", QStringLiteral("Effec&ts"));
     new EffectsMenu(*this, Effects);
     menu(Window, "Window", QStringLiteral("&Window"));
     item(Window, ArrHorizontal, "ArrHorizontal", QStringLiteral("Tile &Horizontal"));
@@ -669,16 +668,16 @@ void MainForm::UnloadOtherWindows()
 
 void MainForm::SavePlacement()
 {
-    placement::ClosingState state;
+    mainplacement::ClosingState state;
     state.lastStateMaximised = LastWindowState == ui::state::Maximized;
-    state.minimisedNow = windowStateCode() == ui::state::Minimized;
+    state.positionKept = windowStateCode() != ui::state::Minimized; // not the minimised window's
     state.left = Left();
     state.top = Top();
-    state.normalWidth = NormalWidth;
-    state.normalHeight = NormalHeight;
+    state.width = NormalWidth;
+    state.height = NormalHeight;
     state.workAreaWidth = SysInfo->WorkAreaWidth();
     state.workAreaHeight = SysInfo->WorkAreaHeight();
-    const placement::SavedPlacement saved = placement::ClosingPlacement(state);
+    const mainplacement::SavedPlacement saved = mainplacement::ClosingPlacement(state);
     SaveSetting(keys::KorbelleMaximized, saved.maximised);
     if (saved.left) {
         if (Left() < 0 || Top() < 0)

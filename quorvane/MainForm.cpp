@@ -3,6 +3,7 @@
 #include "common/DataFile.h"
 #include "common/FormUtilities.h"
 #include "common/Logo.h"
+#include "common/MainPlacement.h"
 #include "common/MsgBoxEnhanced.h"
 #include "common/Paths.h"
 #include "common/ProgramVariables.h"
@@ -380,16 +381,16 @@ void MainForm::CloseSplash()
 
 void MainForm::SavePlacement()
 {
-    mainform::ClosingState state;
+    mainplacement::ClosingState state;
     state.lastStateMaximised = LastWindowState == ui::state::Maximized;
-    state.normalNow = windowStateCode() == ui::state::Normal;
-    state.left = twips::roundHalfEven(Left());
-    state.top = twips::roundHalfEven(Top());
-    state.recordedWidth = RecordedWidth;
-    state.recordedHeight = RecordedHeight;
+    state.positionKept = windowStateCode() == ui::state::Normal; // only the normal window's own place
+    state.left = Left();
+    state.top = Top();
+    state.width = RecordedWidth;
+    state.height = RecordedHeight;
     state.workAreaWidth = SysInfo->WorkAreaWidth();
     state.workAreaHeight = SysInfo->WorkAreaHeight();
-    const mainform::SavedPlacement saved = mainform::ClosingPlacement(state);
+    const mainplacement::SavedPlacement saved = mainplacement::ClosingPlacement(state);
     SaveSetting(keys::MainMaximized, saved.maximised);
     if (saved.left)
         SaveSetting(keys::MainLeft, QString::number(*saved.left));

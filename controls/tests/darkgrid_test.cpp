@@ -196,7 +196,7 @@ TEST_F(Grid, CellsStoreTheLeadingBlankByAlignmentAndWidth)
         SCOPED_TRACE(c.value.toString().toStdString());
         clear();
         grid->setCellData(c.column, 2, c.value);
-        EXPECT_EQ(grid->model().StoredText(c.column, 2), c.stored);
+        EXPECT_EQ(grid->model().Text(c.column, 2), c.stored);
         EXPECT_EQ(grid->CellData(c.column, 2).toString(), c.read);
         EXPECT_EQ(grid->Cell(c.column, 1)->caption(), c.stored);
         EXPECT_EQ(notified, QStringList{"CellData"});
@@ -205,7 +205,7 @@ TEST_F(Grid, CellsStoreTheLeadingBlankByAlignmentAndWidth)
     // A column of width 0 stores and reads texts unchanged.
     grid->setColWidth(0, 0);
     grid->setCellData(0, 3, QStringLiteral("abc"));
-    EXPECT_EQ(grid->model().StoredText(0, 3), QStringLiteral("abc"));
+    EXPECT_EQ(grid->model().Text(0, 3), QStringLiteral("abc"));
     grid->setColWidth(0, 1500);
 
     // A changed alignment keeps the blanks of texts stored before it.
@@ -230,7 +230,7 @@ TEST_F(Grid, CellAddressesAreBroughtIntoRange)
         if (c.wantRow == 0)
             EXPECT_EQ(grid->ColHeading(c.wantColumn)->caption(), QStringLiteral("here"));
         else
-            EXPECT_EQ(grid->model().StoredText(c.wantColumn, c.wantRow), QStringLiteral(" here"));
+            EXPECT_EQ(grid->model().Text(c.wantColumn, c.wantRow), QStringLiteral(" here"));
         EXPECT_EQ(grid->CellData(c.column, c.row).toString(), QStringLiteral("here"));
         // Reset what was written.
         grid->setCellData(c.wantColumn, c.wantRow, QStringLiteral("x"));

@@ -31,23 +31,23 @@ TEST(DarkGridModel, RangeRules)
 {
     DarkGridModel m;
     m.InitialiseNew();
-    m.Cols = 3;
-    m.Rows = 5;
+    m.ColCount = 3;
+    m.RowCount = 5;
     struct Case {
         int in, column, row;
     };
     const Case cases[] = {{-1, 0, 0}, {0, 0, 0}, {2, 2, 2}, {4, 2, 4}, {9, 2, 5}, {32767, 2, 5}};
     for (const Case &c : cases) {
-        EXPECT_EQ(m.ValidColumn(c.in), c.column) << c.in;
-        EXPECT_EQ(m.ValidRow(c.in), c.row) << c.in;
+        EXPECT_EQ(m.ClampColumn(c.in), c.column) << c.in;
+        EXPECT_EQ(m.ClampRow(c.in), c.row) << c.in;
     }
-    m.Cols = 2;
-    EXPECT_EQ(m.ValidColumn(2), 1);
+    m.ColCount = 2;
+    EXPECT_EQ(m.ClampColumn(2), 1);
     // Before any column is built (a loaded instance reads its settings first).
-    m.Cols = 0;
-    m.Rows = 0;
-    EXPECT_EQ(m.ValidColumn(1), 0);
-    EXPECT_EQ(m.ValidRow(3), 0);
+    m.ColCount = 0;
+    m.RowCount = 0;
+    EXPECT_EQ(m.ClampColumn(1), 0);
+    EXPECT_EQ(m.ClampRow(3), 0);
 }
 
 TEST(DarkGridModel, BottomRowFollowsTopRowThePageAndTheRows)
@@ -60,7 +60,7 @@ TEST(DarkGridModel, BottomRowFollowsTopRowThePageAndTheRows)
     const Case cases[] = {{0, 30, 9, 0}, {25, 30, 29, 25}, {-3, 30, 9, 0}, {0, 4, 3, 0}, {0, 0, 9, 0}};
     for (const Case &c : cases) {
         m.TopRow = c.top;
-        m.Rows = c.rows;
+        m.RowCount = c.rows;
         m.CalcBottomRow();
         EXPECT_EQ(m.BottomRow, c.bottom) << c.top << " " << c.rows;
         EXPECT_EQ(m.TopRow, c.topAfter);
@@ -74,23 +74,23 @@ TEST(DarkGridModel, TheArraysGrowGeometricallyAndKeepTheirRows)
     int moves = 0;
     std::size_t capacity = 0;
     for (int n = 1; n <= 10000; ++n) {
-        m.Rows = n;
+        m.RowCount = n;
         m.ResizeArrays();
-        m.SetStoredText(1, n, QString::number(n));
+        m.SetText(1, n, QString::number(n));
         if (m.StoredRows() > int(capacity)) {
             capacity = m.ArrayCapacity();
             ++moves;
         }
     }
     EXPECT_LT(moves, 30);
-    EXPECT_EQ(m.StoredText(1, 1), QStringLiteral("1"));
-    EXPECT_EQ(m.StoredText(1, 10000), QStringLiteral("10000"));
-    m.Rows = 3;
+    EXPECT_EQ(m.Text(1, 1), QStringLiteral("1"));
+    EXPECT_EQ(m.Text(1, 10000), QStringLiteral("10000"));
+    m.RowCount = 3;
     m.ResizeArrays();
-    EXPECT_EQ(m.StoredText(1, 3), QStringLiteral("3"));
-    EXPECT_EQ(m.StoredText(1, 4), QString());
-    EXPECT_EQ(m.StoredText(5, 1), QString());
-    EXPECT_EQ(m.StoredText(1, -1), QString());
+    EXPECT_EQ(m.Text(1, 3), QStringLiteral("3"));
+    EXPECT_EQ(m.Text(1, 4), QString());
+    EXPECT_EQ(m.Text(5, 1), QString());
+    EXPECT_EQ(m.Text(1, -1), QString());
 }
 
 TEST(DarkGridModel, TheFooterText)
@@ -112,7 +112,7 @@ TEST(DarkGridModel, TheFooterText)
         {12, 0, 9000, true, "0 items selected"},
     };
     for (const Case &c : cases) {
-        m.Rows = c.rows;
+        m.RowCount = c.rows;
         m.RowsSelected = c.selected;
         m.HideTotalCount = c.hideTotal;
         EXPECT_EQ(m.FooterText(c.width), QString::fromLatin1(c.text));

@@ -1,7 +1,7 @@
 #include "korbelle/core/MainPlacement.h"
 
+#include "common/MainPlacement.h"
 #include "common/NumericText.h"
-#include "platform/core/Twips.h"
 
 #include <cmath>
 #include <limits>
@@ -54,10 +54,10 @@ Placement RestoredPlacement(const StoredPlacement &stored, int workAreaWidth, in
     p.height = storedNumber(stored.height, MinimumHeight);
     if (!p.height)
         return p;
-    p.left = storedNumber(stored.left, (workAreaWidth - MinimumWidth) / 2.0);
+    p.left = storedNumber(stored.left, mainplacement::Centred(workAreaWidth, MinimumWidth));
     if (!p.left)
         return p;
-    p.top = storedNumber(stored.top, (workAreaHeight - MinimumHeight) / 2.0);
+    p.top = storedNumber(stored.top, mainplacement::Centred(workAreaHeight, MinimumHeight));
     return p;
 }
 
@@ -80,23 +80,6 @@ std::optional<QSize> FittedToWorkArea(QSize outer, QSize workArea)
     if (fitted == outer)
         return std::nullopt;
     return fitted;
-}
-
-SavedPlacement ClosingPlacement(const ClosingState &state)
-{
-    SavedPlacement saved;
-    if (state.lastStateMaximised) {
-        saved.maximised = QStringLiteral("Yes");
-        return saved;
-    }
-    saved.maximised = QStringLiteral("No");
-    if (!state.minimisedNow) {
-        saved.left = std::max(0, twips::roundHalfEven(state.left));
-        saved.top = std::max(0, twips::roundHalfEven(state.top));
-    }
-    saved.width = std::min(state.workAreaWidth, state.normalWidth);
-    saved.height = std::min(state.workAreaHeight, state.normalHeight);
-    return saved;
 }
 
 QList<QRect> TileRows(const QRect &area, int count)

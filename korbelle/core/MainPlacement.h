@@ -1,8 +1,9 @@
 #pragma once
 // The arithmetic of the paint program's main window, without widgets: the
 // stored placement it starts with, the least size of the normal state, the
-// fit to a smaller work area, what its closing stores and how the Window
-// menu tiles the picture windows. Lengths are twips unless a name says pixels.
+// fit to a smaller work area and how the Window menu tiles the picture
+// windows (what its closing stores is common/MainPlacement.h). Lengths are
+// twips unless a name says pixels.
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -39,22 +40,6 @@ std::optional<QSize> RaisedToMinimum(QSize outer);
 // size is cut to the work area when that is smaller; nothing when neither
 // changes.
 std::optional<QSize> FittedToWorkArea(QSize outer, QSize workArea);
-
-// What the closing writes.
-struct ClosingState {
-    bool lastStateMaximised = false; // the last resize saw the maximised state
-    bool minimisedNow = false;
-    double left = 0, top = 0;
-    int normalWidth = 0, normalHeight = 0;
-    int workAreaWidth = 0, workAreaHeight = 0;
-};
-struct SavedPlacement {
-    QString maximised;                // "Yes" or "No"
-    std::optional<int> left, top;     // written (a negative one as 0, the window moved there)
-    std::optional<int> width, height; // written
-    bool operator==(const SavedPlacement &) const = default;
-};
-SavedPlacement ClosingPlacement(const ClosingState &state);
 
 // The picture windows tiled in `area` (pixels): "Tile Horizontal" gives
 // full-width rows one above the other, "Tile Vertical" columns side by

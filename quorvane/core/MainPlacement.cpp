@@ -1,44 +1,30 @@
 #include "quorvane/core/MainPlacement.h"
 
+#include "common/MainPlacement.h"
+#include "platform/core/Twips.h"
+
 #include <algorithm>
-#include <cmath>
 
 namespace quorvane {
 
 namespace mainform {
 
 namespace {
-int halfOf(int value)
+// Centred in the work area, on a whole twip (halves to even).
+int centred(int workArea, int length)
 {
-    return static_cast<int>(std::nearbyint(value / 2.0)); // halves to even
+    return twips::roundHalfEven(mainplacement::Centred(workArea, length));
 }
 } // namespace
 
 Placement RestoredPlacement(const StoredPlacement &stored, int workAreaWidth, int workAreaHeight)
 {
     Placement p;
-    p.left = std::max(0, stored.left.value_or(halfOf(workAreaWidth - MinimumWidth)));
-    p.top = std::max(0, stored.top.value_or(halfOf(workAreaHeight - MinimumHeight)));
+    p.left = std::max(0, stored.left.value_or(centred(workAreaWidth, MinimumWidth)));
+    p.top = std::max(0, stored.top.value_or(centred(workAreaHeight, MinimumHeight)));
     p.width = std::max(MinimumWidth, stored.width.value_or(MinimumWidth));
     p.height = std::max(MinimumHeight, stored.height.value_or(MinimumHeight));
     return p;
-}
-
-SavedPlacement ClosingPlacement(const ClosingState &state)
-{
-    SavedPlacement saved;
-    if (state.lastStateMaximised) {
-        saved.maximised = QStringLiteral("Yes");
-        return saved;
-    }
-    saved.maximised = QStringLiteral("No");
-    if (state.normalNow) {
-        saved.left = std::max(0, state.left);
-        saved.top = std::max(0, state.top);
-    }
-    saved.width = std::min(state.workAreaWidth, state.recordedWidth);
-    saved.height = std::min(state.workAreaHeight, state.recordedHeight);
-    return saved;
 }
 
 FirstRunStep FirstRunDecision(const FirstRunInput &in)

@@ -1,7 +1,8 @@
 #pragma once
 // The arithmetic of the main window's placement and of its first-run timer,
-// without widgets: where the window starts, what its closing stores, and
-// what the first-run timer offers. All lengths are twips.
+// without widgets: where the window starts and what the first-run timer
+// offers (what its closing stores is common/MainPlacement.h). All lengths
+// are twips.
 #include <QString>
 #include <optional>
 
@@ -29,24 +30,6 @@ struct StoredPlacement {
 // Where the window starts: a missing position is centred in the work area;
 // a negative left or top is 0; the size is at least the minimum.
 Placement RestoredPlacement(const StoredPlacement &stored, int workAreaWidth, int workAreaHeight);
-
-// What the closing writes. Maximised (the last state that was not
-// minimised): only "MainMaximized" = "Yes". Otherwise "No", the position
-// only when the window is in the normal state (negative as 0), and the
-// recorded size bounded by the work area.
-struct ClosingState {
-    bool lastStateMaximised = false;
-    bool normalNow = true; // neither minimised nor maximised
-    int left = 0, top = 0;
-    int recordedWidth = 0, recordedHeight = 0;
-    int workAreaWidth = 0, workAreaHeight = 0;
-};
-struct SavedPlacement {
-    QString maximised; // "Yes" or "No"
-    std::optional<int> left, top, width, height;
-    bool operator==(const SavedPlacement &) const = default;
-};
-SavedPlacement ClosingPlacement(const ClosingState &state);
 
 // The first-run timer: whether the tutorial button is enabled and what
 // the tick opens.

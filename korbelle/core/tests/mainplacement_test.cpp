@@ -1,6 +1,6 @@
 // The main window's placement arithmetic: what the load takes of the stored
-// values, the least size, the fit to a smaller work area, what the closing
-// stores and the tiling of the picture windows.
+// values, the least size, the fit to a smaller work area and the tiling of
+// the picture windows.
 #include "korbelle/core/MainPlacement.h"
 
 #include <gtest/gtest.h>
@@ -56,27 +56,6 @@ TEST(MainPlacement, ASmallerWorkAreaCutsOnlySidesAboveTheLeastSize)
     EXPECT_EQ(FittedToWorkArea({9600, 6780}, {6000, 5000}), std::nullopt) << "the least size stays";
     EXPECT_EQ(FittedToWorkArea({15000, 6780}, {12000, 5000}), QSize(12000, 6780));
     EXPECT_EQ(FittedToWorkArea({10000, 8000}, {19200, 14400}), std::nullopt);
-}
-
-TEST(MainPlacement, TheClosingStoresByTheLastStateTheResizeSaw)
-{
-    ClosingState normal;
-    normal.left = -120.4;
-    normal.top = 300;
-    normal.normalWidth = 12000;
-    normal.normalHeight = 9000;
-    normal.workAreaWidth = 19200;
-    normal.workAreaHeight = 8000;
-    EXPECT_EQ(ClosingPlacement(normal), (SavedPlacement{QStringLiteral("No"), 0, 300, 12000, 8000}))
-        << "off the left is stored at 0; the height is bounded by the work area";
-
-    ClosingState maximised = normal;
-    maximised.lastStateMaximised = true;
-    EXPECT_EQ(ClosingPlacement(maximised), (SavedPlacement{QStringLiteral("Yes"), {}, {}, {}, {}}));
-
-    ClosingState minimised = normal;
-    minimised.minimisedNow = true;
-    EXPECT_EQ(ClosingPlacement(minimised), (SavedPlacement{QStringLiteral("No"), {}, {}, 12000, 8000}));
 }
 
 TEST(MainPlacement, TilingGivesRowsOrColumnsThatFillTheArea)

@@ -30,35 +30,6 @@ TEST(MainPlacement, RestoresTheStoredPlacementWithinItsBounds)
     EXPECT_EQ(RestoredPlacement({}, 9603, 6785).top, 2);
 }
 
-TEST(MainPlacement, ClosingStoresWhatTheWindowWas)
-{
-    ClosingState maximised;
-    maximised.lastStateMaximised = true;
-    maximised.normalNow = false;
-    maximised.recordedWidth = 19200;
-    EXPECT_EQ(ClosingPlacement(maximised), (SavedPlacement{QStringLiteral("Yes"), {}, {}, {}, {}}));
-
-    ClosingState minimised;
-    minimised.normalNow = false;
-    minimised.left = -32000;
-    minimised.recordedWidth = 12000;
-    minimised.recordedHeight = 9000;
-    minimised.workAreaWidth = 19200;
-    minimised.workAreaHeight = 14400;
-    EXPECT_EQ(ClosingPlacement(minimised), (SavedPlacement{QStringLiteral("No"), {}, {}, 12000, 9000}));
-
-    ClosingState normal = minimised;
-    normal.normalNow = true;
-    normal.left = -60;
-    normal.top = 300;
-    EXPECT_EQ(ClosingPlacement(normal), (SavedPlacement{QStringLiteral("No"), 0, 300, 12000, 9000}));
-
-    ClosingState narrow = normal;
-    narrow.workAreaWidth = 10000;
-    narrow.workAreaHeight = 8000;
-    EXPECT_EQ(ClosingPlacement(narrow), (SavedPlacement{QStringLiteral("No"), 0, 300, 10000, 8000}));
-}
-
 TEST(MainPlacement, FirstRunOffersTheTourTheOptionsOrNothing)
 {
     const QString yes = QStringLiteral("Yes"), no = QStringLiteral("No"), none;
