@@ -32,7 +32,7 @@ QString errnoText(int error)
 
 } // namespace
 
-bool MakePrivateFolder(const QString &folder, QString *why)
+bool MakeFolders(const QString &folder, QString *why)
 {
     const QString target = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     // The folders to make, outermost first.
@@ -54,6 +54,14 @@ bool MakePrivateFolder(const QString &folder, QString *why)
             return failed(why, path, errnoText(errno));
         }
     }
+    return QFileInfo(target).isDir() || failed(why, target, QStringLiteral("not a folder"));
+}
+
+bool MakePrivateFolder(const QString &folder, QString *why)
+{
+    const QString target = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    if (!MakeFolders(target, why))
+        return false;
     const QByteArray name = QFile::encodeName(target);
     struct stat st {};
     if (::stat(name.constData(), &st) != 0)

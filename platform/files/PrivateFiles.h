@@ -15,6 +15,11 @@ namespace privatefiles {
 // (a file of that name, another user's folder, no permission).
 bool MakePrivateFolder(const QString &folder, QString *why = nullptr);
 
+// The folder exists: those of its path that are missing are made 0700, as
+// the base-directory rules ask; those already there, itself included, are
+// left as they are. False (and `why`) when it cannot be made.
+bool MakeFolders(const QString &folder, QString *why = nullptr);
+
 // An existing file of the user's that others may read or write is narrowed
 // to the user's own bits (0644 becomes 0600). A missing file is no failure.
 bool NarrowToUser(const QString &path, QString *why = nullptr);
