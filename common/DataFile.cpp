@@ -63,10 +63,23 @@ bool OpenDataFile()
     QString why;
     if (!privatefiles::MakePrivateFolder(folder, &why))
         return refuse(why);
-    // The first start of any of the programs makes the user's own file.
-    if (!QFileInfo(DataFilePath).exists() && !QFileInfo(DataFilePath).isSymLink()
-        && !MakeUserDataFile(DeliveredDataFilePath, DataFilePath, DataPassword.toUtf8(), &why))
-        return refuse(why);
+    // The first start of any of the programs makes the user's own file: from
+    // the records an earlier version kept beside the programs when there are
+    // such, else from the delivered file.
+    if (!QFileInfo(DataFilePath).exists() && !QFileInfo(DataFilePath).isSymLink()) {
+        const QString earlier = EarlierRecordsFile(DeliveredDataFilePath);
+        bool made = false;
+        if (!earlier.isEmpty()) {
+            made = MakeUserDataFile(earlier, DataFilePath, DataPassword.toUtf8(), &why);
+            if (made)
+                qCInfo(lcDataFile, "The data file was made from %s, which an earlier version kept records in",
+                       qPrintable(earlier));
+            else
+                qCWarning(lcDataFile, "The records an earlier version kept are not taken up: %s", qPrintable(why));
+        }
+        if (!made && !MakeUserDataFile(DeliveredDataFilePath, DataFilePath, DataPassword.toUtf8(), &why))
+            return refuse(why);
+    }
     // A file copied in by hand, or kept from before, is the user's alone too;
     // the engine gives its logs the file's own mode.
     for (const char *suffix : {"", "-wal", "-shm"}) {

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cerrno>
@@ -204,6 +205,19 @@ struct Detach {
 QString UserDataFolder()
 {
     return desktop::DataHome() + QStringLiteral("/Quorvane");
+}
+
+QString EarlierRecordsFile(const QString &delivered)
+{
+    const QFileInfo info(delivered);
+    static const QRegularExpression kept(QStringLiteral("^.+\\.kept-\\d{8}-\\d{6}$"));
+    QStringList names;
+    for (const QString &name :
+         info.absoluteDir().entryList({info.fileName() + QStringLiteral(".kept-*")}, QDir::Files, QDir::Name)) {
+        if (kept.match(name).hasMatch())
+            names << name;
+    }
+    return names.isEmpty() ? QString() : info.absoluteDir().filePath(names.constLast());
 }
 
 bool HasProgramTables(Database &db)

@@ -21,6 +21,12 @@ bool HasProgramTables(Database &db);
 // the delivered file it was last brought up to date with.
 int DeliveredFileStamp(const QString &delivered);
 
+// The newest file beside the delivered one that an earlier version kept the
+// user's records in (the build sets it aside as "Quorvane.QVD.kept-<time>"
+// instead of replacing it); empty when there is none. A first start makes
+// the user's file from it, and brings that up to date with the delivered one.
+QString EarlierRecordsFile(const QString &delivered);
+
 // Makes the user's file `user` from the delivered one: a copy under a
 // temporary name in the same folder, checked to open with `key` and to hold
 // the programs' tables, written to the disk, then given its name without

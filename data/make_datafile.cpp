@@ -56,7 +56,7 @@ bool keepEarlierRecords(const QString &output)
         return false;
     std::fprintf(stderr,
                  "make_datafile: %s held %lld records of a user (an earlier version kept them there); it is kept as "
-                 "%s. To use them, copy it to $XDG_DATA_HOME/Quorvane/Quorvane.QVD before the programs first start.\n",
+                 "%s. The first start of a program with no data file of the user's takes them up.\n",
                  output.toLocal8Bit().constData(), static_cast<long long>(rows), kept.toLocal8Bit().constData());
     return true;
 }

@@ -564,6 +564,34 @@ TEST(DataFile, ANewerDeliveredFileAddsItsTablesAndChangesNoUserRow)
     EXPECT_EQ(userFolderEntries(), QStringList{QStringLiteral("Quorvane.QVD")});
 }
 
+TEST(DataFile, AFirstStartTakesUpTheRecordsAnEarlierVersionKeptBesideThePrograms)
+{
+    support::ScopedConfigHome home;
+    support::TempProgramFolder folder;
+    // Earlier versions wrote the user's records into the delivered file;
+    // the build of a later version sets such a file aside.
+    ASSERT_TRUE(QFile::setPermissions(folder.deliveredFilePath(), QFile::ReadOwner | QFile::WriteOwner));
+    {
+        Database earlier;
+        ASSERT_EQ(earlier.open(folder.deliveredFilePath(), keys::DataPassword.Default().toUtf8()),
+                  Database::Status::Ok);
+        ASSERT_TRUE(addPlaylist(QStringLiteral("Holiday"), QStringLiteral("B"), true, std::nullopt, earlier));
+    }
+    ASSERT_TRUE(support::MakeDeliveredDataFile(folder.deliveredFilePath(), LaterVersion));
+    const QString kept = EarlierRecordsFile(folder.deliveredFilePath());
+    ASSERT_FALSE(kept.isEmpty()) << folderEntries(folder.path()).join(' ').toStdString();
+    const QByteArray keptBytes = support::ContentsOf(kept);
+
+    ASSERT_TRUE(OpenDataFile());
+    EXPECT_EQ(rowsOf(QStringLiteral("SELECT PlaylistName FROM PlaylistHeader")), QStringList{"Holiday"});
+    EXPECT_EQ(rowsOf(QStringLiteral("SELECT * FROM Bookmarks")), (QStringList{"first|1", "second|2"}))
+        << "and it is brought up to date with the delivered file";
+    EXPECT_EQ(helpLines().value(0).HelpText, QStringLiteral("Welcome to the new Quorvane."));
+    CloseDataFile();
+    EXPECT_EQ(support::ContentsOf(kept), keptBytes) << "the kept file is only read";
+    EXPECT_EQ(support::ModeOf(support::TempProgramFolder::dataFilePath()), 0600);
+}
+
 TEST(DataFile, AnOlderOrEqualDeliveredFileChangesNothing)
 {
     support::ScopedConfigHome home;
