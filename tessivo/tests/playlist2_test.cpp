@@ -259,6 +259,19 @@ TEST_F(PlayList2Test, WithoutAStoredFolderTheUsersMusicOrVideosFolderIsSearched)
     EXPECT_EQ(found(w), QStringList{QStringLiteral("home/clip.avi")});
 }
 
+TEST_F(PlayList2Test, AHomeFolderAtTheRootIsShownButNotSearched)
+{
+    // A user whose home is the root (a system account), with no folder chosen:
+    // the whole disk, other users' files included, is no search to start unasked.
+    const support::ScopedEnvironment home("HOME", QStringLiteral("/"));
+    DeleteSetting(keys::DefaultFolder);
+    PlayList2 *w = open(QStringLiteral("A"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->SearchInFolder, QStringLiteral("/"));
+    EXPECT_FALSE(w->Searching());
+    EXPECT_TRUE(w->FoundFiles.isEmpty()) << w->FoundFiles.size();
+}
+
 TEST_F(PlayList2Test, NamesTypesAndSubfoldersChooseWhatIsFound)
 {
     files({QStringLiteral("abc.mp3"), QStringLiteral("abcd.mp3"), QStringLiteral("ab.wav"), QStringLiteral("x/abc.mid"),
