@@ -51,12 +51,6 @@ void say(const char *text)
     std::fprintf(stderr, "korbelle: %s\n", text);
 }
 
-QString DefaultPictureFolder(const QString &programFolder)
-{
-    return programFolder
-           + (programFolder.endsWith(QLatin1Char('/')) ? QStringLiteral("MyMedia") : QStringLiteral("/MyMedia"));
-}
-
 // The program itself, in the process that owns the captions.
 int RunProgram(char *programPath, presence::PresenceServer &mainCaption, presence::PresenceServer &monitorCaption,
                const QString &command)
@@ -94,10 +88,8 @@ int RunProgram(char *programPath, presence::PresenceServer &mainCaption, presenc
 
     FileSystem = std::make_shared<FileSystemObject>();
     WindowsNT = IsNTPlatform();
-    const QString programFolder = EnterProgramFolder();
-    PictureFolder = GetSetting(keys::KorbelleFolder);
-    if (PictureFolder.isEmpty())
-        PictureFolder = DefaultPictureFolder(programFolder);
+    EnterProgramFolder();
+    PictureFolder = StartingPictureFolder();
     ShowSplashWhenWanted();
 
     // The data file's message carries the program's title.

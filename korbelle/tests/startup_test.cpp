@@ -6,7 +6,9 @@
 #include "tests/support/Files.h"
 #include "tests/support/ProgramProcess.h"
 #include "tests/support/TempProgramFolder.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/support/TestPictures.h"
+#include "tests/support/UserFileModes.h"
 #include "tests/support/Waiting.h"
 
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -84,6 +87,29 @@ bool socketLeft()
 }
 
 } // namespace
+
+TEST_F(StartupTest, WhatAFirstStartAndASaveLeaveIsTheUsersAloneWhateverTheUmask)
+{
+    using ::testing::IsSupersetOf;
+    const support::ScopedUmask umask(0); // the program's too
+    Korbelle korbelle(folder);
+    ASSERT_TRUE(korbelle.start());
+    ASSERT_TRUE(korbelle.waitForReady()) << korbelle.errorOutput().toStdString();
+    QStringList modes = support::UserFileModes();
+    EXPECT_THAT(modes, IsSupersetOf({"config/Quorvane 0700", "config/Quorvane/Quorvane.conf 0600", "data/Quorvane 0700",
+                                     "data/Quorvane/Quorvane.QVD 0600", "data/Quorvane/Quorvane.QVD-wal 0600",
+                                     "data/Quorvane/Quorvane.QVD-shm 0600", "runtime/quorvane 0700"}))
+        << modes.join('\n').toStdString();
+    EXPECT_EQ(support::OpenToOthers(modes), QStringList()) << "after the first start";
+
+    // The end stores the window's placement: the settings are written anew.
+    korbelle.signal(SIGTERM);
+    ASSERT_TRUE(korbelle.waitForExit());
+    modes = support::UserFileModes();
+    EXPECT_THAT(modes, IsSupersetOf({"config/Quorvane/Quorvane.conf 0600", "data/Quorvane/Quorvane.QVD 0600"}))
+        << modes.join('\n').toStdString();
+    EXPECT_EQ(support::OpenToOthers(modes), QStringList()) << "after a save";
+}
 
 TEST_F(StartupTest, AStartIsReadyAndEachSignalEndsItWithItsPlacementStored)
 {

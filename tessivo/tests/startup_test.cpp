@@ -13,6 +13,8 @@
 #include "tests/support/SoundServer.h"
 #include "tests/support/StubProgram.h"
 #include "tests/support/TempProgramFolder.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/UserFileModes.h"
 #include "tests/support/Waiting.h"
 
 #include <QDateTime>
@@ -22,6 +24,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -94,6 +97,32 @@ bool socketLeft()
 }
 
 } // namespace
+
+TEST_F(StartupTest, WhatAFirstStartAndASaveLeaveIsTheUsersAloneWhateverTheUmask)
+{
+    using ::testing::IsSupersetOf;
+    const support::ScopedUmask umask(0); // the program's too
+    Tessivo tessivo(folder);
+    // The browser makes its profile: cookies, history, cached pages.
+    ASSERT_TRUE(tessivo.start({QStringLiteral("//browser")}));
+    ASSERT_TRUE(tessivo.waitForReady()) << tessivo.process().errorOutput().toStdString();
+    const QString profile = folder.userDataFolder() + QStringLiteral("/Browser");
+    ASSERT_TRUE(support::WaitFor([&] { return QFileInfo(profile).isDir(); }, 30000));
+    QStringList modes = support::UserFileModes();
+    EXPECT_THAT(modes, IsSupersetOf({"config/Quorvane 0700", "config/Quorvane/Quorvane.conf 0600", "data/Quorvane 0700",
+                                     "data/Quorvane/Browser 0700", "data/Quorvane/Quorvane.QVD 0600",
+                                     "data/Quorvane/Quorvane.QVD-wal 0600", "data/Quorvane/Quorvane.QVD-shm 0600",
+                                     "runtime/quorvane 0700"}))
+        << modes.join('\n').toStdString();
+    EXPECT_EQ(support::OpenToOthers(modes), QStringList()) << "after the first start";
+
+    tessivo.process().signal(SIGTERM);
+    ASSERT_TRUE(tessivo.endsWith(0));
+    modes = support::UserFileModes();
+    EXPECT_THAT(modes, IsSupersetOf({"config/Quorvane/Quorvane.conf 0600", "data/Quorvane/Quorvane.QVD 0600"}))
+        << modes.join('\n').toStdString();
+    EXPECT_EQ(support::OpenToOthers(modes), QStringList()) << "after a save";
+}
 
 TEST_F(StartupTest, APlainStartShowsItsSplashServesAndEndsWellOnEachSignal)
 {

@@ -1,4 +1,5 @@
 #include "platform/settings/Settings.h"
+#include "tests/support/Files.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -6,6 +7,8 @@
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 QString runWriter(const QStringList &args)
@@ -60,6 +63,36 @@ TEST(Settings, KeysIgnoreCaseAndCanBeDeleted)
     EXPECT_TRUE(DeleteSetting(QStringLiteral("commandLine1")));
     EXPECT_EQ(GetSetting(QStringLiteral("CommandLine1"), QStringLiteral("gone")), QStringLiteral("gone"));
     EXPECT_TRUE(DeleteSetting(QStringLiteral("NeverThere")));
+}
+
+TEST(Settings, TheStoreIsTheUsersAloneWhateverTheUmask)
+{
+    support::ScopedConfigHome home;
+    const support::ScopedUmask umask(0);
+    const QString folder = home.path() + QStringLiteral("/Quorvane");
+    ASSERT_TRUE(SaveSetting(QStringLiteral("CddbPassword"), QStringLiteral("enciphered")));
+    EXPECT_EQ(support::ModeOf(folder), 0700);
+    EXPECT_EQ(support::ModeOf(SettingsFilePath()), 0600) << "made";
+    EXPECT_EQ(support::ModeOf(SettingsFilePath() + QStringLiteral(".lock")), 0600);
+    // Each save writes a new file in place of the old one.
+    ASSERT_TRUE(SaveSetting(QStringLiteral("CddbPassword"), QStringLiteral("changed")));
+    EXPECT_EQ(support::ModeOf(SettingsFilePath()), 0600) << "rewritten";
+    ASSERT_TRUE(DeleteSetting(QStringLiteral("CddbPassword")));
+    EXPECT_EQ(support::ModeOf(SettingsFilePath()), 0600) << "rewritten by a deletion";
+}
+
+TEST(Settings, AStoreLeftOpenIsNarrowedAtTheFirstRead)
+{
+    support::ScopedConfigHome home;
+    const QString folder = home.path() + QStringLiteral("/Quorvane");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    support::WriteFile(SettingsFilePath(), "[Settings]\nShowSplashScreen=0\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(SettingsFilePath()).constData(), 0644), 0);
+    ASSERT_EQ(support::ModeOf(SettingsFilePath()), 0644);
+    EXPECT_EQ(GetSetting(QStringLiteral("ShowSplashScreen")), QStringLiteral("0"));
+    EXPECT_EQ(support::ModeOf(folder), 0700);
+    EXPECT_EQ(support::ModeOf(SettingsFilePath()), 0600);
 }
 
 TEST(Settings, AnUnwritableStoreIsReported)
