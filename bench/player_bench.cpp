@@ -91,6 +91,10 @@ std::optional<double> timeTessivo(const support::PrivateSoundServer &server, con
     if (!program.start({file}))
         return std::nullopt;
     const auto stream = watcher.streamOf(program.processId(), 20000);
+    if (!stream) {
+        std::fprintf(stderr, "Tessivo did not play %s:\n%s\n%s\n", qPrintable(file), program.errorOutput().constData(),
+                     qPrintable(program.messages().join(QLatin1Char('\n'))));
+    }
     program.signal(SIGTERM);
     if (!program.waitForExit(10000)) {
         program.signal(SIGKILL);
@@ -157,7 +161,8 @@ int main(int argc, char **argv)
 
     std::fprintf(stderr, "making the media ...\n");
     const QString song = dir.filePath(QStringLiteral("song.mp3"));
-    const QString movie = dir.filePath(QStringLiteral("movie.mp4"));
+    // An AVI (MPEG-4 video, MP3 sound): a kind of movie the program lists and plays.
+    const QString movie = dir.filePath(QStringLiteral("movie.avi"));
     if (!support::MakeTone(song, 300, &error)
         || !runTool(QStringLiteral("ffmpeg"), {"-hide_banner",
                                                "-loglevel",
@@ -175,13 +180,13 @@ int main(int argc, char **argv)
                                                "-t",
                                                "60",
                                                "-c:v",
-                                               "libx264",
-                                               "-preset",
-                                               "veryfast",
+                                               "mpeg4",
+                                               "-q:v",
+                                               "5",
                                                "-pix_fmt",
                                                "yuv420p",
                                                "-c:a",
-                                               "aac",
+                                               "libmp3lame",
                                                "-b:a",
                                                "128k",
                                                movie})) {
