@@ -26,6 +26,8 @@
 #include <vector>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -230,6 +232,38 @@ TEST_F(StartupTest, BadCommandsFailOrRunAsNothingAndTheOwnerServesOn)
     ASSERT_TRUE(next.start({a}));
     EXPECT_TRUE(next.endsWith(0));
     EXPECT_TRUE(owner.waitFor(QStringLiteral("tessivo.dispatch: test 12: ") + a));
+}
+
+// Without a runtime folder the programs meet in the temporary folder; when
+// another user took the name there first, a later start still finds the
+// running copy (in a folder of this user's own) instead of running its own.
+TEST_F(StartupTest, WithoutARuntimeFolderAndItsNameTakenByAnotherUserOneProgramServesAll)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "only root can give a folder to another user";
+    QTemporaryDir tmp;
+    const QByteArray taken = QFile::encodeName(tmp.path() + QStringLiteral("/quorvane-") + QString::number(::getuid()));
+    ASSERT_EQ(::mkdir(taken.constData(), 0777), 0);
+    ASSERT_EQ(::chown(taken.constData(), 65534, 65534), 0);
+    const auto withoutRuntimeFolder = [&tmp](Tessivo &program) {
+        program.process().setEnvironmentValue(QStringLiteral("XDG_RUNTIME_DIR"), QString());
+        program.process().setEnvironmentValue(QStringLiteral("TMPDIR"), tmp.path());
+    };
+    Tessivo owner(folder);
+    withoutRuntimeFolder(owner);
+    ASSERT_TRUE(owner.start());
+    ASSERT_TRUE(owner.waitForReady()) << owner.lines().join('\n').toStdString();
+    for (const char *name : {"a.txt", "b.txt"}) {
+        const QString path = textFile(QString::fromLatin1(name));
+        Tessivo later(folder);
+        withoutRuntimeFolder(later);
+        ASSERT_TRUE(later.start({path}));
+        EXPECT_TRUE(later.endsWith(0)) << name << ": " << later.lines().join('\n').toStdString();
+        EXPECT_TRUE(owner.waitFor(QStringLiteral("tessivo.dispatch: test 12: ") + path)) << name;
+    }
+    EXPECT_TRUE(QDir(QFile::decodeName(taken)).isEmpty());
+    owner.process().signal(SIGTERM);
+    EXPECT_TRUE(owner.endsWith(0));
 }
 
 TEST_F(StartupTest, ADataFileCommandStartsTheAlbumProgram)
