@@ -212,20 +212,22 @@ TEST_F(StartupTest, BadCommandsFailOrRunAsNothingAndTheOwnerServesOn)
     Tessivo owner(folder);
     ASSERT_TRUE(owner.start());
     ASSERT_TRUE(owner.waitForReady());
+    // Too long to hand over: refused, and nothing of it is stored.
     Tessivo later(folder);
-    ASSERT_TRUE(later.start({QString(40 * 1024, QLatin1Char('x'))}));
+    ASSERT_TRUE(later.start({QString(100000, QLatin1Char('x'))}));
     EXPECT_TRUE(later.endsWith(1));
     EXPECT_TRUE(later.process().errorOutput().contains("too long")) << later.process().errorOutput().toStdString();
+    EXPECT_EQ(GetSetting(keys::CommandLine1), QString());
 
-    // An argument that is no UTF-8 (only a shell can pass such bytes): it
-    // names no file, and nothing happens.
+    // An argument that is no UTF-8 (only a shell can pass such bytes) naming
+    // no file: nothing happens (the log shows the byte as "?").
     QProcess notUtf8;
     notUtf8.start(QStringLiteral("/bin/sh"),
                   {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf 'caf\\351')\""),
                    owner.process().executablePath()});
     ASSERT_TRUE(notUtf8.waitForFinished(20000));
     EXPECT_EQ(notUtf8.exitCode(), 0);
-    EXPECT_TRUE(owner.waitFor(QStringLiteral("tessivo.dispatch: test 12: caf\uFFFD")));
+    EXPECT_TRUE(owner.waitFor(QStringLiteral("tessivo.dispatch: test 12: caf?")));
 
     const QString a = textFile(QStringLiteral("a.txt"));
     Tessivo next(folder);
