@@ -23,6 +23,7 @@
 #include "quorvane/AlbumWindows.h"
 #include "quorvane/Thumbnails.h"
 #include "quorvane/core/MediaModule.h"
+#include "tests/support/MessageLogFile.h"
 #include "tests/support/Statistics.h"
 #include "tests/support/TestPictures.h"
 
@@ -106,7 +107,7 @@ int measureWindow(int argc, char **argv, const QString &folder)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir program;
     // The windows of later work answer in this log, not in message boxes.
-    qputenv("QUORVANE_MESSAGE_LOG", QFile::encodeName(program.filePath(QStringLiteral("messages.log"))));
+    const support::MessageLogFile messageLog;
     // Settings of its own, with the thumbnail size of the page.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(program.path()));
     QApplication app(argc, argv);

@@ -32,6 +32,7 @@
 #include "tessivo/PlayList2.h"
 #include "tessivo/core/TessivoModule.h"
 #include "tests/support/FakePlayerWindows.h"
+#include "tests/support/MessageLogFile.h"
 #include "tests/support/Statistics.h"
 #include "tests/support/TempProgramFolder.h"
 
@@ -130,7 +131,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    qputenv("QUORVANE_MESSAGE_LOG", QFile::encodeName(config.filePath(QStringLiteral("messages.log"))));
+    const support::MessageLogFile messageLog; // messages in a log, not in boxes
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     const support::TempProgramFolder folder;

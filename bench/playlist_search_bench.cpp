@@ -19,6 +19,7 @@
 #include "tessivo/core/PlaylistEditorLogic.h"
 #include "tessivo/core/TessivoModule.h"
 #include "tests/support/FakePlayerWindows.h"
+#include "tests/support/MessageLogFile.h"
 #include "tests/support/Statistics.h"
 #include "tests/support/TempProgramFolder.h"
 
@@ -105,7 +106,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir settings; // the editor reads and writes settings: not the user's
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
-    qputenv("QUORVANE_MESSAGE_LOG", QFile::encodeName(settings.filePath(QStringLiteral("messages.log"))));
+    const support::MessageLogFile messageLog; // messages in a log, not in boxes
     QApplication app(argc, argv);
     QTemporaryDir temporary;
     const QString root = (argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path()) + QStringLiteral("/tree");

@@ -1,6 +1,6 @@
 #include "tessivo/AlarmClock.h"
 
-#include "common/AssociationMaintenance.h"
+#include "common/DvdAvailability.h"
 #include "common/FormUtilities.h"
 #include "common/Paths.h"
 #include "common/PlaylistTables.h"
@@ -13,6 +13,7 @@
 #include "tessivo/core/AlarmSchedule.h"
 #include "tessivo/core/Clock.h"
 #include "tessivo/core/SleepTimerLogic.h"
+#include "tessivo/core/TessivoLogging.h"
 #include "tessivo/core/TessivoModule.h"
 
 #include <QButtonGroup>
@@ -292,8 +293,10 @@ void AlarmClock::SetNextAlarm()
     const QTime picked = AlarmTime->time();
     AlarmTimeOfDay = QTime(picked.hour(), picked.minute(), 0);
     NextAlarm = alarm::NextAlarmAfter(CurrentClock().now(), AlarmTimeOfDay);
-    if (alarm::StatusIsOn(GetSetting(keys::AlarmStatus)))
+    if (alarm::StatusIsOn(GetSetting(keys::AlarmStatus))) {
+        qCInfo(lcAlarm, "The next alarm is at %s", qPrintable(NextAlarm.toString(Qt::ISODate)));
         Timer3->start();
+    }
 }
 
 void AlarmClock::SetOn(bool on)

@@ -63,7 +63,6 @@ protected:
     {
         QCoreApplication::setApplicationName(QStringLiteral("Quorvane"));
         QCoreApplication::setApplicationVersion(QStringLiteral("3.2"));
-        InitProgramVariables();
         for (const char *scheme : {"mailto", "https", "http", "file", "javascript"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "open");
         m_path = qgetenv("PATH");

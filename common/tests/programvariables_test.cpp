@@ -22,6 +22,8 @@ TEST(ProgramVariables, AliasedNamesAreOneVariable)
 TEST(ProgramVariables, StartUpSetsGreysAndClearsFlags)
 {
     ProgramClosing = MainWindowShown = FindFilesLoaded = true;
+    MediumGrey = LightGrey = 0;
+    WindowsNT = false;
     QWidget w;
     ActiveForm = &w;
     InitProgramVariables();

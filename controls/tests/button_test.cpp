@@ -1,4 +1,3 @@
-#include "common/ProgramVariables.h"
 #include "controls/Button.h"
 #include "platform/core/KeyCodes.h"
 #include "platform/ui/Form.h"
@@ -53,10 +52,7 @@ struct Host {
     QImage render() { return button->grab().toImage(); }
 };
 
-class ButtonTest : public ::testing::Test {
-protected:
-    void SetUp() override { InitProgramVariables(); }
-};
+class ButtonTest : public ::testing::Test {};
 
 } // namespace
 

@@ -1,4 +1,3 @@
-#include "common/ProgramVariables.h"
 #include "controls/Grid2.h"
 #include "platform/core/KeyCodes.h"
 #include "platform/ui/Form.h"
@@ -29,7 +28,6 @@ class Grid : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InitProgramVariables();
         form.resize(420, 360);
         grid = new Grid2(&form);
         grid->load(PropertyBag());

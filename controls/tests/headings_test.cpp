@@ -29,7 +29,6 @@ class HeadingsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InitProgramVariables();
         form.resize(200, 100);
         form.setBackColor(HostBack);
         heading = new Headings(&form);
@@ -136,7 +135,6 @@ TEST_F(HeadingsTest, EverySetterRepaintsAtOnce)
 
 TEST(Captions, CaptionWiderThanTheControlStartsAtFiveTwips)
 {
-    InitProgramVariables();
     ui::Form form;
     form.resize(200, 100);
     form.show();

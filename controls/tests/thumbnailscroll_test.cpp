@@ -25,7 +25,6 @@ class Scroll : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InitProgramVariables();
         form.resize(300, 400);
         bar = new ThumbnailScroll(&form);
         bar->initNew();

@@ -36,7 +36,6 @@ protected:
 
     void SetUp() override
     {
-        ResetKorbelleModule();
         RegisterKorbelleWindows(windows);
         SetKorbelleWindows(&windows);
         SetFileDialogMaker(MakeSaveDialogFileDialog);

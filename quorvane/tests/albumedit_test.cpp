@@ -60,8 +60,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        ResetMediaModule();
-        InitProgramVariables();
         LoadExtensionLists();
         RegisterAlbumWindows(windows);
         SetAlbumWindows(&windows);

@@ -63,8 +63,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        ResetMediaModule();
-        InitProgramVariables();
         RegisterAlbumWindows(windows);
         SetAlbumWindows(&windows);
         ShowPopupHelpFlag = false;

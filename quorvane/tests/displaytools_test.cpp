@@ -4,7 +4,6 @@
 // that cannot be read, and its keys. The magnifier where no screen can be
 // taken (its pictures are tested under X: magnifier_x11_test).
 #include "common/Paths.h"
-#include "common/ProgramVariables.h"
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/PictureBox.h"
 #include "quorvane/Magnifier.h"
@@ -37,8 +36,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        ResetMediaModule();
-        InitProgramVariables();
         LoadExtensionLists();
         CurrentFolder = folder.path();
         QImage image(1200, 600, QImage::Format_RGB32);

@@ -4,7 +4,6 @@
 // answering at once, the real copy, move and delete routines, the clipboard,
 // a print dialog stand-in, and stand-in programs for paint and e-mail.
 #include "common/Paths.h"
-#include "common/ProgramVariables.h"
 #include "platform/settings/SettingKeys.h"
 #include "platform/settings/Settings.h"
 #include "quorvane/AlbumWindows.h"
@@ -55,8 +54,6 @@ protected:
 
     void SetUp() override
     {
-        ResetMediaModule();
-        InitProgramVariables();
         LoadExtensionLists();
         windows.RegisterWindow(AlbumWindow::ReplaceVerify, [this] {
             return std::make_unique<support::FakeConfirmation>(replaceAnswer, &replaceAsked);

@@ -4,10 +4,8 @@
 // started from a program folder of the test's, ended by Esc typed into its
 // thumbnail window (xdotool).
 #include "common/Paths.h"
-#include "common/ProgramVariables.h"
 #include "platform/settings/Settings.h"
 #include "quorvane/FileCommands.h"
-#include "quorvane/core/MediaModule.h"
 #include "tests/support/Files.h"
 #include "tests/support/ProgramProcess.h"
 #include "tests/support/RecordedMessages.h"
@@ -53,8 +51,6 @@ TEST(FileCommandsX11, AnotherProgramReadsThePictureAndADamagedOneLeavesTheTextTh
     support::ScopedConfigHome config;
     support::TempProgramFolder folder(false);
     support::RecordedMessages messages;
-    ResetMediaModule();
-    InitProgramVariables();
     LoadExtensionLists();
     const QImage picture = support::NoisePicture(QSize(37, 23)).convertToFormat(QImage::Format_RGB32);
     const QString good = folder.filePath(QStringLiteral("good.png"));

@@ -88,8 +88,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        ResetMediaModule();
-        InitProgramVariables();
         LoadExtensionLists();
         LoadGenreList();
         RegisterAlbumWindows(windows);

@@ -24,6 +24,7 @@
 #include "tests/support/FakeCdLookup.h"
 #include "tests/support/FakeDrives.h"
 #include "tests/support/Files.h"
+#include "tests/support/MessageLogFile.h"
 #include "tests/support/SearchWindowChecks.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/SoundServer.h"
@@ -98,11 +99,8 @@ class FindFilesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qputenv("QUORVANE_MESSAGE_LOG", QFile::encodeName(logFolder.filePath(QStringLiteral("messages.log"))));
         ASSERT_TRUE(program.isValid());
         ASSERT_TRUE(tree.isValid());
-        ResetMediaModule();
-        InitProgramVariables();
         LoadExtensionLists();
         LastSearchFolder.clear();
         root = tree.path();
@@ -132,18 +130,12 @@ protected:
         CloseDataFile();
         DriveEntry = nullptr;
         FileSystem = nullptr;
-        qunsetenv("QUORVANE_MESSAGE_LOG");
     }
 
     QString p(const char *relative) const { return root + QLatin1Char('/') + QString::fromUtf8(relative); }
     // A position in twips as a window takes it: on whole pixels.
     static double onPixels(double twipsValue) { return twips::fromPixelsX(twips::toPixelsX(twipsValue)); }
-    QStringList messages() const
-    {
-        QFile log(logFolder.filePath(QStringLiteral("messages.log")));
-        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts)
-                                             : QStringList();
-    }
+    QStringList messages() const { return messageLog.messages(); }
 
     // The search command: placed, shown, the list emptied.
     quorvane::FindFiles *show()
@@ -159,7 +151,7 @@ protected:
     }
 
     support::ScopedConfigHome config;
-    QTemporaryDir logFolder;
+    support::MessageLogFile messageLog;
     support::TempProgramFolder program;
     QTemporaryDir tree;
     QString root;

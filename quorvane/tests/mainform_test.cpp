@@ -15,6 +15,8 @@
 #include "quorvane/AlbumWindows.h"
 #include "quorvane/MainForm.h"
 #include "quorvane/core/MediaModule.h"
+#include "tests/support/MessageLogFile.h"
+#include "tests/support/ProgramResets.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/StubProgram.h"
 #include "tests/support/TempProgramFolder.h"
@@ -27,7 +29,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -110,7 +111,7 @@ private:
 class MainFormTest : public ::testing::Test {
 protected:
     std::unique_ptr<support::ScopedConfigHome> config = std::make_unique<support::ScopedConfigHome>();
-    QTemporaryDir logFolder;
+    support::MessageLogFile messageLog;
     std::unique_ptr<support::TempProgramFolder> folder;
     FakeWindows windows;
     RecordingServices services;
@@ -120,12 +121,9 @@ protected:
 
     void SetUp() override
     {
-        qputenv("QUORVANE_MESSAGE_LOG", QFile::encodeName(logFolder.filePath(QStringLiteral("messages.log"))));
         folder.reset(); // the folder before puts back the current folder it found
         folder = std::make_unique<support::TempProgramFolder>();
         ASSERT_TRUE(folder->isValid());
-        ResetMediaModule();
-        InitProgramVariables();
         SplashShown = false;
         UnloadCancelled = false;
         HelpForm = nullptr;
@@ -148,7 +146,6 @@ protected:
         SetAlbumWindows(nullptr);
         SetProgramServices(nullptr);
         Logo::WaitMilliseconds = 1000;
-        qunsetenv("QUORVANE_MESSAGE_LOG");
     }
 
     TestMainForm &load()
@@ -175,12 +172,7 @@ protected:
         CloseDataFile();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    QStringList messages() const
-    {
-        QFile log(logFolder.filePath(QStringLiteral("messages.log")));
-        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts)
-                                             : QStringList();
-    }
+    QStringList messages() const { return messageLog.messages(); }
 };
 
 TEST_F(MainFormTest, LoadsBlackWithTheCaptionTheAreaAndTheStoredPlacement)
@@ -297,6 +289,8 @@ TEST_F(MainFormTest, ClosingStoresThePlacementByTheWindowsState)
          "No", "0", "0", QString::number(narrowWidth * 15), QString::number(narrowHeight * 15)},
     };
     for (const Case &c : cases) {
+        // Each case starts as a test does.
+        support::RunResets();
         SetUp();
         TestMainForm &main = loadActivated();
         c.before(main);

@@ -44,7 +44,7 @@ struct FirstRun {
         program.setEnvironmentValue(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         program.setEnvironmentValue(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvane.windows.info=true"));
         if (showMessages)
-            program.setEnvironmentValue(QStringLiteral("QUORVANE_MESSAGE_LOG"), QString());
+            program.showMessages();
     }
     ::testing::AssertionResult start()
     {

@@ -4,7 +4,6 @@
 // read, a file that cannot be written) that keep the dialog open; the copies
 // clamped; its keys.
 #include "common/Paths.h"
-#include "common/ProgramVariables.h"
 #include "controls/Ciferra.h"
 #include "quorvane/PrinterSetup.h"
 #include "quorvane/core/MediaModule.h"
@@ -80,8 +79,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        ResetMediaModule();
-        InitProgramVariables();
         LoadExtensionLists();
     }
 

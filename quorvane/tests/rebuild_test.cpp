@@ -16,11 +16,11 @@
 #include "quorvane/core/LayoutRebuild.h"
 #include "quorvane/core/MediaModule.h"
 #include "tests/support/Files.h"
+#include "tests/support/MessageLogFile.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ public:
 class RebuildTest : public ::testing::Test {
 protected:
     support::ScopedConfigHome config;
-    QTemporaryDir logFolder;
+    support::MessageLogFile messageLog;
     support::TempProgramFolder folder;
     RebuildWindows windows;
     AlbumServices services;
@@ -53,9 +53,6 @@ protected:
 
     void SetUp() override
     {
-        qputenv("QUORVANE_MESSAGE_LOG", QFile::encodeName(logFolder.filePath(QStringLiteral("messages.log"))));
-        ResetMediaModule();
-        InitProgramVariables();
         SetAlbumWindows(&windows);
         SetProgramServices(&services);
         SaveSetting(keys::ShowSplashScreen, QStringLiteral("0"));
@@ -80,7 +77,6 @@ protected:
         CloseDataFile();
         SetAlbumWindows(nullptr);
         SetProgramServices(nullptr);
-        qunsetenv("QUORVANE_MESSAGE_LOG");
     }
     // The thumbnail window shows a folder of `count` pictures.
     Thumbnails &showPictures(int count)

@@ -93,7 +93,6 @@ class FindFilesWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InitProgramVariables();
         ASSERT_TRUE(tree.isValid());
         ASSERT_TRUE(program.isValid());
         root = tree.path();

@@ -8,7 +8,7 @@ namespace tessivo {
 Q_DECLARE_LOGGING_CATEGORY(lcStartup)  // tessivo.startup: "ready" once the start-up is done
 Q_DECLARE_LOGGING_CATEGORY(lcDispatch) // tessivo.dispatch: each command run, with its test number
 Q_DECLARE_LOGGING_CATEGORY(lcBrowser)  // tessivo.browser: tabs opened, the window shown, addresses refused
-Q_DECLARE_LOGGING_CATEGORY(lcAlarm)    // tessivo.alarm: an alarm found too late to sound
+Q_DECLARE_LOGGING_CATEGORY(lcAlarm)    // tessivo.alarm: the next alarm once set, an alarm found too late to sound
 Q_DECLARE_LOGGING_CATEGORY(lcDvd)      // tessivo.dvd: a DVD title the data file refused
 Q_DECLARE_LOGGING_CATEGORY(lcPower)    // tessivo.power: a shut-down the login manager refused
 Q_DECLARE_LOGGING_CATEGORY(lcSearch)   // tessivo.search: each search of the playlist editor done, with its count

@@ -2,7 +2,7 @@
 // sets and moves (Europe/Berlin), the real audio player and mixer on a
 // private sound server, fakes for the CD, DVD and video playlist windows, a
 // copy of the data file and a settings store of the test's own. The check's
-// ticks are called by the test.
+// ticks are mostly called by the test.
 #include "common/Mixer.h"
 #include "controls/NewHeader.h"
 #include "controls/WorkAreaInfo.h"
@@ -508,20 +508,45 @@ TEST_F(AlarmClockTest, TheRingSetsTheAlarmVolumeAndUnmutesTheSpeakers)
         ASSERT_TRUE(soundHeard());
         EXPECT_FALSE(server->outputMuted());
         EXPECT_EQ(server->outputPercent(), volume);
-        EXPECT_EQ(GetMixerVolume(mixer::CdAudio), volume);
+        EXPECT_EQ(GetMixerVolume(mixer::CdAudio), 100);
         EXPECT_TRUE(support::WaitFor(
             [&] {
                 const QList<QJsonObject> streams = server->streamsOf(::getpid(), QStringLiteral("Alarm"));
                 return streams.size() == 1
-                       && support::PercentOfVolume(streams.first()[QStringLiteral("volume")]) == volume;
+                       && support::PercentOfVolume(streams.first()[QStringLiteral("volume")]) == 100;
             },
             3000))
-            << "the wave output's volume";
+            << "the wave output adds no attenuation to the speakers' volume";
         ProgramClosing = true;
         w->Unload();
         ProgramClosing = false;
         EXPECT_TRUE(soundGone()) << "the program's end stops the sound";
     }
+}
+
+TEST_F(AlarmClockTest, LoadedAsAtAPlainStartItsOwnCheckRingsAtItsMinuteAtItsVolume)
+{
+    // What the start-up test's real program is given (it checks that the
+    // start sets the alarm for that minute); here the window's own timer
+    // ticks, on the clock the test moves.
+    SaveSetting(keys::AlarmStatus, QStringLiteral("On"));
+    SaveSetting(keys::AlarmDays, QStringLiteral("1111111"));
+    SaveSetting(keys::AlarmPlayOption, QStringLiteral("0"));
+    SaveSetting(keys::AlarmVolume, QStringLiteral("30"));
+    SaveSetting(keys::AlarmTime, QStringLiteral("07:00:00"));
+    AlarmClock *w = load();
+    ASSERT_TRUE(w);
+    UnloadVolumeMessage();
+    clock.set(berlin(2026, 3, 2, 6, 59, 59));
+    support::Settle(1500);
+    EXPECT_EQ(alarmStreams(), 0) << "not before its time";
+    EXPECT_FALSE(w->IsRinging());
+    clock.set(berlin(2026, 3, 2, 7, 0));
+    ASSERT_TRUE(soundHeard()) << "rung by the window's own check";
+    EXPECT_TRUE(w->IsRinging());
+    EXPECT_EQ(server->outputPercent(), 30);
+    support::Settle(3000);
+    EXPECT_EQ(alarmStreams(), 1) << "the sound (1.3 s) goes on";
 }
 
 TEST_F(AlarmClockTest, TheUsersCloseHidesAndMinimisesAndTheCheckStillRings)

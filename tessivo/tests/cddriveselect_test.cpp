@@ -32,8 +32,6 @@ class CDDriveSelectTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InitProgramVariables();
-        ResetTessivoModule();
         source = std::make_shared<support::FakeDriveSource>();
         source->list = {support::FakeDriveSource::drive(QStringLiteral("/"), drivetype::Fixed),
                         support::FakeDriveSource::drive(QStringLiteral("/dev/sr0"), drivetype::CdRom),

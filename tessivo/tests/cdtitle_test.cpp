@@ -10,7 +10,6 @@
 #include "controls/Grid2.h"
 #include "platform/core/Twips.h"
 #include "tessivo/CDTitle.h"
-#include "tessivo/core/TessivoModule.h"
 #include "tests/support/FakePlayerWindows.h"
 #include "tests/support/MessageLogFile.h"
 #include "tests/support/Snapshot.h"
@@ -44,8 +43,6 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(OpenDataFile());
-        InitProgramVariables();
-        ResetTessivoModule();
         LoadGenreList();
         support::SetWorkArea(QRect(0, 0, 1280, 1000));
         CurrentCdId = 0;

@@ -13,6 +13,7 @@
 #include "tests/support/CdImages.h"
 #include "tests/support/FakePlayerWindows.h"
 #include "tests/support/Files.h"
+#include "tests/support/MessageLogFile.h"
 #include "tests/support/SoundServer.h"
 #include "tests/support/StubProgram.h"
 #include "tests/support/TempProgramFolder.h"
@@ -53,8 +54,6 @@ protected:
         ASSERT_TRUE(server->isRunning()) << server->error().toStdString();
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(support::WriteStubProgram(folder.path(), QStringLiteral("quorvane")));
-        qputenv("QUORVANE_MESSAGE_LOG", QFile::encodeName(folder.filePath(QStringLiteral("messages.log"))));
-        ResetTessivoModule();
         // The fake audio CD: a drive /dev/sr0 that holds the image's disc.
         drives = std::make_shared<support::FakeDriveSource>();
         drives->list.push_back(support::FakeDriveSource::drive(QStringLiteral("/"), drivetype::Fixed));
@@ -70,14 +69,9 @@ protected:
         DriveEntry = nullptr;
         FileSystem = nullptr;
         MediaCommand.clear();
-        qunsetenv("QUORVANE_MESSAGE_LOG");
     }
 
-    QStringList messages() const
-    {
-        return QString::fromUtf8(support::ContentsOf(folder.filePath(QStringLiteral("messages.log"))))
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
+    QStringList messages() const { return messageLog.messages(); }
     QString media(const QString &name) const
     {
         const QString path = folder.filePath(name);
@@ -97,6 +91,7 @@ protected:
     static support::PrivateSoundServer *server;
     static QTemporaryDir *images;
     static support::CdImage *disc;
+    support::MessageLogFile messageLog;
     support::TempProgramFolder folder{false};
     std::shared_ptr<support::FakeDriveSource> drives;
     support::FakePlayerWindows windows;
@@ -390,22 +385,18 @@ TEST_F(DispatchTest, EachQueuedCommandRunsOnceAndLeavesNothingBehind)
 TEST(DispatchStandIns, AWindowNotThereYetSaysSoOnce)
 {
     const support::PrivateSoundServer server;
-    QTemporaryDir folder;
-    qputenv("QUORVANE_MESSAGE_LOG", QFile::encodeName(folder.filePath(QStringLiteral("messages.log"))));
+    support::MessageLogFile log;
     GlobalMsgBox().setDefaultTitle(QStringLiteral("Tessivo"));
     Menu menu;
     for (const char *command : {"//sleep", "//browser", "HTTP://h/x", "//video", "//dvd"}) {
         MediaCommand = QString::fromLatin1(command);
         menu.TestCommandLine();
     }
-    qunsetenv("QUORVANE_MESSAGE_LOG");
-    EXPECT_EQ(QString::fromUtf8(support::ContentsOf(folder.filePath(QStringLiteral("messages.log"))))
-                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-              (QStringList{QStringLiteral("Tessivo\tSleepTimer is not there yet."),
-                           QStringLiteral("Tessivo\tBrowser is not there yet."),
-                           QStringLiteral("Tessivo\tBrowser is not there yet."),
-                           QStringLiteral("Tessivo\tPlaylistSelect is not there yet."),
-                           QStringLiteral("Tessivo\tPlayDVD is not there yet.")}));
+    EXPECT_EQ(log.messages(), (QStringList{QStringLiteral("Tessivo\tSleepTimer is not there yet."),
+                                           QStringLiteral("Tessivo\tBrowser is not there yet."),
+                                           QStringLiteral("Tessivo\tBrowser is not there yet."),
+                                           QStringLiteral("Tessivo\tPlaylistSelect is not there yet."),
+                                           QStringLiteral("Tessivo\tPlayDVD is not there yet.")}));
     EXPECT_TRUE(menu.mnuSleep->isEnabled()) << "no item is greyed for a window that did not open";
     EXPECT_TRUE(menu.mnuBrowser->isEnabled());
 }

@@ -93,8 +93,6 @@ protected:
     {
         ASSERT_TRUE(server->isRunning()) << server->error().toStdString();
         ASSERT_TRUE(tree.isValid());
-        ResetTessivoModule();
-        InitProgramVariables();
         root = tree.path();
         drives = std::make_shared<support::FakeDriveSource>();
         drives->list = {support::FakeDriveSource::drive(root, drivetype::Fixed, true, QStringLiteral("MEDIA"))};

@@ -79,8 +79,6 @@ class PlayDvdTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetTessivoModule();
-        InitProgramVariables();
         ASSERT_TRUE(OpenDataFile());
         drives = std::make_shared<support::FakeDriveSource>();
         FileSystem = std::make_shared<FileSystemObject>(drives);
@@ -338,8 +336,8 @@ TEST_F(PlayDvdTest, ThePanelsShowTheDiscAndTheSound)
     EXPECT_EQ(w->Panel[5]->frameShadow(), QFrame::Sunken);
     EXPECT_EQ(w->Panel[6]->text(), QStringLiteral("Sound: 35%"));
     EXPECT_EQ(w->Panel[6]->frameShadow(), QFrame::Sunken);
-    EXPECT_EQ(mixerFake.volumes[mixer::CdAudio], 35) << "the CD and wave volumes follow";
-    EXPECT_EQ(mixerFake.volumes[mixer::WaveOut], 35);
+    EXPECT_EQ(mixerFake.volumes[mixer::CdAudio], 100) << "the CD and wave volumes add nothing of their own";
+    EXPECT_EQ(mixerFake.volumes[mixer::WaveOut], 100);
     w->actionButton_Click(8);
     w->Timer1_Timer();
     EXPECT_EQ(w->Panel[5]->text(), QStringLiteral("Paused"));
@@ -566,8 +564,6 @@ protected:
     {
         ASSERT_TRUE(made) << madeError.toStdString();
         ASSERT_TRUE(server->isRunning()) << server->error().toStdString();
-        ResetTessivoModule();
-        InitProgramVariables();
         ASSERT_TRUE(OpenDataFile());
         drives = std::make_shared<support::FakeDriveSource>();
         FileSystem = std::make_shared<FileSystemObject>(drives);

@@ -4,7 +4,6 @@
 // All in one write, the empty playlist, keys and closing.
 #include "common/DataFile.h"
 #include "common/PlaylistTables.h"
-#include "common/ProgramVariables.h"
 #include "controls/DarkGrid.h"
 #include "platform/settings/Settings.h"
 #include "tessivo/Menu.h"
@@ -13,6 +12,7 @@
 #include "tests/support/AudioPlayerFixture.h"
 #include "tests/support/FakePlayerWindows.h"
 #include "tests/support/Files.h"
+#include "tests/support/MessageLogFile.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/TipChecks.h"
@@ -42,9 +42,6 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(OpenDataFile());
-        InitProgramVariables();
-        ResetTessivoModule();
-        qputenv("QUORVANE_MESSAGE_LOG", QFile::encodeName(folder.filePath(QStringLiteral("messages.log"))));
         for (const SettingKey &key : {keys::PlaylistTop, keys::PlaylistLeft})
             DeleteSetting(key);
     }
@@ -54,7 +51,6 @@ protected:
             window->Unload();
         QCoreApplication::processEvents();
         CloseDataFile();
-        qunsetenv("QUORVANE_MESSAGE_LOG");
     }
 
     // A video playlist of the entries (PlaylistRow as given), its sequence stored.
@@ -103,11 +99,7 @@ protected:
                 numbers << call.section(QStringLiteral("clip"), 1).section(QLatin1Char('.'), 0, 0).toInt();
         return numbers;
     }
-    QStringList messages() const
-    {
-        return QString::fromUtf8(support::ContentsOf(folder.filePath(QStringLiteral("messages.log"))))
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
+    QStringList messages() const { return messageLog.messages(); }
     static QList<bool> storedTicks(int id)
     {
         QList<bool> ticks;
@@ -116,6 +108,7 @@ protected:
         return ticks;
     }
 
+    support::MessageLogFile messageLog;
     support::TempProgramFolder folder;
     ListWindows windows;
     Menu menu;

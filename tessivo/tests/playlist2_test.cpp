@@ -24,6 +24,7 @@
 #include "tests/support/FakePlayerWindows.h"
 #include "tests/support/Files.h"
 #include "tests/support/MessageBoxAnswers.h"
+#include "tests/support/MessageLogFile.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/SoundServer.h"
 #include "tests/support/TempProgramFolder.h"
@@ -84,14 +85,11 @@ protected:
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(tree.isValid());
         ASSERT_TRUE(OpenDataFile());
-        InitProgramVariables();
         LoadExtensionLists();
-        ResetTessivoModule();
         root = tree.path();
         drives = std::make_shared<support::FakeDriveSource>();
         drives->list = {support::FakeDriveSource::drive(root, drivetype::Fixed, true, QStringLiteral("MEDIA"))};
         FileSystem = std::make_shared<FileSystemObject>(drives);
-        qputenv("QUORVANE_MESSAGE_LOG", QFile::encodeName(folder.filePath(QStringLiteral("messages.log"))));
         SaveSetting(keys::DefaultFolder, root);
         for (const SettingKey &key : {keys::LastAudioFolder, keys::LastVideoFolder, keys::SearchSubfolders,
                                       keys::SelectAll, keys::AudioPlaylistSelected, keys::VideoPlaylistSelected})
@@ -106,7 +104,6 @@ protected:
         QCoreApplication::processEvents();
         CloseDataFile();
         FileSystem = nullptr;
-        qunsetenv("QUORVANE_MESSAGE_LOG");
     }
 
     QString p(const QString &relative) const { return root + QLatin1Char('/') + relative; }
@@ -187,12 +184,9 @@ protected:
         drop(w, data);
     }
     static QStringList shownEntries(const PlayList2 *w) { return w->EntryFiles.paths(); }
-    QStringList messages() const
-    {
-        return QString::fromUtf8(support::ContentsOf(folder.filePath(QStringLiteral("messages.log"))))
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
+    QStringList messages() const { return messageLog.messages(); }
 
+    support::MessageLogFile messageLog;
     support::TempProgramFolder folder;
     QTemporaryDir tree;
     QString root;

@@ -4,7 +4,6 @@
 // playlist window, no sound server), Add new, Change and Delete.
 #include "common/DataFile.h"
 #include "common/PlaylistTables.h"
-#include "common/ProgramVariables.h"
 #include "platform/settings/Settings.h"
 #include "tessivo/PlaylistSelect.h"
 #include "tessivo/core/TessivoModule.h"
@@ -12,6 +11,7 @@
 #include "tests/support/FakePlayerWindows.h"
 #include "tests/support/Files.h"
 #include "tests/support/MessageBoxAnswers.h"
+#include "tests/support/MessageLogFile.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/SoundServer.h"
 #include "tests/support/TempProgramFolder.h"
@@ -72,9 +72,6 @@ protected:
         ASSERT_TRUE(server->isRunning()) << server->error().toStdString();
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(OpenDataFile());
-        InitProgramVariables();
-        ResetTessivoModule();
-        qputenv("QUORVANE_MESSAGE_LOG", QFile::encodeName(folder.filePath(QStringLiteral("messages.log"))));
         for (const SettingKey &key : {keys::AudioPlaylistSelected, keys::VideoPlaylistSelected})
             SaveSetting(key, QStringLiteral("0"));
         for (const PlaylistChoice &list : playlistsByKey(QStringLiteral("A")) + playlistsByKey(QStringLiteral("V")))
@@ -86,7 +83,6 @@ protected:
             window->Unload();
         QCoreApplication::processEvents();
         CloseDataFile();
-        qunsetenv("QUORVANE_MESSAGE_LOG");
     }
 
     static int add(const QString &name, const QString &type = QStringLiteral("V"))
@@ -104,11 +100,7 @@ protected:
             chooser->Show();
         return chooser;
     }
-    QStringList messages() const
-    {
-        return QString::fromUtf8(support::ContentsOf(folder.filePath(QStringLiteral("messages.log"))))
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
+    QStringList messages() const { return messageLog.messages(); }
     static QStringList shownNames(const PlaylistSelect *w)
     {
         QStringList names;
@@ -118,6 +110,7 @@ protected:
     }
 
     static inline support::PrivateSoundServer *server = nullptr;
+    support::MessageLogFile messageLog;
     support::TempProgramFolder folder;
     ChooserWindows windows;
 };

@@ -25,6 +25,7 @@
 #include "tests/support/FakeDrives.h"
 #include "tests/support/FakePlayerWindows.h"
 #include "tests/support/Files.h"
+#include "tests/support/MessageLogFile.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/RecordingActions.h"
 #include "tests/support/Snapshot.h"
@@ -33,7 +34,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QSaveFile>
@@ -65,31 +65,20 @@ protected:
 
 class ShellServices : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ResetTessivoModule();
-        SetProgramServices(&services);
-        log = std::make_unique<QTemporaryDir>();
-        qputenv("QUORVANE_MESSAGE_LOG", QFile::encodeName(log->filePath(QStringLiteral("messages.log"))));
-    }
+    void SetUp() override { SetProgramServices(&services); }
     void TearDown() override
     {
-        qunsetenv("QUORVANE_MESSAGE_LOG");
         SetProgramServices(nullptr);
         ActiveForm.clear();
         FindFilesLoaded = false;
         FileSystem.reset();
     }
-    QStringList messages() const
-    {
-        return QString::fromUtf8(support::ContentsOf(log->filePath(QStringLiteral("messages.log"))))
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
+    QStringList messages() const { return messageLog.messages(); }
 
     TessivoServices services;
     support::FakePlayerWindows windows;
     support::RecordingActions actions;
-    std::unique_ptr<QTemporaryDir> log;
+    support::MessageLogFile messageLog;
 };
 
 } // namespace

@@ -357,7 +357,7 @@ TEST_F(SingleAudioTest, SongsThatCannotBePlayed)
     EXPECT_EQ(messages(), QStringList(5, QStringLiteral("Audio Player\tAn invalid audio file was selected")));
 
     // In the playlist they are passed over.
-    QFile::remove(folder.filePath(QStringLiteral("messages.log")));
+    messageLog.clear();
     const QString good = song(QStringLiteral("good.mp3"));
     playlistOf({missing(QStringLiteral("a.mp3")), text, good});
     SingleAudio *w = open();

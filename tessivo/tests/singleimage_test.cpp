@@ -11,10 +11,10 @@
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/PictureBox.h"
 #include "tessivo/SingleImage.h"
-#include "tessivo/core/TessivoModule.h"
 #include "tests/support/FakePlayerWindows.h"
 #include "tests/support/Files.h"
 #include "tests/support/GifBuilder.h"
+#include "tests/support/MessageLogFile.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/TestPictures.h"
@@ -22,7 +22,6 @@
 
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMovie>
@@ -53,9 +52,6 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(OpenDataFile());
-        InitProgramVariables();
-        ResetTessivoModule();
-        qputenv("QUORVANE_MESSAGE_LOG", QFile::encodeName(folder.filePath(QStringLiteral("messages.log"))));
         for (const SettingKey &key : {keys::ImageTop, keys::ImageLeft, keys::ShowCaptions})
             DeleteSetting(key);
     }
@@ -65,7 +61,6 @@ protected:
             window->Unload();
         QCoreApplication::processEvents();
         CloseDataFile();
-        qunsetenv("QUORVANE_MESSAGE_LOG");
         MediaCommand.clear();
     }
 
@@ -85,11 +80,7 @@ protected:
         windows.picture.form();
         return windows.picture.window();
     }
-    QStringList messages() const
-    {
-        return QString::fromUtf8(support::ContentsOf(folder.filePath(QStringLiteral("messages.log"))))
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
+    QStringList messages() const { return messageLog.messages(); }
     // Which holder shows the picture: 1 the still picture, 2 the MNG, 3 the GIF animation.
     static int shownHolder(SingleImage *w)
     {
@@ -108,6 +99,7 @@ protected:
         }
     }
 
+    support::MessageLogFile messageLog;
     support::TempProgramFolder folder;
     QTemporaryDir pictures;
     PictureWindows windows;

@@ -223,10 +223,13 @@ TEST_F(SingleVideoTest, TheTransportMovesThePositionByWholeSeconds)
     ASSERT_TRUE(playing(w));
     w->Timer1_Timer();
     EXPECT_LE(w->VideoPlayer1->CurrentPosition(), 2);
-    // Skip to End outside a playlist: the slider at its end, the video stopped.
+    // Skip to End outside a playlist: the video finished and stopped, its
+    // slider back at the start as its time.
     w->nextButton->click();
     EXPECT_TRUE(support::WaitFor([&] { return w->VideoPlayer1->PlayState() == 0; }, 3000));
-    EXPECT_EQ(w->Slider1->value(), w->Slider1->Max());
+    EXPECT_TRUE(support::WaitFor([&] { return w->Slider1->value() == 0; }, 3000));
+    support::Settle(200);
+    EXPECT_EQ(w->VideoPlayer1->PlayState(), 0) << "and it stays finished";
     EXPECT_FALSE(w->Timer1->isActive());
 }
 
@@ -284,13 +287,13 @@ TEST_F(SingleVideoTest, FilesThatCannotBePlayedCloseTheWindowWithAMessageOrAreSk
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        QFile::remove(folder.filePath(QStringLiteral("messages.log")));
+        messageLog.clear();
         tessivo::VideoPlaylistOpen = false;
         EXPECT_EQ(play(c.path), nullptr) << "the window is gone";
         EXPECT_EQ(messages(), QStringList{QStringLiteral("Video Tessivo\tAn invalid video file was selected")});
     }
     // Inside a playlist they are passed over.
-    QFile::remove(folder.filePath(QStringLiteral("messages.log")));
+    messageLog.clear();
     QStringList rows;
     for (const auto &c : cases)
         rows << c.path;

@@ -55,8 +55,6 @@ class SleepTimerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetTessivoModule();
-        InitProgramVariables();
         ASSERT_TRUE(OpenDataFile());
         drives = std::make_shared<support::FakeDriveSource>();
         FileSystem = std::make_shared<FileSystemObject>(drives);

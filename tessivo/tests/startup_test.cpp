@@ -15,6 +15,7 @@
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/Waiting.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -340,13 +341,15 @@ TEST_F(StartupTest, WithTheOptionsDefinedEachStartAppliesTheAssociationsAndALate
     }
 }
 
-TEST_F(StartupTest, AnAlarmSetForThePlainStartRingsAtItsMinuteAtItsVolume)
+TEST_F(StartupTest, APlainStartWithTheAlarmOnSetsItForItsMinuteAndPlaysNothingBeforeIt)
 {
+    // The ring itself, at its minute and at its volume, is the alarm clock
+    // test's, on a clock it moves: here the real start only has to set it.
     support::PrivateSoundServer server;
     ASSERT_TRUE(server.isRunning()) << server.error().toStdString();
-    // The next whole minute at least 15 seconds ahead, in the program's own time zone.
-    QDateTime at = QDateTime::currentDateTime().addSecs(15);
-    at = QDateTime(at.date(), QTime(at.time().hour(), at.time().minute())).addSecs(60);
+    // A whole minute one to two minutes ahead, in the program's own time zone.
+    QDateTime at = QDateTime::currentDateTime().addSecs(120);
+    at = QDateTime(at.date(), QTime(at.time().hour(), at.time().minute()));
     SaveSetting(keys::AlarmStatus, QStringLiteral("On"));
     SaveSetting(keys::AlarmDays, QStringLiteral("1111111"));
     SaveSetting(keys::AlarmPlayOption, QStringLiteral("0"));
@@ -354,16 +357,17 @@ TEST_F(StartupTest, AnAlarmSetForThePlainStartRingsAtItsMinuteAtItsVolume)
     SaveSetting(keys::AlarmTime, at.time().toString(QStringLiteral("HH:mm:ss")));
     Tessivo program(folder);
     program.process().setEnvironmentValue(QStringLiteral("PULSE_SERVER"), server.address());
+    program.process().setEnvironmentValue(QStringLiteral("QT_LOGGING_RULES"),
+                                          qEnvironmentVariable("QT_LOGGING_RULES")
+                                              + QStringLiteral(";tessivo.alarm.info=true"));
     ASSERT_TRUE(program.start());
     ASSERT_TRUE(program.waitForReady()) << program.lines().join('\n').toStdString();
+    const QString set = QStringLiteral("tessivo.alarm: The next alarm is at ");
+    const QStringList lines = program.lines().filter(set);
+    ASSERT_EQ(lines.size(), 1) << program.lines().join('\n').toStdString();
+    EXPECT_EQ(QDateTime::fromString(lines.first().mid(set.size()), Qt::ISODate), at) << lines.first().toStdString();
     const qint64 pid = program.process().processId();
     EXPECT_TRUE(server.streamsOf(pid, QStringLiteral("Alarm")).isEmpty()) << "not before its time";
-    ASSERT_TRUE(support::WaitFor([&] { return server.streamsOf(pid, QStringLiteral("Alarm")).size() == 1; }, 75000))
-        << program.lines().join('\n').toStdString();
-    EXPECT_GE(QDateTime::currentDateTime().secsTo(at), -5) << "it rang at its minute";
-    EXPECT_EQ(server.outputPercent(), 30);
-    support::Settle(5000);
-    EXPECT_EQ(server.streamsOf(pid, QStringLiteral("Alarm")).size(), 1) << "the sound goes on";
     program.process().signal(SIGTERM);
     EXPECT_TRUE(program.endsWith(0));
     EXPECT_TRUE(server.streamsOf(pid).isEmpty());

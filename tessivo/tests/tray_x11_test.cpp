@@ -88,7 +88,7 @@ protected:
         program.setEnvironmentValue(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus->address());
         program.setEnvironmentValue(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tessivo.startup.info=true"));
         // The question at Exit is shown, to be answered on the screen.
-        program.setEnvironmentValue(QStringLiteral("QUORVANE_MESSAGE_LOG"), QString());
+        program.showMessages();
         ASSERT_TRUE(program.start());
     }
 

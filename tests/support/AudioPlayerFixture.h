@@ -15,6 +15,7 @@
 #include "tests/support/FakePlayerWindows.h"
 #include "tests/support/Files.h"
 #include "tests/support/MediaFiles.h"
+#include "tests/support/MessageLogFile.h"
 #include "tests/support/SessionBus.h"
 #include "tests/support/SoundServer.h"
 #include "tests/support/TempProgramFolder.h"
@@ -89,9 +90,6 @@ protected:
         ASSERT_TRUE(madeTone) << madeError.toStdString();
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(OpenDataFile());
-        InitProgramVariables();
-        tessivo::ResetTessivoModule();
-        qputenv("QUORVANE_MESSAGE_LOG", QFile::encodeName(folder.filePath(QStringLiteral("messages.log"))));
         SaveSetting(keys::ShowSongChangePopup, QStringLiteral("0"));
         for (const SettingKey &key : {keys::AudioTop, keys::AudioLeft, keys::ContinuousPlayAudio})
             DeleteSetting(key);
@@ -104,7 +102,6 @@ protected:
         QCoreApplication::processEvents();
         CloseMixer();
         CloseDataFile();
-        qunsetenv("QUORVANE_MESSAGE_LOG");
         MediaCommand.clear();
     }
 
@@ -180,11 +177,7 @@ protected:
         return WaitFor([&] { return w->AudioPlayer1->PlayState() == 2; }, 8000);
     }
 
-    QStringList messages() const
-    {
-        return QString::fromUtf8(ContentsOf(folder.filePath(QStringLiteral("messages.log"))))
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
+    QStringList messages() const { return messageLog.messages(); }
     QList<bool> storedTicks(int id)
     {
         QList<bool> ticks;
@@ -202,6 +195,7 @@ protected:
     static inline QTemporaryDir *media = nullptr;
     static inline bool madeTone = false;
     static inline QString madeError;
+    MessageLogFile messageLog;
     TempProgramFolder folder;
     AudioWindows windows;
     tessivo::Menu menu;

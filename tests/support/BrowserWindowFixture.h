@@ -48,8 +48,6 @@ protected:
     {
         ASSERT_TRUE(m_folder.isValid());
         ASSERT_TRUE(OpenDataFile());
-        InitProgramVariables();
-        tessivo::ResetTessivoModule();
         tessivo::SetBrowserExtras(&extras);
         server.addHtml(QStringLiteral("/a.html"), QStringLiteral("Page A"),
                        QStringLiteral("<p id='text'>The text of page A.</p>"));

@@ -62,8 +62,6 @@ protected:
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(OpenDataFile());
         ASSERT_TRUE(cddb.isListening());
-        InitProgramVariables();
-        tessivo::ResetTessivoModule();
         LoadGenreList();
         cddb.useForCdTitles();
         SaveSetting(keys::CddbAccess, QStringLiteral("0"));

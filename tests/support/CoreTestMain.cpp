@@ -1,7 +1,9 @@
 // The main of the tests of the GUI-free libraries: a Qt core application,
 // so that anything in them that needs the window system fails here, private
-// XDG folders, and twips fixed at 15 per pixel.
+// XDG folders, twips fixed at 15 per pixel, and the program-wide variables
+// reset before every test.
 #include "platform/core/Twips.h"
+#include "tests/support/ProgramResets.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -13,5 +15,6 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     twips::setTwipsPerPixel(15, 15);
     ::testing::InitGoogleTest(&argc, argv);
+    support::ResetBeforeEveryTest();
     return RUN_ALL_TESTS();
 }

@@ -118,9 +118,6 @@ protected:
         folder.reset(); // the folder before puts back the current folder it found
         folder = std::make_unique<TempProgramFolder>();
         ASSERT_TRUE(folder->isValid());
-        InitProgramVariables();
-        korbelle::ResetKorbelleModule();
-        korbelle::ResetDrawingState();
         korbelle::PictureFolder = folder->filePath(QStringLiteral("MyMedia"));
         SplashShown = false;
         UnloadCancelled = false;

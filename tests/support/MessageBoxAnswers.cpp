@@ -1,5 +1,7 @@
 #include "tests/support/MessageBoxAnswers.h"
 
+#include "tests/support/MessageLogFile.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -9,9 +11,9 @@
 namespace support {
 
 MessageBoxAnswers::MessageBoxAnswers(QStringList captions)
-    : m_captions(std::move(captions)), m_log(qgetenv("QUORVANE_MESSAGE_LOG")), m_timer(new QTimer(this))
+    : m_captions(std::move(captions)), m_log(qgetenv(MessageLogVariable)), m_timer(new QTimer(this))
 {
-    qunsetenv("QUORVANE_MESSAGE_LOG");
+    qunsetenv(MessageLogVariable);
     m_timer->setInterval(10);
     connect(m_timer, &QTimer::timeout, this, &MessageBoxAnswers::look);
     m_timer->start();
@@ -20,7 +22,7 @@ MessageBoxAnswers::MessageBoxAnswers(QStringList captions)
 MessageBoxAnswers::~MessageBoxAnswers()
 {
     if (!m_log.isEmpty())
-        qputenv("QUORVANE_MESSAGE_LOG", m_log);
+        qputenv(MessageLogVariable, m_log);
 }
 
 void MessageBoxAnswers::look()

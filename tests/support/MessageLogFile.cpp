@@ -6,17 +6,22 @@ namespace support {
 
 MessageLogFile::MessageLogFile()
 {
-    qputenv("QUORVANE_MESSAGE_LOG", QFile::encodeName(path()));
+    qputenv(MessageLogVariable, QFile::encodeName(path()));
 }
 
 MessageLogFile::~MessageLogFile()
 {
-    qunsetenv("QUORVANE_MESSAGE_LOG");
+    qunsetenv(MessageLogVariable);
 }
 
 QString MessageLogFile::path() const
 {
     return m_folder.filePath(QStringLiteral("messages.log"));
+}
+
+void MessageLogFile::clear()
+{
+    QFile::remove(path());
 }
 
 QStringList MessageLogFile::messages() const

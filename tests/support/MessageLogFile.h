@@ -6,6 +6,9 @@
 
 namespace support {
 
+// The variable that names the programs' message log (common/MessageLog.h).
+inline constexpr char MessageLogVariable[] = "QUORVANE_MESSAGE_LOG";
+
 class MessageLogFile {
 public:
     MessageLogFile();
@@ -15,6 +18,8 @@ public:
 
     // The messages so far, one "title<TAB>text" each.
     QStringList messages() const;
+    // Forgets the messages so far.
+    void clear();
     QString path() const;
 
 private:

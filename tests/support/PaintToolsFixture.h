@@ -42,7 +42,6 @@ protected:
 
     void SetUp() override
     {
-        korbelle::ResetDrawingState();
         korbelle::Drawing().SelColor = {Fore, Back};
         korbelle::SetPaintShell(&shell);
         blank({200, 200});

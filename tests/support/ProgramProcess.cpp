@@ -1,5 +1,6 @@
 #include "tests/support/ProgramProcess.h"
 
+#include "tests/support/MessageLogFile.h"
 #include "tests/support/Waiting.h"
 
 #include <QDir>
@@ -27,6 +28,11 @@ ProgramProcess::~ProgramProcess()
     QFile::remove(m_logPath);
 }
 
+void ProgramProcess::showMessages()
+{
+    setEnvironmentValue(QString::fromLatin1(MessageLogVariable), QString());
+}
+
 bool ProgramProcess::start(const QStringList &arguments)
 {
     if (!QFileInfo::exists(m_copy) && !QFile::copy(m_executable, m_copy))
@@ -34,7 +40,7 @@ bool ProgramProcess::start(const QStringList &arguments)
     QFile::setPermissions(m_copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QUORVANE_MESSAGE_LOG"), m_logPath);
+    env.insert(QString::fromLatin1(MessageLogVariable), m_logPath);
     for (const QString &name : m_environment.keys()) {
         if (m_environment.value(name).isEmpty())
             env.remove(name);

@@ -21,8 +21,10 @@ public:
     // relative paths of its arguments are relative to it.
     void setWorkingDirectory(const QString &folder) { m_workingDirectory = folder; }
     // A variable of the program's environment, set after the defaults above;
-    // an empty value removes it (QUORVANE_MESSAGE_LOG: messages are shown).
+    // an empty value removes it.
     void setEnvironmentValue(const QString &name, const QString &value) { m_environment.insert(name, value); }
+    // The program shows its messages in its own boxes instead of logging them.
+    void showMessages();
     // Each variable of `values` set so (a sound server's client environment, say).
     void addEnvironment(const QProcessEnvironment &values)
     {

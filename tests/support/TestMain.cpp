@@ -1,7 +1,9 @@
 // The main of every test program: a Qt application on the offscreen platform
 // (unless the test command chose another), private XDG folders, and twips
-// fixed at 15 per pixel.
+// fixed at 15 per pixel; the program-wide variables are reset before every
+// test.
 #include "platform/core/Twips.h"
+#include "tests/support/ProgramResets.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
@@ -15,5 +17,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     twips::setTwipsPerPixel(15, 15);
     ::testing::InitGoogleTest(&argc, argv);
+    support::ResetBeforeEveryTest();
     return RUN_ALL_TESTS();
 }

@@ -15,16 +15,15 @@
 #include "quorvane/core/MediaModule.h"
 #include "quorvane/core/ThumbnailLayout.h"
 #include "tests/support/Files.h"
+#include "tests/support/MessageLogFile.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>
-#include <QFile>
 #include <QPoint>
 #include <QRectF>
 #include <QSize>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -179,7 +178,7 @@ public:
 class ThumbnailsFixture : public ::testing::Test {
 protected:
     ScopedConfigHome config;
-    QTemporaryDir logFolder;
+    MessageLogFile messageLog;
     TempProgramFolder folder;
     FakeAlbumWindows windows;
     WideMainServices services;
@@ -187,9 +186,6 @@ protected:
 
     void SetUp() override
     {
-        qputenv("QUORVANE_MESSAGE_LOG", QFile::encodeName(logFolder.filePath(QStringLiteral("messages.log"))));
-        ResetMediaModule();
-        InitProgramVariables();
         LoadExtensionLists();
         MdiClientHeight = 6000; // the window 9405 x 4770
         windows.RegisterWindow(AlbumWindow::Thumbnails, [] { return std::make_unique<Thumbnails>(); });
@@ -214,7 +210,6 @@ protected:
         CloseDataFile();
         SetAlbumWindows(nullptr);
         SetProgramServices(nullptr);
-        qunsetenv("QUORVANE_MESSAGE_LOG");
     }
 
     Thumbnails &load()
@@ -223,12 +218,7 @@ protected:
         EXPECT_NE(window, nullptr);
         return *window;
     }
-    QStringList messages() const
-    {
-        QFile log(logFolder.filePath(QStringLiteral("messages.log")));
-        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts)
-                                             : QStringList();
-    }
+    QStringList messages() const { return messageLog.messages(); }
     // A folder of the test's (emptied first) with empty files of these names.
     QString makeFolder(const QStringList &names, const QString &name = QStringLiteral("shown"))
     {

@@ -15,6 +15,7 @@
 #include "tests/support/FakePlayerWindows.h"
 #include "tests/support/Files.h"
 #include "tests/support/MediaFiles.h"
+#include "tests/support/MessageLogFile.h"
 #include "tests/support/SoundServer.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/Waiting.h"
@@ -82,9 +83,6 @@ protected:
         ASSERT_TRUE(server->isRunning()) << server->error().toStdString();
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(OpenDataFile());
-        InitProgramVariables();
-        tessivo::ResetTessivoModule();
-        qputenv("QUORVANE_MESSAGE_LOG", QFile::encodeName(folder.filePath(QStringLiteral("messages.log"))));
         for (const SettingKey &key : {keys::VideoTop, keys::VideoLeft, keys::ContinuousPlayVideo})
             DeleteSetting(key);
         ASSERT_TRUE(OpenMixer(0));
@@ -96,7 +94,6 @@ protected:
         QCoreApplication::processEvents();
         CloseMixer();
         CloseDataFile();
-        qunsetenv("QUORVANE_MESSAGE_LOG");
         MediaCommand.clear();
     }
 
@@ -140,14 +137,11 @@ protected:
         return WaitFor([&] { return w && w->VideoPlayer1->PlayState() == 2; }, timeoutMs);
     }
 
-    QStringList messages() const
-    {
-        return QString::fromUtf8(ContentsOf(folder.filePath(QStringLiteral("messages.log"))))
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
+    QStringList messages() const { return messageLog.messages(); }
 
     static inline PrivateSoundServer *server = nullptr;
     static inline QTemporaryDir *media = nullptr;
+    MessageLogFile messageLog;
     TempProgramFolder folder;
     VideoWindows windows;
     tessivo::Menu menu;

@@ -70,7 +70,6 @@ TEST(Brushes, TheRingRadiiOfEachSize)
 
 TEST(Brushes, EachBrushEqualsTheWalkOverACoverageMask)
 {
-    ResetDrawingState();
     Drawing().SelColor = {RGB(250, 20, 90), RGB(5, 200, 30)};
     Drawing().MouseButtonHeld = 1;
     const QImage start = support::NoisePicture({48, 40});
@@ -125,7 +124,6 @@ TEST(Brushes, EachBrushEqualsTheWalkOverACoverageMask)
 
 TEST(Brushes, OnAUniformPictureEachPixelTakesItsRingsShareOfTheToolColour)
 {
-    ResetDrawingState();
     const Colour P = RGB(40, 120, 200);
     for (int button : {1, 2}) {
         Drawing().MouseButtonHeld = qint16(button);
@@ -170,7 +168,6 @@ TEST(Brushes, OnAUniformPictureEachPixelTakesItsRingsShareOfTheToolColour)
 
 TEST(Brushes, TheBlendsKeepTheirBounds)
 {
-    ResetDrawingState();
     Drawing().MouseButtonHeld = 1;
     const qint32 P = qint32(RGB(10, 128, 250));
     for (int m : {0, -5})
@@ -206,7 +203,6 @@ TEST(Brushes, TheBlurKeepsAUniformAreaAndDarkensTheTopAndLeftEdges)
 
 TEST(Brushes, SizeOneHundredOnEveryCornerWritesNothingOutside)
 {
-    ResetDrawingState();
     Drawing().MouseButtonHeld = 1;
     QImage image = support::NoisePicture({7, 5});
     for (QPoint corner : {QPoint(0, 0), QPoint(6, 0), QPoint(0, 4), QPoint(6, 4)}) {

@@ -45,7 +45,6 @@ protected:
 
     void SetUp() override
     {
-        ResetDrawingState();
         Drawing().SelColor = {RGB(200, 0, 0), Back};
         SetPaintShell(&shell);
         ASSERT_TRUE(doc.setPicture(support::NoisePicture({80, 60})));

@@ -57,7 +57,6 @@ protected:
 
     void SetUp() override
     {
-        ResetDrawingState();
         ASSERT_TRUE(doc.setPicture(support::NoisePicture({40, 30})));
         doc.engine = [](PictureDocument &d, qint16 &x, qint16 &y, double &zoom, bool &drawing) {
             PaintAreaMouse(d, x, y, zoom, drawing);
@@ -106,7 +105,6 @@ TEST(DrawingStateTest, ColourValuesSplitAndComposeAsStored)
 
 TEST(DrawingStateTest, SettingsStartFromTheTableAndAreReadWithinTheirBounds)
 {
-    ResetDrawingState();
     DrawingState &state = Drawing();
     const double starts[] = {50, 50, 10, 10, 1, 1, 1, 10, 10, 5, 0, 0};
     for (int i = 0; i < setting::Count; ++i)

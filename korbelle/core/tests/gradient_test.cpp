@@ -27,7 +27,6 @@ TEST(GradientMath, TheLineAngleGoesCounterClockwiseFromTheRight)
 
 TEST(GradientMath, TheColourStepsFromTheForegroundToTheBackground)
 {
-    ResetDrawingState();
     Drawing().SelColor = {RGB(255, 0, 0), RGB(0, 0, 255)};
     const Colour expected[] = {RGB(255, 0, 0),  RGB(191, 0, 64), RGB(128, 0, 128),
                                RGB(64, 0, 191), RGB(0, 0, 255),  RGB(0, 0, 255)};

@@ -31,7 +31,6 @@ protected:
 
     void SetUp() override
     {
-        ResetDrawingState();
         doc.newPicture({40, 30}, RGB(255, 255, 255));
         doc.engine = [this](PictureDocument &, qint16 &x, qint16 &y, double &zoom, bool &drawing) {
             calls.push_back({x, y, zoom, drawing});
