@@ -123,7 +123,10 @@ TEST_F(HandOverOnADesktop, FiftyPicturesAtOnceTenTimesOverLeaveThePlayerShowingT
         const QColor colour(40 + i * 4, 200 - i * 3, (i * 37) % 256);
         const QString path = media.filePath(QStringLiteral("pic%1.png").arg(i));
         QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(solidPicture(colour)) > 0);
+        // Each of its own size: the window and its shared image memory are
+        // made anew for every picture.
+        const QSize size(200 + i * 9, 150 + i * 7);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(solidPicture(colour, size)) > 0);
         paths << path;
         colours << colour;
     }
