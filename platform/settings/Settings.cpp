@@ -1,6 +1,7 @@
 #include "platform/settings/Settings.h"
 
 #include "platform/core/Logging.h"
+#include "platform/files/FileNames.h"
 #include "platform/files/PrivateFiles.h"
 
 #include <QDir>
@@ -75,7 +76,10 @@ Entries parse(const QByteArray &data)
 {
     Entries entries;
     bool inSection = false;
-    const QString text = QString::fromUtf8(data);
+    // A value holding a file's name keeps the name's bytes, UTF-8 or not; a
+    // byte-order mark an editor put first is none of the text.
+    const QByteArrayView bytes = data.startsWith("\xEF\xBB\xBF") ? QByteArrayView(data).sliced(3) : data;
+    const QString text = files::NameFromBytes(bytes);
     for (QStringView line : QStringView(text).split(u'\n')) {
         if (line.endsWith(u'\r'))
             line.chop(1);
@@ -106,7 +110,7 @@ QByteArray serialise(const Entries &entries)
     QString text = sectionHeader + u'\n';
     for (const auto &[key, value] : entries)
         text += escaped(key, true) + u'=' + escaped(value, false) + u'\n';
-    return text.toUtf8();
+    return files::NameBytes(text);
 }
 
 // The store is the user's alone: a folder or file left open by an earlier

@@ -1,3 +1,4 @@
+#include "platform/files/FileNames.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/Files.h"
 #include "tests/support/LogCapture.h"
@@ -44,12 +45,30 @@ TEST(Settings, KeepsAwkwardValuesAndKeysExactly)
         {QStringLiteral("Section"), QStringLiteral("[Other]")},
         {QStringLiteral("Unicode"), QStringLiteral("Fotos \u00e9t\u00e9 \u65e5\u672c")},
         {QStringLiteral("Spaces"), QStringLiteral("  padded  ")},
+        // A file's name whose bytes are no UTF-8 (a start stores its command so).
+        {QStringLiteral("ForeignName"), files::NameFromBytes("/home/ana/caf\xe9 \xff.png")},
     };
     for (const auto &[key, value] : cases)
         ASSERT_TRUE(SaveSetting(key, value));
     for (const auto &[key, value] : cases)
         EXPECT_EQ(GetSetting(key, QStringLiteral("<none>")), value) << key.toStdString();
     EXPECT_EQ(SettingKeys().size(), static_cast<qsizetype>(std::size(cases)));
+}
+
+TEST(Settings, TheFileHoldsANamesOwnBytesAndAnEditorsByteOrderMarkIsNoText)
+{
+    support::ScopedConfigHome home;
+    ASSERT_TRUE(SaveSetting(QStringLiteral("CommandLine2"), files::NameFromBytes("/p/caf\xe9.png")));
+    QFile file(SettingsFilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray stored = file.readAll();
+    file.close();
+    EXPECT_TRUE(stored.contains("CommandLine2=/p/caf\xe9.png\n")) << stored.toStdString();
+
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBF[Settings]\nShowSplashScreen=0\n");
+    file.close();
+    EXPECT_EQ(GetSetting(QStringLiteral("ShowSplashScreen"), QStringLiteral("1")), QStringLiteral("0"));
 }
 
 TEST(Settings, KeysIgnoreCaseAndCanBeDeleted)
