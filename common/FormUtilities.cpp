@@ -65,7 +65,7 @@ int MeasureBorderWidth(const QWidget *window)
 {
     if (!window)
         return 0;
-    const int outer = twips::fromPixelsX(window->frameGeometry().width());
+    const int outer = twips::fromPixelsX(ui::OuterGeometry(window).width());
     return twips::roundHalfEven((outer - innerWidthTwips(window)) / 2.0);
 }
 
@@ -73,7 +73,7 @@ int MeasureTitleHeight(const QWidget *window)
 {
     if (!window)
         return 0;
-    const int outer = twips::fromPixelsY(window->frameGeometry().height());
+    const int outer = twips::fromPixelsY(ui::OuterGeometry(window).height());
     return outer - innerHeightTwips(window) - MeasureBorderWidth(window);
 }
 

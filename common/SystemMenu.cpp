@@ -3,6 +3,7 @@
 #include "common/WindowMessage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QShortcut>
@@ -71,6 +72,15 @@ bool SystemMenu::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && event->type() == QEvent::ContextMenu && !isEmpty()) {
         auto *menuEvent = static_cast<QContextMenuEvent *>(event);
+        // The window's own place only: a right click or the menu key that a
+        // control inside it did not take (a control that handles the right
+        // button in its mouse handlers leaves the event to its parents) is
+        // no request for the window's menu.
+        const bool own = menuEvent->reason() == QContextMenuEvent::Mouse
+                             ? m_window->childAt(m_window->mapFromGlobal(menuEvent->globalPos())) == nullptr
+                             : !m_window->isAncestorOf(QApplication::focusWidget());
+        if (!own)
+            return false;
         popup(menuEvent->reason() == QContextMenuEvent::Mouse ? menuEvent->globalPos()
                                                               : m_window->mapToGlobal(QPoint(0, 0)));
         return true;

@@ -1,8 +1,9 @@
 #pragma once
 // The items a program adds to a window's system menu. The window managers
 // of this system offer no such menu to extend, so the items make up the
-// window's own context menu: it opens with a right click on the window
-// (where no control takes the click), with the menu key, and with Alt+Space.
+// window's own context menu: it opens with a right click on the window's
+// own place (where it has no control), with the menu key while no control
+// of it has the focus, and with Alt+Space.
 // Picking an item sends the window the system command (wm::SysCommand) with
 // the item's identifier.
 #include <QObject>

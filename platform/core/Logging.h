@@ -10,12 +10,13 @@
 // QT_LOGGING_RULES="quorvane.controls.debug=true".
 #include <QLoggingCategory>
 
-Q_DECLARE_LOGGING_CATEGORY(lcCdTitles)         // quorvane.cdtitles: the CD-title lookup and the disc titles
-Q_DECLARE_LOGGING_CATEGORY(lcControls)         // quorvane.controls: the custom controls
-Q_DECLARE_LOGGING_CATEGORY(lcDataFile)         // quorvane.datafile: the data file and its tables
-Q_DECLARE_LOGGING_CATEGORY(lcDesktop)          // quorvane.desktop: addresses and outside programs
-Q_DECLARE_LOGGING_CATEGORY(lcFiles)            // quorvane.files: drives, folders, folder watches
-Q_DECLARE_LOGGING_CATEGORY(lcImaging)          // quorvane.imaging: decoding pictures
+Q_DECLARE_LOGGING_CATEGORY(lcCdTitles) // quorvane.cdtitles: the CD-title lookup and the disc titles
+Q_DECLARE_LOGGING_CATEGORY(lcControls) // quorvane.controls: the custom controls
+Q_DECLARE_LOGGING_CATEGORY(lcDataFile) // quorvane.datafile: the data file and its tables
+Q_DECLARE_LOGGING_CATEGORY(lcDesktop)  // quorvane.desktop: addresses and outside programs
+Q_DECLARE_LOGGING_CATEGORY(lcFiles)    // quorvane.files: drives, folders, folder watches
+Q_DECLARE_LOGGING_CATEGORY(lcFocus)   // quorvane.focus: (debug) each change of the active window and the keyboard focus
+Q_DECLARE_LOGGING_CATEGORY(lcImaging) // quorvane.imaging: decoding pictures
 Q_DECLARE_LOGGING_CATEGORY(lcKorbelleDispatch) // korbelle.dispatch: each command handed over, and what came of it
 Q_DECLARE_LOGGING_CATEGORY(lcKorbelleFiles)    // korbelle.files: the paint program's picture files
 Q_DECLARE_LOGGING_CATEGORY(lcKorbelleStartup)  // korbelle.startup: "ready" once the start-up is done

@@ -1,12 +1,16 @@
 #include "platform/ui/Form.h"
 
 #include "platform/core/KeyCodes.h"
+#include "platform/core/Logging.h"
 #include "platform/core/Twips.h"
+#include "platform/ui/FrameExtents.h"
+#include "platform/ui/Input.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -14,13 +18,229 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 namespace ui {
+class FocusKeeper;
 namespace {
 QPointer<Form> lastActiveForm;
 QPointer<QMdiArea> mdiArea;
 QPointer<Form> activeMdiChild; // the MDI child whose sub-window is active
+
+// The window a widget lies in: the nearest form that is a window of its own
+// (a top-level window, or a child window in the main window's area); the
+// frame of a child window belongs to its form.
+Form *formOf(QWidget *w)
+{
+    for (; w; w = w->parentWidget()) {
+        if (auto *form = qobject_cast<Form *>(w); form && form->standsAlone())
+            return form;
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(w))
+            if (auto *form = qobject_cast<Form *>(sub->widget()))
+                return form;
+    }
+    return nullptr;
+}
+
+// A widget's name, else its class.
+QString nameOf(const QObject *o)
+{
+    if (!o->objectName().isEmpty())
+        return o->objectName();
+    const QString type = QString::fromLatin1(o->metaObject()->className());
+    return type.mid(type.lastIndexOf(QLatin1Char(':')) + 1);
+}
+
+// A widget, the window of its own it lies in and the top-level window.
+QString describe(const QObject *o)
+{
+    if (!o)
+        return QStringLiteral("none");
+    QString text = nameOf(o);
+    if (const auto *w = qobject_cast<const QWidget *>(o); w && w->window() != w) {
+        const Form *form = formOf(const_cast<QWidget *>(w));
+        if (form && form != w && form != w->window())
+            text += QStringLiteral(" in ") + nameOf(form);
+        text += QStringLiteral(" in ") + nameOf(w->window());
+    }
+    return text;
+}
+
+QString screenRect(const QWidget *w)
+{
+    const QPoint at = w->mapToGlobal(QPoint(0, 0));
+    return QStringLiteral("%1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(w->width()).arg(w->height());
+}
+
+// Where a window lies on the screen, its inside and the control lowest and
+// furthest right in it (of those the inside shows at least in part), each
+// time it becomes active, moves or changes size.
+void traceGeometry(const char *what, const Form *form)
+{
+    if (!lcFocus().isDebugEnabled() || !form->isVisible())
+        return;
+    const auto mine = [form](const QWidget *w) { return w->isVisible() && formOf(const_cast<QWidget *>(w)) == form; };
+    const QWidget *last = nullptr;
+    QRect lastRect;
+    for (const QWidget *w : form->findChildren<QWidget *>()) {
+        // The controls themselves: shown, of this window (not of a child
+        // window in it), holding no shown widget of this window of their own.
+        if (!mine(w))
+            continue;
+        const QList<QWidget *> inner = w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        if (std::any_of(inner.begin(), inner.end(), mine))
+            continue;
+        const QRect r(w->mapTo(form, QPoint(0, 0)), w->size());
+        if (!r.intersects(form->rect()))
+            continue;
+        if (!last || r.bottom() > lastRect.bottom()
+            || (r.bottom() == lastRect.bottom() && r.right() > lastRect.right())) {
+            last = w;
+            lastRect = r;
+        }
+    }
+    qCDebug(lcFocus).noquote() << what << describe(form) << "inside" << screenRect(form) << "last"
+                               << (last ? nameOf(last) + QStringLiteral(" ") + screenRect(last)
+                                        : QStringLiteral("none"));
+}
+
+// Traces the presses, releases and keys each widget receives.
+class InputTrace : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ContextMenu:
+            if (watched->isWidgetType())
+                qCDebug(lcFocus).noquote() << event->type() << describe(watched);
+            break;
+        default: break;
+        }
+        return false;
+    }
+};
+
+// Can take the keyboard focus now.
+bool canTakeFocus(const QWidget *w)
+{
+    return w && w->isVisible() && w->isEnabled() && (w->focusPolicy() != Qt::NoFocus || qobject_cast<const Form *>(w));
+}
+
+// The form is the one its window shows as active: the active child window
+// of its area, or a window of its own that is shown.
+bool isCurrentForm(const Form *form)
+{
+    if (!form || !form->isVisible())
+        return false;
+    return form->subWindow() ? form == activeMdiChild : true;
+}
+
+} // namespace
+
+// Keeps the keyboard focus in the window the user works in, where Qt would
+// let it fall elsewhere: a control that goes out of sight or is disabled for
+// a moment (a window laying itself out again) takes the focus out of its
+// window to the next control of the whole main window or to none; and a
+// window that becomes active again (a message box or dialog closed) gets the
+// focus back in the child window it had it in, though Qt would give it to
+// the control it had last outside that child, or to the main window itself.
+class FocusKeeper : public QObject {
+public:
+    explicit FocusKeeper(QObject *parent) : QObject(parent)
+    {
+        connect(qApp, &QApplication::focusChanged, this, &FocusKeeper::focusChanged);
+    }
+
+private:
+    void focusChanged(QWidget *old, QWidget *now)
+    {
+        QWidget *window = now ? now->window() : nullptr;
+        // The focus comes with the window's activation: another window had it last.
+        const bool activation = now && window != m_focusWindow;
+        if (now)
+            m_focusWindow = window;
+        const QPointer<QWidget> remembered = window ? m_last.value(window) : nullptr;
+        if (old && (!old->isVisible() || !old->isEnabled()) && (!now || formOf(now) != formOf(old))) {
+            if (Form *form = formOf(old); form && isCurrentForm(form) && (!now || now->window() == form->window()))
+                keepIn(form, old, now);
+        }
+        if (activation && remembered && remembered != now && window->isActiveWindow()) {
+            Form *form = formOf(remembered);
+            if (form && form != now && !form->isAncestorOf(now) && form->window() == window && isCurrentForm(form)) {
+                if (canTakeFocus(remembered) && formOf(remembered) == form)
+                    remembered->setFocus(Qt::ActiveWindowFocusReason);
+                else
+                    form->takeFocus(Qt::ActiveWindowFocusReason);
+                return;
+            }
+        }
+        // A main window that gets the focus itself passes it to its active child window.
+        if (activation && now == window && activeMdiChild && activeMdiChild->window() == window
+            && isCurrentForm(activeMdiChild)) {
+            activeMdiChild->takeFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+        if (now) {
+            m_last[window] = now;
+            if (Form *form = formOf(now))
+                form->m_lastFocus = now;
+        }
+    }
+
+    // Once the window has laid itself out, unless the focus has gone on
+    // from where Qt put it: the control back if it is in sight again, else
+    // the form.
+    void keepIn(Form *form, QWidget *control, QWidget *placed)
+    {
+        QTimer::singleShot(0, form,
+                           [form, control = QPointer<QWidget>(control), placed = QPointer<QWidget>(placed),
+                            wasPlaced = placed != nullptr] {
+                               QWidget *focus = QApplication::focusWidget();
+                               if (focus != placed || (wasPlaced && !placed))
+                                   return;
+                               if (!isCurrentForm(form) || !form->window()->isActiveWindow())
+                                   return;
+                               if (canTakeFocus(control) && formOf(control) == form)
+                                   control->setFocus(Qt::OtherFocusReason);
+                               else
+                                   form->takeFocus(Qt::OtherFocusReason);
+                           });
+    }
+
+    QPointer<QWidget> m_focusWindow;
+    // The control that had the focus last in each window.
+    QHash<const QWidget *, QPointer<QWidget>> m_last;
+};
+
+namespace {
+// Installed with the first window: the focus keeper, and with
+// quorvane.focus.debug on a trace of every move of the keyboard focus, of
+// the active window and of the input: what the window manager and Qt made
+// of a click.
+void installWatchers()
+{
+    static bool installed = false;
+    if (installed || !qApp)
+        return;
+    installed = true;
+    new FocusKeeper(qApp);
+    KeepInputInOrder();
+    if (!lcFocus().isDebugEnabled())
+        return;
+    qApp->installEventFilter(new InputTrace(qApp));
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *old, QWidget *now) {
+        qCDebug(lcFocus).noquote() << "focus" << describe(old) << "->" << describe(now) << "active"
+                                   << describe(QApplication::activeWindow());
+    });
+}
 
 // The sub-window of one form; it lets the form know when it goes first.
 class FormSubWindow : public QMdiSubWindow {
@@ -38,6 +258,25 @@ public:
     }
     // The form goes first.
     void release() { m_slot = nullptr; }
+
+protected:
+    void moveEvent(QMoveEvent *event) override
+    {
+        QMdiSubWindow::moveEvent(event);
+        if (auto *form = qobject_cast<Form *>(widget()); form && form->activated())
+            traceGeometry("placed", form);
+    }
+
+    // The frame itself takes no keys: they go to the form inside it (a
+    // click on the caption, a window becoming active with nothing in it
+    // that takes the focus).
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QMdiSubWindow::focusInEvent(event);
+        if (hasFocus())
+            if (auto *form = qobject_cast<Form *>(widget()); form && form->isVisible())
+                form->takeFocus(event->reason());
+    }
 
 private:
     QPointer<QMdiSubWindow> *m_slot;
@@ -87,6 +326,17 @@ public:
     {
         // No active sub-window: the last child was unloaded or hidden.
         Form *form = sub ? qobject_cast<Form *>(sub->widget()) : nullptr;
+        // The active child window holds the keyboard focus, as the window
+        // it lies in would: the control of it that had it last, unless a
+        // click put it on another (the area leaves the focus where it was
+        // when no control of the child takes it).
+        if (form && form->isVisible() && sub->window()->isActiveWindow()) {
+            QWidget *focus = QApplication::focusWidget();
+            const bool inside = focus && (focus == sub || sub->isAncestorOf(focus));
+            const bool clicked = PressInDelivery() || QGuiApplication::mouseButtons() != Qt::NoButton;
+            if (!inside || (!clicked && form->m_lastFocus && focus != form->m_lastFocus))
+                form->takeFocus(Qt::ActiveWindowFocusReason);
+        }
         if (!form || !form->m_loaded || (form == activeMdiChild && form->m_activated))
             return;
         QPointer<Form> previous = activeMdiChild;
@@ -116,6 +366,7 @@ Form::Form(QWidget *parent) : SurfaceWidget(parent, Qt::Window)
 {
     setFocusPolicy(Qt::NoFocus);
     applyFlags();
+    installWatchers();
 }
 
 Form::~Form()
@@ -195,6 +446,49 @@ Form *Form::lastActive()
     return lastActiveForm.data();
 }
 
+void Form::takeFocus(Qt::FocusReason reason)
+{
+    const auto takes = [this](QWidget *w) {
+        return w && w != this && isAncestorOf(w) && formOf(w) == this && canTakeFocus(w);
+    };
+    for (QWidget *last : {m_lastFocus.data(), focusWidget()}) {
+        if (takes(last)) {
+            last->setFocus(reason);
+            return;
+        }
+    }
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (takes(w) && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(reason);
+            return;
+        }
+    }
+    setFocus(reason);
+}
+
+void Form::activateNextChild()
+{
+    if (!m_subWindow || !mdiArea || mdiArea->activeSubWindow() != m_subWindow)
+        return;
+    // Once the window has gone: unless another child window became active
+    // meanwhile (the one this one opened), or the main window is no longer
+    // the active one.
+    QTimer::singleShot(0, mdiArea, [area = mdiArea, gone = QPointer<QMdiSubWindow>(m_subWindow)] {
+        if (!area || !area->window()->isActiveWindow())
+            return;
+        QMdiSubWindow *active = area->activeSubWindow();
+        if (active && active != gone && active->isVisible())
+            return;
+        const QList<QMdiSubWindow *> order = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto it = order.rbegin(); it != order.rend(); ++it) {
+            if (*it != gone && (*it)->isVisible()) {
+                area->setActiveSubWindow(*it);
+                return;
+            }
+        }
+    });
+}
+
 void Form::Move(double left, std::optional<double> top, std::optional<double> width, std::optional<double> height)
 {
     if (m_subWindow) {
@@ -210,6 +504,31 @@ void Form::Move(double left, std::optional<double> top, std::optional<double> wi
         m_outerBeforeShow = QRectF(Left(), Top(), width.value_or(Width()), height.value_or(Height()));
 }
 
+QMargins Form::frameMargins() const
+{
+    if (!isWindow())
+        return {};
+    const QRect frame = frameGeometry(), inner = geometry();
+    if (frame != inner) {
+        m_expectedFrame = QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                                   frame.right() - inner.right(), frame.bottom() - inner.bottom());
+        return *m_expectedFrame;
+    }
+    // Not framed yet (hidden, or shown a moment ago): the frame to come.
+    if (!m_expectedFrame)
+        m_expectedFrame = RequestFrameExtents(const_cast<Form *>(this)).value_or(QMargins());
+    return *m_expectedFrame;
+}
+
+QRect Form::outerGeometry() const
+{
+    const QRect frame = frameGeometry();
+    if (!isWindow() || frame != geometry())
+        return frame;
+    const QMargins margins = frameMargins();
+    return QRect(frame.topLeft(), frame.size().grownBy(margins));
+}
+
 void Form::centreOnScreen()
 {
     if (m_subWindow) {
@@ -222,7 +541,7 @@ void Form::centreOnScreen()
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QRect frame = frameGeometry();
+    const QRect frame = outerGeometry();
     move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
 }
 
@@ -249,6 +568,8 @@ void Form::applyFlags()
     }
     m_reflagging = true;
     setWindowFlags(flags);
+    // Another kind of window, another frame.
+    m_expectedFrame.reset();
     if (visible)
         show();
     m_reflagging = false;
@@ -360,13 +681,19 @@ void Form::Show(bool modal)
 
 void Form::Hide()
 {
-    if (m_subWindow)
+    if (m_subWindow) {
+        // As the child windows of a main window go, the one before comes back.
+        if (m_subWindow->isVisible())
+            activateNextChild();
         m_subWindow->hide();
+    }
     hide();
     // A window hidden is the active one no more: shown again, it is
-    // activated again (a child window hears of it from its area).
-    if (!m_subWindow && lastActiveForm == this) {
-        lastActiveForm = nullptr;
+    // activated again (a child window hears of it from its area), also when
+    // a child window became the program's last active one meanwhile.
+    if (!m_subWindow) {
+        if (lastActiveForm == this)
+            lastActiveForm = nullptr;
         runDeactivate(this);
     }
 }
@@ -418,10 +745,26 @@ void Form::closeEvent(QCloseEvent *event)
 
 void Form::showEvent(QShowEvent *event)
 {
+    if (!event->spontaneous() && isWindow())
+        takeOwner();
     SurfaceWidget::showEvent(event);
     if (m_outerBeforeShow && !event->spontaneous())
         m_shownAt.start();
     applyOuterPlacement();
+}
+
+void Form::takeOwner()
+{
+    QWindow *handle = windowHandle();
+    if (!handle || parentWidget())
+        return;
+    QWidget *owner = QApplication::activeWindow();
+    if (!owner || owner == this)
+        owner = lastActiveForm && lastActiveForm != this ? lastActiveForm->window() : nullptr;
+    if (owner == this)
+        owner = nullptr;
+    const bool owned = owner && owner->windowHandle() && (windowModality() != Qt::NonModal || !owner->isEnabled());
+    handle->setTransientParent(owned ? owner->windowHandle() : nullptr);
 }
 
 void Form::applyOuterPlacement()
@@ -446,6 +789,8 @@ void Form::moveEvent(QMoveEvent *event)
 {
     SurfaceWidget::moveEvent(event);
     applyOuterPlacement();
+    if (m_activated && isWindow())
+        traceGeometry("placed", this);
 }
 
 void Form::hideEvent(QHideEvent *event)
@@ -462,7 +807,10 @@ void Form::runActivate()
     if (m_activated)
         return;
     m_activated = true;
+    QPointer<Form> alive(this);
     Form_Activate();
+    if (alive)
+        traceGeometry("activated", this);
 }
 
 void Form::runDeactivate(Form *form)
@@ -476,6 +824,19 @@ void Form::runDeactivate(Form *form)
 
 void Form::changeEvent(QEvent *event)
 {
+    // A window disabled while it waits on a window of its own passes a
+    // click on it on to that window, as the user expects of a program that
+    // waits on a dialog.
+    if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow() && !isEnabled() && windowHandle()) {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w != this && w->isVisible() && w->windowHandle()
+                && w->windowHandle()->transientParent() == windowHandle()) {
+                w->raise();
+                w->activateWindow();
+                break;
+            }
+        }
+    }
     // An MDI child is activated with its sub-window (MdiActivation).
     if (event->type() == QEvent::ActivationChange && !m_subWindow && isActiveWindow())
         windowActivated();
@@ -515,6 +876,8 @@ void Form::onResize()
     applyOuterPlacement();
     Form_Resize();
     SurfaceWidget::onResize();
+    if (m_activated)
+        traceGeometry("placed", this);
 }
 
 // Keys of the form itself (no control has the focus).
@@ -554,18 +917,6 @@ int Form::onKeyUp(int keyCode, int shift)
     Form_KeyUp(keyCode, shift);
     return keyCode == 0 ? 0 : SurfaceWidget::onKeyUp(keyCode, shift);
 }
-
-namespace {
-// The window a widget lies in: the nearest form that is a window of its own
-// (a top-level window, or a child window in the main window's area).
-Form *formOf(QWidget *w)
-{
-    for (; w; w = w->parentWidget())
-        if (auto *form = qobject_cast<Form *>(w); form && form->standsAlone())
-            return form;
-    return nullptr;
-}
-} // namespace
 
 bool Form::PreviewedKey::is(const QKeyEvent *event) const
 {

@@ -8,6 +8,7 @@
 #include "platform/ui/SurfaceWidget.h"
 
 #include <QElapsedTimer>
+#include <QMargins>
 #include <QPointer>
 
 class QEventLoop;
@@ -59,6 +60,11 @@ public:
     // Centres the window in the screen's work area.
     void centreOnScreen();
 
+    // The window manager's frame round the window (pixels): the frame it
+    // has, or, while it has none yet, the one the manager will give it.
+    QMargins frameMargins() const;
+    QRect outerGeometry() const override;
+
     QString caption() const { return windowTitle(); }
     void setCaption(const QString &text) { setWindowTitle(text); }
 
@@ -99,6 +105,12 @@ public:
 
     // The window that was activated last in this program.
     static Form *lastActive();
+    // Between its Activate and its Deactivate.
+    bool activated() const { return m_activated; }
+
+    // Gives the window the keyboard focus: to the control of it that had it
+    // last, else to its first control that takes it, else to the window itself.
+    void takeFocus(Qt::FocusReason reason = Qt::OtherFocusReason);
 
     // Handlers: public so that the programs can run a window's activation
     // again when the program as a whole becomes active.
@@ -149,6 +161,7 @@ protected:
 
 private:
     friend class MdiActivation;
+    friend class FocusKeeper;
     friend class DragStart;
     bool runUnload(int mode);
     void applyFlags();
@@ -160,14 +173,23 @@ private:
     // Activation: each Form_Activate is followed by at most one Form_Deactivate.
     void windowActivated();
     void applyOuterPlacement();
+    // The next child window in the area becomes active when this one goes.
+    void activateNextChild();
+    // A window shown modal, or while the window it came from is disabled,
+    // is that window's own: the window manager keeps it above its owner.
+    void takeOwner();
     void runActivate();
     static void runDeactivate(Form *form);
 
     int m_borderStyle = border::Sizable;
     bool m_mdiChild = false;
     QPointer<QMdiSubWindow> m_subWindow;
+    // The control of this window that had the keyboard focus last.
+    QPointer<QWidget> m_lastFocus;
     // The outer placement asked for before the window system knew the frame.
     std::optional<QRectF> m_outerBeforeShow;
+    // The frame the window had last, or the manager said it will have.
+    mutable std::optional<QMargins> m_expectedFrame;
     QElapsedTimer m_shownAt;
     bool m_loaded = false;
     bool m_activated = false;

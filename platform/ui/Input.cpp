@@ -2,11 +2,18 @@
 
 #include "platform/core/KeyCodes.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
+
+#include <deque>
+#include <memory>
 
 namespace ui {
 namespace {
@@ -116,6 +123,132 @@ bool SendKeys(const QString &keys)
 void DoEvents()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+namespace {
+
+bool isInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: return true;
+    default: return false;
+    }
+}
+
+bool isPress(QEvent::Type type)
+{
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+}
+
+// Sits in front of the windows (the window system's events reach a window
+// first and its widgets through it): a press is handed to its window here,
+// and until it has reached its widget, input for the windows is held.
+class InputOrder : public QObject {
+public:
+    bool delivering() const { return m_delivering; }
+
+    explicit InputOrder(QObject *parent) : QObject(parent)
+    {
+        // A handler that waits for input of its own (a modal window) must get it.
+        if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
+            connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+                if (m_holding) {
+                    m_holding = false;
+                    QTimer::singleShot(0, this, [this] { replay(); });
+                }
+            });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!event->spontaneous() || !isInput(event->type()))
+            return false;
+        if (!watched->isWindowType()) {
+            // The press has reached its widget: what its handlers let in comes as it comes.
+            if (m_holding && isPress(event->type()))
+                m_holding = false;
+            return false;
+        }
+        if (m_holding) {
+            m_held.push_back({QPointer<QObject>(watched), std::unique_ptr<QEvent>(event->clone())});
+            return true;
+        }
+        if (!isPress(event->type()) || m_delivering)
+            return false;
+        deliver(watched, event);
+        replay();
+        return true;
+    }
+
+private:
+    void deliver(QObject *window, QEvent *event)
+    {
+        m_delivering = true;
+        m_holding = true;
+        window->event(event);
+        m_holding = false;
+        m_delivering = false;
+    }
+
+    // The input held, in its order, to the windows still there (and not
+    // blocked by a modal window that came meanwhile).
+    void replay()
+    {
+        while (!m_held.empty() && !m_holding) {
+            Held held = std::move(m_held.front());
+            m_held.pop_front();
+            auto *window = qobject_cast<QWindow *>(held.window.data());
+            if (!window || !window->isVisible() || blocked(window))
+                continue;
+            if (isPress(held.event->type()) && !m_delivering)
+                deliver(window, held.event.get());
+            else
+                static_cast<QObject *>(window)->event(held.event.get());
+        }
+    }
+
+    static bool blocked(const QWindow *window)
+    {
+        const QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return false;
+        for (const QWindow *w = window; w; w = w->transientParent())
+            if (w == modal->windowHandle())
+                return false;
+        return true;
+    }
+
+    struct Held {
+        QPointer<QObject> window;
+        std::unique_ptr<QEvent> event;
+    };
+    std::deque<Held> m_held;
+    bool m_holding = false;
+    bool m_delivering = false;
+};
+
+QPointer<InputOrder> inputOrder;
+
+} // namespace
+
+void KeepInputInOrder()
+{
+    if (inputOrder || !qApp)
+        return;
+    inputOrder = new InputOrder(qApp);
+    qApp->installEventFilter(inputOrder);
+}
+
+bool PressInDelivery()
+{
+    return inputOrder && inputOrder->delivering();
 }
 
 InputHook &InputHook::instance()

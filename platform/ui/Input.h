@@ -21,6 +21,17 @@ bool SendKeys(const QString &keys);
 // Lets the waiting window events run.
 void DoEvents();
 
+// Keeps the program's input in the order it came in (installed once, with
+// the first window): a mouse press moves the keyboard focus and may activate
+// a window before it reaches its control, and a handler of those that lets
+// events run (DoEvents) would hand the control the release, the next moves
+// and keys first, and the press after them: the click is lost. What comes in
+// meanwhile is held back until the press has reached its control.
+void KeepInputInOrder();
+// A mouse press is on its way to its control (the focus it moves, the
+// window it activates, come from a click).
+bool PressInDelivery();
+
 // One application-wide filter for mouse, wheel and key events, in front of
 // every window of the program. A listener answers true to consume an event.
 // Listeners see each event once, at the widget it was meant for: the copies

@@ -22,6 +22,13 @@ QPoint SurfaceWidget::lastPressGlobal()
     return lastPress;
 }
 
+QRect OuterGeometry(const QWidget *window)
+{
+    if (const auto *surface = qobject_cast<const SurfaceWidget *>(window))
+        return surface->outerGeometry();
+    return window ? window->frameGeometry() : QRect();
+}
+
 int MouseButtonCode(Qt::MouseButton button)
 {
     switch (button) {
@@ -162,7 +169,7 @@ QPoint positionInHost(const QWidget *w, const SurfaceWidget *host)
 double SurfaceWidget::leftUnits() const
 {
     if (isWindow())
-        return twips::fromPixelsX(frameGeometry().x());
+        return twips::fromPixelsX(outerGeometry().x());
     if (SurfaceWidget *host = hostSurface())
         return host->surface().fromPixelX(positionInHost(this, host).x());
     return twips::fromPixelsX(x());
@@ -171,7 +178,7 @@ double SurfaceWidget::leftUnits() const
 double SurfaceWidget::topUnits() const
 {
     if (isWindow())
-        return twips::fromPixelsY(frameGeometry().y());
+        return twips::fromPixelsY(outerGeometry().y());
     if (SurfaceWidget *host = hostSurface())
         return host->surface().fromPixelY(positionInHost(this, host).y());
     return twips::fromPixelsY(y());
@@ -180,7 +187,7 @@ double SurfaceWidget::topUnits() const
 double SurfaceWidget::widthUnits() const
 {
     if (isWindow())
-        return twips::fromPixelsX(frameGeometry().width());
+        return twips::fromPixelsX(outerGeometry().width());
     if (SurfaceWidget *host = hostSurface())
         return QWidget::width() * host->surface().unitsPerPixelX();
     return twips::fromPixelsX(QWidget::width());
@@ -189,7 +196,7 @@ double SurfaceWidget::widthUnits() const
 double SurfaceWidget::heightUnits() const
 {
     if (isWindow())
-        return twips::fromPixelsY(frameGeometry().height());
+        return twips::fromPixelsY(outerGeometry().height());
     if (SurfaceWidget *host = hostSurface())
         return QWidget::height() * host->surface().unitsPerPixelY();
     return twips::fromPixelsY(QWidget::height());
@@ -200,7 +207,7 @@ void SurfaceWidget::moveUnits(double left, double top, std::optional<double> wid
     const double w = width.value_or(widthUnits()), h = height.value_or(heightUnits());
     if (isWindow()) {
         // Outer size in twips: take off what the frame adds around the inner area.
-        const QSize frame = frameGeometry().size() - geometry().size();
+        const QSize frame = outerGeometry().size() - geometry().size();
         const int pw = std::max(0, twips::toPixelsX(w) - frame.width());
         const int ph = std::max(0, twips::toPixelsY(h) - frame.height());
         move(twips::toPixelsX(left), twips::toPixelsY(top));

@@ -61,6 +61,9 @@ public:
     // The inner area in widget pixels.
     QRect contentRect() const;
 
+    // A window's outer rectangle on the screen, its frame included.
+    virtual QRect outerGeometry() const { return frameGeometry(); }
+
     // Position and size of this widget in its container's scale (twips when
     // the container is not a surface widget; the screen's twips for windows).
     double leftUnits() const;
@@ -179,6 +182,10 @@ private:
     int m_heldRepaints = 0;
     quint64 m_id;
 };
+
+// A window's outer rectangle, its frame included (a form's also before the
+// window manager framed it).
+QRect OuterGeometry(const QWidget *window);
 
 // The mouse button code of a Qt button (1 left, 2 right, 4 middle) and of the held buttons.
 int MouseButtonCode(Qt::MouseButton button);

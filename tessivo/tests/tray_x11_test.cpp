@@ -7,6 +7,7 @@
 #include "tests/support/SessionBus.h"
 #include "tests/support/StubProgram.h"
 #include "tests/support/TempProgramFolder.h"
+#include "tests/support/TrayHost.h"
 #include "tests/support/TrayMenuCaptions.h"
 #include "tests/support/Waiting.h"
 #include "tests/support/XWindows.h"
@@ -24,45 +25,6 @@
 namespace {
 
 const QString Executable = QStringLiteral(TESSIVO_EXECUTABLE);
-const QString ItemPath = QStringLiteral("/StatusNotifierItem");
-const QString ItemInterface = QStringLiteral("org.kde.StatusNotifierItem");
-const QString MenuInterface = QStringLiteral("com.canonical.dbusmenu");
-
-// One entry of the exported menu.
-struct MenuNode {
-    int id = 0;
-    QVariantMap properties;
-    QList<MenuNode> children;
-    QString label() const { return properties.value(QStringLiteral("label")).toString(); }
-    bool separator() const { return properties.value(QStringLiteral("type")).toString() == QLatin1String("separator"); }
-    bool enabled() const { return properties.value(QStringLiteral("enabled"), true).toBool(); }
-    int toggleState() const { return properties.value(QStringLiteral("toggle-state"), -1).toInt(); }
-};
-
-MenuNode ReadNode(const QDBusArgument &argument)
-{
-    MenuNode node;
-    argument.beginStructure();
-    argument >> node.id >> node.properties;
-    argument.beginArray();
-    while (!argument.atEnd()) {
-        QDBusVariant child;
-        argument >> child;
-        node.children << ReadNode(child.variant().value<QDBusArgument>());
-    }
-    argument.endArray();
-    argument.endStructure();
-    return node;
-}
-
-// The entries in their order, a sub-menu's after its own, separators as "-".
-void Flatten(const MenuNode &node, QList<MenuNode> &into)
-{
-    for (const MenuNode &child : node.children) {
-        into << child;
-        Flatten(child, into);
-    }
-}
 
 class TrayX11Test : public ::testing::Test {
 protected:
@@ -92,14 +54,6 @@ protected:
         ASSERT_TRUE(program.start());
     }
 
-    static QDBusMessage call(const QString &service, const QString &path, const QString &interface,
-                             const QString &method, const QVariantList &arguments)
-    {
-        QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
-        message.setArguments(arguments);
-        return QDBusConnection::sessionBus().call(message, QDBus::Block, 10000);
-    }
-
     static support::PrivateSessionBus *bus;
     support::TempProgramFolder folder;
 };
@@ -116,43 +70,28 @@ TEST_F(TrayX11Test, ATrayHostActivatesTheItemReadsItsMenuAndClicksItsItems)
     start(program);
 
     // The item registers with the host; the splash comes first.
-    QString item;
-    ASSERT_TRUE(support::WaitFor(
-        [&] {
-            for (const QJsonObject &c : watcher.calls())
-                if (c.value(QStringLiteral("method")).toString() == QLatin1String("RegisterStatusNotifierItem"))
-                    item = c.value(QStringLiteral("service")).toString();
-            return !item.isEmpty();
-        },
-        30000))
-        << program.errorOutput().toStdString();
+    support::TrayHost host(watcher);
+    const QString item = host.waitForItem();
+    ASSERT_FALSE(item.isEmpty()) << program.errorOutput().toStdString();
 
     // A click on the icon opens the album program.
-    const QDBusMessage activated = call(item, ItemPath, ItemInterface, QStringLiteral("Activate"), {0, 0});
+    const QDBusMessage activated = host.activate();
     EXPECT_EQ(activated.type(), QDBusMessage::ReplyMessage) << activated.errorMessage().toStdString();
     const std::optional<QStringList> arguments = support::StubArguments(folder.path(), QStringLiteral("quorvane"));
     ASSERT_TRUE(arguments);
     EXPECT_EQ(*arguments, QStringList());
 
     // The menu as the host shows it.
-    const QDBusMessage menuPath = call(item, ItemPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                       QStringLiteral("Get"), {ItemInterface, QStringLiteral("Menu")});
-    ASSERT_EQ(menuPath.type(), QDBusMessage::ReplyMessage) << menuPath.errorMessage().toStdString();
-    const QString menu = menuPath.arguments().value(0).value<QDBusVariant>().variant().value<QDBusObjectPath>().path();
-    ASSERT_FALSE(menu.isEmpty());
-    call(item, menu, MenuInterface, QStringLiteral("AboutToShow"), {0});
-    const QDBusMessage layout = call(item, menu, MenuInterface, QStringLiteral("GetLayout"), {0, -1, QStringList()});
-    ASSERT_EQ(layout.type(), QDBusMessage::ReplyMessage) << layout.errorMessage().toStdString();
-    QList<MenuNode> entries;
-    Flatten(ReadNode(layout.arguments().value(1).value<QDBusArgument>()), entries);
+    ASSERT_FALSE(host.menuPath().isEmpty());
+    const QList<support::TrayMenuNode> entries = host.entries();
     QStringList captions;
-    QMap<QString, MenuNode> byLabel;
-    for (const MenuNode &entry : entries) {
+    QMap<QString, support::TrayMenuNode> byLabel;
+    for (const support::TrayMenuNode &entry : entries) {
         captions << (entry.separator() ? QStringLiteral("-") : entry.label());
         byLabel.insert(entry.label(), entry);
     }
     EXPECT_EQ(captions, support::TrayMenuCaptions());
-    const MenuNode splash = byLabel.value(QStringLiteral("Display Splash Screen at StartUp?"));
+    const support::TrayMenuNode splash = byLabel.value(QStringLiteral("Display Splash Screen at StartUp?"));
     EXPECT_EQ(splash.toggleState(), 1);
     EXPECT_EQ(byLabel.value(QStringLiteral("Load Tessivo at log-in?")).toggleState(), 0);
     EXPECT_EQ(byLabel.value(QStringLiteral("Alarm Clock")).toggleState(), 0);
@@ -162,16 +101,13 @@ TEST_F(TrayX11Test, ATrayHostActivatesTheItemReadsItsMenuAndClicksItsItems)
 
     // A click on the splash option switches it off at once.
     const QDBusMessage clicked =
-        call(item, menu, MenuInterface, QStringLiteral("Event"),
-             {splash.id, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(QVariant(0))), 0u});
+        support::CallOnBus(item, host.menuPath(), QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("Event"),
+                           {splash.id, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(QVariant(0))), 0u});
     EXPECT_EQ(clicked.type(), QDBusMessage::ReplyMessage) << clicked.errorMessage().toStdString();
     EXPECT_TRUE(support::WaitFor([] { return GetSetting(keys::ShowSplashScreen) == QLatin1String("0"); }));
 
     // Exit asks; Enter says Yes; the program ends and its item goes.
-    QDBusMessage exit = QDBusMessage::createMethodCall(item, menu, MenuInterface, QStringLiteral("Event"));
-    exit.setArguments({byLabel.value(QStringLiteral("Exit")).id, QStringLiteral("clicked"),
-                       QVariant::fromValue(QDBusVariant(QVariant(0))), 0u});
-    QDBusConnection::sessionBus().asyncCall(exit);
+    ASSERT_TRUE(host.click(QStringLiteral("Exit")));
     QStringList question;
     ASSERT_TRUE(
         support::WaitFor([&] { return !(question = support::VisibleWindows(QStringLiteral("^Exit$"))).isEmpty(); },

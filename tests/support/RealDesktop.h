@@ -30,7 +30,9 @@ class ProgramProcess;
 bool WindowManagerRuns();
 
 // The program shows its windows on the test's X server (xcb) and logs its
-// start-up; the rest of its environment is ProgramProcess's.
+// start-up ("tessivo.startup: ready", "korbelle.startup: ready") and every
+// move of its keyboard focus (quorvane.focus, read in a failure's output);
+// the rest of its environment is ProgramProcess's.
 void PrepareForDesktop(ProgramProcess &program);
 
 // The first visible window whose name matches the pattern (xdotool's
@@ -48,6 +50,15 @@ QString ActiveWindow();
 bool WaitForActiveWindow(const QString &window, int timeoutMs = 5000);
 // Asks the manager to activate the window, as a click on its frame would.
 void ActivateWindow(const QString &window);
+// Lets time pass until no visible window has this id; answers whether it went.
+bool WaitForWindowGone(const QString &window, int timeoutMs = 10000);
+// Iconified by the manager (minimised).
+bool WindowMinimized(const QString &window);
+// The managed windows from the bottom to the top, as the manager stacks them.
+QStringList StackingOrder();
+// Whether a pop-up of a program (a menu, a drop-down list: a window that
+// is not managed and no tool tip) is on the screen.
+bool PopupMenuShown();
 
 // The window's inside (its client area, without the manager's frame) and
 // its outside (with the frame), in screen pixels; empty when it is gone.
@@ -80,6 +91,43 @@ int CountRgb(const QImage &image, QRgb rgb);
 // The smallest rectangle holding every pixel of the colour, in the
 // picture's coordinates; empty when there is none.
 QRect BoundsOfRgb(const QImage &image, QRgb rgb);
+
+// What the program's trace (quorvane.focus, on through PrepareForDesktop)
+// tells of one of its windows, a form known by its object name (else its
+// class name without the namespace), as it was
+// activated, moved or resized last: where its inside lies on the screen, a
+// child window's too, and its control lowest and furthest right.
+struct TracedWindow {
+    QRect inside;
+    QString lastControl; // its name ("saveButton"), empty for none
+    QRect last;
+    bool child = false; // a child window inside the main window
+};
+std::optional<TracedWindow> TracedPlacement(ProgramProcess &program, const QString &form);
+// How many times the trace says the form was activated so far.
+int TracedActivations(ProgramProcess &program, const QString &form);
+// Whether the keyboard focus, as the trace tells its last move, is on the
+// form or on a control of it; `focus` gets what has it.
+bool TracedFocusIn(ProgramProcess &program, const QString &form, QString *focus = nullptr);
+
+// One window of a program, as the table of every window names it: its form,
+// its caption when it is a window of its own on the desktop (a pattern for
+// WaitForWindow; empty for a child window inside the main window, or a
+// window without a caption) and its size as designed, in twips: of its
+// inside, or of its outside where the design gives that (a side of 0, or an
+// empty size, is not designed: it follows what the window shows).
+struct DesignedWindow {
+    QString form;
+    QString caption;
+    QSize size;
+    bool outer = false;
+};
+// The checks each window passes once it is open and active: its inside (or
+// outside) has the designed size, within a pixel, also as the window manager
+// frames it; its last control lies inside it (within a pixel) and no other
+// window covers it; and it has the keyboard focus. Saves build/snapshots/<snapshot>.png of it.
+void CheckDesignedWindow(ProgramProcess &program, const DesignedWindow &window, const QString &snapshot);
+
 // The lowest band of rows of the picture that the blue of a selection fills
 // (a tree's selected row, an active child window's caption bar), each row at
 // least `minWidth` pixels across; empty when there is none.
