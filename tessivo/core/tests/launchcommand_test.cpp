@@ -107,6 +107,8 @@ TEST(LaunchCommand, TheStartingProcessMakesItsPathsAbsolute)
         {{QStringLiteral("-x")}, here + QStringLiteral("/-x")},
         // Anything that is no existing relative path stays as it is.
         {{QStringLiteral("missing.mp3")}, QStringLiteral("missing.mp3")},
+        // The parent of a folder that is not there is not there either.
+        {{QStringLiteral("missing/..")}, QStringLiteral("missing/..")},
         {{QStringLiteral("//audio/")}, QStringLiteral("//audio")},
         {{QStringLiteral("//audio")}, QStringLiteral("//audio")},
         {{QStringLiteral("/")}, QString()},
