@@ -13,9 +13,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMimeDatabase>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <vector>
 
 namespace associations {
@@ -422,56 +419,4 @@ bool ApplyAssociations()
                                      desktop::DataHome() + QStringLiteral("/applications"));
     qCInfo(lcDesktop, "associations applied");
     return ok;
-}
-
-namespace {
-
-// The value of `key` in the [Desktop Entry] group of a desktop file.
-QString desktopEntryValue(const QString &path, const QString &key)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    bool inEntry = false;
-    const QByteArray wanted = key.toUtf8() + '=';
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
-        if (line.startsWith('[')) {
-            inEntry = line == "[Desktop Entry]";
-            continue;
-        }
-        if (inEntry && line.startsWith(wanted))
-            return QString::fromUtf8(line.mid(wanted.size())).trimmed();
-    }
-    return {};
-}
-
-} // namespace
-
-bool DvdPlayerAvailable()
-{
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (tool.isEmpty())
-        return false;
-    QProcess query;
-    query.start(tool, {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-content/video-dvd")});
-    if (!query.waitForStarted(5000))
-        return false;
-    if (!query.waitForFinished(5000)) {
-        qCWarning(lcDesktop, "xdg-mime did not answer for the DVD player in time");
-        query.kill();
-        query.waitForFinished(1000);
-        return false;
-    }
-    if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
-        return false;
-    // It may name several: the first installed one counts.
-    const QStringList ids = QString::fromUtf8(query.readAllStandardOutput())
-                                .split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts);
-    for (const QString &id : ids) {
-        const QString file = desktop::FindDesktopFile(id);
-        if (!file.isEmpty() && !desktopEntryValue(file, QStringLiteral("Exec")).isEmpty())
-            return true;
-    }
-    return false;
 }

@@ -41,8 +41,3 @@ bool PositionChosen(const QString &mask, int position);
 // the user's mimeapps.list then keeps its old content and no Prior setting
 // changes.
 bool ApplyAssociations();
-
-// A DVD player is there: the desktop's default program for video DVDs
-// (xdg-mime query default x-content/video-dvd) is a desktop entry of the
-// applications folders whose Exec is not empty.
-bool DvdPlayerAvailable();

@@ -257,6 +257,9 @@ int Ciferra::onKeyDown(int keyCode, int shift)
             // A locked box keeps its text: cutting only copies.
             if (!m_locked)
                 m_txtNumber->setText(QString());
+        } else if (keyCode == 'A') {
+            // Select all, as in every text box: what is typed next replaces it.
+            m_txtNumber->selectAll();
         } else if (keyCode == 'V' && !m_locked) {
             m_txtNumber->setText(clipboard->text());
             ApplyFormatMask();

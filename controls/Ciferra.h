@@ -2,7 +2,7 @@
 // The number box: a text box that shows its number laid into a display mask
 // and, while the user edits it, the bare number. It filters the characters
 // that may be typed, copies, cuts and pastes its whole text with Ctrl+C, X
-// and V, can hold the number between bounds when the focus leaves, and tells
+// and V, selects it with Ctrl+A, can hold the number between bounds when the focus leaves, and tells
 // the host of changes, keys and mouse actions.
 #include "platform/ui/UserControl.h"
 

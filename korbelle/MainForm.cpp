@@ -187,7 +187,7 @@ void MainForm::BuildMenus()
     EditCommands = new EditMenu(Edit, this);
     menu(Image, "Image", QStringLiteral("&Image"));
     ImageCommands = new ImageMenu(Image, this);
-    menu(Effects, "Effects", QStringLiteral("Effe&cts"));
+    menu(Effects, "Effects", QStringLiteral("Effec&ts"));
     new EffectsMenu(*this, Effects);
     menu(Window, "Window", QStringLiteral("&Window"));
     item(Window, ArrHorizontal, "ArrHorizontal", QStringLiteral("Tile &Horizontal"));

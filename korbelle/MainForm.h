@@ -138,15 +138,17 @@ public:
     // Save: the picture's own file in its own format. A picture without a
     // file, or whose file's format the writer cannot write, goes to Save As
     // (proposing the name with ".bmp" for its extension); the old file is
-    // left as it was. A failure is reported when asked to.
-    SaveResult SavePicture(PictureWindow &window, bool reportFailure);
+    // left as it was. A failure is reported when asked to; `reason` (when
+    // given) receives why the picture was not written, as the report gives it.
+    SaveResult SavePicture(PictureWindow &window, bool reportFailure, QString *reason = nullptr);
     // Save As: a name from the save dialog, the replace question for another
     // file that exists, then the writing.
-    SaveResult SaveAsPicture(PictureWindow &window, const QString &proposedName, bool reportFailure);
+    SaveResult SaveAsPicture(PictureWindow &window, const QString &proposedName, bool reportFailure,
+                             QString *reason = nullptr);
     // Writes the picture to the path in SaveFormat; on success the window
     // names the file (caption, name, file) and is unchanged, on failure
     // nothing of it changes.
-    SaveResult WritePicture(PictureWindow &window, const QString &path, bool reportFailure);
+    SaveResult WritePicture(PictureWindow &window, const QString &path, bool reportFailure, QString *reason = nullptr);
     // The path chosen in the save dialog, or empty. The dialog proposes the
     // window's file (or `proposed`); a name without a dot gets the
     // extension of SaveFormat; SaveFormat then follows the name.

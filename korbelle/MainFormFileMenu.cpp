@@ -78,8 +78,7 @@ void MainForm::FileOpen_Click()
     // Loaded before it shows: a picture that cannot be loaded never shows an
     // empty window.
     if (!window->OpenPictureFile(path)) {
-        GlobalMsgBox().MsgBox(QStringLiteral("The selected picture file is missing or invalid"), 48,
-                              QStringLiteral("Korbelle"));
+        GlobalMsgBox().MsgBox(OpenFailureMessage(window->PictureTooLarge()), 48, QStringLiteral("Korbelle"));
         window->Unload();
         return;
     }
@@ -135,22 +134,23 @@ void MainForm::SaveAs_Click()
     window->Form_Activate();
 }
 
-MainForm::SaveResult MainForm::SavePicture(PictureWindow &window, bool reportFailure)
+MainForm::SaveResult MainForm::SavePicture(PictureWindow &window, bool reportFailure, QString *reason)
 {
     const QString path = window.document().BufferTag;
     SaveFormat = SetSaveFormat(path);
     if (path.isEmpty())
-        return SaveAsPicture(window, QString(), reportFailure);
+        return SaveAsPicture(window, QString(), reportFailure, reason);
     // A file in a format the writer cannot write (pcx, ico, wmf ...) is not
     // overwritten with another format's bytes: it goes to Save As as a bitmap.
     if (!WritesOwnFormat(path)) {
         SaveFormat = WriteFormat::Bmp;
-        return SaveAsPicture(window, AsBitmapName(path), reportFailure);
+        return SaveAsPicture(window, AsBitmapName(path), reportFailure, reason);
     }
-    return WritePicture(window, path, reportFailure);
+    return WritePicture(window, path, reportFailure, reason);
 }
 
-MainForm::SaveResult MainForm::SaveAsPicture(PictureWindow &window, const QString &proposedName, bool reportFailure)
+MainForm::SaveResult MainForm::SaveAsPicture(PictureWindow &window, const QString &proposedName, bool reportFailure,
+                                             QString *reason)
 {
     QString name = GetSaveName(QStringLiteral("Save As..."), PictureSaveFilter(), &window, proposedName);
     if (name.isEmpty())
@@ -164,7 +164,7 @@ MainForm::SaveResult MainForm::SaveAsPicture(PictureWindow &window, const QStrin
                                  QStringLiteral("File Already Exists"))
                == 7)
         return SaveResult::Cancelled;
-    return WritePicture(window, name, reportFailure);
+    return WritePicture(window, name, reportFailure, reason);
 }
 
 QString MainForm::GetSaveName(const QString &title, const QString &filters, PictureWindow *window,
@@ -195,7 +195,8 @@ QString MainForm::GetSaveName(const QString &title, const QString &filters, Pict
     return name;
 }
 
-MainForm::SaveResult MainForm::WritePicture(PictureWindow &window, const QString &path, bool reportFailure)
+MainForm::SaveResult MainForm::WritePicture(PictureWindow &window, const QString &path, bool reportFailure,
+                                            QString *reason)
 {
     if (path.isEmpty())
         return SaveResult::Cancelled;
@@ -204,6 +205,8 @@ MainForm::SaveResult MainForm::WritePicture(PictureWindow &window, const QString
         WritePictureFile(doc.Buffer.image(), path, SaveFormat, GetSetting(keys::JPEGCompression));
     if (!written.ok) {
         // The picture keeps its name, file and changed flag.
+        if (reason)
+            *reason = written.reason;
         if (reportFailure) {
             QString text = QStringLiteral("The save operation failed.");
             if (!written.reason.isEmpty())

@@ -173,7 +173,7 @@ void frmPaint::Form_Load()
 bool frmPaint::OpenPictureFile(const QString &path)
 {
     QImage picture;
-    if (!LoadPictureIntoBox(path, picture))
+    if (!LoadPictureIntoBox(path, picture, &m_pictureTooLarge))
         return false;
     // Handed over whole: the picture's pixels are never copied.
     if (!m_doc.setPicture(std::move(picture)))
@@ -458,11 +458,15 @@ bool frmPaint::SaveBeforeClosing()
         return true;
     // Saved as File Save saves: the file's own format, or Save As.
     MainForm *files = MainForm::instance();
-    if (files && files->SavePicture(*this, false) == MainForm::SaveResult::Saved)
+    QString reason;
+    if (files && files->SavePicture(*this, false, &reason) == MainForm::SaveResult::Saved)
         return true;
-    return GlobalMsgBox().MsgBox(QStringLiteral("The save operation failed.\nClose the window anyway?"), 36,
-                                 QStringLiteral("Save failed."))
-           != 7;
+    // Why, as File > Save says it (nothing when the user cancelled the name).
+    QString text = QStringLiteral("The save operation failed.");
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    text += QStringLiteral("\nClose the window anyway?");
+    return GlobalMsgBox().MsgBox(text, 36, QStringLiteral("Save failed.")) != 7;
 }
 
 } // namespace korbelle

@@ -156,8 +156,7 @@ void StartAgentTour(QWidget *frm)
     SetMixerMute(mixer::SpeakersMute, false);
     if (GetMixerVolume(mixer::Speakers) == 0) {
         const int volume = std::clamp(WholeNumberOf(GetSetting(keys::AlarmVolume)).value_or(100), 0, 100);
-        for (int slot : {mixer::Speakers, mixer::CdAudio, mixer::WaveOut})
-            SetMixerVolume(slot, volume);
+        SetHeardVolume(volume);
     }
     // A tour on screen (issued, or still being performed) is not started again.
     if (CharacterShown || (AgentCharacter() && AgentCharacter()->Visible()))

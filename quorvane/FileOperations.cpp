@@ -189,19 +189,30 @@ bool RecycleFile(const QString &path)
 
 bool WipeFile(const QString &path)
 {
-    WipeNotice notice;
-    filesteps::FileIdentity wiped;
-    const filesteps::Outcome passes = filesteps::overwriteFile(path, &wiped);
-    notice.refresh();
-    if (!passes.ok)
-        return false;
-    QCoreApplication::processEvents();
-    PauseSeconds(3);
-    notice.refresh();
-    const filesteps::Outcome removed = filesteps::removeWipedFile(path, wiped);
-    if (!removed.ok)
-        qCWarning(lcFiles) << "the wiped file" << path << "could not be removed:" << removed.reason;
-    return removed.ok;
+    // The reason goes on the message's second line, once the notice is down.
+    QString failure;
+    {
+        WipeNotice notice;
+        filesteps::FileIdentity wiped;
+        const filesteps::Outcome passes = filesteps::overwriteFile(path, &wiped);
+        notice.refresh();
+        if (!passes.ok) {
+            failure = QStringLiteral("The file was not wiped.\n") + passes.reason;
+        } else {
+            QCoreApplication::processEvents();
+            PauseSeconds(3);
+            notice.refresh();
+            const filesteps::Outcome removed = filesteps::removeWipedFile(path, wiped);
+            if (!removed.ok) {
+                qCWarning(lcFiles) << "the wiped file" << path << "could not be removed:" << removed.reason;
+                failure = QStringLiteral("The file was overwritten but could not be removed.\n") + removed.reason;
+            }
+        }
+    }
+    if (failure.isEmpty())
+        return true;
+    ShowMessage(failure, Exclamation);
+    return false;
 }
 
 void PlaceOpenConfirmations()

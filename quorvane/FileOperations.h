@@ -29,7 +29,10 @@ bool DeleteMediaFile(const QString &path);
 // Moves a file to the Trash; where it cannot go there, offers to delete it completely.
 bool RecycleFile(const QString &path);
 // Overwrites a file three times, renames it at random and deletes it, with
-// the busy notice and the hourglass up meanwhile; true when all of it succeeded.
+// the busy notice and the hourglass up meanwhile; true when all of it
+// succeeded. A file that was not wiped or not removed is said so, with why
+// (a file with other hard links is refused: its other names would lose their
+// contents too).
 bool WipeFile(const QString &path);
 
 // After the main window's layout rebuild: the open confirmations are placed

@@ -1,6 +1,6 @@
 #include "quorvane/OptionsEntry.h"
 
-#include "common/AssociationMaintenance.h"
+#include "common/DvdAvailability.h"
 #include "common/FormUtilities.h"
 #include "common/MessageSink.h"
 #include "common/PathShortening.h"

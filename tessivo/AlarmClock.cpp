@@ -1,6 +1,6 @@
 #include "tessivo/AlarmClock.h"
 
-#include "common/AssociationMaintenance.h"
+#include "common/DvdAvailability.h"
 #include "common/FormUtilities.h"
 #include "common/Paths.h"
 #include "common/PlaylistTables.h"

@@ -15,6 +15,7 @@
 #include "tessivo/BrowserAddLink.h"
 #include "tessivo/BrowserExtras.h"
 #include "tessivo/BrowserPictures.h"
+#include "tessivo/BrowserProfile.h"
 #include "tessivo/FindOnPage.h"
 #include "tessivo/FormRoutines.h"
 #include "tessivo/Menu.h"
@@ -23,6 +24,7 @@
 #include "tessivo/core/BrowserLayout.h"
 #include "tessivo/core/TessivoLogging.h"
 #include "tessivo/core/TessivoModule.h"
+#include "tessivo/core/TypedAddresses.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -382,7 +384,10 @@ void Browser::Form_Load()
     m_tabs->Load();
     ArrangeBrowser();
     FirstActivation = true;
-    // The typed addresses of another browser are never read here.
+    // The browser's own typed addresses, most recent first, go in last found first.
+    const QStringList typed = ReadTypedAddresses(TypedAddressesFile(BrowserProfileFolder()));
+    for (auto it = typed.crbegin(); it != typed.crend(); ++it)
+        Combo1->AddItem(*it);
     setBackground(Check1, RGB(240, 240, 240));
     makerSiteButton->setBackColor(RGB(200, 200, 200));
     for (QPushButton *button : {addButton, removeButton, openButton, backButton, forwardButton})

@@ -4,7 +4,9 @@
 #include "controls/AutoComplete.h"
 #include "tessivo/Browser.h"
 #include "tessivo/BrowserAddLink.h"
+#include "tessivo/BrowserProfile.h"
 #include "tessivo/core/PageView.h"
+#include "tessivo/core/TypedAddresses.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -19,6 +21,8 @@ void Browser::Combo1_Enter()
         m_tabs->Entry(m_tabs->SelectedTab()).TabInUse = true;
         if (!IsInAddressList(*this, text))
             Combo1->AddItem(text);
+        // The browser's typed-address history, for the next runs.
+        RecordTypedAddress(TypedAddressesFile(BrowserProfileFolder()), text);
     }
     m_rules->OpenTyped(text);
 }

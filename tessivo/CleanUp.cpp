@@ -6,6 +6,7 @@
 #include "tessivo/WebPage.h"
 #include "tessivo/core/BrowserTabs.h"
 #include "tessivo/core/TessivoLogging.h"
+#include "tessivo/core/TypedAddresses.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -210,7 +211,8 @@ void ClearHistory(QWebEngineProfile *profile, Browser &browser)
 
 void ClearTypedUrls(Browser &browser)
 {
-    // The address box's list is the only list of typed addresses here.
+    // The browser's history of them, and the address box's list made from it.
+    ClearTypedAddresses(TypedAddressesFile(BrowserProfileFolder()));
     browser.Combo1->Clear();
 }
 

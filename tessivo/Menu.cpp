@@ -25,6 +25,7 @@
 #include "tessivo/MessageRouting.h"
 #include "tessivo/PlayerWindows.h"
 #include "tessivo/TrayIcon.h"
+#include "tessivo/TrayWindow.h"
 #include "tessivo/core/TessivoLogging.h"
 #include "tessivo/core/TessivoModule.h"
 
@@ -256,9 +257,9 @@ void Menu::FirstActivate()
     if (!isLoaded() || !FirstActivation)
         return;
     FirstActivation = false;
-    AddTrayIcon(this, QStringLiteral("Tessivo"), MenuTray);
-    if (QSystemTrayIcon *icon = TrayIconOf(this))
-        connect(icon, &QSystemTrayIcon::activated, this, &Menu::TrayIcon_Activated);
+    AddTrayIcon(this, QStringLiteral("Tessivo"),
+                {MenuTray, mnuExit, [this] { UpdateTrayMenu(); },
+                 [this](QSystemTrayIcon::ActivationReason reason) { TrayIcon_Activated(reason); }});
     // The start-up command first, then whatever was handed over meanwhile.
     if (PendingCommand) {
         PendingCommand = false;
@@ -288,6 +289,12 @@ void Menu::RunQueue()
 
 void Menu::Dispatch(const QString &command)
 {
+    // A start without a command is the user looking for the program: the
+    // window standing in for the tray icon comes forward.
+    if (command.isEmpty()) {
+        if (TrayWindow *window = TrayWindowOf(this))
+            window->BringForward();
+    }
     MediaCommand = command;
     TestCommandLine();
     SaveSetting(keys::CommandLine1, QString());

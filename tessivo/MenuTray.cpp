@@ -1,8 +1,8 @@
 // The tray menu of the main window: the items' states, the icon's clicks,
 // the items that open programs, CD doors, sound settings and the about box,
 // the options and Exit.
-#include "common/AssociationMaintenance.h"
 #include "common/CDAudio.h"
+#include "common/DvdAvailability.h"
 #include "common/FileSearch.h"
 #include "common/Mixer.h"
 #include "common/MsgBoxEnhanced.h"

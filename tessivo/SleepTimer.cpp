@@ -1,7 +1,7 @@
 #include "tessivo/SleepTimer.h"
 
-#include "common/AssociationMaintenance.h"
 #include "common/CDAudio.h"
+#include "common/DvdAvailability.h"
 #include "common/FormUtilities.h"
 #include "common/Mixer.h"
 #include "common/PlaylistTables.h"

@@ -287,6 +287,19 @@ TEST(Ciferra, KeysReachTheHostByReference)
     EXPECT_TRUE(h.other->hasFocus());
 }
 
+TEST(Ciferra, ControlASelectsTheWholeTextSoThatTypingReplacesIt)
+{
+    Host h;
+    h.focusBox();
+    h.text()->setText(QStringLiteral("300"));
+    h.text()->setCursorPosition(3);
+    QTest::keyClick(h.text(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(h.text()->selectedText(), QStringLiteral("300"));
+    EXPECT_TRUE(h.pressed.isEmpty()) << "the control character itself is refused";
+    QTest::keyClicks(h.text(), QStringLiteral("8000"));
+    EXPECT_EQ(h.text()->text(), QStringLiteral("8000"));
+}
+
 TEST(Ciferra, ControlCXAndVActOnTheWholeText)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();

@@ -223,6 +223,29 @@ TEST_F(PictureWindowTest, F2MinimisesTheWindowAndEscClosesIt)
     EXPECT_TRUE(form->isLoaded()) << "Esc alone leaves the program";
 }
 
+TEST_F(PictureWindowTest, ASaveThatFailsAtTheCloseSaysWhyAsFileSaveDoes)
+{
+    support::ScratchFolder files;
+    load();
+    frmPaint *w = open(QStringLiteral("x"), {40, 30}, true);
+    w->document().BufferTag = files.path(QStringLiteral("gone/x.png"));
+    // File > Save's report of the same failure.
+    ASSERT_EQ(MainForm::instance()->SavePicture(*w, true), MainForm::SaveResult::Failed);
+    ASSERT_EQ(messages().size(), 2) << messages().join('\n').toStdString();
+    EXPECT_EQ(messages()[0], QStringLiteral("Korbelle\tThe save operation failed."));
+    const QString reason = messages()[1];
+    EXPECT_FALSE(reason.isEmpty());
+
+    // The close: Yes to saving, the write fails, the question says why (and
+    // is answered Yes, its default).
+    EXPECT_TRUE(w->Unload());
+    const QStringList shown = messages().mid(2);
+    ASSERT_EQ(shown.size(), 5) << shown.join('\n').toStdString();
+    EXPECT_EQ(shown[0], QStringLiteral("Changed Image\tThe image has been changed."));
+    EXPECT_EQ(shown.mid(2), (QStringList{QStringLiteral("Save failed.\tThe save operation failed."), reason,
+                                         QStringLiteral("Close the window anyway?")}));
+}
+
 TEST_F(PictureWindowTest, TheCloseQuestionKeepsCancelsDiscardsOrSavesInTheFilesOwnFormat)
 {
     support::ScratchFolder files;

@@ -2,9 +2,9 @@
 
 #include "platform/core/KeySyms.h"
 #include "platform/core/Logging.h"
+#include "platform/desktop/X11Screen.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QPointer>
 #include <algorithm>
 #include <cstdlib>
@@ -41,22 +41,6 @@ constexpr int combinationBits = hotkeymod::Alt | hotkeymod::Control | hotkeymod:
 bool sameCombination(int modifiersA, int keyA, int modifiersB, int keyB)
 {
     return keyA == keyB && (modifiersA & combinationBits) == (modifiersB & combinationBits);
-}
-
-// The root window of the screen Qt opened.
-std::uint32_t rootOf(xcb_connection_t *connection)
-{
-    int screenNumber = 0;
-    char *host = nullptr;
-    int display = 0;
-    if (xcb_parse_display(nullptr, &host, &display, &screenNumber))
-        std::free(host);
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (int i = 0; it.rem && i < screenNumber; ++i)
-        xcb_screen_next(&it);
-    if (!it.rem)
-        it = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    return it.rem ? it.data->root : 0;
 }
 
 std::uint8_t xkbFirstEventOf(xcb_connection_t *connection)
@@ -97,17 +81,13 @@ KeyGrab::KeyGrab(QObject *parent) : QObject(parent)
     m_mappingChange.setInterval(0);
     connect(&m_mappingChange, &QTimer::timeout, this, &KeyGrab::grabAgain);
 
-    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-    auto *x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection || xcb_connection_has_error(connection))
+    const std::optional<X11Screen> screen = QtX11Screen();
+    if (!screen)
         return;
-    m_root = rootOf(connection);
-    if (!m_root)
-        return;
-    m_connection = connection;
-    m_xkbFirstEvent = xkbFirstEventOf(connection);
-    app->installNativeEventFilter(this);
+    m_root = screen->root;
+    m_connection = screen->connection;
+    m_xkbFirstEvent = xkbFirstEventOf(m_connection);
+    QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 // The grabs are not taken back here: the application (and with it the

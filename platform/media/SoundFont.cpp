@@ -1,5 +1,7 @@
 #include "platform/media/SoundFont.h"
 
+#include "platform/media/VlcModules.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -14,15 +16,6 @@ QStringList DataFolders()
     QStringList folders = listed.split(QLatin1Char(':'), Qt::SkipEmptyParts);
     if (folders.isEmpty())
         folders = {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};
-    return folders;
-}
-
-QStringList PluginFolders()
-{
-    const QString listed = qEnvironmentVariable("VLC_PLUGIN_PATH");
-    QStringList folders = listed.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    if (folders.isEmpty())
-        folders << QStringLiteral(VLC_PLUGIN_FOLDER);
     return folders;
 }
 
@@ -42,10 +35,7 @@ QString SoundFontPath()
 
 bool SynthesiserModuleInstalled()
 {
-    for (const QString &folder : PluginFolders())
-        if (QFileInfo(QDir(folder).filePath(QStringLiteral("codec/libfluidsynth_plugin.so"))).isFile())
-            return true;
-    return false;
+    return VlcModuleInstalled(QStringLiteral("codec/libfluidsynth_plugin.so"));
 }
 
 bool MidiSynthesiserAvailable()

@@ -522,7 +522,8 @@ Outcome overwriteFile(const QString &path, FileIdentity *identity)
     if (!S_ISREG(looked.st_mode))
         return Outcome::refused(QStringLiteral("It is not a regular file."));
     if (looked.st_nlink > 1)
-        return Outcome::refused(QStringLiteral("The file has other hard links."));
+        return Outcome::refused(
+            QStringLiteral("The file has other names (hard links): wiping it would wipe them too."));
     const mode_t mode = looked.st_mode & 07777;
     bool modeAdded = false;
     if (!(mode & S_IWUSR)) {

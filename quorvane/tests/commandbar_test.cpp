@@ -6,6 +6,7 @@
 // own keys move the thumbnail pages and tabs.
 #include "common/AsyncMixer.h"
 #include "common/CDAudio.h"
+#include "common/DvdAvailability.h"
 #include "common/MessageSink.h"
 #include "common/Mixer.h"
 #include "common/ProgramVariables.h"
@@ -161,31 +162,37 @@ TEST_F(CommandBarTest, WithoutASoundDeviceOnlyThePlayingButtonsRefuse)
     EXPECT_EQ(started(QStringLiteral("tessivo")), Args({QStringLiteral("//video")}));
 }
 
-TEST_F(CommandBarTest, TheDvdButtonNeedsADefaultPlayerWithACommand)
+TEST_F(CommandBarTest, TheDvdButtonNeedsTheDvdNavigationAndADvdDrive)
 {
-    support::ScratchFolder bin, data;
+    // The desktop's default programs play no part: a player named for DVDs
+    // or none, the answer is the player program's own.
+    support::ScratchFolder bin, plugins;
     support::ScopedPathFirst path(bin.root());
-    support::ScopedEnvironment dataHome("XDG_DATA_HOME", data.root());
-    support::ScopedEnvironment dataDirs("XDG_DATA_DIRS", data.path(QStringLiteral("none")));
-    QFile script(bin.path(QStringLiteral("xdg-mime")));
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\necho player.desktop\n");
-    script.close();
-    script.setPermissions(QFile::ExeOwner | QFile::ReadOwner | QFile::WriteOwner);
-    QDir().mkpath(data.path(QStringLiteral("applications")));
+    ASSERT_TRUE(support::WriteStubProgram(bin.root(), QStringLiteral("xdg-mime")));
     CommandBar &b = bar();
-
-    // Named, but not installed; installed without a command; then a real one.
-    const QByteArray entries[] = {{},
-                                  "[Desktop Entry]\nType=Application\nName=Player\nExec=\n",
-                                  "[Desktop Entry]\nType=Application\nName=Player\nExec=player %U\n"};
-    for (const QByteArray &entry : entries) {
-        if (!entry.isEmpty())
-            data.write(QStringLiteral("applications/player.desktop"), entry);
+    const auto cdDrive = support::FakeDriveSource::drive(QStringLiteral("/dev/sr0"), drivetype::CdRom);
+    const auto fixedDrive = support::FakeDriveSource::drive(QStringLiteral("/"), drivetype::Fixed);
+    const struct {
+        const char *what;
+        std::vector<DriveRecord> drives;
+        bool navigation;
+        bool plays;
+    } rows[] = {
+        {"a DVD drive and the navigation", {fixedDrive, cdDrive}, true, true},
+        {"no DVD drive", {fixedDrive}, true, false},
+        {"no DVD navigation", {fixedDrive, cdDrive}, false, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        std::optional<support::ScopedEnvironment> modules;
+        if (!row.navigation)
+            modules.emplace("VLC_PLUGIN_PATH", plugins.root());
+        useDrives(row.drives);
+        RecheckDvdPlayer();
         shown.clear();
         forgetStarts();
         b.dvdButton_Click();
-        if (&entry != &entries[2]) {
+        if (!row.plays) {
             ASSERT_EQ(shown.shown.size(), 1);
             EXPECT_EQ(shown.shown.first().prompt, QStringLiteral("DVD player is not available"));
             EXPECT_EQ(shown.shown.first().buttons, 48);
@@ -195,7 +202,17 @@ TEST_F(CommandBarTest, TheDvdButtonNeedsADefaultPlayerWithACommand)
             EXPECT_TRUE(shown.shown.isEmpty());
             EXPECT_EQ(started(QStringLiteral("tessivo")), Args({QStringLiteral("//dvd")}));
         }
+        // Asked once per run: a drive that goes later changes nothing.
+        useDrives({fixedDrive});
+        forgetStarts();
+        shown.clear();
+        b.dvdButton_Click();
+        EXPECT_EQ(shown.shown.isEmpty(), row.plays);
+        EXPECT_EQ(started(QStringLiteral("tessivo"), row.plays ? 5000 : 200),
+                  row.plays ? std::optional(Args({QStringLiteral("//dvd")})) : std::nullopt);
     }
+    EXPECT_EQ(support::StubArguments(bin.root(), QStringLiteral("xdg-mime"), 200), std::nullopt);
+    RecheckDvdPlayer();
 }
 
 TEST_F(CommandBarTest, TheDoorsAndTheCdButtonFollowTheDrives)
@@ -260,8 +277,8 @@ TEST_F(CommandBarTest, TheSliderAndMuteFollowChangesMadeElsewhere)
     EXPECT_EQ(b.Slider1->value(), 37);
     EXPECT_EQ(b.Volume->caption(), QStringLiteral("37% "));
     EXPECT_TRUE(b.ShowsMuted());
-    EXPECT_EQ(GetMixerVolume(mixer::CdAudio), 37);
-    EXPECT_EQ(GetMixerVolume(mixer::WaveOut), 37);
+    EXPECT_EQ(GetMixerVolume(mixer::CdAudio), 100) << "the parts add no attenuation of their own";
+    EXPECT_EQ(GetMixerVolume(mixer::WaveOut), 100);
 
     // The mute button and the slider reach the server.
     b.muteButton_Click();
@@ -297,14 +314,15 @@ TEST_F(CommandBarTest, AStoppedSoundServerNeverHoldsTheWindow)
     ::kill(pid_t(pid), SIGCONT);
 }
 
-TEST_F(CommandBarTest, ChangeVolumeWritesTheSpeakersThenCdThenWave)
+TEST_F(CommandBarTest, ChangeVolumeWritesTheSpeakersAndKeepsCdAndWaveAtFull)
 {
     RecordingMixer recording;
     SetMixerBackend(&recording);
     CommandBar &b = bar();
     recording.writes.clear();
     b.ChangeVolume(40);
-    EXPECT_EQ(recording.writes, (QStringList{"0=40", "4=40", "5=40"}));
+    // The server applies the CD and wave volumes on top of the speakers': at full they add nothing.
+    EXPECT_EQ(recording.writes, (QStringList{"0=40", "4=100", "5=100"}));
     EXPECT_TRUE(b.Timer1->isActive());
     EXPECT_EQ(b.Volume->caption(), QStringLiteral("40% "));
 }

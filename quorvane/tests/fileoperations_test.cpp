@@ -10,6 +10,7 @@
 #include "quorvane/DeleteVerify.h"
 #include "quorvane/FileOperations.h"
 #include "quorvane/Main.h"
+#include "quorvane/core/FileSteps.h"
 #include "quorvane/core/MediaModule.h"
 #include "tests/support/FaultyFileLayer.h"
 #include "tests/support/Files.h"
@@ -482,6 +483,27 @@ TEST_F(FileOperationsTest, AWipeThatFailsKeepsTheFileAndTakesItsNoticeAway)
     EXPECT_EQ(VisibleDeleteMessage(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(layer.count(FileCall::Rename), 0);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown.first().prompt,
+              QStringLiteral("The file was not wiped.\n") + filesteps::SystemReason(EIO));
+    EXPECT_EQ(messages.shown.first().buttons, 48);
+}
+
+TEST_F(FileOperationsTest, AFileWithAnotherHardLinkIsNotWipedAndTheMessageSaysWhy)
+{
+    ASSERT_TRUE(SaveSetting(keys::DeleteOption, QStringLiteral("2")));
+    const QString other = from(QStringLiteral("another name.jpg"));
+    ASSERT_EQ(::link(QFile::encodeName(source).constData(), QFile::encodeName(other).constData()), 0);
+    EXPECT_FALSE(DeleteMediaFile(source));
+    EXPECT_EQ(ContentsOf(source), QByteArray("the picture's bytes"));
+    EXPECT_EQ(ContentsOf(other), QByteArray("the picture's bytes"));
+    EXPECT_EQ(VisibleDeleteMessage(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown.first().prompt,
+              QStringLiteral("The file was not wiped.\n"
+                             "The file has other names (hard links): wiping it would wipe them too."));
+    EXPECT_EQ(messages.shown.first().buttons, 48);
 }
 
 // ---- A read-only mount.

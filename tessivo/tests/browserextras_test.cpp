@@ -10,6 +10,7 @@
 #include "tessivo/BrowserProfile.h"
 #include "tessivo/CleanUp.h"
 #include "tessivo/core/ConnectionReport.h"
+#include "tessivo/core/TypedAddresses.h"
 #include "tests/support/BrowserWindowFixture.h"
 
 #include <QComboBox>
@@ -202,6 +203,7 @@ TEST_F(Extras, TheCleanUpClearsCookiesCacheHistoryAndTypedAddresses)
     for (QWidget *window : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<CleaningMessage *>(window) && window->isVisible());
     EXPECT_EQ(typedAddresses(), 0);
+    EXPECT_FALSE(QFile::exists(TypedAddressesFile(BrowserProfileFolder())));
     const int selected = browser().tabs().SelectedTab();
     EXPECT_EQ(browser().Combo1->Text(), browser().tabs().Entry(selected).TabURL);
     EXPECT_EQ(browser().Combo2->currentIndex(), -1);
@@ -219,6 +221,10 @@ TEST_F(Extras, TheCleanUpClearsCookiesCacheHistoryAndTypedAddresses)
     ASSERT_TRUE(open("/p3.html"));
     EXPECT_EQ(server.requestCount(QStringLiteral("/picture.png")), 2);
     EXPECT_EQ(server.cookiesSent(QStringLiteral("/p3.html")).value(0), QByteArray());
+
+    // The next window's address box starts empty too.
+    closeBrowser();
+    EXPECT_EQ(typedAddresses(), 0);
 }
 
 TEST(SiteData, TheMarkedFoldersGoAtTheNextStartAndNothingOutsideIsTouched)

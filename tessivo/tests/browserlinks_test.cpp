@@ -3,9 +3,12 @@
 #include "common/WebBrowserTable.h"
 #include "controls/AutoComplete.h"
 #include "tessivo/BrowserAddLink.h"
+#include "tessivo/BrowserProfile.h"
+#include "tessivo/core/TypedAddresses.h"
 #include "tests/support/BrowserWindowFixture.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -173,6 +176,31 @@ TEST_F(SavedLinks, EnterOpensAWebAddressAndAddsItToTheListOnce)
     EXPECT_EQ(server.requests().size(), requests);
     EXPECT_EQ(browser().tabs().Entry(1).TabURL, address("/a.html"));
     EXPECT_EQ(box->MasterListCount(), entries + 1);
+}
+
+TEST_F(SavedLinks, TypedAddressesComeBackInTheNextWindowAndTypingOneAgainMakesItTheLatest)
+{
+    const QString a = address("/a.html"), b = address("/b.html");
+    for (const QString &typed : {a, b, a}) {
+        browser().Combo1->setText(typed);
+        browser().Combo1_Enter();
+        ASSERT_TRUE(WaitFor([&] { return finished(1, typed); }, LoadMs));
+    }
+    // What is no web page's is not kept.
+    browser().Combo1->setText(QStringLiteral("javascript:alert(1)"));
+    browser().Combo1_Enter();
+    const QString file = TypedAddressesFile(BrowserProfileFolder());
+    EXPECT_EQ(ReadTypedAddresses(file), (QStringList{a, b}));
+    EXPECT_EQ(QFileInfo(file).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup), 0);
+
+    // The next window (the next run's) holds them, the latest last.
+    closeBrowser();
+    AutoComplete *box = browser().Combo1;
+    QStringList listed;
+    for (int i = 0; i < box->MasterListCount(); ++i)
+        if (!box->MasterListValue(i).isEmpty())
+            listed << box->MasterListValue(i);
+    EXPECT_EQ(listed, (QStringList{b, a}));
 }
 
 } // namespace

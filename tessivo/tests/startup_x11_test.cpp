@@ -36,7 +36,11 @@ TEST(StartupX11, APlainStartMapsNoWindow)
     ASSERT_TRUE(support::WaitFor([&] { return program.errorOutput().contains("tessivo.startup: ready"); }, 20000))
         << program.errorOutput().toStdString();
     support::Settle(300);
-    EXPECT_EQ(support::VisibleWindows(QStringLiteral(".")), QStringList());
+    // This server has no tray: the one window is the one standing in for the
+    // tray icon; the main window and the splash never show.
+    const QStringList shown = support::VisibleWindows(QStringLiteral("."));
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown, support::VisibleWindows(QStringLiteral("^Tessivo$")));
     program.signal(SIGTERM);
     ASSERT_TRUE(program.waitForExit());
     EXPECT_EQ(program.exitCode(), 0);

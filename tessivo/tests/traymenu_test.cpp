@@ -3,6 +3,7 @@
 // the options and their entry files, the CD doors and Exit.
 #include "common/CDAudio.h"
 #include "common/DataFile.h"
+#include "common/DvdAvailability.h"
 #include "common/Mixer.h"
 #include "common/MsgBoxEnhanced.h"
 #include "common/ProgramVariables.h"
@@ -136,8 +137,8 @@ protected:
         GlobalMsgBox().setDefaultTitle(QStringLiteral("Tessivo"));
         ProgramClosing = false;
         setCdDrives({});
-        // No DVD player unless a test gives one: xdg-mime answers nothing.
-        writeTool(QStringLiteral("xdg-mime"), "exit 1\n");
+        // The DVD player is asked about afresh in each test.
+        RecheckDvdPlayer();
         for (const SettingKey *key : {&keys::ShowSplashScreen, &keys::ShowPopupHelp, &keys::ShowSongChangePopup,
                                       &keys::ShowCaptions, &keys::AlarmStatus})
             DeleteSetting(*key);
@@ -222,14 +223,9 @@ TEST(TrayMenuModel, TheItemsStandInTheirOrderWithTheOptionsInTheirSubMenu)
 
 TEST_F(TrayMenuTest, EachItemsStateFollowsWhatIsThere)
 {
-    // A DVD player that the desktop names as its default and that is installed.
-    const QString player = desktop.userApplications() + QStringLiteral("/player.desktop");
-    QDir().mkpath(desktop.userApplications());
-    QFile entry(player);
-    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
-    entry.write("[Desktop Entry]\nType=Application\nName=Player\nExec=player %U\n");
-    entry.close();
-
+    // The DVD player is the program's own: libVLC's DVD navigation (None:
+    // not installed) and a DVD drive (any of the CD images' drives).
+    QTemporaryDir noModules;
     enum class Dvd { None, Player, PlayerButOpen };
     const struct Row {
         const char *what;
@@ -301,7 +297,10 @@ TEST_F(TrayMenuTest, EachItemsStateFollowsWhatIsThere)
             other = std::make_unique<presence::PresenceServer>(row.claimed);
             ASSERT_TRUE(other->claim());
         }
-        writeTool(QStringLiteral("xdg-mime"), row.dvd == Dvd::None ? "exit 1\n" : "echo player.desktop\n");
+        std::optional<support::ScopedEnvironment> modules;
+        if (row.dvd == Dvd::None)
+            modules.emplace("VLC_PLUGIN_PATH", noModules.path());
+        RecheckDvdPlayer();
         menu.mnuDVD->setEnabled(row.dvd != Dvd::PlayerButOpen);
         QFile::remove(FindStartupShortcut(QStringLiteral("Tessivo")));
         QFile::remove(QuickLaunchShortcutPath(QStringLiteral("Tessivo")));
@@ -324,25 +323,29 @@ TEST_F(TrayMenuTest, EachItemsStateFollowsWhatIsThere)
     }
 }
 
-TEST_F(TrayMenuTest, TheMenuShowingSetsTheStatesAndADvdToolThatHangsGreysTheItemInTime)
+TEST_F(TrayMenuTest, TheMenuShowingSetsTheStatesAndAsksForTheDvdPlayerOncePerRun)
 {
+    // No program of the desktop is named for DVDs; the program plays them
+    // itself from the drive there.
+    ASSERT_TRUE(support::WriteStubProgram(tools.path(), QStringLiteral("xdg-mime")));
+    setCdDrives({music}, false);
     Menu menu;
-    writeTool(QStringLiteral("xdg-mime"), "sleep 30\n");
     menu.mnuCD->setEnabled(true);
-    QElapsedTimer clock;
-    clock.start();
     emit menu.MenuTray->aboutToShow();
-    EXPECT_LT(clock.elapsed(), 15000);
-    EXPECT_FALSE(menu.mnuDVD->isEnabled());
-    EXPECT_FALSE(menu.mnuCD->isEnabled()) << "no CD drive";
+    EXPECT_TRUE(menu.mnuDVD->isEnabled());
+    EXPECT_FALSE(menu.mnuCD->isEnabled()) << "no audio CD";
 
-    // Without the tool at all.
-    {
-        support::ScopedEnvironment path("PATH", tools.filePath(QStringLiteral("nothing")));
-        menu.mnuDVD->setEnabled(true);
-        menu.UpdateTrayMenu();
-        EXPECT_FALSE(menu.mnuDVD->isEnabled());
-    }
+    // The drive goes: the answer of this run stands, and nothing outside is asked.
+    setCdDrives({});
+    for (int i = 0; i < 3; ++i)
+        emit menu.MenuTray->aboutToShow();
+    EXPECT_TRUE(menu.mnuDVD->isEnabled());
+    EXPECT_EQ(support::StubArguments(tools.path(), QStringLiteral("xdg-mime"), 200), std::nullopt);
+
+    // The next run, without a drive, greys it.
+    RecheckDvdPlayer();
+    menu.UpdateTrayMenu();
+    EXPECT_FALSE(menu.mnuDVD->isEnabled());
 }
 
 TEST_F(TrayMenuTest, AClickOrDoubleClickOpensTheAlbumProgramOnceAndNotWhileItRuns)
@@ -543,8 +546,8 @@ TEST_F(TrayMenuTest, ExitClosesThePlayersThenEveryWindowThenTheRestInOrder)
     ClosingMenu menu;
     menu.Load();
     ASSERT_TRUE(DataConnection.isOpen());
-    AddTrayIcon(&menu, QStringLiteral("Tessivo"), menu.MenuTray);
-    ASSERT_NE(TrayIconOf(&menu), nullptr);
+    AddTrayIcon(&menu, QStringLiteral("Tessivo"), {menu.MenuTray, menu.mnuExit, {}, {}});
+    ASSERT_TRUE(TrayShown(&menu));
     for (support::FakeWindow *window : {&windows.playDVD, &windows.playList2, &windows.sleepTimer})
         ASSERT_NE(window->form(), nullptr);
     for (PlayerFace *face :
@@ -556,7 +559,7 @@ TEST_F(TrayMenuTest, ExitClosesThePlayersThenEveryWindowThenTheRestInOrder)
     // What is still there as the last window goes.
     bool dataFileOpenAtTheEnd = false;
     windows.singleAudio.window()->Unloaded.connect(
-        [&] { dataFileOpenAtTheEnd = DataConnection.isOpen() && ProgramClosing && !TrayIconOf(&menu); });
+        [&] { dataFileOpenAtTheEnd = DataConnection.isOpen() && ProgramClosing && !TrayShown(&menu); });
 
     // "off" is not "Off": the alarm counts as set.
     SaveSetting(keys::AlarmStatus, QStringLiteral("off"));
@@ -576,7 +579,7 @@ TEST_F(TrayMenuTest, ExitClosesThePlayersThenEveryWindowThenTheRestInOrder)
     EXPECT_FALSE(DataConnection.isOpen());
     for (GlobalHotkeyControl *key : menu.Hotkeys())
         EXPECT_EQ(key->hKey(), 0) << key->objectName().toStdString();
-    EXPECT_EQ(TrayIconOf(&menu), nullptr);
+    EXPECT_FALSE(TrayShown(&menu));
     EXPECT_EQ(ExistingAboutBox(), nullptr);
 }
 
@@ -585,7 +588,7 @@ TEST_F(TrayMenuTest, APlaylistEditorKeptOpenKeepsTheProgramAndItsIcon)
     support::TempProgramFolder program;
     ClosingMenu menu;
     menu.Load();
-    AddTrayIcon(&menu, QStringLiteral("Tessivo"), menu.MenuTray);
+    AddTrayIcon(&menu, QStringLiteral("Tessivo"), {menu.MenuTray, menu.mnuExit, {}, {}});
     windows.playList2.refusesUnload = true;
     ASSERT_NE(windows.playList2.form(), nullptr);
     windows.playList2.window()->Show();
@@ -596,7 +599,7 @@ TEST_F(TrayMenuTest, APlaylistEditorKeptOpenKeepsTheProgramAndItsIcon)
     EXPECT_TRUE(menu.isLoaded());
     EXPECT_FALSE(menu.endedWith);
     EXPECT_FALSE(ProgramClosing);
-    EXPECT_NE(TrayIconOf(&menu), nullptr);
+    EXPECT_TRUE(TrayShown(&menu));
     EXPECT_TRUE(DataConnection.isOpen());
     EXPECT_TRUE(windows.playList2.loadedForm());
     EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr, windows.playList2.window())
