@@ -331,6 +331,9 @@ void frmPaint::ApplyToolPointer()
 
 void frmPaint::PaintArea_MouseUp(int button, double x, double y)
 {
+    // Its press went elsewhere: nothing to finish, not even a zoom step.
+    if (!m_doc.PressSeen)
+        return;
     if (Drawing().CurrentTool == MagnifierTool) {
         // The zoom list shows the next step; the window moves it itself.
         QComboBox *list = Panel().comboZoom();

@@ -33,6 +33,7 @@ const char *const Intro[] = {
     "During the next few minutes, please allow me to take you on a tour of the Brenthollow Quorvane program.",
     "If you wish to exit the tour before the end of my presentation,",
     "press the right button on your mouse while the pointer is on top of me, then click on 'Hide'.",
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one sentence, wrapped over two lines.
     "To restart the tour, click on the button with the green question mark in the bottom, right corner of your "
     "screen,",
     "or just press the F1 key.",
