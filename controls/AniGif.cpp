@@ -2,11 +2,12 @@
 
 #include "common/Paths.h"
 #include "platform/core/Logging.h"
+#include "platform/imaging/RegularFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+
+#include <limits>
 
 AniGif::AniGif(QWidget *parent)
     : ui::UserControl(parent), m_visible(std::make_unique<ui::ImageControl>(this)), m_backColour(RGB(255, 255, 255))
@@ -125,16 +126,10 @@ void AniGif::LoadFile(const QString &FileName, bool DoNotStart)
     if (m_currentFile.isEmpty())
         return;
 
-    // Only a regular file is read, so that a pipe or device cannot stall the window.
-    QFile file(m_currentFile);
-    if (!QFileInfo(m_currentFile).isFile())
+    // Only a regular file is read, so that a pipe or device cannot stall the
+    // window; by the name's bytes, whatever they are.
+    if (!imaging::ReadRegularFile(m_currentFile, std::numeric_limits<qint64>::max(), &m_bytes))
         qCWarning(lcControls, "The picture %s is not a file that can be read", qPrintable(m_currentFile));
-    else if (file.open(QIODevice::ReadOnly))
-        m_bytes = file.readAll();
-    else
-        qCWarning(lcControls, "The picture %s cannot be read: %s", qPrintable(m_currentFile),
-                  qPrintable(file.errorString()));
-    file.close();
     const auto bytes = std::span(reinterpret_cast<const std::uint8_t *>(m_bytes.constData()),
                                  static_cast<std::size_t>(m_bytes.size()));
     m_split = SplitFrames(bytes);
