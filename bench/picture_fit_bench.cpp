@@ -34,7 +34,6 @@
 #include <QImageWriter>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <qpa/qwindowsysteminterface.h>
 
 #include <cstdio>
 
@@ -55,16 +54,28 @@ public:
 int measureWindow(int argc, char **argv, const QString &path)
 {
     const bool onDisplay = !qEnvironmentVariableIsEmpty("DISPLAY");
-    if (!onDisplay)
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    if (!onDisplay) {
+        // Off a display: the offscreen platform's screen as its configuration file describes it.
+        const QString screens = config.filePath(QStringLiteral("screens.json"));
+        QFile description(screens);
+        if (!description.open(QIODevice::WriteOnly)
+            || description.write(
+                   QStringLiteral("{\"screens\": [{\"name\": \"bench\", \"x\": %1, \"y\": %2, \"width\": %3, "
+                                  "\"height\": %4, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                       .arg(Work.x())
+                       .arg(Work.y())
+                       .arg(Work.width())
+                       .arg(Work.height())
+                       .toUtf8())
+                   < 0)
+            return 1;
+        description.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens));
+    }
     QApplication app(argc, argv);
     QScreen *screen = QGuiApplication::primaryScreen();
-    if (!onDisplay) {
-        QWindowSystemInterface::handleScreenGeometryChange(screen, Work, Work);
-        QWindowSystemInterface::flushWindowSystemEvents();
-    }
     const support::TempProgramFolder folder;
     if (!folder.isValid() || !OpenDataFile())
         return 1;

@@ -8,6 +8,8 @@
 // status routines answer their reply field cut as each caller reads it.
 // What may fail answers a failure instead: GetCDTrackCount nullopt, the
 // jump routines false.
+#include "common/CdTrackAddress.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -100,22 +102,9 @@ bool LoadCDDiscInfo();
 // cannot be reached or does not answer within 10 seconds.
 void DownloadCDDBTitles();
 
-// Audio CD tracks have no files here: a track is addressed by its drive's
-// device name and its number, "cdda://sr0/Track07.cda" (tracks 01 to 99);
-// "cdda://sr0" is the drive itself.
-struct CdTrackLocation {
-    std::shared_ptr<Drive> drive;
-    int track = 0; // 0: the drive, no track
-};
-
-// The drive's device: its device node (/dev/sr0), or for an image its path.
-QString CdDevicePath(const Drive &drive);
-// The drive's disc has audio track `track` (read from the disc, not from
+// The disc has audio track `track` (read from the disc, not from
 // the CD device of the program, which it leaves alone).
 bool DiscHasAudioTrack(const Drive &drive, int track);
-// The drive's device name: "sr0" for /dev/sr0, the file name of an image.
-QString CdDeviceName(const Drive &drive);
-QString CdTrackAddress(const Drive &drive, int track);
 // The CD drive of FileSystem's list that the address names, and its track;
 // nullopt for anything else.
 std::optional<CdTrackLocation> ParseCdTrackAddress(const QString &text);

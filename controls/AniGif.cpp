@@ -10,7 +10,7 @@
 #include <limits>
 
 AniGif::AniGif(QWidget *parent)
-    : ui::UserControl(parent), m_visible(new ui::ImageControl(this)), m_backColour(RGB(255, 255, 255))
+    : ui::UserControl(parent), m_visible(std::make_unique<ui::ImageControl>(this)), m_backColour(RGB(255, 255, 255))
 {
     m_visible->setStretch(true);
     m_visible->MouseUp.connect([this](int &button, int &shift, double &x, double &y) { MouseUp(button, shift, x, y); });

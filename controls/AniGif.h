@@ -16,6 +16,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QTimer>
+#include <memory>
 #include <vector>
 
 class AniGif : public ui::UserControl {
@@ -89,7 +90,7 @@ private:
     void showComposed();
     QColor backQColor() const;
 
-    ui::ImageControl *m_visible;
+    std::unique_ptr<ui::ImageControl> m_visible; // owned: it leaves the surface as it goes
     QTimer m_timer;
     QByteArray m_bytes; // the file's bytes, which the frames point into
     GifSplit m_split;

@@ -436,8 +436,10 @@ ExplorerTreeView::ExplorerTreeView(QWidget *parent)
 
 ExplorerTreeView::~ExplorerTreeView()
 {
-    // The tree's last signals must not reach a half-destroyed control.
+    // The tree's last signals must not reach a half-destroyed control, nor
+    // the focus leaving the tree as it goes reach the tree half-destroyed.
     disconnect(m_tree, nullptr, this, nullptr);
+    disconnect(qApp, nullptr, this, nullptr);
     delete m_tree;
     unwatchAll();
 }

@@ -74,35 +74,35 @@ ThumbnailScroll::ThumbnailScroll(QWidget *parent) : ui::UserControl(parent)
 {
     setBackColor(MediumGrey);
 
-    Backdrop = new ui::ShapeControl(this);
+    Backdrop = std::make_unique<ui::ShapeControl>(this);
     Backdrop->setFilled(true);
     Backdrop->setFillColor(RGB(192, 192, 192));
     Backdrop->setBorderWidth(0);
 
-    Scroller = new ui::ShapeControl(this);
+    Scroller = std::make_unique<ui::ShapeControl>(this);
     Scroller->setFilled(true);
     Scroller->setFillColor(MediumGrey);
     Scroller->setBorderWidth(0);
 
     for (std::size_t i = 0; i < m_thumbLines.size(); ++i) {
-        m_thumbLines[i] = new ui::LineControl(this);
+        m_thumbLines[i] = std::make_unique<ui::LineControl>(this);
         m_thumbLines[i]->setBorderColor(thumbLines[i].colour);
     }
 
     auto makeFrame = [this](ArrowFrame &frame) {
         for (std::size_t i = 0; i < frame.size(); ++i) {
-            frame[i] = {new ui::LineControl(this), arrowLines[i].rest, arrowLines[i].pressed};
+            frame[i] = {std::make_unique<ui::LineControl>(this), arrowLines[i].rest, arrowLines[i].pressed};
             frame[i].line->setBorderColor(arrowLines[i].rest);
         }
     };
-    ArrowUp = new ui::ImageControl(this);
+    ArrowUp = std::make_unique<ui::ImageControl>(this);
     ArrowUp->setStretch(true);
     ArrowUp->setPicture(arrowPicture(true, QColor(160, 160, 160)));
     ArrowUp->move(30, 0, 240, 180);
     makeFrame(m_upFrame);
     placeArrowFrame(m_upFrame, 0);
 
-    ArrowDown = new ui::ImageControl(this);
+    ArrowDown = std::make_unique<ui::ImageControl>(this);
     ArrowDown->setStretch(true);
     ArrowDown->setPicture(arrowPicture(false, QColor(150, 150, 150)));
     makeFrame(m_downFrame);

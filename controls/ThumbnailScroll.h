@@ -10,6 +10,7 @@
 
 #include <QTimer>
 #include <array>
+#include <memory>
 
 class ThumbnailScroll : public ui::UserControl {
     Q_OBJECT
@@ -61,7 +62,7 @@ protected:
 
 private:
     struct FrameLine {
-        ui::LineControl *line;
+        std::unique_ptr<ui::LineControl> line;
         Colour rest;
         Colour pressed; // NoColour: hidden while pressed
     };
@@ -88,12 +89,13 @@ private:
     void TimerWheelTick();
     void WheelMoved(int direction);
 
-    ui::ShapeControl *Backdrop;
-    ui::ShapeControl *Scroller;
-    std::array<ui::LineControl *, 10> m_thumbLines{};
-    ui::ImageControl *ArrowUp;
+    // The control owns its windowless parts; they leave its surface as they go.
+    std::unique_ptr<ui::ShapeControl> Backdrop;
+    std::unique_ptr<ui::ShapeControl> Scroller;
+    std::array<std::unique_ptr<ui::LineControl>, 10> m_thumbLines{};
+    std::unique_ptr<ui::ImageControl> ArrowUp;
     ArrowFrame m_upFrame{};
-    ui::ImageControl *ArrowDown;
+    std::unique_ptr<ui::ImageControl> ArrowDown;
     ArrowFrame m_downFrame{};
     QTimer *TimerUp;
     QTimer *TimerDown;

@@ -10,6 +10,7 @@
 #include "tests/support/FakeDrives.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/Waiting.h"
+#include "tests/support/WorkArea.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -19,24 +20,27 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <qpa/qwindowsysteminterface.h>
 
 using support::FakeDriveSource;
 
 namespace {
 
-// What the window system reports when the user turns to another program:
-// no window of this one is active any more.
+// The user turns to another program: its window takes the focus; the window
+// system gives it back.
+support::OtherProgramWindow &otherProgram()
+{
+    static support::OtherProgramWindow window;
+    return window;
+}
+
 void deactivateProgram()
 {
-    QWindowSystemInterface::handleWindowActivated(nullptr);
-    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_TRUE(otherProgram().takeFocus());
 }
 
 void giveActivationTo(QWidget *window)
 {
-    QWindowSystemInterface::handleWindowActivated(window->windowHandle());
-    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_TRUE(otherProgram().giveFocusTo(window));
 }
 
 class RecordingServices : public ProgramServices {
@@ -182,7 +186,7 @@ TEST_F(Monitor, ActivationAndDeactivationOfTheProgramReachTheServices)
     ASSERT_TRUE(support::WaitFor([&] { return services.deactivations >= 1; })) << "deactivation";
 
     main.Show();
-    main.activateWindow();
+    giveActivationTo(&main);
     EXPECT_TRUE(support::WaitFor([&] { return services.activations >= 2; })) << "activation again";
     EXPECT_EQ(services.deactivations, 1);
 

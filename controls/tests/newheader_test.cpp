@@ -6,12 +6,12 @@
 #include "tests/support/Pixels.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/Waiting.h"
+#include "tests/support/WorkArea.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -47,10 +47,15 @@ void pressAt(QWidget *widget, QPoint pixel, Qt::MouseButton button = Qt::LeftBut
     QTest::mouseRelease(widget, button, Qt::NoModifier, pixel);
 }
 
+// Activates the window as the window system does, or with none another
+// program's window.
 void activate(QWidget *window)
 {
-    QWindowSystemInterface::handleWindowActivated(window ? window->windowHandle() : nullptr);
-    QWindowSystemInterface::flushWindowSystemEvents();
+    static support::OtherProgramWindow otherProgram;
+    if (!window)
+        ASSERT_TRUE(otherProgram.takeFocus());
+    else
+        ASSERT_TRUE(otherProgram.giveFocusTo(window));
     QCoreApplication::processEvents();
 }
 

@@ -1,12 +1,11 @@
 #include "controls/WorkAreaInfo.h"
+#include "tests/support/WorkArea.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
-#include <qpa/qplatformscreen.h>
-#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -34,15 +33,14 @@ TEST(WorkAreaInfo, AChangedWorkAreaRaisesOneSettingChange)
     const QRect full = screen->geometry();
     const QRect before = screen->availableGeometry();
     const QRect narrower(full.x(), full.y() + 30, full.width() - 100, full.height() - 30);
-    QWindowSystemInterface::handleScreenGeometryChange(screen, full, narrower);
-    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_TRUE(support::SetWorkArea(narrower));
     QCoreApplication::processEvents();
     EXPECT_EQ(changes, QList<int>{WorkAreaInfo::WorkAreaChange});
     EXPECT_EQ(info.WorkAreaTop(), narrower.y() * 15);
     EXPECT_EQ(info.WorkAreaWidth(), narrower.width() * 15);
 
-    QWindowSystemInterface::handleScreenGeometryChange(screen, full, before);
-    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_TRUE(support::SetWorkArea(before));
+    QCoreApplication::processEvents();
     EXPECT_EQ(changes.size(), 2);
     EXPECT_EQ(info.WorkAreaWidth(), before.width() * 15);
 }

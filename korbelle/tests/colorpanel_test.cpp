@@ -345,7 +345,7 @@ TEST_F(ColourPanelTest, TheChooserEditsTheSquareItOpenedOnAndPreviewsItsPicks)
 
 TEST_F(ColourPanelTest, TheChooserKeepsAboveTheWorkAreasBottomAndShiftEscClosesTheMainWindow)
 {
-    support::SetWorkArea(QRect(0, 0, 1280, 400));
+    EXPECT_TRUE(support::SetWorkArea(QRect(0, 0, 1280, 400)));
     load();
     frmColor &dialog = openChooser(0);
     // It would reach below: it ends 30 twips above the work area's bottom.

@@ -333,11 +333,11 @@ TEST_F(MainFormTest, ASmallerWorkAreaFitsTheWindowIntoIt)
     SaveSetting(keys::KorbelleWidth, QStringLiteral("11000"));
     SaveSetting(keys::KorbelleHeight, QStringLiteral("8000"));
     load();
-    support::SetWorkArea(QRect(0, 0, 700, 500));
+    EXPECT_TRUE(support::SetWorkArea(QRect(0, 0, 700, 500)));
     ASSERT_TRUE(support::WaitFor([&] { return form->Width() == 10500; }));
     EXPECT_EQ(form->Height(), 7500);
     // Back to the larger area: nothing grows.
-    support::SetWorkArea(workArea);
+    EXPECT_TRUE(support::SetWorkArea(workArea));
     QTest::qWait(50);
     EXPECT_EQ(form->Width(), 10500);
 }

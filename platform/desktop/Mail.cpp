@@ -14,16 +14,16 @@ namespace {
 
 // The mail programs started and not yet ended. When this program ends they
 // are forgotten, not destroyed: destroying one would kill the message the
-// user is writing.
+// user is writing. The list itself is never destroyed, so that they stay
+// listed (kept on purpose, not lost) to the program's very end.
 QSet<QProcess *> &Running()
 {
-    static QSet<QProcess *> running;
+    static QSet<QProcess *> &running = *new QSet<QProcess *>;
     static const bool forgetAtQuit = [] {
         if (QCoreApplication *app = QCoreApplication::instance())
             QObject::connect(app, &QCoreApplication::aboutToQuit, [] {
                 for (QProcess *process : std::as_const(Running()))
                     process->disconnect();
-                Running().clear();
             });
         return true;
     }();

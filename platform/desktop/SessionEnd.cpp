@@ -9,7 +9,6 @@
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
-#include <QtCore/private/qthread_p.h>
 
 #include <cerrno>
 #include <csignal>
@@ -50,8 +49,7 @@ bool makePipe()
 // main one (a message box, a modal window, a menu waiting for its choice).
 bool insideNestedLoop()
 {
-    const QThreadData *thread = QThreadData::get2(QThread::currentThread());
-    return (thread && thread->loopLevel > 1) || QGuiApplication::modalWindow() != nullptr;
+    return QThread::currentThread()->loopLevel() > 1 || QGuiApplication::modalWindow() != nullptr;
 }
 
 // Closes the windows that hold such a loop, as their close box would.

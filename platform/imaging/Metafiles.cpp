@@ -142,7 +142,9 @@ QByteArray emfToSvg(const QByteArray &bytes)
         return {};
     std::lock_guard<std::mutex> lock(emfMutex);
     generatorOptions options{};
-    options.nameSpace = const_cast<char *>("svg");
+    // No namespace prefix: plain SVG, which QtSvg reads as well (the library
+    // never frees the prefix text it makes for one).
+    options.nameSpace = nullptr;
     options.svgDelimiter = true;
     options.emfplus = false; // the plain records that every writer stores beside EMF+ ones
     QByteArray input = paddedRecords(bytes, end);

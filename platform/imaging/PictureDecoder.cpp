@@ -294,7 +294,10 @@ Picture decodeWithQt(QFile &file, const QByteArray &format, qint64 size, const Q
     // Counted first: after the read, the TIFF reader would look for a header
     // where the read left the file (and complain of it on stderr).
     const int frames = reader.imageCount();
-    const QSize natural = reader.size();
+    // An empty size is none: the GIF reader tells its first frame's, which
+    // may be empty while it reads a whole screen.
+    const QSize told = reader.size();
+    const QSize natural = told.isEmpty() ? QSize() : told;
     if (natural.isValid() && !allowed(natural, limit)) {
         picture.tooLarge = true;
         return picture;
@@ -319,6 +322,8 @@ Picture decodeWithQt(QFile &file, const QByteArray &format, qint64 size, const Q
     const QSize wanted = fittedSize(picture.naturalSize, fit);
     if (image.size() != wanted)
         image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (image.isNull())
+        return picture;
     hold.release();
     picture.image = image;
     picture.frameCount = qMax(1, frames);

@@ -32,6 +32,10 @@ QString escaped(const QString &text, bool isKey)
 {
     QString out;
     out.reserve(text.size());
+    // A key's leading "[" would read back as a section's header, and every
+    // value after it would be lost.
+    if (isKey && text.startsWith(u'['))
+        out += u'\\';
     for (QChar c : text) {
         switch (c.unicode()) {
         case '\\': out += QLatin1String("\\\\"); break;

@@ -20,12 +20,12 @@
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/Waiting.h"
+#include "tests/support/WorkArea.h"
 
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <qpa/qwindowsysteminterface.h>
 
 using namespace quorvane;
 
@@ -393,19 +393,16 @@ TEST_F(AlbumSelectTest, AnotherWindowOrTheMailProgramTakingTheActivationClosesIt
     // Another program becoming active leaves it open, until a mail program was started.
     chooser = open();
     ASSERT_NE(chooser, nullptr);
-    QWindowSystemInterface::handleApplicationStateChanged(Qt::ApplicationInactive);
-    QWindowSystemInterface::flushWindowSystemEvents();
+    support::OtherProgramWindow otherProgram;
+    ASSERT_TRUE(otherProgram.giveFocusTo(chooser));
+    ASSERT_TRUE(otherProgram.takeFocus());
     EXPECT_TRUE(isOpen());
-    QWindowSystemInterface::handleApplicationStateChanged(Qt::ApplicationActive);
-    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_TRUE(otherProgram.giveFocusTo(chooser));
     chooser->emailButton->click();
     EXPECT_TRUE(support::StubArguments(bin.root(), QStringLiteral("xdg-email")));
     EXPECT_TRUE(isOpen());
-    QWindowSystemInterface::handleApplicationStateChanged(Qt::ApplicationInactive);
-    QWindowSystemInterface::flushWindowSystemEvents();
-    EXPECT_FALSE(isOpen());
-    QWindowSystemInterface::handleApplicationStateChanged(Qt::ApplicationActive);
-    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_TRUE(otherProgram.takeFocus());
+    EXPECT_TRUE(support::WaitFor([&] { return !isOpen(); }));
 }
 
 TEST_F(AlbumSelectTest, BalloonHelpFollowsTheOption)

@@ -142,7 +142,7 @@ protected:
     void TearDown() override
     {
         closeForm();
-        support::SetWorkArea(workArea);
+        EXPECT_TRUE(support::SetWorkArea(workArea));
         SetAlbumWindows(nullptr);
         SetProgramServices(nullptr);
         Logo::WaitMilliseconds = 1000;
@@ -285,8 +285,9 @@ TEST_F(MainFormTest, ClosingStoresThePlacementByTheWindowsState)
          },
          "No", "300", "450", "10500", "7500"},
         // The smaller work area moves the window to its origin and shrinks it.
-        {"narrow work area", [&](TestMainForm &) { support::SetWorkArea(QRect(0, 0, narrowWidth, narrowHeight)); },
-         "No", "0", "0", QString::number(narrowWidth * 15), QString::number(narrowHeight * 15)},
+        {"narrow work area",
+         [&](TestMainForm &) { EXPECT_TRUE(support::SetWorkArea(QRect(0, 0, narrowWidth, narrowHeight))); }, "No", "0",
+         "0", QString::number(narrowWidth * 15), QString::number(narrowHeight * 15)},
     };
     for (const Case &c : cases) {
         // Each case starts as a test does.

@@ -44,7 +44,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(OpenDataFile());
         LoadGenreList();
-        support::SetWorkArea(QRect(0, 0, 1280, 1000));
+        EXPECT_TRUE(support::SetWorkArea(QRect(0, 0, 1280, 1000)));
         CurrentCdId = 0;
         CurrentCdNumber.clear();
     }
@@ -54,7 +54,7 @@ protected:
             open->Unload();
         QCoreApplication::processEvents();
         CloseDataFile();
-        support::SetWorkArea(QGuiApplication::primaryScreen()->geometry());
+        EXPECT_TRUE(support::SetWorkArea(QGuiApplication::primaryScreen()->geometry()));
     }
 
     // A disc in the data file with `tracks` default rows, ticks as given.
@@ -131,7 +131,7 @@ TEST_F(CDTitleTest, TheGridShowsUpTo20TracksAndTheWindowFitsItsButtons)
 
 TEST_F(CDTitleTest, OnAShortWorkAreaTheGridShrinksAndTheWindowIsAsTallAsTheWorkArea)
 {
-    support::SetWorkArea(QRect(0, 0, 1280, 400)); // 6000 twips
+    EXPECT_TRUE(support::SetWorkArea(QRect(0, 0, 1280, 400))); // 6000 twips
     CDTitle *editor = open(disc(QStringLiteral("short"), 25));
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->Height(), 6000);

@@ -307,7 +307,7 @@ TEST_F(PlayCDTest, TheSizeButtonAndAltArrowsToggleTheLayouts)
 
 TEST_F(PlayCDTest, HomeStoresTheDefaultPlaceAndClosingMinimisedStoresNothing)
 {
-    support::SetWorkArea(QRect(60, 30, 1200, 900));
+    EXPECT_TRUE(support::SetWorkArea(QRect(60, 30, 1200, 900)));
     const CdImage three = disc(QStringLiteral("home3"), 3);
     PlayCD *cd = load(three);
     ASSERT_TRUE(cd);

@@ -43,7 +43,7 @@ TEST_F(PlayCDX11, TheWindowShowsItsInnerAreaInBothLayouts)
     row.MediaDownloaded = true;
     ASSERT_TRUE(updateCdTitle(row));
 
-    support::SetWorkArea(QGuiApplication::primaryScreen()->availableGeometry());
+    EXPECT_TRUE(support::SetWorkArea(QGuiApplication::primaryScreen()->availableGeometry()));
     PlayCD *cd = load(twelve, 3);
     ASSERT_TRUE(cd);
     ASSERT_TRUE(support::WaitFor([&] { return cd->isVisible() && cd->windowHandle()->isExposed(); }));

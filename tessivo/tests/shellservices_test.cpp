@@ -31,6 +31,7 @@
 #include "tests/support/Snapshot.h"
 #include "tests/support/SoundServer.h"
 #include "tests/support/Waiting.h"
+#include "tests/support/WorkArea.h"
 
 #include <QAction>
 #include <QDir>
@@ -41,7 +42,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <qpa/qwindowsysteminterface.h>
 
 using namespace tessivo;
 
@@ -247,8 +247,7 @@ TEST_F(ShellServices, ASmallerWorkAreaShrinksTheBrowserButNotAMaximisedOne)
     const int wide = full.width() * 15 + 3000, tall = full.height() * 15 + 3000;
     browser->Move(600, 450, wide, tall);
     const QRect smaller(full.x(), full.y(), full.width() - 200, full.height() - 100);
-    QWindowSystemInterface::handleScreenGeometryChange(screen, full, smaller);
-    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_TRUE(support::SetWorkArea(smaller));
     QCoreApplication::processEvents();
     EXPECT_EQ(browser->Left(), 600);
     EXPECT_EQ(browser->Top(), 450);
@@ -259,19 +258,18 @@ TEST_F(ShellServices, ASmallerWorkAreaShrinksTheBrowserButNotAMaximisedOne)
     browser->Move(600, 450, wide, tall);
     browser->setWindowStateCode(ui::state::Maximized);
     const double maximisedWidth = browser->Width();
-    QWindowSystemInterface::handleScreenGeometryChange(screen, full, before);
-    QWindowSystemInterface::handleScreenGeometryChange(screen, full, smaller);
-    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_TRUE(support::SetWorkArea(before));
+    ASSERT_TRUE(support::SetWorkArea(smaller));
+    QCoreApplication::processEvents();
     EXPECT_EQ(browser->Width(), maximisedWidth);
     browser->setWindowStateCode(ui::state::Normal);
     browser->Move(600, 450, wide, tall);
     BrowserOpen = false;
-    QWindowSystemInterface::handleScreenGeometryChange(screen, full, before);
-    QWindowSystemInterface::handleScreenGeometryChange(screen, full, smaller);
-    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_TRUE(support::SetWorkArea(before));
+    ASSERT_TRUE(support::SetWorkArea(smaller));
+    QCoreApplication::processEvents();
     EXPECT_EQ(browser->Width(), wide) << "no browser open";
-    QWindowSystemInterface::handleScreenGeometryChange(screen, full, before);
-    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_TRUE(support::SetWorkArea(before));
 }
 
 TEST_F(ShellServices, EachContextMenuCommandReachesItsActionAndTarget)

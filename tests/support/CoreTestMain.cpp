@@ -16,5 +16,9 @@ int main(int argc, char **argv)
     twips::setTwipsPerPixel(15, 15);
     ::testing::InitGoogleTest(&argc, argv);
     support::ResetBeforeEveryTest();
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // What the tests left to be deleted later goes now, as it would in the
+    // program's own event loop (else it outlives the application).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return result;
 }

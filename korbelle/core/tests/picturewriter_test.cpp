@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtEndian>
@@ -240,6 +241,12 @@ TEST_F(PictureWriterTest, AFullDiscHalfWayLeavesTheOldFile)
     const QByteArray old = bytes(QStringLiteral("old.png"));
     const QStringList before = folder();
     QProcess worker;
+    // Qt's PNG writer loses a row buffer when the library gives up on a
+    // write; a sanitized build's leak check would end the worker on it.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    worker.setProcessEnvironment(environment);
     worker.setChildProcessModifier([] {
         const rlimit limit{64 * 1024, 64 * 1024};
         ::setrlimit(RLIMIT_FSIZE, &limit);

@@ -130,6 +130,22 @@ TEST_F(PictureDecoderTest, AnimatedGifGivesItsFirstFrameAndItsFrameCount)
     EXPECT_EQ(picture.image.pixelColor(4, 3), QColor(Qt::red));
 }
 
+// A reader that tells an empty size tells none: the GIF reader tells 16 x 0
+// for this file (its frame lies outside a 16 x 8204 screen) and then reads
+// the screen. The picture is what was read, never a success without a picture.
+TEST_F(PictureDecoderTest, AReaderTellingAnEmptySizeGivesWhatItReadsOrNothing)
+{
+    const QByteArray gif = QByteArray::fromHex(
+        "47494638396110000c20f40000ff0000e80017d1002ede4621b90046a2005d8b0074bc4743e1921ef4c40be4c41bffff"
+        "00d9c426c9c436a6925974008b5d00a24600b92747865847a72e1200d11700e80000ff00000000000000000964205068"
+        "aaae81e0be43b224c3eb12388e2c3c8f0000000000000000000000000000000000c6d1c1dec1f4c7ffc1c43b79");
+    for (const QSize fit : {QSize(), QSize(40, 30)}) {
+        const Picture picture = Decode(write(QStringLiteral("flat.gif"), gif), fit);
+        EXPECT_EQ(picture.ok, !picture.image.isNull());
+        EXPECT_EQ(picture.ok, !picture.naturalSize.isEmpty());
+    }
+}
+
 TEST_F(PictureDecoderTest, ContentDecidesOverTheName)
 {
     const QImage picture = support::QuadrantPicture(SampleSize);

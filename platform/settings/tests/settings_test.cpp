@@ -42,6 +42,7 @@ TEST(Settings, KeepsAwkwardValuesAndKeysExactly)
         {QStringLiteral("Equals"), QStringLiteral("a=b==c")},
         {QStringLiteral("Back\\slash"), QStringLiteral("C:\\folder\\")},
         {QStringLiteral("Key=WithEquals"), QStringLiteral("x")},
+        {QStringLiteral("[Bracketed] key"), QStringLiteral("the keys after it stay")},
         {QStringLiteral("Section"), QStringLiteral("[Other]")},
         {QStringLiteral("Unicode"), QStringLiteral("Fotos \u00e9t\u00e9 \u65e5\u672c")},
         {QStringLiteral("Spaces"), QStringLiteral("  padded  ")},
