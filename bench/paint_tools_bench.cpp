@@ -10,6 +10,10 @@
 //   build/bench/paint_tools_bench [folder] [runs]
 //         writes the pictures to the folder (a temporary one by default)
 //         and takes the median of `runs` runs of each (default 3)
+//   build/bench/paint_tools_bench --blur-large [folder] [rounds]
+//         the blur brush in dabs of 10 over an 8000 x 6000 maze beside the
+//         same 2 x 2 average as ImageMagick's convolution on one thread,
+//         the two taking turns round by round (default 5 rounds)
 //
 // Ours is this program run again: paint_tools_bench --ours read|fill|blur FILE [size].
 #include "bench/ChildProcess.h"
@@ -21,8 +25,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -53,6 +59,7 @@ QImage Maze(QSize size)
 // Our side in a process of its own: read the BMP, then the work.
 int RunOurs(const QString &what, const QString &file, int size)
 {
+    QImageReader::setAllocationLimit(0); // the large picture is over Qt's default limit
     QImage image(file);
     if (image.isNull())
         return 1;
@@ -86,12 +93,67 @@ double MedianRun(const QStringList &command, int runs, long *peak)
     return support::Median(times);
 }
 
+// The blur brush in dabs of 10 over 8000 x 6000 against ImageMagick's
+// convolution by the same 2 x 2 box of quarters on one thread, each run and
+// each read taking turns in every round: ours, its read, ImageMagick's,
+// its read. The ratio is of the medians, each less its read.
+int BlurLarge(const QString &folder, int rounds)
+{
+    const QString maze = folder + QStringLiteral("/maze-8000x6000.bmp");
+    if (!QFileInfo::exists(maze) && !Maze(QSize(8000, 6000)).save(maze)) {
+        std::fprintf(stderr, "paint_tools_bench: %s cannot be written\n", qPrintable(maze));
+        return 1;
+    }
+    const QString self = QCoreApplication::applicationFilePath();
+    const QStringList commands[4] = {
+        {self, QStringLiteral("--ours"), QStringLiteral("blur"), maze, QStringLiteral("10")},
+        {self, QStringLiteral("--ours"), QStringLiteral("read"), maze, QStringLiteral("0")},
+        {QStringLiteral("convert"), QStringLiteral("-limit"), QStringLiteral("thread"), QStringLiteral("1"), maze,
+         QStringLiteral("-morphology"), QStringLiteral("Convolve"), QStringLiteral("2x2: 0.25,0.25 0.25,0.25"),
+         QStringLiteral("null:")},
+        {QStringLiteral("convert"), QStringLiteral("-limit"), QStringLiteral("thread"), QStringLiteral("1"), maze,
+         QStringLiteral("null:")},
+    };
+    const char *names[4] = {"ours, blur dabs of 10", "ours, read alone", "convert -morphology Convolve 2x2",
+                            "convert, read alone"};
+    std::vector<double> times[4];
+    long peaks[4] = {0, 0, 0, 0};
+    for (int round = 0; round < rounds; ++round) {
+        for (int c = 0; c < 4; ++c) {
+            const bench::ChildRun run = bench::RunChild(commands[c]);
+            if (!run.ok) {
+                std::fprintf(stderr, "paint_tools_bench: %s failed\n", qPrintable(commands[c].join(QLatin1Char(' '))));
+                return 1;
+            }
+            times[c].push_back(run.wallMs);
+            peaks[c] = std::max(peaks[c], run.peakKiB);
+        }
+        std::printf("round %d: ours %.0f (read %.0f) ms, convert %.0f (read %.0f) ms\n", round + 1, times[0].back(),
+                    times[1].back(), times[2].back(), times[3].back());
+        std::fflush(stdout);
+    }
+    double medians[4];
+    for (int c = 0; c < 4; ++c) {
+        medians[c] = support::Median(times[c]);
+        std::printf("%-34s %8.0f ms %8ld KiB\n", names[c], medians[c], peaks[c]);
+    }
+    std::printf("ratio (ours - read) / (convert - read): %.2f\n",
+                (medians[0] - medians[1]) / std::max(1.0, medians[2] - medians[3]));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (argc >= 4 && qstrcmp(argv[1], "--ours") == 0)
         return RunOurs(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), argc > 4 ? atoi(argv[4]) : 0);
+    if (argc >= 2 && qstrcmp(argv[1], "--blur-large") == 0) {
+        QCoreApplication app(argc, argv);
+        QTemporaryDir temp;
+        return BlurLarge(argc > 2 ? QString::fromLocal8Bit(argv[2]) : temp.path(),
+                         argc > 3 ? std::max(1, atoi(argv[3])) : 5);
+    }
 
     QCoreApplication app(argc, argv);
     QTemporaryDir temp;
