@@ -7,6 +7,7 @@
 #include "platform/settings/Settings.h"
 
 #include <QDir>
+#include <thread>
 
 Database DataConnection;
 QString DataFilePath;
@@ -56,17 +57,59 @@ bool ReportDataFileMissingOrCorrupted()
     return false;
 }
 
-bool OpenDataFile()
+namespace {
+
+QString DataFileIn(const QString &folder)
+{
+    return folder + (folder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + DataFileName;
+}
+
+} // namespace
+
+struct DataFileOpening::Private {
+    QString path, password;
+    Database connection;
+    Database::Status status = Database::Status::Failed;
+    std::thread thread;
+};
+
+DataFileOpening::DataFileOpening(const QString &folder) : d(std::make_unique<Private>())
+{
+    d->path = DataFileIn(folder);
+    d->password = GetSetting(keys::DataPassword);
+    d->thread = std::thread([p = d.get()] { p->status = p->connection.open(p->path, p->password.toUtf8()); });
+}
+
+DataFileOpening::~DataFileOpening()
+{
+    if (d->thread.joinable())
+        d->thread.join();
+    d->connection.close();
+}
+
+std::optional<Database::Status> DataFileOpening::takeInto(Database &target, const QString &path,
+                                                          const QString &password)
+{
+    if (d->thread.joinable())
+        d->thread.join();
+    if (path != d->path || password != d->password || d->status == Database::Status::Busy)
+        return std::nullopt;
+    target.takeOver(d->connection);
+    return d->status;
+}
+
+bool OpenDataFile(DataFileOpening *early)
 {
     if (SplashShown)
         Services().SetSplashStatus(QStringLiteral("PLEASE WAIT... Opening data file"));
 
     DataConnection.close();
-    const QString folder = QDir::currentPath();
-    DataFilePath = folder + (folder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + DataFileName;
+    DataFilePath = DataFileIn(QDir::currentPath());
 
     DataPassword = GetSetting(keys::DataPassword);
     Database::Status status = Database::Status::Busy;
+    if (early)
+        status = early->takeInto(DataConnection, DataFilePath, DataPassword).value_or(Database::Status::Busy);
     for (int attempt = 0; attempt < OpenAttempts && status == Database::Status::Busy; ++attempt)
         status = DataConnection.open(DataFilePath, DataPassword.toUtf8());
     if (status != Database::Status::Ok) {
