@@ -189,9 +189,7 @@ void StepVolume(int direction)
             return;
         ++v;
     }
-    SetMixerVolume(mixer::Speakers, v);
-    SetMixerVolume(mixer::CdAudio, v);
-    SetMixerVolume(mixer::WaveOut, v);
+    SetHeardVolume(v);
 }
 
 void PlaceControl(QWidget *control, double left, double top, double width, double height)

@@ -61,6 +61,27 @@ std::optional<bool> ReadMixerMute(int entry)
     return backend ? backend->readMute(entry) : std::nullopt;
 }
 
+namespace {
+constexpr int fullVolume = 100;
+constexpr int partVolumes[] = {mixer::CdAudio, mixer::WaveOut};
+} // namespace
+
+void SetHeardVolume(int value)
+{
+    SetMixerVolume(mixer::Speakers, value);
+    // Written even when it reads full: a stream that starts later is given it.
+    for (int part : partVolumes)
+        SetMixerVolume(part, fullVolume);
+}
+
+void KeepPartVolumesFull()
+{
+    for (int part : partVolumes) {
+        const std::optional<int> volume = ReadMixerVolume(part);
+        if (volume && *volume != fullVolume)
+            SetMixerVolume(part, fullVolume);
+    }
+}
 
 namespace {
 constexpr int connectTimeoutMs = 1500;

@@ -53,6 +53,20 @@ void SetMixerMute(int entry, bool on);
 std::optional<int> ReadMixerVolume(int entry);
 std::optional<bool> ReadMixerMute(int entry);
 
+// The volume the user hears, as the players' and the command bar's volume
+// sliders, the volume keys, the alarm and the tour set it: the speakers'.
+// The server applies this program's CD and wave-output volumes on top of
+// the speakers' (they are parts of it), so those are put at full here and
+// the level chosen is applied once, whatever the program plays through.
+// SetMixerVolume of the CD or wave entry still sets that part alone.
+void SetHeardVolume(int value);
+// What the players' and the command bar's timers do twice a second: the CD
+// and wave-output volumes follow the speakers' volume, that is, they are
+// kept at full so that they add no attenuation of their own (after another
+// program changed them, or when the server gave a new stream the volume it
+// remembered). Only a volume that differs is written.
+void KeepPartVolumesFull();
+
 // Opens mixer device `device` (0: the sound server's default output; there
 // is no other) and installs it behind the routines above. False when there
 // is no such device or no sound server answers; nothing is installed then.

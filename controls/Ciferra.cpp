@@ -355,7 +355,7 @@ void Ciferra::enterFocus()
     m_lastText = m_workText;
     m_txtNumber->setText(m_workText);
     m_txtNumber->setSelection(0, static_cast<int>(m_txtNumber->text().size()));
-    ui::DoEvents();
+    showAtOnce();
 }
 
 void Ciferra::leaveFocus()
@@ -376,8 +376,16 @@ void Ciferra::leaveFocus()
             m_workText = NumberTextOf(m_maxValue);
     }
     FormatNumeric();
-    ui::DoEvents();
+    showAtOnce();
     m_txtNumber->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+// The box shows its new text at once. Only drawing and timers run here, no
+// input: the focus moves inside the delivery of a mouse press, and the
+// release that follows it must not reach its widget before the press does.
+void Ciferra::showAtOnce()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void Ciferra::onResize()

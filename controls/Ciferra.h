@@ -85,6 +85,7 @@ private:
     bool characterAllowed(int keyAscii) const;
     void enterFocus();
     void leaveFocus();
+    void showAtOnce();
     void applyBackColor();
     void applyForeColor();
 

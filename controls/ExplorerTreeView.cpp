@@ -250,7 +250,12 @@ protected:
             m_owner->nodeClicked(current);
         else if (pressed && pressed == nodeAt(event->position().toPoint()))
             m_owner->nodeClicked(pressed);
-        if (owner && inside)
+        if (!owner)
+            return;
+        // The row a second click must land on to make a double click.
+        m_clicked = pressed && pressed == nodeAt(event->position().toPoint()) ? pressed : nullptr;
+        m_clickedGeneration = m_owner->m_generation;
+        if (inside)
             m_owner->onClick();
     }
 
@@ -263,10 +268,22 @@ protected:
 
     void mouseDoubleClickEvent(QMouseEvent *event) override
     {
+        if (event->button() != Qt::LeftButton)
+            return;
+        // A double click acts on the row both clicks were made on. A second
+        // click on another row (the tree moved under the pointer, or the
+        // first click was on an expander) is a click of its own.
+        FolderNode *node = nodeAt(event->position().toPoint());
+        if (!node || node != m_clicked || m_clickedGeneration != m_owner->m_generation
+            || node != m_owner->SelectedItem()) {
+            m_clicked = nullptr;
+            mousePressEvent(event);
+            return;
+        }
+        m_clicked = nullptr;
         QPointer<ExplorerTreeView> owner(m_owner);
-        if (event->button() == Qt::LeftButton)
-            QTreeWidget::mouseDoubleClickEvent(event);
-        if (owner && event->button() == Qt::LeftButton)
+        QTreeWidget::mouseDoubleClickEvent(event);
+        if (owner)
             m_owner->onDblClick();
     }
 
@@ -285,6 +302,8 @@ private:
     QTimer m_widthTimer;
     FolderNode *m_pressed = nullptr;
     quint64 m_pressGeneration = 0;
+    FolderNode *m_clicked = nullptr; // the row of the last click, compared only
+    quint64 m_clickedGeneration = 0;
     bool m_pressInside = false;
     bool m_changedCurrent = false;
 };

@@ -141,6 +141,12 @@ public:
     void SetUpdateFlag() { m_updatePending = true; }
     // With an update pending, builds the tree again and returns to the same folder; else nothing.
     void Refresh();
+    // After a change on the disk: reads again the folders whose sub-folders
+    // show (and the drives), puts the folders made since in their places and
+    // takes away those gone. Nothing else moves: the selection, what is
+    // open and the rows in view stay. Should the selected folder be gone,
+    // the nearest folder above it is selected (NodeClick).
+    void RefreshShownFolders();
 
     // Events besides Click, DblClick, KeyDown, KeyPress, KeyUp, MouseDown,
     // MouseMove and MouseUp of the surface widget (raised for the inner
@@ -196,6 +202,9 @@ private:
     void AddDriveNode(const QString &key, int picture, const QString &label, int driveType);
     bool AddSubfolders(FolderNode *node);
     bool FillAhead(FolderNode *node);
+    bool syncChildren(FolderNode *node, bool &removed);
+    void syncDrives(bool &removed);
+    void forgetBranch(FolderNode *node);
     bool visitOnWalk(FolderNode *node);
     FolderNode *rootFor(const QString &path) const;
     bool isDriveKey(const QString &key) const;

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QScrollBar>
 #include <QSet>
 #include <QTreeWidget>
 
@@ -346,4 +347,165 @@ void ExplorerTreeView::setPath(const QString &NewPath)
             return;
     }
     nodeClicked(node);
+}
+
+// ---- refreshing what shows
+
+// Forgets the nodes of a branch about to go: the on-the-path marks and the
+// folder watches of its open nodes.
+void ExplorerTreeView::forgetBranch(FolderNode *node)
+{
+    std::erase(m_onPathNodes, node);
+    watchFolder(node->Key(), false);
+    for (int i = 0; i < node->childCount(); ++i)
+        forgetBranch(node->Child(i));
+}
+
+// The node's children as its folder lists them now: the new ones added in
+// their places (with their own children, so that their expanders show),
+// those gone taken away. Answers whether anything changed; `removed` is set
+// when a node went.
+bool ExplorerTreeView::syncChildren(FolderNode *node, bool &removed)
+{
+    const std::optional<QStringList> names = ListSubfolders(node->Key());
+    if (!names)
+        return false;
+    QSet<QString> listed;
+    for (const QString &name : *names)
+        listed.insert(node->Key() + name + QLatin1Char('/'));
+    bool changed = false;
+    for (int i = node->childCount() - 1; i >= 0; --i) {
+        FolderNode *child = node->Child(i);
+        if (listed.contains(child->Key()))
+            continue;
+        forgetBranch(child);
+        delete node->takeChild(i);
+        changed = removed = true;
+    }
+    const int before = node->childCount();
+    AddSubfolders(node);
+    if (node->childCount() != before) {
+        changed = true;
+        for (int i = 0; i < node->childCount(); ++i) {
+            FolderNode *child = node->Child(i);
+            if (child->childCount() == 0 && child->Tag().isEmpty())
+                AddSubfolders(child);
+        }
+    }
+    return changed;
+}
+
+// Drives mounted since are added at the end, drives gone taken away.
+void ExplorerTreeView::syncDrives(bool &removed)
+{
+    if (!FileSystem)
+        return;
+    QSet<QString> mounted;
+    std::vector<std::shared_ptr<Drive>> drives = FileSystem->Drives();
+    for (const std::shared_ptr<Drive> &drive : drives)
+        mounted.insert(FolderKey(drive->Path()));
+    for (int i = RootCount() - 1; i >= 0; --i) {
+        FolderNode *root = Root(i);
+        if (root->kind() != FolderNode::Kind::Drive || mounted.contains(root->Key()))
+            continue;
+        forgetBranch(root);
+        delete TV()->takeTopLevelItem(i);
+        removed = true;
+    }
+    for (const std::shared_ptr<Drive> &drive : drives) {
+        const QString key = FolderKey(drive->Path());
+        if (isDriveKey(key))
+            continue;
+        DriveEntry = drive;
+        const DriveLook look = DriveLookOf(*DriveEntry);
+        AddDriveNode(key, look.picture, look.label, DriveEntry->DriveType());
+    }
+    DriveEntry = nullptr;
+}
+
+// The node of the folder below the root, or null.
+static FolderNode *nodeUnder(FolderNode *root, const QString &key)
+{
+    FolderNode *node = root;
+    while (node && node->Key() != key) {
+        FolderNode *next = nullptr;
+        for (int i = 0; i < node->childCount() && !next; ++i) {
+            if (key.startsWith(node->Child(i)->Key()))
+                next = node->Child(i);
+        }
+        node = next;
+    }
+    return node;
+}
+
+void ExplorerTreeView::RefreshShownFolders()
+{
+    QTreeWidget *tree = TV();
+    // A node is found again by its root and its key: nodes may go.
+    const auto placeOf = [](FolderNode *node) {
+        FolderNode *root = node;
+        while (root && root->Parent())
+            root = root->Parent();
+        return std::pair<QString, QString>(root ? root->Key() : QString(), node ? node->Key() : QString());
+    };
+    const auto nodeAt = [this](const std::pair<QString, QString> &place) -> FolderNode * {
+        for (int i = 0; i < RootCount(); ++i) {
+            if (Root(i)->Key() == place.first)
+                return nodeUnder(Root(i), place.second);
+        }
+        return nullptr;
+    };
+    // The row at the top of the view stays there, and so does the selection.
+    auto *top = static_cast<FolderNode *>(tree->itemAt(QPoint(1, 1)));
+    const auto topPlace = placeOf(top);
+    const int topOffset = top ? tree->visualItemRect(top).top() : 0;
+    const int across = tree->horizontalScrollBar()->value();
+    FolderNode *selected = SelectedItem();
+    const auto selectedPlace = placeOf(selected);
+
+    bool removed = false;
+    syncDrives(removed);
+    // The roots and every open node below them.
+    std::vector<FolderNode *> shown;
+    for (int i = 0; i < RootCount(); ++i)
+        shown.push_back(Root(i));
+    for (size_t i = 0; i < shown.size(); ++i) {
+        FolderNode *node = shown[i];
+        if (!node->Parent() || node->isExpanded())
+            syncChildren(node, removed);
+        if (node->isExpanded()) {
+            for (int c = 0; c < node->childCount(); ++c)
+                shown.push_back(node->Child(c));
+        }
+    }
+    if (!removed && tree->visualItemRect(top).top() == topOffset)
+        return;
+    if (removed)
+        ++m_generation; // a fill or a click under way may hold a node that went
+
+    if (FolderNode *again = top ? nodeAt(topPlace) : nullptr) {
+        tree->scrollToItem(again, QAbstractItemView::PositionAtTop);
+        if (tree->verticalScrollMode() == QAbstractItemView::ScrollPerPixel) {
+            QScrollBar *bar = tree->verticalScrollBar();
+            bar->setValue(bar->value() - (topOffset - tree->visualItemRect(again).top()));
+        }
+    }
+    tree->horizontalScrollBar()->setValue(across);
+    if (!selected)
+        return;
+    if (FolderNode *still = nodeAt(selectedPlace)) {
+        if (still != SelectedItem())
+            select(still);
+        return;
+    }
+    // The selected folder went: the nearest one above it that is still there.
+    QString key = selectedPlace.second;
+    while (key.size() > selectedPlace.first.size()) {
+        key = key.left(key.lastIndexOf(QLatin1Char('/'), key.size() - 2) + 1);
+        if (FolderNode *node = nodeAt({selectedPlace.first, key})) {
+            select(node);
+            nodeClicked(node);
+            return;
+        }
+    }
 }

@@ -94,7 +94,10 @@ void NewImage::LoadFile(const QString &iFile, const ui::SurfaceWidget *iPic)
     if (iFile.isEmpty())
         m_image1->setPicture({});
     else if (iPic)
-        m_image1->setPicture(iPic->surface().image());
+        // The box's picture itself, not the box drawn with it: a picture
+        // that lets its background through shows the cell's, as the picture
+        // window shows its own.
+        m_image1->setPicture(iPic->surface().picture().isNull() ? iPic->surface().image() : iPic->surface().picture());
 }
 
 void NewImage::LoadDeleted()

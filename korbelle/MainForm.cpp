@@ -243,7 +243,7 @@ void MainForm::BuildPanels()
             button->setToolTip(ToolName(tool));
             button->setMouseTracking(true);
             button->installEventFilter(this);
-            button->Click.connect([this, tool] { Cmd_Click(tool); });
+            button->Click.connect([this, tool = tool] { Cmd_Click(tool); });
             button->KeyDown.connect([this](int &keyCode, int &shift) { HandlePanelKey(keyCode, shift); });
             Cmd[tool] = button;
         }

@@ -78,8 +78,7 @@ void MainForm::FileOpen_Click()
     // Loaded before it shows: a picture that cannot be loaded never shows an
     // empty window.
     if (!window->OpenPictureFile(path)) {
-        GlobalMsgBox().MsgBox(QStringLiteral("The selected picture file is missing or invalid"), 48,
-                              QStringLiteral("Korbelle"));
+        GlobalMsgBox().MsgBox(OpenFailureMessage(window->PictureTooLarge()), 48, QStringLiteral("Korbelle"));
         window->Unload();
         return;
     }

@@ -26,6 +26,9 @@ public:
     // file as the picture's own; false when it cannot be loaded (the window
     // is left as it was; the caller says so and closes it).
     virtual bool OpenPictureFile(const QString &path) = 0;
+    // Whether the last OpenPictureFile failed for the picture's size (over
+    // the program's limits) rather than for a missing or damaged file.
+    virtual bool PictureTooLarge() const = 0;
     // Shows the picture file's information in the main window.
     virtual void Form_Activate() = 0;
     // Lays the window out for its picture and zoom.

@@ -6,6 +6,7 @@
 #include "korbelle/KorbelleWindows.h"
 #include "korbelle/PaintModule.h"
 #include "korbelle/PictureWindow.h"
+#include "korbelle/core/PictureFiles.h"
 #include "platform/core/Logging.h"
 #include "platform/settings/Settings.h"
 
@@ -88,8 +89,7 @@ QString frmMonitor::OpenCommandPicture()
     // Loaded before it shows: a picture that cannot be loaded never shows
     // an empty window.
     if (!window->OpenPictureFile(path)) {
-        GlobalMsgBox().MsgBox(QStringLiteral("The selected picture file is missing or invalid"), 48,
-                              QStringLiteral("Korbelle"));
+        GlobalMsgBox().MsgBox(OpenFailureMessage(window->PictureTooLarge()), 48, QStringLiteral("Korbelle"));
         window->Unload();
         return QStringLiteral("failed");
     }

@@ -173,7 +173,7 @@ void frmPaint::Form_Load()
 bool frmPaint::OpenPictureFile(const QString &path)
 {
     QImage picture;
-    if (!LoadPictureIntoBox(path, picture))
+    if (!LoadPictureIntoBox(path, picture, &m_pictureTooLarge))
         return false;
     // Handed over whole: the picture's pixels are never copied.
     if (!m_doc.setPicture(std::move(picture)))
@@ -331,6 +331,9 @@ void frmPaint::ApplyToolPointer()
 
 void frmPaint::PaintArea_MouseUp(int button, double x, double y)
 {
+    // Its press went elsewhere: nothing to finish, not even a zoom step.
+    if (!m_doc.PressSeen)
+        return;
     if (Drawing().CurrentTool == MagnifierTool) {
         // The zoom list shows the next step; the window moves it itself.
         QComboBox *list = Panel().comboZoom();

@@ -55,6 +55,7 @@ public:
     ui::Form *form() override { return this; }
     PictureDocument &document() override { return m_doc; }
     bool OpenPictureFile(const QString &path) override;
+    bool PictureTooLarge() const override { return m_pictureTooLarge; }
     void Form_Activate() override;
     void Form_Resize() override;
     void ChangeZoomFactor() override;
@@ -99,6 +100,7 @@ private:
     bool SaveBeforeClosing();
 
     PictureDocument m_doc;
+    bool m_pictureTooLarge = false;
     std::unique_ptr<CImageInfo> m_imageInfo;
     bool m_laying = false;
 };

@@ -39,8 +39,8 @@ frmSelector::frmSelector(frmControls &panel) : m_panel(panel)
                                                                   {ScrollBar, SelectorPart::Track},
                                                                   {this, SelectorPart::Window}};
     for (const auto &[widget, part] : parts) {
-        widget->MouseDown.connect([this, part](int &, int &, double &x, double &) { press(part, x); });
-        widget->MouseMove.connect([this, part](int &, int &, double &x, double &) { drag(part, x); });
+        widget->MouseDown.connect([this, part = part](int &, int &, double &x, double &) { press(part, x); });
+        widget->MouseMove.connect([this, part = part](int &, int &, double &x, double &) { drag(part, x); });
         widget->MouseUp.connect([this](int &, int &, double &, double &) { SelectorDragging = false; });
         widget->KeyDown.connect([this](int &keyCode, int &shift) { Form_KeyDown(keyCode, shift); });
     }

@@ -33,6 +33,7 @@ const char *const Intro[] = {
     "During the next few minutes, please allow me to take you on a tour of the Brenthollow Quorvane program.",
     "If you wish to exit the tour before the end of my presentation,",
     "press the right button on your mouse while the pointer is on top of me, then click on 'Hide'.",
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one sentence, wrapped over two lines.
     "To restart the tour, click on the button with the green question mark in the bottom, right corner of your "
     "screen,",
     "or just press the F1 key.",
@@ -156,8 +157,7 @@ void StartAgentTour(QWidget *frm)
     SetMixerMute(mixer::SpeakersMute, false);
     if (GetMixerVolume(mixer::Speakers) == 0) {
         const int volume = std::clamp(WholeNumberOf(GetSetting(keys::AlarmVolume)).value_or(100), 0, 100);
-        for (int slot : {mixer::Speakers, mixer::CdAudio, mixer::WaveOut})
-            SetMixerVolume(slot, volume);
+        SetHeardVolume(volume);
     }
     // A tour on screen (issued, or still being performed) is not started again.
     if (CharacterShown || (AgentCharacter() && AgentCharacter()->Visible()))

@@ -1,7 +1,5 @@
 #include "quorvane/AlbumSelect.h"
 
-#include "quorvane/SharedKeys.h"
-
 #include "common/DataFile.h"
 #include "common/FormUtilities.h"
 #include "common/PlaylistTables.h"

@@ -437,12 +437,11 @@ void AlbumWindows::RefreshFolderTree(AlbumWindow id)
     // takes its folder (the window's next activation) or on F5, not under
     // the user's hands, and not while it walks to a folder. The folder
     // chooser, in which the user is picking a folder now, shows the change
-    // at once and stays at its folder.
+    // at once in the branch it happened in; the rest of the tree, the
+    // selection and the rows under the user's pointer stay where they are.
     if (id == AlbumWindow::ChooseDirectory) {
-        if (auto *chooser = qobject_cast<ChooseDirectory *>(Window(id))) {
-            chooser->FolderTree->SetUpdateFlag();
-            chooser->FolderTree->Refresh();
-        }
+        if (auto *chooser = qobject_cast<ChooseDirectory *>(Window(id)))
+            chooser->FolderTree->RefreshShownFolders();
         return;
     }
     if (id != AlbumWindow::FindFiles)

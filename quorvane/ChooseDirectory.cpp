@@ -44,6 +44,9 @@ ChooseDirectory::ChooseDirectory()
     FolderTree = new ExplorerTreeView(this);
     FolderTree->setObjectName(QStringLiteral("FolderTree"));
     FolderTree->initNew();
+    // A folder is picked here, not renamed: a slow second click on the
+    // selected row opens no editor for a name that would change nothing.
+    FolderTree->setLabelEdit(1);
     PlaceControl(FolderTree, 120, 120, 4455, TreeHeightAlone);
     FolderTree->DblClick.connect([this] { okButton_Click(); });
 

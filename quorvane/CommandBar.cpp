@@ -476,8 +476,7 @@ void CommandBar::Timer1_Timer()
     if (!Slider1->Scrolling())
         Slider1->setValue(volume);
     ShowVolume(volume);
-    SetMixerVolume(mixer::CdAudio, volume);
-    SetMixerVolume(mixer::WaveOut, volume);
+    KeepPartVolumesFull();
 }
 
 void CommandBar::ChangeVolume(int newVolume)
@@ -486,9 +485,7 @@ void CommandBar::ChangeVolume(int newVolume)
     BringOpenWindowForward();
     ShowVolume(newVolume);
     Volume->refresh();
-    SetMixerVolume(mixer::Speakers, newVolume);
-    SetMixerVolume(mixer::CdAudio, newVolume);
-    SetMixerVolume(mixer::WaveOut, newVolume);
+    SetHeardVolume(newVolume);
     Timer1->start();
 }
 

@@ -207,6 +207,11 @@ void MainForm::Form_Activate()
     RecordedWidth = twips::roundHalfEven(Width());
     if (FirstActivation) {
         FirstActivation = false;
+        // The first resize passes unseen, and with it the resize timer's
+        // look at the work area: a stored place past the work area's edge
+        // (and with it the row of minimised windows at the foot of the
+        // child area) comes back onto the screen once the frame is known.
+        Timer2->start();
         MdiClientHeight = RecordedHeight - FormTitleHeight - BorderWidth;
         MdiClientWidth = RecordedWidth - 2 * BorderWidth;
         QPointer<MainForm> alive(this);

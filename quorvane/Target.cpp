@@ -80,9 +80,10 @@ void Target::Form_Load()
                     .scaled(PictureFit(loaded.size(), room).expandedTo(QSize(1, 1)), Qt::KeepAspectRatio,
                             Qt::SmoothTransformation)
                     .convertToFormat(QImage::Format_RGB32);
-    PlaceControl(Picture1, PictureLeft + (PictureWidth - twips::fromPixelsX(m_picture.width())) / 2,
-                 PictureTop + (PictureHeight - twips::fromPixelsY(m_picture.height())) / 2,
-                 twips::fromPixelsX(m_picture.width()), twips::fromPixelsY(m_picture.height()));
+    // Centred to the whole twip.
+    const int left = PictureLeft + (PictureWidth - twips::fromPixelsX(m_picture.width())) / 2;
+    const int top = PictureTop + (PictureHeight - twips::fromPixelsY(m_picture.height())) / 2;
+    PlaceControl(Picture1, left, top, twips::fromPixelsX(m_picture.width()), twips::fromPixelsY(m_picture.height()));
     Picture1->resize(m_picture.size());
     m_game = std::make_unique<TargetGame>(m_picture.size(), BullsEyeRadius, m_random);
     Draw();

@@ -72,8 +72,7 @@ void AlarmClock::Ring()
     if (GetMixerMute(mixer::SpeakersMute))
         SetMixerMute(mixer::SpeakersMute, false);
     const int volume = alarm::VolumeFromSetting(GetSetting(keys::AlarmVolume));
-    for (int slot : {mixer::Speakers, mixer::CdAudio, mixer::WaveOut})
-        SetMixerVolume(slot, volume);
+    SetHeardVolume(volume);
 
     QPointer<AlarmClock> alive(this);
     PlayerWindows &windows = Windows();

@@ -127,7 +127,7 @@ void CDTitle::LayOut()
     // The grid snaps the height to its rows (setting its columns settles it
     // also while the window is hidden).
     Grid1->setCols(2);
-    const int settled = int(Grid1->heightUnits() + 0.5);
+    const int settled = twips::roundHalfEven(Grid1->heightUnits());
     const int buttonsTop = layout.buttonsTop(settled);
     okButton->move(okButton->x(), twips::toPixelsY(buttonsTop));
     CancelButton->move(CancelButton->x(), twips::toPixelsY(buttonsTop));

@@ -120,7 +120,8 @@ void ConnectTransportHandlers(Player *player)
         {player->nextButton, &Player::nextButton_Click}, {player->muteButton, &Player::muteButton_Click},
     };
     for (const auto &[button, handler] : clicks)
-        QObject::connect(button, &QAbstractButton::clicked, player, [player, handler] { (player->*handler)(); });
+        QObject::connect(button, &QAbstractButton::clicked, player,
+                         [player, handler = handler] { (player->*handler)(); });
     QObject::connect(player->Timer1, &QTimer::timeout, player, [player] { player->Timer1_Timer(); });
     QObject::connect(player->Timer2, &QTimer::timeout, player, [player] { player->Timer2_Timer(); });
 }

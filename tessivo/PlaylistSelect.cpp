@@ -110,11 +110,12 @@ PlaylistSelect::~PlaylistSelect() = default;
 
 bool PlaylistSelect::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == PlayList && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel))
-        StopAutoOpen();
-    else if (event->type() == QEvent::FocusIn
-             && (watched == openButton || watched == CancelButton || watched == addButton || watched == changeButton
-                 || watched == deleteButton))
+    const bool onList =
+        watched == PlayList && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel);
+    const bool intoButton = event->type() == QEvent::FocusIn
+                            && (watched == openButton || watched == CancelButton || watched == addButton
+                                || watched == changeButton || watched == deleteButton);
+    if (onList || intoButton)
         StopAutoOpen();
     return ui::Form::eventFilter(watched, event);
 }

@@ -235,7 +235,17 @@ void SingleAudio::AudioPlayer1_OnPlayFinish()
 {
     if (windowStateCode() != ui::state::Minimized && Height() < CompactBelow) {
         Timer1->stop();
-        Slider1->setValue(Slider1->Max());
+        // The finished song rests at its start, as the player's time says.
+        // Once the handler that ended it (a jump to the end) has read the
+        // slider; moving it there must not start the song again.
+        QTimer::singleShot(0, this, [this] {
+            if (AudioPlayer1->PlayState() != 0)
+                return;
+            const bool was = SelfChange;
+            SelfChange = true;
+            Slider1->setValue(0);
+            SelfChange = was;
+        });
     }
 }
 

@@ -308,7 +308,16 @@ void SingleVideo::VideoPlayer1_OnPlayFinish()
 {
     if (!VideoPlaylistOpen) {
         Timer1->stop();
-        Slider1->setValue(Slider1->Max());
+        // The finished movie rests at its start, as the player's time says.
+        // Once the handler that ended it (a jump to the end) has read the
+        // slider; moving it there must not start the movie again.
+        QTimer::singleShot(0, this, [this] {
+            if (VideoPlayer1->PlayState() != 0)
+                return;
+            SliderUpdating = true;
+            Slider1->setValue(0);
+            SliderUpdating = false;
+        });
     }
 }
 

@@ -47,9 +47,7 @@ void VolumeDisplay::SetVolume(int volume)
 {
     m_timer->stop();
     m_show(volume, false);
-    SetMixerVolume(mixer::Speakers, volume);
-    SetMixerVolume(mixer::CdAudio, volume);
-    SetMixerVolume(mixer::WaveOut, volume);
+    SetHeardVolume(volume);
     m_timer->start();
 }
 
@@ -71,10 +69,7 @@ void VolumeDisplay::Timer2_Timer()
         m_slider->setValue(*volume);
     VolumeUpdating = false;
     m_show(*volume, *muted);
-    // Only a volume that differs is written: no request to the server twice a second.
-    for (int follower : {mixer::CdAudio, mixer::WaveOut})
-        if (ReadMixerVolume(follower) != volume)
-            SetMixerVolume(follower, *volume);
+    KeepPartVolumesFull();
 }
 
 void VolumeDisplay::muteButton_Click()

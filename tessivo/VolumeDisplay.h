@@ -4,7 +4,7 @@
 // computer's mixer rather than on the song. The window's own timer (500 ms)
 // runs Timer2_Timer, which follows the mixer, so changes made elsewhere (the
 // hot keys, other programs) show; the slider, moved by the user, sets the
-// speakers', CD and wave volumes.
+// volume heard (the speakers'; SetHeardVolume).
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -38,10 +38,10 @@ public:
     // set no volume).
     bool VolumeUpdating = false;
 
-    // The slider moved by the user (Scroll, Changed): the volume of the speakers, the CD and wave output.
+    // The slider moved by the user (Scroll, Changed): the volume heard.
     void SetVolume(int volume);
     // Follows the mixer: the mute picture, the slider (unless it is dragged)
-    // and the label; the CD and wave volumes follow the speakers'. A mixer
+    // and the label; the CD and wave volumes stay at full. A mixer
     // that does not answer leaves everything as it was.
     void Timer2_Timer();
     void muteButton_Click();

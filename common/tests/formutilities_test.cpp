@@ -167,13 +167,13 @@ TEST(ListItemAtPoint, FindsTheItemUnderThePoint)
     EXPECT_EQ(ListItemAtPoint(&list, 15, 15), -1);
 }
 
-TEST(Volume, StepsAllThreeEntriesAndStopsAtTheEnds)
+TEST(Volume, StepsTheSpeakersKeepsCdAndWaveAtFullAndStopsAtTheEnds)
 {
     FakeMixer fake;
     SetMixerBackend(&fake);
     fake.volumes[0] = 50;
     StepVolume(1);
-    EXPECT_EQ(fake.calls, (QStringList{"0=51", "4=51", "5=51"}));
+    EXPECT_EQ(fake.calls, (QStringList{"0=51", "4=100", "5=100"}));
     fake.calls.clear();
     StepVolume(0);
     StepVolume(-3);

@@ -222,6 +222,32 @@ TEST_F(MixerTest, AStreamStartedLaterTakesTheVolumeOfItsSlot)
     EXPECT_EQ(own[QStringLiteral("cd")].percent, 100);
 }
 
+// The volume heard is the speakers' alone: the program's own streams, which
+// the server applies on top of it, are put and kept at full.
+TEST_F(MixerTest, TheHeardVolumeIsTheSpeakersAndThePartsStayAtFull)
+{
+    OwnStream wave(false);
+    OwnStream cd(true);
+    ASSERT_TRUE(wave.ok() && cd.ok());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ownStreams().size() == 2; }, waitMs));
+    SetMixerVolume(mixer::WaveOut, 49);
+    SetMixerVolume(mixer::CdAudio, 70);
+    SetHeardVolume(49);
+    EXPECT_EQ(server->outputPercent(), 49);
+    auto own = ownStreams();
+    EXPECT_EQ(own[QStringLiteral("wave")].percent, 100);
+    EXPECT_EQ(own[QStringLiteral("cd")].percent, 100);
+
+    // Lowered elsewhere, a part is put back at full; the speakers stay.
+    SetMixerVolume(mixer::WaveOut, 30);
+    EXPECT_EQ(ownStreams()[QStringLiteral("wave")].percent, 30) << "the part alone is still set";
+    KeepPartVolumesFull();
+    own = ownStreams();
+    EXPECT_EQ(own[QStringLiteral("wave")].percent, 100);
+    EXPECT_EQ(own[QStringLiteral("cd")].percent, 100);
+    EXPECT_EQ(server->outputPercent(), 49);
+}
+
 TEST_F(MixerTest, SlotsWithoutACounterpartReadZeroAndChangeNothing)
 {
     SetMixerVolume(mixer::Speakers, 55);

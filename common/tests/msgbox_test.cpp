@@ -750,9 +750,12 @@ TEST_F(MsgBoxTest, DraggingFollowsMoveable)
             {shown->Background, QPoint(2, shown->Background->height() - 3)},
         };
         for (const Spot &s : spots) {
+            // The press alone moves nothing; the drag from it does.
             QTest::mousePress(s.widget, Qt::LeftButton, {}, s.at);
+            EXPECT_FALSE(shown->dragging());
+            QTest::mouseMove(s.widget, s.at + QPoint(15, 10));
             EXPECT_EQ(shown->dragging(), moveable);
-            QTest::mouseRelease(shown, Qt::LeftButton, {}, s.widget->mapTo(shown, s.at));
+            QTest::mouseRelease(shown, Qt::LeftButton, {}, s.widget->mapTo(shown, s.at + QPoint(15, 10)));
             EXPECT_FALSE(shown->dragging());
         }
         // The rest of the heading never moves the window.

@@ -467,6 +467,47 @@ TEST_F(FolderTreeTest, UpdateFlagThenRefreshBuildsTheTreeAgain)
     EXPECT_EQ(clicked.size(), 3);
 }
 
+// A change on the disk touches only the branches it happened in: no node is
+// built anew, what is open stays open, the selection stays unless its folder
+// went (then the folder above it is picked).
+TEST_F(FolderTreeTest, RefreshingTheShownFoldersChangesOnlyWhatChanged)
+{
+    make();
+    tree->setPath(at(QStringLiteral("disk/deep/a")));
+    tree->TV()->expandItem(find(key(QStringLiteral("disk/apps"))));
+    FolderNode *apps = find(key(QStringLiteral("disk/apps")));
+    FolderNode *selected = tree->SelectedItem();
+    ASSERT_EQ(clicked.size(), 1);
+
+    ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("disk/added/inner"))));
+    ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("disk/deep/a/new"))));
+    ASSERT_TRUE(QDir(at(QStringLiteral("disk/plain"))).removeRecursively());
+    drives->list.push_back(support::FakeDriveSource::drive(at(QStringLiteral("disk/Photos")), drivetype::Removable));
+    const int roots = tree->RootCount();
+    tree->RefreshShownFolders();
+
+    EXPECT_EQ(tree->RootCount(), roots + 1) << "the new drive";
+    FolderNode *added = find(key(QStringLiteral("disk/added")));
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->childCount(), 1) << "a new folder shows its expander";
+    EXPECT_EQ(added->Parent()->indexOfChild(added), 0) << "in its place among the others";
+    EXPECT_NE(find(key(QStringLiteral("disk/deep/a/new"))), nullptr);
+    EXPECT_EQ(find(key(QStringLiteral("disk/plain"))), nullptr);
+    EXPECT_EQ(find(key(QStringLiteral("disk/apps"))), apps) << "a node that stays is the same node";
+    EXPECT_TRUE(apps->Expanded());
+    EXPECT_EQ(tree->SelectedItem(), selected);
+    EXPECT_EQ(tree->Path(), at(QStringLiteral("disk/deep/a")));
+    EXPECT_EQ(clicked.size(), 1) << "nothing was picked";
+
+    // The selected folder goes: the one above it is picked.
+    ASSERT_TRUE(QDir(at(QStringLiteral("disk/deep/a"))).removeRecursively());
+    tree->RefreshShownFolders();
+    EXPECT_EQ(tree->Path(), at(QStringLiteral("disk/deep")));
+    EXPECT_EQ(clicked.size(), 2);
+    EXPECT_EQ(tree->OnPathNodes().size(), size_t(1)) << "the marks of the nodes gone went with them";
+    EXPECT_FALSE(ShownFolders::instance().folders().contains(at(QStringLiteral("disk/deep/a"))));
+}
+
 TEST_F(FolderTreeTest, ARebuildWhileAWalkLetsEventsRunReturnsToTheFolderBeingShown)
 {
     make();
@@ -662,6 +703,15 @@ TEST_F(FolderTreeTest, TheMousePicksNodesAndRaisesItsEvents)
     EXPECT_EQ(doubles, 1);
     EXPECT_EQ(tree->Path(), at(QStringLiteral("disk/deep")));
     EXPECT_EQ(clicked.size(), 3);
+
+    // The second click of a pair on another row (the rows moved between
+    // them) is a click of its own there, no double click.
+    QTest::mouseClick(tv->viewport(), Qt::LeftButton, {}, tv->visualItemRect(apps).center());
+    QTest::mouseDClick(tv->viewport(), Qt::LeftButton, {}, onDeep);
+    QTest::mouseRelease(tv->viewport(), Qt::LeftButton, {}, onDeep);
+    EXPECT_EQ(doubles, 1);
+    EXPECT_EQ(tree->Path(), at(QStringLiteral("disk/deep")));
+    EXPECT_EQ(clicked.size(), 5);
 }
 
 TEST_F(FolderTreeTest, HwndIsTheInnerTreesHandle)

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace korbelle {
 
@@ -180,6 +181,7 @@ void PictureDocument::callEngine(QPointF view)
 
 void PictureDocument::paintAreaMouseDown(int button, double x, double y)
 {
+    PressSeen = true;
     if (button != 1 && button != 2) {
         Drawing().MouseButtonHeld = 0;
         DrawingFlag = false;
@@ -217,6 +219,8 @@ PictureDocument::MoveReport PictureDocument::paintAreaMouseMove(double x, double
 
 std::optional<QPointF> PictureDocument::paintAreaMouseUp(int button, double x, double y)
 {
+    if (!std::exchange(PressSeen, false))
+        return std::nullopt;
     // Selecting never marks the picture changed.
     const bool selecting = Drawing().CurrentTool == SelectAreaTool;
     const bool dirty = Dirty;

@@ -95,6 +95,9 @@ public:
     bool DrawingFlag = false;   // from a left or right press until the release
     bool ZoomSyncing = false;   // the window itself moves the zoom list
     int PressX = 0, PressY = 0; // the picture pixel of the last press
+    // A press on the paint area was seen and its release is still to come.
+    // A release without one (its press went elsewhere) is no drawing step.
+    bool PressSeen = false;
     // The paint area's inner size as last laid out (the zoomed picture).
     QSize PaintAreaSize;
 
@@ -169,7 +172,7 @@ public:
     };
     MoveReport paintAreaMouseMove(double x, double y);
     // A release: as FinishMouseAction, but the select tool leaves the
-    // changed flag as it was.
+    // changed flag as it was. A release with no press seen does nothing.
     std::optional<QPointF> paintAreaMouseUp(int button, double x, double y);
     // The changed flag (any tool but the magnifier), the drawing flag
     // cleared, the engine's release step. For the magnifier the paint area

@@ -54,7 +54,13 @@ imaging::Loader LoaderForPath(const QString &path)
     return imaging::LoaderForKey(ExtensionFromPath(path).left(3));
 }
 
-bool LoadPictureIntoBox(const QString &path, QImage &box)
+QString OpenFailureMessage(bool tooLarge)
+{
+    return tooLarge ? QStringLiteral("The selected picture file is too large to open")
+                    : QStringLiteral("The selected picture file is missing or invalid");
+}
+
+bool LoadPictureIntoBox(const QString &path, QImage &box, bool *tooLarge)
 {
     const imaging::SizeLimit limit{MaxPictureSide, MaxPicturePixels};
     imaging::Picture picture;
@@ -69,8 +75,14 @@ bool LoadPictureIntoBox(const QString &path, QImage &box)
             picture = imaging::Decode(path, QSize(), limit);
         break;
     }
-    if (!picture.ok || !WithinPictureLimits(picture.image.size())) {
-        qCWarning(lcKorbelleFiles) << "no picture could be read from" << path;
+    const bool large = picture.tooLarge || (picture.ok && !WithinPictureLimits(picture.image.size()));
+    if (tooLarge)
+        *tooLarge = large;
+    if (!picture.ok || large) {
+        if (large)
+            qCWarning(lcKorbelleFiles) << "the picture of" << path << "is over the size limits";
+        else
+            qCWarning(lcKorbelleFiles) << "no picture could be read from" << path;
         return false;
     }
     box = OnWhite(picture.image);

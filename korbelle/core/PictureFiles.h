@@ -16,12 +16,17 @@ namespace korbelle {
 // laid on white, and answers true; on failure answers false and `box` keeps
 // its picture. The stored pixels are taken as they are (EXIF orientation is
 // not applied), the first frame of a GIF and the first page of a TIFF. A
-// picture beyond the limits of PictureLimits.h is refused on its header's size.
+// picture beyond the limits of PictureLimits.h is refused on its header's size
+// (*tooLarge is then set; it is cleared on every other outcome).
 //
 // The road is chosen by the first three characters of ExtensionFromPath:
 // "png", "mng", "jpg", "jpe", "bmp", "xbm", "gif" and "tif", "jfx", "pcx",
 // "xif" decode once; anything else must pass IsCompleteJpeg and has two tries.
-bool LoadPictureIntoBox(const QString &path, QImage &box);
+bool LoadPictureIntoBox(const QString &path, QImage &box, bool *tooLarge = nullptr);
+
+// What the user is told of a picture file that could not be opened: that it
+// is too large (over the limits), else that it is missing or invalid.
+QString OpenFailureMessage(bool tooLarge);
 
 // The road LoadPictureIntoBox takes for the path.
 imaging::Loader LoaderForPath(const QString &path);

@@ -1,5 +1,6 @@
 #include "korbelle/core/ZoomedView.h"
 
+#include "korbelle/core/DrawingState.h"
 #include "korbelle/core/PictureDocument.h"
 #include "platform/core/Twips.h"
 
@@ -137,7 +138,7 @@ void RenderView(const PictureDocument &doc, QPoint scroll, QSize viewport, QImag
     if (out.isNull())
         return;
     const QImage &picture = doc.Buffer.image();
-    const int k = std::max(1, int(doc.ZoomFactor / 100.0 + 0.5));
+    const int k = std::max(1, nearest(doc.ZoomFactor / 100.0));
     const qint64 viewWidth = qint64(picture.width()) * k;
     const qint64 viewHeight = qint64(picture.height()) * k;
     const int width = out.width();

@@ -236,8 +236,9 @@ TEST_F(ColourPanelTest, AStripPickTakesThePixelAndRedrawsTheStrip)
     EXPECT_EQ(picture().TextInput.BackColor, textBack) << "a pick hands nothing over";
 
     // A left pick sets the foreground and switches the bars to it.
-    const Colour middle = p.Gradient->surface().point(W / 2, 5);
-    QTest::mousePress(p.Gradient, Qt::LeftButton, {}, inner + QPoint(W / 2, 5));
+    const int middleX = W / 2;
+    const Colour middle = p.Gradient->surface().point(middleX, 5);
+    QTest::mousePress(p.Gradient, Qt::LeftButton, {}, inner + QPoint(middleX, 5));
     EXPECT_EQ(Drawing().SelColor[0], middle);
     EXPECT_EQ(p.ActiveColorIndex, 0);
     EXPECT_EQ(ChooserColorIndex, 0);

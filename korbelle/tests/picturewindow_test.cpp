@@ -156,8 +156,8 @@ TEST_F(PictureWindowTest, TheZoomListZoomsWhateverTheToolAndKeepsTheScrollFracti
     EXPECT_EQ(w->document().ZoomFactor, 400);
     EXPECT_EQ(w->PaintArea->size(), QSize(1602, 1202));
     EXPECT_EQ(w->caption(), QStringLiteral("Untitled - 400%"));
-    EXPECT_NEAR(w->HScroll1->value(), w->HScroll1->maximum() / 2, 2);
-    EXPECT_NEAR(w->VScroll1->value(), w->VScroll1->maximum() / 2, 2);
+    EXPECT_NEAR(w->HScroll1->value(), w->HScroll1->maximum() / 2.0, 2);
+    EXPECT_NEAR(w->VScroll1->value(), w->VScroll1->maximum() / 2.0, 2);
     EXPECT_TRUE(tools.calls.isEmpty()) << "no engine call";
     EXPECT_FALSE(w->Dirty());
     // Scrolling moves the paint area.

@@ -317,3 +317,28 @@ TEST_F(StartupTest, PicturesHandedOverOpenInWindowsOfTheirOwnAndAMissingOneIsSai
     owner.signal(SIGTERM);
     EXPECT_TRUE(owner.endsWith(0)) << "unchanged pictures close without a question";
 }
+
+TEST_F(StartupTest, ALargePhotographOfSixteenBitsAChannelOpensAndAPictureOverTheLimitsIsSaidToBeTooLarge)
+{
+    const QString deep = work.filePath(QStringLiteral("deep.png"));
+    ASSERT_TRUE(support::WriteDeepPng(deep, QSize(8000, 6000), support::DefaultQuadrants()));
+    const QString huge = work.filePath(QStringLiteral("huge.png"));
+    support::WriteFile(huge, support::WithPngSize(support::EncodePicture(support::QuadrantPicture({40, 30}), "png"),
+                                                  QSize(40000, 40000)));
+    Korbelle owner(folder);
+    ASSERT_TRUE(owner.start({deep}));
+    ASSERT_TRUE(owner.waitForReady());
+    ASSERT_TRUE(owner.waitForDispatches(1));
+    Korbelle later(folder);
+    ASSERT_TRUE(later.start({huge}));
+    EXPECT_TRUE(later.endsWith(0));
+    ASSERT_TRUE(owner.waitForDispatches(2));
+    EXPECT_EQ(owner.dispatches(), (QList<Korbelle::Dispatch>{
+                                      {QStringLiteral("opened ") + deep + QStringLiteral(" - 100%"), deep},
+                                      {QStringLiteral("failed"), huge},
+                                  }));
+    EXPECT_EQ(owner.messages(),
+              QStringList{QStringLiteral("Korbelle\tThe selected picture file is too large to open")});
+    owner.signal(SIGTERM);
+    EXPECT_TRUE(owner.endsWith(0));
+}

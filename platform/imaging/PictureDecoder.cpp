@@ -1,6 +1,7 @@
 #include "platform/imaging/PictureDecoder.h"
 
 #include "platform/core/Logging.h"
+#include "platform/imaging/DeepPng.h"
 #include "platform/imaging/Metafiles.h"
 #include "platform/imaging/PcxDecoder.h"
 #include "platform/imaging/RegularFile.h"
@@ -218,12 +219,16 @@ Picture decodePcx(const QByteArray &bytes, QSize fit, const SizeLimit &limit, de
                                              std::size_t(bytes.size()));
     const PcxHeader header = ReadPcxHeader(data);
     if (header.status != PcxStatus::Ok) {
-        if (header.status == PcxStatus::TooLarge)
+        if (header.status == PcxStatus::TooLarge) {
             qCWarning(lcImaging) << "PCX picture over the allocation limit refused";
+            picture.tooLarge = true;
+        }
         return picture;
     }
-    if (!allowed(QSize(header.width, header.height), limit))
+    if (!allowed(QSize(header.width, header.height), limit)) {
+        picture.tooLarge = true;
         return picture;
+    }
     const FullSizeHold hold(counter);
     QImage image(header.width, header.height, header.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull())
@@ -240,18 +245,48 @@ Picture decodePcx(const QByteArray &bytes, QSize fit, const SizeLimit &limit, de
     return picture;
 }
 
+// A PNG of 16 bits a channel, read to 8 bits a channel by libpng.
+Picture decodeDeepPng(QFile &file, QSize natural, QSize fit, const SizeLimit &limit, detail::FullSizeCounter counter)
+{
+    Picture picture;
+    if (!natural.isValid() || !allowed(natural, limit)) {
+        picture.tooLarge = natural.isValid();
+        return picture;
+    }
+    FullSizeHold hold(counter);
+    if (!file.seek(0))
+        return picture;
+    QImage image = DecodePngToEightBits(file);
+    if (image.isNull() || image.size() != natural)
+        return picture;
+    picture.naturalSize = natural;
+    const QSize wanted = fittedSize(natural, fit);
+    if (image.size() != wanted)
+        image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    hold.release();
+    picture.image = image;
+    picture.frameCount = 1;
+    picture.ok = true;
+    return picture;
+}
+
 Picture decodeWithQt(QFile &file, const QByteArray &format, qint64 size, const QByteArray &head, QSize fit,
                      const SizeLimit &limit, detail::FullSizeCounter counter)
 {
     Picture picture;
+    QSize deep;
+    if (format == "png" && IsDeepPng(head, &deep))
+        return decodeDeepPng(file, deep, fit, limit, counter);
     QImageReader reader(&file, format);
     reader.setAutoTransform(false);
     // Counted first: after the read, the TIFF reader would look for a header
     // where the read left the file (and complain of it on stderr).
     const int frames = reader.imageCount();
     const QSize natural = reader.size();
-    if (natural.isValid() && !allowed(natural, limit))
+    if (natural.isValid() && !allowed(natural, limit)) {
+        picture.tooLarge = true;
         return picture;
+    }
     if (cutShort(format, file.handle(), size, head))
         return picture;
     const bool jpeg = format == "jpeg" || format == "jpg";
@@ -265,8 +300,10 @@ Picture decodeWithQt(QFile &file, const QByteArray &format, qint64 size, const Q
     if (!reader.read(&image) || image.isNull())
         return picture;
     picture.naturalSize = natural.isValid() ? natural : image.size();
-    if (!natural.isValid() && !allowed(picture.naturalSize, limit))
-        return picture; // a reader that tells no size before reading
+    if (!natural.isValid() && !allowed(picture.naturalSize, limit)) {
+        picture.tooLarge = true; // a reader that tells no size before reading
+        return picture;
+    }
     const QSize wanted = fittedSize(picture.naturalSize, fit);
     if (image.size() != wanted)
         image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -308,10 +345,14 @@ Picture detail::Decode(const QString &path, QSize fit, SizeLimit limit, FullSize
     if (metafile != MetafileKind::None) {
         if (size > WholeFileLimit)
             return {};
+        bool refused = false;
         const detail::RenderedMetafile drawn =
-            RenderMetafile(metafile, ReadAt(fd, 0, size), fit,
-                           [&limit](QSize natural) { return allowed(natural, limit); });
+            RenderMetafile(metafile, ReadAt(fd, 0, size), fit, [&limit, &refused](QSize natural) {
+                refused = !allowed(natural, limit);
+                return !refused;
+            });
         Picture picture;
+        picture.tooLarge = refused;
         picture.image = drawn.image;
         picture.naturalSize = drawn.naturalSize;
         picture.frameCount = drawn.ok ? 1 : 0;

@@ -30,6 +30,9 @@ struct Picture {
     QSize naturalSize; // the picture's own size, before any fitting
     int frameCount = 0;
     bool ok = false;
+    // Refused for its size (over the allocation limit or the caller's
+    // limit), not for being damaged: the callers say that it is too large.
+    bool tooLarge = false;
 };
 
 // Limits of a caller on the picture's own size (0: none), checked on the
@@ -44,7 +47,8 @@ struct SizeLimit {
 // picture larger than it comes back scaled to fit inside it, keeping its
 // aspect: JPEG by scaling in the decoder, the others after decoding. A file
 // that is not a regular file, cannot be read, is cut short, holds no picture
-// or a picture over `limit` gives ok false.
+// or a picture over `limit` gives ok false (tooLarge for the last). PNGs of
+// 16 bits a channel come back at 8 bits a channel.
 Picture Decode(const QString &path, QSize fit = QSize(), SizeLimit limit = SizeLimit());
 
 // The three roads of the album program's picture loading, chosen by the first

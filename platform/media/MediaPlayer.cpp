@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <thread>
 #include <vlc/vlc.h>
 
 namespace media {
@@ -77,7 +78,7 @@ struct MediaPlayer::Frames {
     {
         auto *f = static_cast<Frames *>(opaque);
         // One notice at a time: the owner shows the newest frame when it gets to it.
-        if (f->noticePending.exchange(true))
+        if (!f->owner || f->noticePending.exchange(true))
             return;
         MediaPlayer *owner = f->owner;
         QMetaObject::invokeMethod(
@@ -110,6 +111,126 @@ struct ParseWait {
     std::condition_variable done;
     bool parsed = false;
 };
+
+// What playing a file for a moment showed: a stream, a position, or its end
+// or failure.
+struct PlayWait {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool streamAdded = false;
+    bool moved = false;
+    bool finished = false;
+};
+
+void onPlayEvent(const libvlc_event_t *event, void *opaque)
+{
+    auto *wait = static_cast<PlayWait *>(opaque);
+    std::lock_guard lock(wait->mutex);
+    switch (event->type) {
+    case libvlc_MediaPlayerESAdded: wait->streamAdded = true; break;
+    case libvlc_MediaPlayerTimeChanged:
+    case libvlc_MediaPlayerPositionChanged: wait->moved = true; break;
+    default: wait->finished = true; break;
+    }
+    wait->done.notify_all();
+}
+
+constexpr libvlc_event_type_t probeEvents[] = {
+    libvlc_MediaPlayerESAdded,    libvlc_MediaPlayerTimeChanged,      libvlc_MediaPlayerPositionChanged,
+    libvlc_MediaPlayerEndReached, libvlc_MediaPlayerEncounteredError, libvlc_MediaPlayerStopped,
+};
+
+// The tracks of a medium as libVLC lists them now; answers how many there
+// are, and in *unsized how many of them are pictures not yet measured.
+unsigned readTracks(libvlc_media_t *media, MediaInfo &info, unsigned *unsized = nullptr)
+{
+    libvlc_media_track_t **tracks = nullptr;
+    const unsigned count = libvlc_media_tracks_get(media, &tracks);
+    if (unsized)
+        *unsized = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        const libvlc_media_track_t *t = tracks[i];
+        if (t->i_type == libvlc_track_audio) {
+            info.hasAudio = true;
+        } else if (t->i_type == libvlc_track_video && !info.hasVideo && t->video->i_width && t->video->i_height) {
+            info.hasVideo = true;
+            double width = t->video->i_width;
+            if (t->video->i_sar_num && t->video->i_sar_den)
+                width = width * t->video->i_sar_num / t->video->i_sar_den;
+            info.videoSize = QSize(qRound(width), int(t->video->i_height));
+            if (t->video->i_frame_rate_den)
+                info.frameRate = double(t->video->i_frame_rate_num) / t->video->i_frame_rate_den;
+        } else if (t->i_type == libvlc_track_video && unsized && !(t->video->i_width && t->video->i_height)) {
+            ++*unsized;
+        }
+    }
+    if (tracks)
+        libvlc_media_tracks_release(tracks, count);
+    return count;
+}
+
+// The file read by playing it for a moment, unheard and unseen, on a player
+// of its own: the local read stops at the headers, and some containers (the
+// MPEG program streams) name their streams only in the packets that follow.
+// The first position tells that it plays; its tracks and length are what
+// the demuxer found by then. Answers the length libVLC knows (0 unknown).
+qint64 probeByPlaying(libvlc_media_t *media, MediaInfo &info, int timeoutMs)
+{
+    libvlc_media_player_t *probe = libvlc_media_player_new_from_media(media);
+    if (!probe)
+        return 0;
+    MediaPlayer::Frames frames(nullptr);
+    libvlc_video_set_callbacks(probe, &MediaPlayer::Frames::lock, &MediaPlayer::Frames::unlock,
+                               &MediaPlayer::Frames::display, &frames);
+    libvlc_video_set_format_callbacks(probe, &MediaPlayer::Frames::setup, &MediaPlayer::Frames::cleanup);
+    // The sound is decoded and dropped: nothing reaches the speakers.
+    libvlc_audio_set_callbacks(
+        probe, [](void *, const void *, unsigned, int64_t) {}, nullptr, nullptr, nullptr, nullptr, nullptr);
+    libvlc_audio_set_format(probe, "S16N", 44100, 2);
+
+    PlayWait wait;
+    libvlc_event_manager_t *events = libvlc_media_player_event_manager(probe);
+    for (libvlc_event_type_t type : probeEvents)
+        libvlc_event_attach(events, type, onPlayEvent, &wait);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    if (libvlc_media_player_play(probe) == 0) {
+        {
+            std::unique_lock lock(wait.mutex);
+            wait.done.wait_until(lock, deadline, [&] { return wait.streamAdded || wait.moved || wait.finished; });
+        }
+        // The streams of such a file turn up one after the other as their
+        // packets come, a picture's size once its first frame is decoded:
+        // read until every picture is measured and no stream came for a
+        // while.
+        constexpr auto quiet = std::chrono::milliseconds(300);
+        unsigned seen = 0;
+        auto lastChange = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() < deadline) {
+            MediaInfo now;
+            unsigned unsized = 0;
+            const unsigned count = readTracks(media, now, &unsized);
+            if (count != seen) {
+                seen = count;
+                lastChange = std::chrono::steady_clock::now();
+            }
+            {
+                std::lock_guard lock(wait.mutex);
+                if (wait.finished)
+                    break;
+            }
+            if (count > 0 && unsized == 0 && std::chrono::steady_clock::now() - lastChange >= quiet)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    for (libvlc_event_type_t type : probeEvents)
+        libvlc_event_detach(events, type, onPlayEvent, &wait);
+    readTracks(media, info);
+    const qint64 length = std::max<qint64>(0, libvlc_media_player_get_length(probe));
+    libvlc_media_player_stop(probe);
+    libvlc_media_player_release(probe);
+    return length;
+}
 
 void onParsed(const libvlc_event_t *event, void *opaque)
 {
@@ -211,38 +332,26 @@ MediaInfo MediaPlayer::open(const QString &path, int timeoutMs)
     }
     libvlc_event_detach(events, libvlc_MediaParsedChanged, onParsed, &wait);
 
-    if (libvlc_media_get_parsed_status(media) != libvlc_media_parsed_status_done) {
+    const bool parsed = libvlc_media_get_parsed_status(media) == libvlc_media_parsed_status_done;
+    if (!parsed)
         libvlc_media_parse_stop(media);
-        libvlc_media_release(media);
-        info.error = QStringLiteral("The file could not be read in time");
-        return info;
+    else
+        readTracks(media, info);
+    info.lengthMs = parsed ? std::max<qint64>(0, libvlc_media_get_duration(media)) : 0;
+    // The local read alone does not judge a file: one it found nothing in
+    // (or did not finish in time) is played for a moment.
+    if (!info.hasAudio && !info.hasVideo) {
+        const qint64 length = probeByPlaying(media, info, timeoutMs);
+        if (info.lengthMs == 0)
+            info.lengthMs = length;
     }
-
-    libvlc_media_track_t **tracks = nullptr;
-    const unsigned count = libvlc_media_tracks_get(media, &tracks);
-    for (unsigned i = 0; i < count; ++i) {
-        const libvlc_media_track_t *t = tracks[i];
-        if (t->i_type == libvlc_track_audio) {
-            info.hasAudio = true;
-        } else if (t->i_type == libvlc_track_video && !info.hasVideo && t->video->i_width && t->video->i_height) {
-            info.hasVideo = true;
-            double width = t->video->i_width;
-            if (t->video->i_sar_num && t->video->i_sar_den)
-                width = width * t->video->i_sar_num / t->video->i_sar_den;
-            info.videoSize = QSize(qRound(width), int(t->video->i_height));
-            if (t->video->i_frame_rate_den)
-                info.frameRate = double(t->video->i_frame_rate_num) / t->video->i_frame_rate_den;
-        }
-    }
-    if (tracks)
-        libvlc_media_tracks_release(tracks, count);
     if (!info.hasAudio && !info.hasVideo) {
         libvlc_media_release(media);
-        info.error = QStringLiteral("The file holds neither sound nor pictures");
+        info.error = parsed ? QStringLiteral("The file holds neither sound nor pictures")
+                            : QStringLiteral("The file could not be read in time");
         return info;
     }
 
-    info.lengthMs = std::max<qint64>(0, libvlc_media_get_duration(media));
     info.title = metaOf(media, libvlc_meta_Title);
     // Without a title tag libVLC answers the file's name.
     if (info.title == file.fileName())

@@ -62,6 +62,9 @@ public:
     // held; answers false (without running it) when there is no frame.
     bool withFrame(const std::function<void(const QImage &)> &paint) const;
     bool hasFrame() const;
+    // The video frame buffer that libVLC's video thread fills.
+    struct Frames;
+
     // libVLC's player, for the calls of a kind of medium (a DVD's navigation).
     libvlc_media_player_t *vlcPlayer() const { return m_player; }
 
@@ -72,7 +75,6 @@ signals:
     void lengthChanged(qint64 ms);
 
 private:
-    struct Frames;
     static void onEvent(const libvlc_event_t *event, void *self);
     void handleEvent(int generation, int type, qint64 value);
     void attachEvents(bool attach);

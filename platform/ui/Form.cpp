@@ -44,6 +44,40 @@ private:
 };
 } // namespace
 
+// After a press that may drag its window: past the drag distance with the
+// button still held the drag starts; a release first ends the watch.
+class DragStart : public QObject {
+public:
+    DragStart(Form *form, QPoint press) : QObject(form), m_form(form), m_press(press)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            deleteLater();
+            qApp->removeEventFilter(this);
+        } else if (event->type() == QEvent::MouseMove) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->buttons() == Qt::NoButton) {
+                deleteLater();
+                qApp->removeEventFilter(this);
+            } else if ((mouse->globalPosition().toPoint() - m_press).manhattanLength()
+                       >= QApplication::startDragDistance()) {
+                qApp->removeEventFilter(this);
+                deleteLater();
+                m_form->startDrag(m_press, mouse->globalPosition().toPoint());
+            }
+        }
+        return false;
+    }
+
+private:
+    Form *m_form;
+    QPoint m_press;
+};
+
 // The area's active sub-window is the active MDI child: the child before it
 // is deactivated, the new one activated. The main window itself is not
 // deactivated by its children.
@@ -130,6 +164,10 @@ void Form::enterMdiArea()
     auto *sub = new FormSubWindow(this, m_subWindow);
     setStandsAlone(true);
     applySubWindowFlags();
+    // The area places a new child where it finds room for it: for the size
+    // it will have (within the area), not for the little size of a fresh
+    // sub-window, which fits at an edge the child then reaches far beyond.
+    sub->resize(placed.size().boundedTo(mdiArea->viewport()->size()));
     mdiArea->addSubWindow(sub);
     sub->resize(placed.size());
 }
@@ -247,6 +285,16 @@ void Form::setOnTop(bool on)
     if (on == onTop() || m_subWindow)
         return;
     const bool visible = isVisible();
+    if (QWindow *handle = windowHandle(); visible && handle) {
+        // A window on show keeps its place and its keyboard focus: new
+        // flags through the widget would hide and show it again, and a
+        // window shown again is not activated by the window manager.
+        const Qt::WindowFlags flags =
+            on ? windowFlags() | Qt::WindowStaysOnTopHint : windowFlags() & ~Qt::WindowStaysOnTopHint;
+        overrideWindowFlags(flags);
+        handle->setFlags(flags);
+        return;
+    }
     m_reflagging = true;
     setWindowFlag(Qt::WindowStaysOnTopHint, on);
     if (visible)
@@ -280,7 +328,13 @@ void Form::Show(bool modal)
     if (!m_loaded)
         return; // the load handler unloaded the window again
     if (!modal || m_subWindow) {
+        const bool appearing = !isVisible();
         show();
+        // Shown, a window becomes the active one. A window manager focuses
+        // a new window of its own accord, but not a tool window.
+        if (appearing && !m_subWindow && windowFlags().testFlag(Qt::Tool)
+            && !testAttribute(Qt::WA_ShowWithoutActivating))
+            activateWindow();
         if (m_subWindow) {
             m_subWindow->show();
             if (mdiArea)
@@ -562,12 +616,23 @@ void Form::beginDrag()
 {
     if (!isWindow())
         return;
-    // Under a window manager the system moves the window; elsewhere the
-    // window follows the mouse itself until the button is released.
-    if (QWindow *handle = windowHandle(); handle && handle->startSystemMove())
-        return;
+    // A click moves nothing: the window follows only once the pointer is
+    // dragged with the button held. The window manager, asked to move the
+    // window at the press, would go on moving it after a quick release
+    // (which it has not seen as the end of the move) until the next click.
+    delete m_dragStart.data();
+    m_dragStart = new DragStart(this, SurfaceWidget::lastPressGlobal());
+}
+
+void Form::startDrag(QPoint pressGlobal, QPoint nowGlobal)
+{
+    // The window follows the mouse itself until the button is released, the
+    // point pressed staying under the pointer. (Handing the move to the
+    // window manager would start it late, by the drag distance, and with a
+    // release close behind it the manager may miss the end of the move.)
     m_dragging = true;
-    m_dragOffset = SurfaceWidget::lastPressGlobal() - frameGeometry().topLeft();
+    m_dragOffset = pressGlobal - frameGeometry().topLeft();
+    move(nowGlobal - m_dragOffset);
     grabMouse();
 }
 

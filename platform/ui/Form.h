@@ -149,9 +149,12 @@ protected:
 
 private:
     friend class MdiActivation;
+    friend class DragStart;
     bool runUnload(int mode);
     void applyFlags();
     void endDrag();
+    // The drag proper, once the pointer has moved from the press.
+    void startDrag(QPoint pressGlobal, QPoint nowGlobal);
     void enterMdiArea();
     void applySubWindowFlags();
     // Activation: each Form_Activate is followed by at most one Form_Deactivate.
@@ -173,6 +176,7 @@ private:
     bool m_dragging = false;
     bool m_reflagging = false; // flags changing: the hide that brings is no close
     QPoint m_dragOffset;
+    QPointer<QObject> m_dragStart; // watching for a drag after a press
     QEventLoop *m_modalLoop = nullptr;
     // The key the preview saw last, to see it once on its way up from the control.
     struct PreviewedKey {

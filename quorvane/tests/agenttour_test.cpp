@@ -197,7 +197,7 @@ TEST_F(AgentTourTest, SilentSpeakersAreRaisedToTheAlarmVolumeAndOthersLeftAlone)
         mixer.calls.clear();
         mixer.volumes[0] = before;
         StartAgentTour(nullptr); // no host: only the sound is seen to
-        EXPECT_EQ(mixer.calls, before == 0 ? (QStringList{"0=40", "4=40", "5=40"}) : QStringList());
+        EXPECT_EQ(mixer.calls, before == 0 ? (QStringList{"0=40", "4=100", "5=100"}) : QStringList());
     }
 }
 

@@ -277,8 +277,8 @@ TEST_F(CommandBarTest, TheSliderAndMuteFollowChangesMadeElsewhere)
     EXPECT_EQ(b.Slider1->value(), 37);
     EXPECT_EQ(b.Volume->caption(), QStringLiteral("37% "));
     EXPECT_TRUE(b.ShowsMuted());
-    EXPECT_EQ(GetMixerVolume(mixer::CdAudio), 37);
-    EXPECT_EQ(GetMixerVolume(mixer::WaveOut), 37);
+    EXPECT_EQ(GetMixerVolume(mixer::CdAudio), 100) << "the parts add no attenuation of their own";
+    EXPECT_EQ(GetMixerVolume(mixer::WaveOut), 100);
 
     // The mute button and the slider reach the server.
     b.muteButton_Click();
@@ -314,14 +314,15 @@ TEST_F(CommandBarTest, AStoppedSoundServerNeverHoldsTheWindow)
     ::kill(pid_t(pid), SIGCONT);
 }
 
-TEST_F(CommandBarTest, ChangeVolumeWritesTheSpeakersThenCdThenWave)
+TEST_F(CommandBarTest, ChangeVolumeWritesTheSpeakersAndKeepsCdAndWaveAtFull)
 {
     RecordingMixer recording;
     SetMixerBackend(&recording);
     CommandBar &b = bar();
     recording.writes.clear();
     b.ChangeVolume(40);
-    EXPECT_EQ(recording.writes, (QStringList{"0=40", "4=40", "5=40"}));
+    // The server applies the CD and wave volumes on top of the speakers': at full they add nothing.
+    EXPECT_EQ(recording.writes, (QStringList{"0=40", "4=100", "5=100"}));
     EXPECT_TRUE(b.Timer1->isActive());
     EXPECT_EQ(b.Volume->caption(), QStringLiteral("40% "));
 }

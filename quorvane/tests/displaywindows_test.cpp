@@ -119,6 +119,31 @@ TEST_F(DisplayWindowsTest, PicturesShrinkToTheRoomNeverGrowAndAnAnimationKeepsIt
     EXPECT_TRUE(windows.UnloadWindow(AlbumWindow::SingleImage)) << "unloading it again does nothing";
 }
 
+// A photograph of 16 bits a channel (8 bytes a pixel in Qt's own reader,
+// over the decoders' allocation limit) shows at 8 bits a channel.
+TEST_F(DisplayWindowsTest, APngOfSixteenBitsAChannelShowsItsPixels)
+{
+    const support::Quadrants colours = {QColor::fromRgba64(0x1234, 0xABCD, 0x7F80),
+                                        QColor::fromRgba64(0xFFFF, 0x0101, 0x8080),
+                                        QColor::fromRgba64(0x0000, 0x5555, 0xFEFF),
+                                        QColor::fromRgba64(0x3333, 0x9999, 0xCCCC)};
+    ASSERT_TRUE(support::WriteDeepPng(JoinPath(media, QStringLiteral("deep.png")), QSize(8000, 6000), colours));
+    PictureFiles = {QStringLiteral("deep.png")};
+    SingleImage *w = open(0);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->NaturalSize, QSize(8000, 6000));
+    const QImage shown = w->Picture1->picture();
+    ASSERT_EQ(shown.size(), QSize(8000, 6000));
+    const QPoint probes[4] = {{1000, 1000}, {7000, 1000}, {1000, 5000}, {7000, 5000}};
+    for (int q = 0; q < 4; ++q) {
+        const QRgba64 c = colours[std::size_t(q)].rgba64();
+        EXPECT_EQ(QColor(shown.pixel(probes[q])), QColor(support::EightBitsOf(c.red()), support::EightBitsOf(c.green()),
+                                                         support::EightBitsOf(c.blue())))
+            << "quadrant " << q;
+    }
+    w->Unload();
+}
+
 TEST_F(DisplayWindowsTest, PagingSkipsDeletedEntriesAndAFileFromTheSearchHasNone)
 {
     for (const char *name : {"a.png", "c.png", "d.png"})

@@ -174,8 +174,8 @@ TEST_F(SharedKeysTest, F6F7AndF8StepTheVolumeAndSwitchTheMuteThroughTheMixer)
     KeyWindow window(false);
     HandleShortcutKey(&window, 117, 0, false, false);
     EXPECT_EQ(mixer.values[mixer::Speakers], 49);
-    EXPECT_EQ(mixer.values[mixer::CdAudio], 49);
-    EXPECT_EQ(mixer.values[mixer::WaveOut], 49);
+    EXPECT_EQ(mixer.values[mixer::CdAudio], 100) << "the parts add no attenuation of their own";
+    EXPECT_EQ(mixer.values[mixer::WaveOut], 100);
     HandleShortcutKey(&window, 118, 0, false, false);
     HandleShortcutKey(&window, 118, 0, false, false);
     EXPECT_EQ(mixer.values[mixer::Speakers], 51);

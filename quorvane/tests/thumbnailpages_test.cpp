@@ -21,6 +21,7 @@
 #include "tests/support/CdImages.h"
 #include "tests/support/CddbTestServer.h"
 #include "tests/support/FakeDrives.h"
+#include "tests/support/GifBuilder.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/TestPictures.h"
 #include "tests/support/ThumbnailsFixture.h"
@@ -28,6 +29,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <algorithm>
 #include <random>
 
 using namespace quorvane;
@@ -153,6 +155,82 @@ TEST_F(ThumbnailPagesTest, FiftyPicturesOnPagesOfTwentyFour)
     }
     EXPECT_FALSE(t.LoadingNotice) << "the busy notice goes with the last picture";
     support::SaveSnapshot(&t, QStringLiteral("thumbnails_picture_page"));
+}
+
+// A picture that lets its background through is drawn over the cell's own
+// background, as the picture window draws it over its own: a PNG of half
+// opacity, a GIF with a transparent colour and a 32-bit icon with alpha,
+// each half transparent (left) and half a colour of its own opacity (right).
+TEST_F(ThumbnailPagesTest, TransparentPicturesBlendOverTheCellsBackground)
+{
+    const QSize size(40, 40);
+    const QColor red(220, 30, 40), green(20, 180, 60);
+    const auto picture = [&](QColor right) {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = size.width() / 2; x < size.width(); ++x)
+                image.setPixelColor(x, y, right);
+        return image;
+    };
+    QColor halfRed = red;
+    halfRed.setAlpha(128);
+    QColor halfGreen = green;
+    halfGreen.setAlpha(128);
+    support::GifRecipe gif;
+    gif.width = size.width();
+    gif.height = size.height();
+    gif.palette = {Qt::black, QColor(30, 60, 210)};
+    support::GifFrameRecipe frame;
+    frame.width = size.width();
+    frame.height = size.height();
+    frame.transparent = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            frame.pixels.push_back(x < size.width() / 2 ? 0 : 1);
+    gif.frames = {frame};
+    struct Row {
+        const char *name;
+        QByteArray bytes;
+        QColor right; // with its opacity
+    } const rows[] = {
+        {"half.png", support::EncodePicture(picture(halfRed), "png"), halfRed},
+        {"clear.gif", support::MakeGif(gif), QColor(30, 60, 210)},
+        {"half.ico", support::MakeIcoFile({{picture(halfGreen), 32, false}}), halfGreen},
+    };
+    Thumbnails &t = load();
+    const QString folder = makeFolder({});
+    for (const Row &row : rows)
+        ASSERT_TRUE(support::WriteFileBytes(JoinPath(folder, QString::fromLatin1(row.name)), row.bytes)) << row.name;
+    CurrentFolder = folder;
+    t.ChangePattern();
+    waitForPictures();
+    t.show();
+    ASSERT_GE(t.TotalImages, 3);
+    for (int i = 0; i < 3; ++i) {
+        NewImage *cell = t.ThumbImage.at(size_t(i));
+        const QString name = cell->Picture().section(QLatin1Char('/'), -1);
+        const auto row =
+            std::find_if(std::begin(rows), std::end(rows), [&](const Row &r) { return name == QLatin1String(r.name); });
+        ASSERT_NE(row, std::end(rows)) << name.toStdString();
+        const QImage drawn = cell->grab().toImage();
+        support::SaveSnapshot(drawn, QStringLiteral("thumbnail_transparent_") + name.section(QLatin1Char('.'), -1));
+        const QColor background = ToQColor(cell->backColor());
+        const auto blend = [&](QColor over) {
+            const double a = over.alphaF();
+            return QColor(qRound(over.red() * a + background.red() * (1 - a)),
+                          qRound(over.green() * a + background.green() * (1 - a)),
+                          qRound(over.blue() * a + background.blue() * (1 - a)));
+        };
+        const int w = drawn.width(), h = drawn.height();
+        const QColor left = drawn.pixelColor(w / 4, h / 2), right = drawn.pixelColor(w * 3 / 4, h / 2);
+        EXPECT_TRUE(near(left, background, 3))
+            << row->name << ": the clear half shows the cell's background " << left.name().toStdString() << " for "
+            << background.name().toStdString();
+        EXPECT_TRUE(near(right, blend(row->right), 4))
+            << row->name << ": the coloured half blends over it " << right.name().toStdString() << " for "
+            << blend(row->right).name().toStdString();
+    }
 }
 
 TEST_F(ThumbnailPagesTest, EachCellTakesThePicturesAspect)

@@ -508,15 +508,15 @@ TEST_F(AlarmClockTest, TheRingSetsTheAlarmVolumeAndUnmutesTheSpeakers)
         ASSERT_TRUE(soundHeard());
         EXPECT_FALSE(server->outputMuted());
         EXPECT_EQ(server->outputPercent(), volume);
-        EXPECT_EQ(GetMixerVolume(mixer::CdAudio), volume);
+        EXPECT_EQ(GetMixerVolume(mixer::CdAudio), 100);
         EXPECT_TRUE(support::WaitFor(
             [&] {
                 const QList<QJsonObject> streams = server->streamsOf(::getpid(), QStringLiteral("Alarm"));
                 return streams.size() == 1
-                       && support::PercentOfVolume(streams.first()[QStringLiteral("volume")]) == volume;
+                       && support::PercentOfVolume(streams.first()[QStringLiteral("volume")]) == 100;
             },
             3000))
-            << "the wave output's volume";
+            << "the wave output adds no attenuation to the speakers' volume";
         ProgramClosing = true;
         w->Unload();
         ProgramClosing = false;

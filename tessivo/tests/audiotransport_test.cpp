@@ -96,7 +96,8 @@ TEST_F(AudioTransport, TheButtonsInBothLayouts)
         } else {
             EXPECT_EQ(w->AudioPlayer1->PlayState(), 0);
             support::Settle(200);
-            EXPECT_EQ(w->Slider1->value(), 25) << "the slider rests at the end";
+            EXPECT_EQ(w->Slider1->value(), 0) << "the finished song's slider back at the start, as its time";
+            EXPECT_EQ(w->AudioPlayer1->PlayState(), 0) << "and it stays finished";
         }
 
         // Stop never moves the playlist on.
@@ -175,8 +176,8 @@ TEST_F(AudioTransport, TheVolumeSliderSetsTheMixerAndTheMixerShowsInTheWindow)
     w->Slider2->Changed(35);
     EXPECT_EQ(w->Volume->caption(), QStringLiteral("35%"));
     EXPECT_EQ(server->outputPercent(), 35);
-    EXPECT_EQ(GetMixerVolume(mixer::CdAudio), 35);
-    EXPECT_TRUE(support::WaitFor([&] { return songVolume() == 35; })) << "the song's own stream";
+    EXPECT_EQ(GetMixerVolume(mixer::CdAudio), 100);
+    EXPECT_TRUE(support::WaitFor([&] { return songVolume() == 100; })) << "the song's own stream adds nothing";
 
     // Changes made elsewhere show at the next round.
     setSpeakersMuted(true);
@@ -185,7 +186,7 @@ TEST_F(AudioTransport, TheVolumeSliderSetsTheMixerAndTheMixerShowsInTheWindow)
     EXPECT_EQ(w->Volume->caption(), QStringLiteral("60%"));
     EXPECT_TRUE(support::WaitFor([&] { return w->muteButton->property("muted").toBool(); }, 2000));
     EXPECT_EQ(iconPicture(w->muteButton), mutePicture(true));
-    EXPECT_TRUE(support::WaitFor([&] { return songVolume() == 60; })) << "the song follows the speakers";
+    EXPECT_TRUE(support::WaitFor([&] { return songVolume() == 100; })) << "the song's stream stays at full";
 
     // Not while the user drags the slider.
     w->show();

@@ -146,7 +146,8 @@ TEST_F(HotkeyActionsTest, TheAudioPlayersActions)
     EXPECT_EQ(w->AudioPlayer1->PlayState(), 2);
     w->Timer1->stop();
     actions.Next(PlayerTarget::Audio);
-    EXPECT_EQ(w->Slider1->value(), 30);
+    EXPECT_EQ(w->AudioPlayer1->PlayState(), 0);
+    EXPECT_TRUE(support::WaitFor([&] { return w->Slider1->value() == 0; })) << "finished: back at the start";
     EXPECT_EQ(w->AudioPlayer1->PlayState(), 0);
 
     // Near the end, forward goes to the end.
@@ -278,7 +279,8 @@ TEST_F(HotkeyActionsTest, TheVolumeAndMuteKeys)
         setSpeakers(row.from);
         (menu.*row.key)();
         EXPECT_EQ(server->outputPercent(), row.to) << row.from;
-        EXPECT_EQ(GetMixerVolume(mixer::CdAudio), row.from == row.to ? GetMixerVolume(mixer::CdAudio) : row.to);
+        if (row.from != row.to)
+            EXPECT_EQ(GetMixerVolume(mixer::CdAudio), 100) << "the parts add no attenuation of their own";
     }
     // Held down: each press once, and no further than 100.
     setSpeakers(95);

@@ -336,8 +336,8 @@ TEST_F(PlayDvdTest, ThePanelsShowTheDiscAndTheSound)
     EXPECT_EQ(w->Panel[5]->frameShadow(), QFrame::Sunken);
     EXPECT_EQ(w->Panel[6]->text(), QStringLiteral("Sound: 35%"));
     EXPECT_EQ(w->Panel[6]->frameShadow(), QFrame::Sunken);
-    EXPECT_EQ(mixerFake.volumes[mixer::CdAudio], 35) << "the CD and wave volumes follow";
-    EXPECT_EQ(mixerFake.volumes[mixer::WaveOut], 35);
+    EXPECT_EQ(mixerFake.volumes[mixer::CdAudio], 100) << "the CD and wave volumes add nothing of their own";
+    EXPECT_EQ(mixerFake.volumes[mixer::WaveOut], 100);
     w->actionButton_Click(8);
     w->Timer1_Timer();
     EXPECT_EQ(w->Panel[5]->text(), QStringLiteral("Paused"));

@@ -455,11 +455,15 @@ TEST_F(SingleAudioTest, TheRightButtonIsForTheMenuAndTheOthersMoveTheWindow)
     QTest::mousePress(w, Qt::RightButton, Qt::NoModifier, onLabel);
     EXPECT_FALSE(w->dragging());
     QTest::mouseRelease(w, Qt::RightButton, Qt::NoModifier, onLabel);
+    // The other buttons drag it (a press alone moves nothing).
     QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, onLabel);
+    EXPECT_FALSE(w->dragging());
+    QTest::mouseMove(w, onLabel + QPoint(15, 10));
     EXPECT_TRUE(w->dragging());
-    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, onLabel);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, onLabel + QPoint(15, 10));
     EXPECT_FALSE(w->dragging());
     QTest::mousePress(w->Header, Qt::MiddleButton, Qt::NoModifier, QPoint(100, 10));
+    QTest::mouseMove(w->Header, QPoint(115, 20));
     EXPECT_TRUE(w->dragging());
     QTest::mouseRelease(w, Qt::MiddleButton, Qt::NoModifier, QPoint(100, 10));
 }

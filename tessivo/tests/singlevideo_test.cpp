@@ -223,10 +223,13 @@ TEST_F(SingleVideoTest, TheTransportMovesThePositionByWholeSeconds)
     ASSERT_TRUE(playing(w));
     w->Timer1_Timer();
     EXPECT_LE(w->VideoPlayer1->CurrentPosition(), 2);
-    // Skip to End outside a playlist: the slider at its end, the video stopped.
+    // Skip to End outside a playlist: the video finished and stopped, its
+    // slider back at the start as its time.
     w->nextButton->click();
     EXPECT_TRUE(support::WaitFor([&] { return w->VideoPlayer1->PlayState() == 0; }, 3000));
-    EXPECT_EQ(w->Slider1->value(), w->Slider1->Max());
+    EXPECT_TRUE(support::WaitFor([&] { return w->Slider1->value() == 0; }, 3000));
+    support::Settle(200);
+    EXPECT_EQ(w->VideoPlayer1->PlayState(), 0) << "and it stays finished";
     EXPECT_FALSE(w->Timer1->isActive());
 }
 

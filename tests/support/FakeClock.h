@@ -11,8 +11,8 @@ namespace support {
 class FakeClock : public tessivo::Clock {
 public:
     explicit FakeClock(QDateTime start = QDateTime(QDate(2026, 3, 2), QTime(21, 0)),
-                       QTimeZone zone = QTimeZone::systemTimeZone())
-        : m_zone(std::move(zone)), m_now(start.toTimeZone(m_zone))
+                       const QTimeZone &zone = QTimeZone::systemTimeZone())
+        : m_zone(zone), m_now(start.toTimeZone(m_zone))
     {
         tessivo::SetClock(this);
     }

@@ -59,7 +59,7 @@ void LocalWebServer::respond(QTcpSocket *socket, const HttpRequest &request)
         socket->disconnectFromHost();
         return;
     }
-    const Page page = *found;
+    const Page &page = *found;
     const bool head = request.method == "HEAD";
     QPointer<QTcpSocket> guarded(socket);
     auto send = [guarded, page, head] {

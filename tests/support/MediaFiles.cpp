@@ -135,6 +135,31 @@ bool MakeMovie(const QString &path, double seconds, QSize size, bool withSound, 
     return RunTool(QStringLiteral("ffmpeg"), args, error);
 }
 
+bool MakeClip(const QString &path, const ClipRecipe &recipe, const ClipLook &look, QString *error)
+{
+    QStringList args = {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                        QStringLiteral("-nostdin"), QStringLiteral("-y")};
+    if (!recipe.videoCodec.isEmpty())
+        args << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
+             << QStringLiteral("color=c=0x%1:size=%2x%3:rate=25")
+                    .arg(look.colour.rgb() & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                    .arg(look.size.width())
+                    .arg(look.size.height());
+    if (!recipe.audioCodec.isEmpty())
+        args << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
+             << QStringLiteral("sine=frequency=%1:sample_rate=44100").arg(look.toneHz);
+    args << QStringLiteral("-t") << QString::number(look.seconds);
+    if (!recipe.videoCodec.isEmpty())
+        args << QStringLiteral("-c:v") << recipe.videoCodec << QStringLiteral("-pix_fmt") << QStringLiteral("yuv420p");
+    if (!recipe.audioCodec.isEmpty())
+        args << QStringLiteral("-c:a") << recipe.audioCodec;
+    args << recipe.extra;
+    if (!recipe.format.isEmpty())
+        args << QStringLiteral("-f") << recipe.format;
+    args << path;
+    return RunTool(QStringLiteral("ffmpeg"), args, error);
+}
+
 bool PrependId3v2(const QString &path, const QString &title, const QString &artist)
 {
     QFile f(path);

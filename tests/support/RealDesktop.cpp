@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace support {
 
 namespace {
@@ -194,6 +196,68 @@ QImage GrabScreen(const QRect &area)
 QString SaveScreenSnapshot(const QString &name, const QRect &area)
 {
     return SaveSnapshot(GrabScreen(area), name);
+}
+
+bool WaitForScreen(const QRect &area, const std::function<bool(const QImage &)> &holds, int timeoutMs)
+{
+    return WaitFor([&] { return holds(GrabScreen(area)); }, timeoutMs);
+}
+
+int CountRgb(const QImage &image, QRgb rgb)
+{
+    const QImage picture = image.convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            count += (line[x] & 0xFFFFFF) == (rgb & 0xFFFFFF);
+    }
+    return count;
+}
+
+QRect BoundsOfRgb(const QImage &image, QRgb rgb)
+{
+    const QImage picture = image.convertToFormat(QImage::Format_RGB32);
+    int left = picture.width(), right = -1, top = picture.height(), bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if ((line[x] & 0xFFFFFF) != (rgb & 0xFFFFFF))
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+QRect LowestSelectionBand(const QImage &image, int minWidth)
+{
+    // The blue runs from (58, 168, 238) to (46, 135, 191) and (49, 145, 204)
+    // to (47, 138, 194), its edges darker.
+    const auto blue = [](QRgb c) {
+        return qRed(c) >= 40 && qRed(c) <= 60 && qGreen(c) >= 120 && qGreen(c) <= 170 && qBlue(c) >= 170
+               && qBlue(c) <= 240;
+    };
+    const QImage picture = image.convertToFormat(QImage::Format_RGB32);
+    QRect band;
+    for (int y = picture.height() - 1; y >= 0; --y) {
+        const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        int left = picture.width(), right = -1;
+        for (int x = 0; x < picture.width(); ++x) {
+            if (blue(line[x])) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        if (right - left + 1 >= minWidth)
+            band |= QRect(left, y, right - left + 1, 1);
+        else if (!band.isEmpty())
+            break;
+    }
+    return band;
 }
 
 } // namespace support

@@ -20,6 +20,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace support {
 
@@ -71,5 +72,17 @@ void Keys(const QString &combination);
 QImage GrabScreen(const QRect &area = {});
 // Saves GrabScreen(area) under build/snapshots/<name>.png; answers its path.
 QString SaveScreenSnapshot(const QString &name, const QRect &area = {});
+// Lets time pass until the part of the screen satisfies `holds`; answers
+// whether it did within `timeoutMs`.
+bool WaitForScreen(const QRect &area, const std::function<bool(const QImage &)> &holds, int timeoutMs = 10000);
+// How many pixels of the picture have this colour (red, green, blue).
+int CountRgb(const QImage &image, QRgb rgb);
+// The smallest rectangle holding every pixel of the colour, in the
+// picture's coordinates; empty when there is none.
+QRect BoundsOfRgb(const QImage &image, QRgb rgb);
+// The lowest band of rows of the picture that the blue of a selection fills
+// (a tree's selected row, an active child window's caption bar), each row at
+// least `minWidth` pixels across; empty when there is none.
+QRect LowestSelectionBand(const QImage &image, int minWidth = 100);
 
 } // namespace support

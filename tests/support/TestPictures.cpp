@@ -9,8 +9,11 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <csetjmp>
 #include <cstdint>
+#include <cstdio>
 #include <iterator>
+#include <png.h>
 #include <vector>
 
 #include <sys/stat.h>
@@ -679,6 +682,63 @@ QByteArray WithPngSize(QByteArray png, QSize size)
     set32be(png, 20, std::uint32_t(size.height()));
     set32be(png, 29, crc32(png.mid(12, 17)));
     return png;
+}
+
+namespace {
+// libpng's errors come back here; the function owns nothing.
+bool writeDeepRows(png_structp png, png_infop info, const std::vector<std::vector<png_uint_16>> &bands, QSize size)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_write_info(png, info);
+    png_set_swap(png); // the samples are given in the machine's order
+    for (int y = 0; y < size.height(); ++y)
+        png_write_row(png, reinterpret_cast<png_const_bytep>(bands[y < size.height() / 2 ? 0 : 1].data()));
+    png_write_end(png, info);
+    return true;
+}
+} // namespace
+
+bool WriteDeepPng(const QString &path, QSize size, const Quadrants &colours)
+{
+    bool alpha = false;
+    for (const QColor &c : colours)
+        alpha = alpha || c.alpha() != 255;
+    const int channels = alpha ? 4 : 3;
+    std::vector<std::vector<png_uint_16>> bands(2, std::vector<png_uint_16>(std::size_t(size.width()) * channels));
+    for (int band = 0; band < 2; ++band)
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgba64 c = colours[std::size_t(band * 2 + (x < size.width() / 2 ? 0 : 1))].rgba64();
+            png_uint_16 *p = &bands[std::size_t(band)][std::size_t(x) * channels];
+            p[0] = c.red();
+            p[1] = c.green();
+            p[2] = c.blue();
+            if (alpha)
+                p[3] = c.alpha();
+        }
+    FILE *file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!file)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    bool ok = png && info;
+    if (ok) {
+        png_init_io(png, file);
+        png_set_IHDR(png, info, png_uint_32(size.width()), png_uint_32(size.height()), 16,
+                     alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        // Rows alike compress to almost nothing with the Up filter.
+        png_set_filter(png, 0, PNG_FILTER_UP);
+        png_set_compression_level(png, 1);
+        ok = writeDeepRows(png, info, bands, size);
+    }
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(file) == 0 && ok;
+}
+
+int EightBitsOf(quint16 sample)
+{
+    return (int(sample) * 255 + 32767) / 65535;
 }
 
 QByteArray WithTiffSize(QByteArray tiff, QSize size)

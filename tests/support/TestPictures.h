@@ -82,6 +82,12 @@ QByteArray MakeEmf(QSize size, const Quadrants &colours = DefaultQuadrants());
 // The same file claiming another picture size in its header, for the tests
 // of pictures too large to allocate (the data stays as it was).
 QByteArray WithPngSize(QByteArray png, QSize size);
+// A PNG of 16 bits a channel holding QuadrantPicture's four quadrants in the
+// colours' full 16-bit values (RGBA when one of them is not opaque, else
+// RGB), written row by row: a large one needs no picture in memory.
+bool WriteDeepPng(const QString &path, QSize size, const Quadrants &colours);
+// The 8-bit value of a 16-bit sample, rounded.
+int EightBitsOf(quint16 sample);
 QByteArray WithTiffSize(QByteArray tiff, QSize size);
 QByteArray WithPcxSize(QByteArray pcx, QSize size);
 

@@ -108,8 +108,9 @@ void Release(PictureDocument &doc, const ToolCall &at)
     layer.editPixels([&](ui::PixelRows &pixels) {
         // A cross line is 2 maxd long and mostly off the layer: only its
         // part within reach of the layer (its half width, and a pixel for
-        // the rounding) is rasterised.
-        const double margin = CrossWidth / 2 + 2;
+        // the rounding) is rasterised. A line CrossWidth wide covers
+        // CrossWidth / 2 whole pixels beside its centre.
+        const int margin = CrossWidth / 2 + 2;
         const QRectF reach(-margin, -margin, pixels.width() + 2 * margin, pixels.height() + 2 * margin);
         QPoint last(0, 0);
         for (double i = 0; i <= dist; i += 0.5) {

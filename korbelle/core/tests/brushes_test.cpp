@@ -30,7 +30,7 @@ void MaskWalk(double X, double Y, int S, int n, const std::function<void(int, in
         const int r = nearest(double(S) / n * k);
         for (int i = -r; i <= r; ++i)
             for (int j = -r; j <= r; ++j) {
-                const size_t at = size_t((i + S) * (2 * S + 1) + (j + S));
+                const size_t at = size_t(i + S) * size_t(2 * S + 1) + size_t(j + S);
                 if (!mask[at] && i * i + j * j <= r * r) {
                     visit(nearest(X + i), nearest(Y + j), k);
                     mask[at] = true;

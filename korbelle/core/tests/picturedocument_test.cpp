@@ -108,10 +108,10 @@ TEST_F(PictureDocumentTest, TheChangedFlagFollowsThePartsRuleForEachTool)
         int engineCalls;
     } cases[] = {
         {1, 1, true, true, 2},
-        {1, 4, true, true, 0},  // a middle press draws nothing; its release still marks the change
-        {1, 1, false, true, 1}, // a release without a press
-        {5, 1, true, false, 2}, // selecting never marks it
-        {2, 1, true, false, 2}, // nor does the magnifier
+        {1, 4, true, true, 0},   // a middle press draws nothing; its release still marks the change
+        {1, 1, false, false, 0}, // a release without a press (it went elsewhere) does nothing
+        {5, 1, true, false, 2},  // selecting never marks it
+        {2, 1, true, false, 2},  // nor does the magnifier
         {2, 4, true, false, 0},
     };
     for (const auto &c : cases) {

@@ -171,12 +171,61 @@ TEST_F(PictureFilesTest, PicturesBeyondTheLimitsAreRefusedOnTheirHeader)
         SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
         ASSERT_FALSE(WithinPictureLimits(size));
         QImage box = filledBox();
-        EXPECT_FALSE(LoadPictureIntoBox(write(QStringLiteral("big.png"), support::WithPngSize(png, size)), box));
-        EXPECT_FALSE(LoadPictureIntoBox(write(QStringLiteral("big.tif"), support::WithTiffSize(tiff, size)), box));
-        EXPECT_FALSE(LoadPictureIntoBox(write(QStringLiteral("big.pcx"), support::WithPcxSize(pcx, size)), box));
+        for (const auto &[name, bytes] : {std::pair{"big.png", support::WithPngSize(png, size)},
+                                          std::pair{"big.tif", support::WithTiffSize(tiff, size)},
+                                          std::pair{"big.pcx", support::WithPcxSize(pcx, size)}}) {
+            bool tooLarge = false;
+            EXPECT_FALSE(LoadPictureIntoBox(write(QString::fromLatin1(name), bytes), box, &tooLarge)) << name;
+            EXPECT_TRUE(tooLarge) << name << ": said to be too large, not invalid";
+            EXPECT_EQ(OpenFailureMessage(tooLarge), QStringLiteral("The selected picture file is too large to open"));
+        }
         EXPECT_EQ(box, filledBox());
     }
+    // A damaged file is no large one.
+    bool tooLarge = true;
+    QImage box;
+    EXPECT_FALSE(LoadPictureIntoBox(write(QStringLiteral("cut.png"), png.left(png.size() / 2)), box, &tooLarge));
+    EXPECT_FALSE(tooLarge);
+    EXPECT_EQ(OpenFailureMessage(tooLarge), QStringLiteral("The selected picture file is missing or invalid"));
     EXPECT_TRUE(WithinPictureLimits(QSize(32767, 2048)));
     EXPECT_FALSE(WithinPictureLimits(QSize(32768, 1)));
     EXPECT_FALSE(WithinPictureLimits(QSize(0, 10)));
+}
+
+// A photograph of 16 bits a channel would take 8 bytes a pixel in Qt's
+// reader (over the decoders' allocation limit at 8000 x 6000); it opens at 8
+// bits a channel, each sample rounded from its 16 bits.
+TEST_F(PictureFilesTest, PngsOfSixteenBitsAChannelOpenAtEightBits)
+{
+    const support::Quadrants colours = {QColor::fromRgba64(0x1234, 0xABCD, 0x7F80, 0xFFFF),
+                                        QColor::fromRgba64(0xFFFF, 0x0101, 0x8080, 0xFFFF),
+                                        QColor::fromRgba64(0x0000, 0x5555, 0xFEFF, 0xFFFF),
+                                        QColor::fromRgba64(0x3333, 0x9999, 0xCCCC, 0x8000)};
+    const auto expected = [&](int quadrant) {
+        const QRgba64 c = colours[std::size_t(quadrant)].rgba64();
+        // Laid on white by its opacity, as every picture of the program.
+        const int a = support::EightBitsOf(c.alpha());
+        const auto onWhite = [a](quint16 v) { return (support::EightBitsOf(v) * a + 255 * (255 - a) + 127) / 255; };
+        return qRgb(onWhite(c.red()), onWhite(c.green()), onWhite(c.blue()));
+    };
+    for (const QSize size : {QSize(40, 30), QSize(8000, 6000)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        const QString path = m_files.path(QStringLiteral("deep%1.png").arg(size.width()));
+        ASSERT_TRUE(support::WriteDeepPng(path, size, colours));
+        bool tooLarge = true;
+        QImage box;
+        ASSERT_TRUE(LoadPictureIntoBox(path, box, &tooLarge));
+        EXPECT_FALSE(tooLarge);
+        ASSERT_EQ(box.size(), size);
+        const int w = size.width(), h = size.height();
+        const QPoint probes[4][3] = {{{0, 0}, {w / 4, h / 4}, {w / 2 - 1, h / 2 - 1}},
+                                     {{w / 2, 0}, {w * 3 / 4, h / 4}, {w - 1, h / 2 - 1}},
+                                     {{0, h / 2}, {w / 4, h * 3 / 4}, {w / 2 - 1, h - 1}},
+                                     {{w / 2, h / 2}, {w * 3 / 4, h * 3 / 4}, {w - 1, h - 1}}};
+        for (int q = 0; q < 4; ++q)
+            for (const QPoint p : probes[q])
+                EXPECT_EQ(QColor(box.pixel(p)).name(QColor::HexRgb).toStdString(),
+                          QColor(expected(q)).name(QColor::HexRgb).toStdString())
+                    << "quadrant " << q << " at " << p.x() << ", " << p.y();
+    }
 }

@@ -375,9 +375,17 @@ TEST(Form, AFramelessFormFollowsTheMouse)
     form.show();
     form.MouseDown.connect([&](int &, int &, double &, double &) { form.beginDrag(); });
     const QPoint start = form.pos();
+    // A click moves nothing.
     sendMouse(&form, QEvent::MouseButtonPress, {20, 20}, start + QPoint(20, 20), Qt::LeftButton, Qt::LeftButton);
-    EXPECT_TRUE(form.dragging());
+    EXPECT_FALSE(form.dragging());
+    sendMouse(&form, QEvent::MouseButtonRelease, {20, 20}, start + QPoint(20, 20), Qt::LeftButton, Qt::NoButton);
+    sendMouse(&form, QEvent::MouseMove, {50, 40}, start + QPoint(50, 40), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(form.pos(), start);
+    EXPECT_FALSE(form.dragging());
+    // A drag: the point pressed stays under the pointer.
+    sendMouse(&form, QEvent::MouseButtonPress, {20, 20}, start + QPoint(20, 20), Qt::LeftButton, Qt::LeftButton);
     sendMouse(&form, QEvent::MouseMove, {50, 40}, start + QPoint(50, 40), Qt::NoButton, Qt::LeftButton);
+    EXPECT_TRUE(form.dragging());
     EXPECT_EQ(form.pos(), start + QPoint(30, 20));
     sendMouse(&form, QEvent::MouseButtonRelease, {60, 60}, start + QPoint(60, 60), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(form.pos(), start + QPoint(40, 40));

@@ -91,10 +91,12 @@ TEST(ClockFrameLogic, TheStripMovesByTimeAndALongTextLeavesWhollyBeforeReEnterin
     using clockframe::StripLeft;
     // 320 twips a second, whatever the ticks.
     EXPECT_DOUBLE_EQ(StripLeft(1000, 500, 2000, 1000), 680);
+    // Sixty ticks of whole milliseconds, as a timer delivers them.
+    const qint64 tickMs = 1000 / 60;
     double left = 1000;
     for (int i = 0; i < 60; ++i)
-        left = StripLeft(left, 500, 2000, 1000 / 60);
-    EXPECT_NEAR(left, 1000 - 320 * (60 * (1000 / 60)) / 1000.0, 1e-9);
+        left = StripLeft(left, 500, 2000, tickMs);
+    EXPECT_NEAR(left, 1000 - 320 * (60 * tickMs) / 1000.0, 1e-9);
     EXPECT_DOUBLE_EQ(StripLeft(1000, 500, 2000, 0), 1000) << "no time, no move";
     // A text longer than the strip: still in while any of it shows.
     const double width = 5000;
