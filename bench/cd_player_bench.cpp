@@ -246,7 +246,7 @@ Round ours(const QString &cue, support::StreamWatcher &watcher, ToneWatcher &ton
             const Clock::time_point clicked{std::chrono::nanoseconds(qint64(*next))};
             if (const auto sound = tones.onset(support::CdImageToneHz(2), clicked, 20000))
                 round.soundMs = std::chrono::duration<double, std::milli>(*sound - clicked).count();
-            // The same stream may go on playing the next track: then no new one comes.
+            // The stream of the next track, when a new one is made for it.
             if (const auto nextStream = watcher.streamOf(child.processId(), 500))
                 round.nextMs = (double(nextStream->time_since_epoch().count()) - *next) / 1e6;
         }
@@ -350,7 +350,7 @@ int main(int argc, char **argv)
     if (!next.empty())
         row("next click to stream (ms)", next, nextPipe);
     else
-        std::printf("%-28s %9s (the stream is kept for the next track)\n", "next click to stream (ms)", "-");
+        std::printf("%-28s %9s (no new stream came)\n", "next click to stream (ms)", "-");
     row("next click to sound (ms)", sound, soundPipe);
     if (withCpu)
         row("CPU over 60 s (ms)", cpu, cpuPipe);

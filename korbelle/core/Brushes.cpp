@@ -75,8 +75,8 @@ struct DabPlaces {
         columnsInStep = Round(X, columns);
         rowsInStep = Round(Y, rows);
     }
-    int column(int i) const { return columns[size_t(i + reach)]; }
-    int row(int j) const { return rows[size_t(j + reach)]; }
+    int column(int i) const { return columns[index(i)]; }
+    int row(int j) const { return rows[index(j)]; }
 
 private:
     // The places centre + d, rounded; true when they are one apart.
@@ -91,11 +91,17 @@ private:
         }
         bool inStep = true;
         for (int d = -reach; d <= reach; ++d) {
-            places[size_t(d + reach)] = nearest(centre + d);
-            if (d > -reach && places[size_t(d + reach)] != places[size_t(d + reach - 1)] + 1)
+            places[index(d)] = nearest(centre + d);
+            if (d > -reach && places[index(d)] != places[index(d - 1)] + 1)
                 inStep = false;
         }
         return inStep;
+    }
+    // The place of offset d (-reach to reach) in the lists.
+    size_t index(int d) const
+    {
+        const int at = d + reach;
+        return static_cast<size_t>(at);
     }
 };
 

@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
-#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -30,8 +29,6 @@ constexpr int MaxFailedSectors = 150;
 constexpr int ReadRetries = 20;
 constexpr int BufferMs = 400;
 constexpr int PrebufSectors = 2;
-// How long a stream is kept, silent, for the next play after one ended.
-constexpr int KeepStreamMs = 3000;
 
 const pa_sample_spec CdFormat{PA_SAMPLE_S16NE, 44100, 2};
 
@@ -107,13 +104,7 @@ struct Playback::Private {
     int streamSession = -1;
     int streamStart = 0;
     qint64 writtenBytes = 0;
-    // The stream's time when the session began on it (a stream kept from
-    // the session before goes on counting).
-    pa_usec_t streamBase = 0;
-    bool corked = false;
     bool drained = false;
-    bool flushed = false;
-    bool timed = false;
     bool expired = false;
 
     Reader reader;
@@ -204,8 +195,6 @@ struct Playback::Private {
         streamSession = r.session;
         streamStart = r.from;
         writtenBytes = 0;
-        streamBase = 0;
-        corked = r.paused;
         drained = false;
         pa_stream_set_state_callback(
             stream, [](pa_stream *, void *self) { signal(self); }, this);
@@ -234,72 +223,6 @@ struct Playback::Private {
         return pa_stream_get_state(stream) == PA_STREAM_READY;
     }
 
-    // Runs the operation and waits (the loop locked) until `done` is set,
-    // the stream fails or the session is replaced.
-    bool await(pa_operation *op, bool &done, const Request &r)
-    {
-        if (!op)
-            return false;
-        while (!done && isCurrent(r) && streamGood() && pa_operation_get_state(op) == PA_OPERATION_RUNNING)
-            pa_threaded_mainloop_wait(loop);
-        pa_operation_unref(op);
-        return done;
-    }
-
-    // Takes the stream of the session before over for this one (the loop
-    // locked): what it still held is dropped, its pause follows the
-    // request, and its time so far is where this session's count begins.
-    // One answer of the server instead of a stream made anew.
-    bool reuseStream(const Request &r)
-    {
-        if (!stream)
-            return false;
-        if (pa_stream_get_state(stream) != PA_STREAM_READY) {
-            closeStream();
-            return false;
-        }
-        flushed = timed = false;
-        if (!await(pa_stream_flush(
-                       stream,
-                       [](pa_stream *, int, void *self) {
-                           static_cast<Private *>(self)->flushed = true;
-                           signal(self);
-                       },
-                       this),
-                   flushed, r)
-            || !await(pa_stream_update_timing_info(
-                          stream,
-                          [](pa_stream *, int, void *self) {
-                              static_cast<Private *>(self)->timed = true;
-                              signal(self);
-                          },
-                          this),
-                      timed, r)) {
-            closeStream();
-            return false;
-        }
-        if (pa_stream_get_time(stream, &streamBase) < 0)
-            streamBase = 0;
-        streamSession = r.session;
-        streamStart = r.from;
-        writtenBytes = 0;
-        drained = false;
-        applyPause(corked, r.paused);
-        return true;
-    }
-
-    // The session is over but the stream is kept for the next (the loop
-    // locked): its samples stop at once.
-    void quietStream()
-    {
-        if (!streamGood())
-            return;
-        if (pa_operation *op = pa_stream_flush(stream, nullptr, nullptr))
-            pa_operation_unref(op);
-        applyPause(corked, true);
-        streamSession = -1;
-    }
-
     void closeStream()
     {
         if (!stream)
@@ -320,15 +243,14 @@ struct Playback::Private {
         pa_usec_t played = 0;
         if (pa_stream_get_time(stream, &played) < 0)
             played = 0;
-        played = played > streamBase ? played - streamBase : 0;
         const qint64 bytes = std::min<qint64>(qint64(pa_usec_to_bytes(played, &CdFormat)), writtenBytes);
         return streamStart + int(bytes / BytesPerFrame);
     }
 
     // Follows the request's pause (the loop locked).
-    void applyPause(bool &corked) { applyPause(corked, wantsPause()); }
-    void applyPause(bool &corked, bool want)
+    void applyPause(bool &corked)
     {
+        const bool want = wantsPause();
         if (want == corked)
             return;
         corked = want;
@@ -361,12 +283,10 @@ struct Playback::Private {
         if (!loop || !reader.open(path, r.disc))
             return r.from;
         pa_threaded_mainloop_lock(loop);
-        const bool up = connect(r) && (reuseStream(r) || openStream(r));
+        const bool up = connect(r) && openStream(r);
         pa_threaded_mainloop_unlock(loop);
         if (!isCurrent(r)) {
-            pa_threaded_mainloop_lock(loop);
-            quietStream();
-            pa_threaded_mainloop_unlock(loop);
+            finishStream();
             return std::nullopt;
         }
         if (!up) {
@@ -374,6 +294,7 @@ struct Playback::Private {
             return r.from;
         }
         cdio_paranoia_seek(reader.paranoia, r.from, SEEK_SET);
+        bool corked = r.paused;
         int failures = 0;
         Wait outcome = Wait::Ready;
         static const QByteArray silence(BytesPerFrame, '\0');
@@ -415,20 +336,15 @@ struct Playback::Private {
             pa_threaded_mainloop_unlock(loop);
         }
         if (outcome == Wait::Replaced) {
-            pa_threaded_mainloop_lock(loop);
-            quietStream();
-            pa_threaded_mainloop_unlock(loop);
+            finishStream();
             return std::nullopt;
         }
         pa_threaded_mainloop_lock(loop);
         const int at = outcome == Wait::Ready ? r.to : playedSector();
-        if (outcome == Wait::Ready)
-            quietStream();
         pa_threaded_mainloop_unlock(loop);
-        if (outcome == Wait::Failed) {
+        if (outcome == Wait::Failed)
             qCWarning(lcMedia) << "the CD stopped playing: the sound server or the disc went away";
-            finishStream();
-        }
+        finishStream();
         return at;
     }
 
@@ -446,15 +362,7 @@ struct Playback::Private {
             Request r{};
             {
                 std::unique_lock lock(mutex);
-                const auto due = [&] { return quit || (running && session != served); };
-                // A stream kept for a next session is let go once none came
-                // for a while.
-                if (!changed.wait_for(lock, std::chrono::milliseconds(KeepStreamMs), due)) {
-                    lock.unlock();
-                    finishStream();
-                    lock.lock();
-                }
-                changed.wait(lock, due);
+                changed.wait(lock, [&] { return quit || (running && session != served); });
                 if (quit)
                     break;
                 r = {session, from, to, disc, paused};
