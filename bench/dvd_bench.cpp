@@ -5,7 +5,9 @@
 // ours, from starting the process for cvlc; ours also from Play alone), and
 // the CPU time of 20 s of play after that stream arrived, the frames painted
 // (ours in a shown picture widget; cvlc in its own window, so run it under
-// xvfb-run). See README.md.
+// xvfb-run). Ours is also started as a new process, as cvlc is: this program
+// run again with the folder (a Qt application, the control, open and Play),
+// from its start to its stream. See README.md.
 #include "bench/CvlcPeer.h"
 #include "bench/ProcessTimes.h"
 #include "platform/media/DvdPlayer.h"
@@ -24,6 +26,7 @@
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -135,6 +138,40 @@ Round cvlcRound(const bench::Cvlc &cvlc, StreamWatcher &watcher, const QString &
     return round;
 }
 
+// The child of the new-process row: plays the disc until it is ended.
+int playInNewProcess(int argc, char **argv, const QString &folder)
+{
+    QApplication app(argc, argv);
+    tessivo::VlcDvdControl control;
+    QWidget *picture = control.picture();
+    picture->resize(720, 576);
+    picture->show();
+    if (!control.open(folder) || !control.Play())
+        return 1;
+    return QApplication::exec();
+}
+
+// Ours as a new process: the time from starting it to its stream.
+double newProcessRound(const QString &folder, StreamWatcher &watcher)
+{
+    QProcess p;
+    p.setStandardOutputFile(QProcess::nullDevice());
+    watcher.forget();
+    const Clock::time_point start = Clock::now();
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--play"), folder});
+    double ms = -1;
+    if (p.waitForStarted(10000)) {
+        if (const auto stream = watcher.streamOf(p.processId(), 20000))
+            ms = msBetween(start, *stream);
+    }
+    p.terminate();
+    if (!p.waitForFinished(5000)) {
+        p.kill();
+        p.waitForFinished(3000);
+    }
+    return ms;
+}
+
 void keep(double value, std::vector<double> &into)
 {
     if (value >= 0)
@@ -145,6 +182,8 @@ void keep(double value, std::vector<double> &into)
 
 int main(int argc, char **argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "--play") == 0)
+        return playInNewProcess(argc, argv, QString::fromLocal8Bit(argv[2]));
     const bool hasDisplay = bench::PrepareCvlcEnvironment();
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
@@ -176,18 +215,20 @@ int main(int argc, char **argv)
 
     // The first disc of the program also starts the engine: kept apart.
     const Round first = ours(folder, watcher);
-    std::vector<double> open, play, cpu, paints, theirOpen, theirCpu, x11Cpu;
+    std::vector<double> open, play, cpu, paints, theirOpen, theirCpu, x11Cpu, started;
     for (int r = 0; r < rounds; ++r) {
         const Round a = ours(folder, watcher);
+        const double n = newProcessRound(folder, watcher);
         const Round b = cvlcRound(*cvlc, watcher, folder, {});
         // Its plain X11 output too, which converts and scales no more than ours.
         const Round c = cvlcRound(*cvlc, watcher, folder, {QStringLiteral("--vout=xcb_x11")});
-        std::printf("round %d: to the stream %.1f ms (from Play %.1f; cvlc %.1f), CPU over %d s %.0f ms "
-                    "(%.1f paints/s; cvlc %.0f ms, with --vout=xcb_x11 %.0f ms)\n",
-                    r + 1, a.toStreamMs, a.playToStreamMs, b.toStreamMs, PlaySeconds, a.cpuMs, a.paintsPerS, b.cpuMs,
+        std::printf("round %d: to the stream %.1f ms in the process (from Play %.1f; as a new process %.1f; cvlc "
+                    "%.1f), CPU over %d s %.0f ms (%.1f paints/s; cvlc %.0f ms, with --vout=xcb_x11 %.0f ms)\n",
+                    r + 1, a.toStreamMs, a.playToStreamMs, n, b.toStreamMs, PlaySeconds, a.cpuMs, a.paintsPerS, b.cpuMs,
                     c.cpuMs);
         std::fflush(stdout);
         keep(a.toStreamMs, open);
+        keep(n, started);
         keep(a.playToStreamMs, play);
         keep(a.cpuMs, cpu);
         keep(a.paintsPerS, paints);
@@ -201,11 +242,16 @@ int main(int argc, char **argv)
                     b.size());
     };
     std::printf("\n%-34s %10s %10s %8s\n", "median of rounds", "ours", "cvlc", "ratio");
-    row("to the stream (ms)", open, theirOpen);
+    row("to the stream, in the process (ms)", open, theirOpen);
+    row("to the stream, a new process (ms)", started, theirOpen);
     row("CPU over 20 s of play (ms)", cpu, theirCpu);
     row("  the same, cvlc --vout=xcb_x11", cpu, x11Cpu);
     std::printf("%-34s %10.1f\n", "  from Play alone (ms)", support::Median(play));
     std::printf("%-34s %10.1f\n", "  paints per second", support::Median(paints));
     std::printf("%-34s %10.1f\n", "  first disc, engine start (ms)", first.toStreamMs);
+    if (open.empty() || started.empty() || theirOpen.empty()) {
+        std::fprintf(stderr, "a player never reached its stream\n");
+        return 1;
+    }
     return 0;
 }

@@ -1,19 +1,18 @@
-// The paint tools' heavy loops on one 4000 x 3000 BMP, side by side with
-// ImageMagick's convert: the flood fill of a uniform picture and of a
-// one-pixel maze (convert -floodfill), and the blur brush laid over the whole
-// picture in dabs of size 10 and 100 at a pitch of their size (convert
-// -blur). Each side is a process of its own (its run and its peak memory),
-// and each is also run reading the picture alone, so that the work itself is
-// its whole run less its read. The flood fill's own times at 1, 4 and 12
-// filled megapixels are measured in this process.
+// The paint tools' heavy loops side by side with ImageMagick's convert: the
+// flood fill of a uniform picture and of a one-pixel maze (4000 x 3000,
+// convert -floodfill), and the blur brush laid over the whole maze in dabs of
+// size 10 and 100 at a pitch of their size (4000 x 3000 and 8000 x 6000)
+// beside the same arithmetic in convert: a convolution with the same 2 x 2
+// box of quarters, on one thread and on its default threads. Each side is a
+// process of its own (its run and its peak memory), and each is also run
+// reading the picture alone, so that the work itself is its whole run less
+// its read. The rounds take turns: in each, every command of a case runs
+// once, ours and convert's one after the other. The flood fill's own times at
+// 1, 4 and 12 filled megapixels are measured in this process.
 //
-//   build/bench/paint_tools_bench [folder] [runs]
+//   build/bench/paint_tools_bench [folder] [rounds]
 //         writes the pictures to the folder (a temporary one by default)
-//         and takes the median of `runs` runs of each (default 3)
-//   build/bench/paint_tools_bench --blur-large [folder] [rounds]
-//         the blur brush in dabs of 10 over an 8000 x 6000 maze beside the
-//         same 2 x 2 average as ImageMagick's convolution on one thread,
-//         the two taking turns round by round (default 5 rounds)
+//         and takes the median of `rounds` rounds (default 5)
 //
 // Ours is this program run again: paint_tools_bench --ours read|fill|blur FILE [size].
 #include "bench/ChildProcess.h"
@@ -25,18 +24,21 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
+#include <tuple>
+#include <vector>
 
 namespace {
 
 constexpr QSize PictureSize(4000, 3000);
+constexpr QSize LargeSize(8000, 6000);
 
 QImage Uniform(QSize size)
 {
@@ -59,7 +61,9 @@ QImage Maze(QSize size)
 // Our side in a process of its own: read the BMP, then the work.
 int RunOurs(const QString &what, const QString &file, int size)
 {
-    QImageReader::setAllocationLimit(0); // the large picture is over Qt's default limit
+    // Korbelle opens pictures of any size its memory holds; Qt's reader
+    // refuses those above 128 MB (8000 x 6000 is 183 MiB) unless told.
+    QImageReader::setAllocationLimit(0);
     QImage image(file);
     if (image.isNull())
         return 1;
@@ -77,69 +81,24 @@ int RunOurs(const QString &what, const QString &file, int size)
     return 0;
 }
 
-double MedianRun(const QStringList &command, int runs, long *peak)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const bench::ChildRun run = bench::RunChild(command);
-        if (!run.ok) {
-            std::fprintf(stderr, "paint_tools_bench: %s failed\n", qPrintable(command.join(QLatin1Char(' '))));
-            return -1;
-        }
-        times.push_back(run.wallMs);
-        if (peak)
-            *peak = std::max(*peak, run.peakKiB);
-    }
-    return support::Median(times);
-}
+// A command's runs, round by round, and the largest peak memory of them.
+struct Timed {
+    QStringList command;
+    std::vector<double> wallMs;
+    long peakKiB = 0;
+    bool failed = false;
+};
 
-// The blur brush in dabs of 10 over 8000 x 6000 against ImageMagick's
-// convolution by the same 2 x 2 box of quarters on one thread, each run and
-// each read taking turns in every round: ours, its read, ImageMagick's,
-// its read. The ratio is of the medians, each less its read.
-int BlurLarge(const QString &folder, int rounds)
+void RunOnce(Timed &timed)
 {
-    const QString maze = folder + QStringLiteral("/maze-8000x6000.bmp");
-    if (!QFileInfo::exists(maze) && !Maze(QSize(8000, 6000)).save(maze)) {
-        std::fprintf(stderr, "paint_tools_bench: %s cannot be written\n", qPrintable(maze));
-        return 1;
+    const bench::ChildRun run = bench::RunChild(timed.command);
+    if (!run.ok) {
+        std::fprintf(stderr, "paint_tools_bench: %s failed\n", qPrintable(timed.command.join(QLatin1Char(' '))));
+        timed.failed = true;
+        return;
     }
-    const QString self = QCoreApplication::applicationFilePath();
-    const QStringList commands[4] = {
-        {self, QStringLiteral("--ours"), QStringLiteral("blur"), maze, QStringLiteral("10")},
-        {self, QStringLiteral("--ours"), QStringLiteral("read"), maze, QStringLiteral("0")},
-        {QStringLiteral("convert"), QStringLiteral("-limit"), QStringLiteral("thread"), QStringLiteral("1"), maze,
-         QStringLiteral("-morphology"), QStringLiteral("Convolve"), QStringLiteral("2x2: 0.25,0.25 0.25,0.25"),
-         QStringLiteral("null:")},
-        {QStringLiteral("convert"), QStringLiteral("-limit"), QStringLiteral("thread"), QStringLiteral("1"), maze,
-         QStringLiteral("null:")},
-    };
-    const char *names[4] = {"ours, blur dabs of 10", "ours, read alone", "convert -morphology Convolve 2x2",
-                            "convert, read alone"};
-    std::vector<double> times[4];
-    long peaks[4] = {0, 0, 0, 0};
-    for (int round = 0; round < rounds; ++round) {
-        for (int c = 0; c < 4; ++c) {
-            const bench::ChildRun run = bench::RunChild(commands[c]);
-            if (!run.ok) {
-                std::fprintf(stderr, "paint_tools_bench: %s failed\n", qPrintable(commands[c].join(QLatin1Char(' '))));
-                return 1;
-            }
-            times[c].push_back(run.wallMs);
-            peaks[c] = std::max(peaks[c], run.peakKiB);
-        }
-        std::printf("round %d: ours %.0f (read %.0f) ms, convert %.0f (read %.0f) ms\n", round + 1, times[0].back(),
-                    times[1].back(), times[2].back(), times[3].back());
-        std::fflush(stdout);
-    }
-    double medians[4];
-    for (int c = 0; c < 4; ++c) {
-        medians[c] = support::Median(times[c]);
-        std::printf("%-34s %8.0f ms %8ld KiB\n", names[c], medians[c], peaks[c]);
-    }
-    std::printf("ratio (ours - read) / (convert - read): %.2f\n",
-                (medians[0] - medians[1]) / std::max(1.0, medians[2] - medians[3]));
-    return 0;
+    timed.wallMs.push_back(run.wallMs);
+    timed.peakKiB = std::max(timed.peakKiB, run.peakKiB);
 }
 
 } // namespace
@@ -148,73 +107,100 @@ int main(int argc, char **argv)
 {
     if (argc >= 4 && qstrcmp(argv[1], "--ours") == 0)
         return RunOurs(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), argc > 4 ? atoi(argv[4]) : 0);
-    if (argc >= 2 && qstrcmp(argv[1], "--blur-large") == 0) {
-        QCoreApplication app(argc, argv);
-        QTemporaryDir temp;
-        return BlurLarge(argc > 2 ? QString::fromLocal8Bit(argv[2]) : temp.path(),
-                         argc > 3 ? std::max(1, atoi(argv[3])) : 5);
-    }
 
     QCoreApplication app(argc, argv);
     QTemporaryDir temp;
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temp.path();
-    const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
-    const QString uniform = folder + QStringLiteral("/uniform.bmp"), maze = folder + QStringLiteral("/maze.bmp");
-    if (!Uniform(PictureSize).save(uniform) || !Maze(PictureSize).save(maze)) {
+    const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
+    const QString uniform = folder + QStringLiteral("/uniform.bmp"), maze = folder + QStringLiteral("/maze.bmp"),
+                  large = folder + QStringLiteral("/maze-8000.bmp");
+    if (!Uniform(PictureSize).save(uniform) || !Maze(PictureSize).save(maze) || !Maze(LargeSize).save(large)) {
         std::fprintf(stderr, "paint_tools_bench: the pictures cannot be written to %s\n", qPrintable(folder));
         return 1;
     }
     const QString self = QCoreApplication::applicationFilePath();
+    // ImageMagick itself, not a wrapper of the same name earlier on the PATH.
+    QString convert = QStandardPaths::findExecutable(QStringLiteral("convert"), {QStringLiteral("/usr/bin")});
+    if (convert.isEmpty())
+        convert = QStandardPaths::findExecutable(QStringLiteral("convert"));
+    if (convert.isEmpty()) {
+        std::fprintf(stderr, "paint_tools_bench: ImageMagick's convert is not installed\n");
+        return 1;
+    }
     auto ours = [&](const QString &what, const QString &file, int size = 0) {
         return QStringList{self, QStringLiteral("--ours"), what, file, QString::number(size)};
     };
-    auto magick = [](const QString &file, const QStringList &operation) {
-        return QStringList{QStringLiteral("convert"), file} + operation + QStringList{QStringLiteral("null:")};
+    // convert FILE [-limit thread N] OPERATION null:
+    auto magick = [&](const QString &file, int threads, const QStringList &operation) {
+        QStringList command{convert, file};
+        if (threads > 0)
+            command << QStringLiteral("-limit") << QStringLiteral("thread") << QString::number(threads);
+        return command + operation + QStringList{QStringLiteral("null:")};
     };
+    const QStringList floodFill{QStringLiteral("-fill"), QStringLiteral("red"), QStringLiteral("-floodfill"),
+                                QStringLiteral("+0+0"), QStringLiteral("white")};
+    // Our blur's visit: the pixel, the one above, above left and left, each
+    // given their average. The same box as a convolution over the picture.
+    const QStringList box{QStringLiteral("-morphology"), QStringLiteral("Convolve"),
+                          QStringLiteral("2x2+1+1:0.25,0.25,0.25,0.25")};
 
-    std::printf("%-28s %10s %10s %10s %10s %8s %10s %10s\n", "case", "ours ms", "read ms", "IM ms", "IM read", "ratio",
-                "ours KiB", "IM KiB");
     struct Case {
         const char *name;
-        QString file;
-        QString what;
-        int size;
-        QStringList operation;
+        Timed ours, ourRead;
+        // convert with the work and reading alone: on one thread when the
+        // operation is the blur's box, then (or only) on its default threads.
+        std::vector<std::pair<const char *, std::pair<Timed, Timed>>> peers;
     };
-    const Case cases[] = {
-        {"fill uniform",
-         uniform,
-         QStringLiteral("fill"),
-         0,
-         {QStringLiteral("-fill"), QStringLiteral("red"), QStringLiteral("-floodfill"), QStringLiteral("+0+0"),
-          QStringLiteral("white")}},
-        {"fill one-pixel maze",
-         maze,
-         QStringLiteral("fill"),
-         0,
-         {QStringLiteral("-fill"), QStringLiteral("red"), QStringLiteral("-floodfill"), QStringLiteral("+0+0"),
-          QStringLiteral("white")}},
-        {"blur dabs 10 / -blur 10x5",
-         maze,
-         QStringLiteral("blur"),
-         10,
-         {QStringLiteral("-blur"), QStringLiteral("10x5")}},
-        {"blur dabs 100 / -blur 100x50",
-         maze,
-         QStringLiteral("blur"),
-         100,
-         {QStringLiteral("-blur"), QStringLiteral("100x50")}},
+    auto peer = [&](const char *label, const QString &file, int threads, const QStringList &operation) {
+        return std::pair<const char *, std::pair<Timed, Timed>>{label,
+                                                                {Timed{magick(file, threads, operation)},
+                                                                 Timed{magick(file, threads, {})}}};
     };
-    for (const Case &c : cases) {
-        long oursPeak = 0, magickPeak = 0;
-        const double oursRun = MedianRun(ours(c.what, c.file, c.size), runs, &oursPeak);
-        const double oursRead = MedianRun(ours(QStringLiteral("read"), c.file), runs, nullptr);
-        const double magickRun = MedianRun(magick(c.file, c.operation), runs, &magickPeak);
-        const double magickRead = MedianRun(magick(c.file, {}), runs, nullptr);
-        const double ratio = (oursRun - oursRead) / std::max(1.0, magickRun - magickRead);
-        std::printf("%-28s %10.1f %10.1f %10.1f %10.1f %8.2f %10ld %10ld\n", c.name, oursRun, oursRead, magickRun,
-                    magickRead, ratio, oursPeak, magickPeak);
+    std::vector<Case> cases;
+    cases.push_back({"fill uniform 4000 x 3000",
+                     Timed{ours(QStringLiteral("fill"), uniform)},
+                     Timed{ours(QStringLiteral("read"), uniform)},
+                     {peer("-floodfill", uniform, 0, floodFill)}});
+    cases.push_back({"fill one-pixel maze 4000 x 3000",
+                     Timed{ours(QStringLiteral("fill"), maze)},
+                     Timed{ours(QStringLiteral("read"), maze)},
+                     {peer("-floodfill", maze, 0, floodFill)}});
+    for (const auto &[name, file, size] :
+         {std::tuple{"blur dabs 10, 4000 x 3000", maze, 10}, std::tuple{"blur dabs 100, 4000 x 3000", maze, 100},
+          std::tuple{"blur dabs 10, 8000 x 6000", large, 10}}) {
+        cases.push_back({name,
+                         Timed{ours(QStringLiteral("blur"), file, size)},
+                         Timed{ours(QStringLiteral("read"), file)},
+                         {peer("2x2 box, 1 thread", file, 1, box), peer("2x2 box, default threads", file, 0, box)}});
     }
+
+    for (int round = 0; round < runs; ++round) {
+        for (Case &c : cases) {
+            RunOnce(c.ours);
+            for (auto &p : c.peers)
+                RunOnce(p.second.first);
+            RunOnce(c.ourRead);
+            for (auto &p : c.peers)
+                RunOnce(p.second.second);
+        }
+        std::fprintf(stderr, "round %d of %d done\n", round + 1, runs);
+    }
+
+    bool failed = false;
+    std::printf("| case | peer | ours ms | our read ms | IM ms | IM read ms | ratio | our peak MiB | IM peak MiB |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|\n");
+    for (const Case &c : cases) {
+        for (const auto &[label, runsOf] : c.peers) {
+            const Timed &work = runsOf.first, &read = runsOf.second;
+            failed = failed || c.ours.failed || c.ourRead.failed || work.failed || read.failed;
+            const double oursMs = support::Median(c.ours.wallMs), oursRead = support::Median(c.ourRead.wallMs);
+            const double imMs = support::Median(work.wallMs), imRead = support::Median(read.wallMs);
+            const double ratio = (oursMs - oursRead) / std::max(1.0, imMs - imRead);
+            std::printf("| %s | %s | %.0f | %.0f | %.0f | %.0f | %.2f | %.0f | %.0f |\n", c.name, label, oursMs,
+                        oursRead, imMs, imRead, ratio, c.ours.peakKiB / 1024.0, work.peakKiB / 1024.0);
+        }
+    }
+    std::printf("medians of %d alternated rounds\n\n", runs);
 
     // The fill alone, in this process, by the area it fills.
     for (const QSize size : {QSize(1000, 1000), QSize(2000, 2000), QSize(4000, 3000)}) {
@@ -229,5 +215,5 @@ int main(int argc, char **argv)
         }
         std::printf("fill of %.0f megapixels: %.1f ms\n", size.width() * size.height() / 1e6, support::Median(times));
     }
-    return 0;
+    return failed ? 1 : 0;
 }

@@ -1,5 +1,7 @@
 // The player's picture window opening a 50-megapixel JPEG (8192 x 6144) in
-// a 1920 x 1080 work area: the real window loads the file, decodes it no
+// a 1920 x 1080 work area, on an X display as a user runs it (xvfb-run -a -s
+// "-screen 0 1920x1080x24"; without DISPLAY it falls back to the offscreen
+// platform and says so, a lighter process than the user's): the real window loads the file, decodes it no
 // larger than the work area and fits it, side by side with `djpeg`
 // decoding the same file at full size to /dev/null.
 //
@@ -48,16 +50,21 @@ public:
 };
 
 // The child: the window opens the file, printing
-// "<load ms> <shown width> <shown height> <decoded width> <decoded height>".
+// "<load ms> <shown width> <shown height> <decoded width> <decoded height>
+// <work area width> <work area height>".
 int measureWindow(int argc, char **argv, const QString &path)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool onDisplay = !qEnvironmentVariableIsEmpty("DISPLAY");
+    if (!onDisplay)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     QApplication app(argc, argv);
     QScreen *screen = QGuiApplication::primaryScreen();
-    QWindowSystemInterface::handleScreenGeometryChange(screen, Work, Work);
-    QWindowSystemInterface::flushWindowSystemEvents();
+    if (!onDisplay) {
+        QWindowSystemInterface::handleScreenGeometryChange(screen, Work, Work);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    }
     const support::TempProgramFolder folder;
     if (!folder.isValid() || !OpenDataFile())
         return 1;
@@ -72,8 +79,10 @@ int measureWindow(int argc, char **argv, const QString &path)
     tessivo::SingleImage *window = windows.picture.window();
     if (!window || !window->LoadGood)
         return 1;
-    std::printf("%.1f %d %d %d %d\n", ms, int(window->Picture1->width() / 15), int(window->Picture1->height() / 15),
-                window->DimensionPicture.width(), window->DimensionPicture.height());
+    const QRect area = screen->availableGeometry();
+    std::printf("%.1f %d %d %d %d %d %d\n", ms, int(window->Picture1->width() / 15),
+                int(window->Picture1->height() / 15), window->DimensionPicture.width(),
+                window->DimensionPicture.height(), area.width(), area.height());
     window->Unload();
     CloseDataFile();
     return 0;
@@ -89,6 +98,10 @@ int main(int argc, char **argv)
     QTemporaryDir temp;
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temp.path();
     const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
+    const bool onDisplay = !qEnvironmentVariableIsEmpty("DISPLAY");
+    if (!onDisplay)
+        std::fprintf(stderr, "note: no DISPLAY, so the window is measured on the offscreen platform, not as a user "
+                             "runs it (run under xvfb-run -a -s \"-screen 0 1920x1080x24\")\n");
     QDir().mkpath(folder);
     const QString path = QDir(folder).filePath(QStringLiteral("fifty-megapixels.jpg"));
     if (!QFile::exists(path)) {
@@ -140,9 +153,10 @@ int main(int argc, char **argv)
     }
     const QList<QByteArray> f = figures.split(' ');
     const double fullImageMB = double(PictureSize.width()) * PictureSize.height() * 4 / 1e6;
-    std::printf("file: %s, %d x %d, %.1f MB; work area %d x %d; %d rounds, medians\n", qPrintable(path),
-                PictureSize.width(), PictureSize.height(), double(QFileInfo(path).size()) / 1e6, Work.width(),
-                Work.height(), rounds);
+    std::printf("file: %s, %d x %d, %.1f MB; %s, work area %s x %s; %d rounds, medians\n", qPrintable(path),
+                PictureSize.width(), PictureSize.height(), double(QFileInfo(path).size()) / 1e6,
+                onDisplay ? "on the X display" : "offscreen (no DISPLAY)", f.value(5).constData(),
+                f.value(6).constData(), rounds);
     std::printf("shown %s x %s pixels, decoded %s x %s\n", f.value(1).constData(), f.value(2).constData(),
                 f.value(3).constData(), f.value(4).constData());
     std::printf("ours: load and fit            %8.1f ms (whole process %.1f ms), peak %.1f MB\n", support::Median(ours),

@@ -72,7 +72,10 @@ int main(int argc, char **argv)
             f.readAll();
     }
     const QString ours = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("picture_convert"));
-    const QString convert = QStandardPaths::findExecutable(QStringLiteral("convert"));
+    // ImageMagick itself, not a wrapper of the same name earlier on the PATH.
+    QString convert = QStandardPaths::findExecutable(QStringLiteral("convert"), {QStringLiteral("/usr/bin")});
+    if (convert.isEmpty())
+        convert = QStandardPaths::findExecutable(QStringLiteral("convert"));
     if (convert.isEmpty()) {
         std::fprintf(stderr, "ImageMagick's convert is not installed\n");
         return 1;

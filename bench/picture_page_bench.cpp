@@ -1,7 +1,8 @@
 // A page of thumbnails: 44 cells of 44 x 44 pixels (a thumbnail size of 720
 // twips in the 9405 x 4770 twip window) from 44 twelve-megapixel JPEGs,
 // decoded by the page decoder on its pool of workers, side by side with
-// `djpeg -scale 1/8` (the decode floor, file by file), `gdk-pixbuf-thumbnailer`
+// `djpeg -scale 1/8` (the decode floor: the 44 files over `xargs -P cores`,
+// one process a file on every core, and file by file), `gdk-pixbuf-thumbnailer`
 // and `vipsthumbnail` on the same files.
 //
 //   picture_page_bench [folder] [rounds]     writes the 44 files to the folder
@@ -215,7 +216,30 @@ int main(int argc, char **argv)
           QStringLiteral("{out}")},
          {}},
     };
-    std::vector<double> ours, oursWall, oursOne, oursWindow;
+    // The floor on every core: xargs starts one djpeg a file, `cores` at a time.
+    const QString djpeg = QStandardPaths::findExecutable(QStringLiteral("djpeg"));
+    const QString listFile = scratch.filePath(QStringLiteral("files.txt"));
+    {
+        QFile list(listFile);
+        if (!list.open(QIODevice::WriteOnly)
+            || list.write(pictureFiles(folder).join(QLatin1Char('\n')).toLocal8Bit()) < 0)
+            return 1;
+    }
+    const QStringList parallelFloor{QStringLiteral("xargs"),
+                                    QStringLiteral("-a"),
+                                    listFile,
+                                    QStringLiteral("-d"),
+                                    QStringLiteral("\n"),
+                                    QStringLiteral("-P"),
+                                    QString::number(cores),
+                                    QStringLiteral("-n"),
+                                    QStringLiteral("1"),
+                                    djpeg,
+                                    QStringLiteral("-scale"),
+                                    QStringLiteral("1/8"),
+                                    QStringLiteral("-outfile"),
+                                    QStringLiteral("/dev/null")};
+    std::vector<double> ours, oursWall, oursOne, oursWindow, floorParallel;
     long oursPeak = 0, windowPeak = 0;
     int fullSize = 0;
     const QString out = folder + QLatin1Char('|') + scratch.filePath(QStringLiteral("thumb.png"));
@@ -241,6 +265,14 @@ int main(int argc, char **argv)
         oursWall.push_back(run.wallMs);
         oursPeak = std::max(oursPeak, run.peakKiB);
         fullSize = std::max(fullSize, parts[2].toInt());
+        if (!djpeg.isEmpty()) {
+            const bench::ChildRun floor = bench::RunChild(parallelFloor);
+            if (!floor.ok) {
+                std::fprintf(stderr, "xargs -P %d djpeg failed\n", cores);
+                return 1;
+            }
+            floorParallel.push_back(floor.wallMs);
+        }
         for (Peer &peer : peers)
             if (!peer.program.isEmpty())
                 peer.totals.push_back(runPeer(QStringList{peer.program} + peer.args, out, &peer.peakKiB));
@@ -256,22 +288,24 @@ int main(int argc, char **argv)
                 support::Median(oursWindow) / Files, windowPeak / 1024.0);
     std::printf("| ours: DecodePage, 1 worker | %.1f | %.1f | |\n", support::Median(oursOne),
                 support::Median(oursOne) / Files);
-    double floorPerFile = 0;
+    if (!floorParallel.empty())
+        std::printf("| djpeg -scale 1/8 (the floor), xargs -P %d, one process a file | %.1f | | |\n", cores,
+                    support::Median(floorParallel));
     for (const Peer &peer : peers) {
         if (peer.program.isEmpty() || std::find(peer.totals.begin(), peer.totals.end(), -1) != peer.totals.end()) {
             std::printf("| %s | not run | | |\n", peer.name);
             continue;
         }
         const double total = support::Median(peer.totals);
-        if (floorPerFile == 0)
-            floorPerFile = total / Files;
         std::printf("| %s, one file after the other | %.1f | %.1f | %.1f |\n", peer.name, total, total / Files,
                     peer.peakKiB / 1024.0);
     }
-    if (floorPerFile > 0) {
-        const double goal = 1.2 * floorPerFile * Files / cores;
-        std::printf("\ngoal: 1.2 x floor per file x %d / %d cores = %.1f ms; ours %.1f ms (%.2f of the goal)\n", Files,
+    if (!floorParallel.empty()) {
+        const double goal = 1.2 * support::Median(floorParallel);
+        std::printf("\ngoal: 1.2 x the floor on %d cores (xargs -P) = %.1f ms; ours %.1f ms (%.2f of the goal)\n",
                     cores, goal, support::Median(ours), support::Median(ours) / goal);
+    } else {
+        std::printf("\nno djpeg: the goal is not measured (apt-get install libjpeg-turbo-progs)\n");
     }
     std::printf("full-size pictures held at once: %d\n", fullSize);
     return 0;

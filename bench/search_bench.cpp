@@ -1,7 +1,10 @@
 // The file search against find(1) on the same generated tree in the same run:
-// 100,000 files in 10,000 folders, searched for the picture patterns.
+// 100,000 files in 10,000 folders, searched for the picture patterns
+// (30,000 of the files match, fewer than the search's limit of matches).
 //   search_bench [folder]   builds the tree under the folder (default: a temporary folder)
-// Prints the median of several runs of each, after one warming run.
+// Prints the median of several runs of each, after one warming run, the runs
+// of find and the search taking turns.
+#include "common/FileSearch.h"
 #include "common/FileSearchWindows.h"
 #include "common/ProgramVariables.h"
 #include "platform/ui/PictureBox.h"
@@ -24,8 +27,10 @@ namespace {
 
 const char *const PicturePatternExtensions[] = {"bmp", "dib", "rle", "xbm",  "gif", "jpeg", "jpe", "jpg", "wmf", "emf",
                                                 "png", "mng", "tif", "tiff", "jfx", "pcx",  "xif", "ico", "cur"};
-// What lies in the folders: about half of it pictures, some in upper case.
-const char *const FileKinds[] = {"jpg", "JPG", "png", "gif", "txt", "mp3", "avi", "bmp", "doc", "tiff"};
+// What lies in the folders: three files in ten pictures, some in upper case, so
+// that the 30,000 matches stay under the search's limit of matches
+// (SearchMatchLimit) and the search and find do the same work.
+const char *const FileKinds[] = {"jpg", "txt", "mp3", "PNG", "avi", "doc", "wav", "gif", "pdf", "mkv"};
 
 bool buildTree(const QString &root)
 {
@@ -47,16 +52,16 @@ bool buildTree(const QString &root)
     return true;
 }
 
-double medianMs(int runs, const std::function<void()> &work)
+double msOf(const std::function<void()> &work)
 {
-    work(); // warm the caches
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        work();
-        times.push_back(clock.nsecsElapsed() / 1e6);
-    }
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    return clock.nsecsElapsed() / 1e6;
+}
+
+double median(std::vector<double> times)
+{
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }
@@ -108,30 +113,40 @@ int main(int argc, char **argv)
     const int runs = 7;
 
     const int findCount = runFind(args, true);
-    const double findMs = medianMs(runs, [&] { runFind(args, false); });
-
-    int searchCount = 0;
-    const double searchMs = medianMs(runs, [&] {
-        SearchFiles(root, patterns, true, static_cast<QLabel *>(nullptr), nullptr, nullptr);
-        searchCount = SearchFoundCount;
-    });
-
+    int searchCount = 0, listed = 0, sortedListed = 0;
     QLabel label;
     ui::PictureBox progress;
     progress.resize(400, 20);
-    int listed = 0;
-    const double wholeMs = medianMs(runs, [&] {
+    const std::function<void()> find = [&] { runFind(args, false); };
+    const std::function<void()> search = [&] {
+        SearchFiles(root, patterns, true, static_cast<QLabel *>(nullptr), nullptr, nullptr);
+        searchCount = SearchFoundCount;
+    };
+    const std::function<void()> whole = [&] {
         QListWidget list;
         SearchFiles(root, patterns, true, &label, &list, &progress);
         listed = list.count();
-    });
-    int sortedListed = 0;
-    const double sortedMs = medianMs(3, [&] {
+    };
+    const std::function<void()> sorted = [&] {
         QListWidget list;
         list.setSortingEnabled(true);
         SearchFiles(root, patterns, true, &label, &list, &progress);
         sortedListed = list.count();
-    });
+    };
+    // One warming run of each, then the rounds take turns.
+    for (const auto *work : {&find, &search, &whole, &sorted})
+        (*work)();
+    std::vector<double> findTimes, searchTimes, wholeTimes, sortedTimes;
+    for (int round = 0; round < runs; ++round) {
+        findTimes.push_back(msOf(find));
+        searchTimes.push_back(msOf(search));
+        wholeTimes.push_back(msOf(whole));
+        // The sorted list is slow: three of the rounds.
+        if (round % 2 == 0 && sortedTimes.size() < 3)
+            sortedTimes.push_back(msOf(sorted));
+    }
+    const double findMs = median(findTimes), searchMs = median(searchTimes), wholeMs = median(wholeTimes),
+                 sortedMs = median(sortedTimes);
 
     std::printf("matches: find %d, search %d, list %d, sorted list %d\n", findCount, searchCount, listed, sortedListed);
     std::printf("find                              %8.1f ms\n", findMs);
@@ -139,5 +154,14 @@ int main(int argc, char **argv)
     std::printf("whole routine with the list       %8.1f ms   ratio %.2f\n", wholeMs, wholeMs / findMs);
     std::printf("whole routine with a sorted list  %8.1f ms   ratio %.2f\n", sortedMs, sortedMs / findMs);
     QDir(root).removeRecursively();
-    return findCount == searchCount && searchCount == listed ? 0 : 1;
+    if (findCount >= SearchMatchLimit) {
+        std::fprintf(stderr, "the tree has %d matches, not fewer than the search's limit of %d\n", findCount,
+                     SearchMatchLimit);
+        return 1;
+    }
+    if (findCount != searchCount || searchCount != listed || listed != sortedListed) {
+        std::fprintf(stderr, "the match counts differ\n");
+        return 1;
+    }
+    return 0;
 }

@@ -3,39 +3,27 @@
 #include "common/MessageSink.h"
 #include "common/ProgramServices.h"
 #include "common/ProgramVariables.h"
+#include "common/UserDataFile.h"
 #include "platform/core/Logging.h"
+#include "platform/files/PrivateFiles.h"
 #include "platform/settings/Settings.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <thread>
 
 Database DataConnection;
 QString DataFilePath;
+QString DeliveredDataFilePath;
 QString DataPassword;
 
 namespace {
 
 const QString DataFileName = QStringLiteral("Quorvane.QVD");
 
-// A file without these is not our data file, however well it decrypts.
-const char *const RequiredTables[] = {
-    "PlaylistHeader", "PlaylistFiles", "FileCaptions", "CD_Titles",     "CD_Songs",
-    "MediaTitles",    "WebBrowser",    "HelpFile",     "ColorSwatches",
-};
-
 // Another program may hold the file for a moment (its compaction, a large
 // save); each attempt already waits the connection's busy timeout.
 constexpr int OpenAttempts = 3;
-
-bool hasRequiredTables(Database &db)
-{
-    const QStringList present = db.tableNames();
-    for (const char *table : RequiredTables) {
-        if (!present.contains(QString::fromLatin1(table), Qt::CaseInsensitive))
-            return false;
-    }
-    return true;
-}
 
 const char *statusText(Database::Status status)
 {
@@ -57,15 +45,6 @@ bool ReportDataFileMissingOrCorrupted()
     return false;
 }
 
-namespace {
-
-QString DataFileIn(const QString &folder)
-{
-    return folder + (folder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + DataFileName;
-}
-
-} // namespace
-
 struct DataFileOpening::Private {
     QString path, password;
     Database connection;
@@ -73,10 +52,14 @@ struct DataFileOpening::Private {
     std::thread thread;
 };
 
-DataFileOpening::DataFileOpening(const QString &folder) : d(std::make_unique<Private>())
+DataFileOpening::DataFileOpening() : d(std::make_unique<Private>())
 {
-    d->path = DataFileIn(folder);
+    d->path = UserDataFolder() + QLatin1Char('/') + DataFileName;
     d->password = GetSetting(keys::DataPassword);
+    // Only a file that is there: the first start makes it, in OpenDataFile.
+    const QFileInfo file(d->path);
+    if (!file.isFile() || file.isSymLink())
+        return;
     d->thread = std::thread([p = d.get()] { p->status = p->connection.open(p->path, p->password.toUtf8()); });
 }
 
@@ -90,8 +73,9 @@ DataFileOpening::~DataFileOpening()
 std::optional<Database::Status> DataFileOpening::takeInto(Database &target, const QString &path,
                                                           const QString &password)
 {
-    if (d->thread.joinable())
-        d->thread.join();
+    if (!d->thread.joinable())
+        return std::nullopt;
+    d->thread.join();
     if (path != d->path || password != d->password || d->status == Database::Status::Busy)
         return std::nullopt;
     target.takeOver(d->connection);
@@ -104,23 +88,56 @@ bool OpenDataFile(DataFileOpening *early)
         Services().SetSplashStatus(QStringLiteral("PLEASE WAIT... Opening data file"));
 
     DataConnection.close();
-    DataFilePath = DataFileIn(QDir::currentPath());
-
+    const QString programFolder = QDir::currentPath();
+    DeliveredDataFilePath =
+        programFolder + (programFolder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + DataFileName;
+    const QString folder = UserDataFolder();
+    DataFilePath = folder + QLatin1Char('/') + DataFileName;
     DataPassword = GetSetting(keys::DataPassword);
+    const auto refuse = [](const QString &why) {
+        qCWarning(lcDataFile, "The data file %s was not opened: %s", qPrintable(DataFilePath), qPrintable(why));
+        return ReportDataFileMissingOrCorrupted();
+    };
+
+    QString why;
+    if (!privatefiles::MakePrivateFolder(folder, &why))
+        return refuse(why);
+    // The first start of any of the programs makes the user's own file: from
+    // the records an earlier version kept beside the programs when there are
+    // such, else from the delivered file.
+    if (!QFileInfo(DataFilePath).exists() && !QFileInfo(DataFilePath).isSymLink()) {
+        const QString earlier = EarlierRecordsFile(DeliveredDataFilePath);
+        bool made = false;
+        if (!earlier.isEmpty()) {
+            made = MakeUserDataFile(earlier, DataFilePath, DataPassword.toUtf8(), &why);
+            if (made)
+                qCInfo(lcDataFile, "The data file was made from %s, which an earlier version kept records in",
+                       qPrintable(earlier));
+            else
+                qCWarning(lcDataFile, "The records an earlier version kept are not taken up: %s", qPrintable(why));
+        }
+        if (!made && !MakeUserDataFile(DeliveredDataFilePath, DataFilePath, DataPassword.toUtf8(), &why))
+            return refuse(why);
+    }
+    // A file copied in by hand, or kept from before, is the user's alone too;
+    // the engine gives its logs the file's own mode.
+    for (const char *suffix : {"", "-wal", "-shm"}) {
+        if (!privatefiles::NarrowToUser(DataFilePath + QLatin1String(suffix), &why))
+            qCWarning(lcDataFile, "The data file is not kept private: %s", qPrintable(why));
+    }
+
     Database::Status status = Database::Status::Busy;
     if (early)
         status = early->takeInto(DataConnection, DataFilePath, DataPassword).value_or(Database::Status::Busy);
     for (int attempt = 0; attempt < OpenAttempts && status == Database::Status::Busy; ++attempt)
         status = DataConnection.open(DataFilePath, DataPassword.toUtf8());
-    if (status != Database::Status::Ok) {
-        qCWarning(lcDataFile, "The data file %s was not opened: %s", qPrintable(DataFilePath), statusText(status));
-        return ReportDataFileMissingOrCorrupted();
-    }
-    if (!hasRequiredTables(DataConnection)) {
+    if (status != Database::Status::Ok)
+        return refuse(QString::fromLatin1(statusText(status)));
+    if (!AddDeliveredTables(DataConnection, DeliveredDataFilePath, keys::DataPassword.Default().toUtf8(), &why))
+        qCWarning(lcDataFile, "The data file was not brought up to date with the delivered one: %s", qPrintable(why));
+    if (!HasProgramTables(DataConnection)) {
         DataConnection.close();
-        qCWarning(lcDataFile, "The data file %s was not opened: it lacks the tables of the programs",
-                  qPrintable(DataFilePath));
-        return ReportDataFileMissingOrCorrupted();
+        return refuse(QStringLiteral("it lacks the tables of the programs"));
     }
     return true;
 }

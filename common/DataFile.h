@@ -1,7 +1,9 @@
 #pragma once
-// The shared data file Quorvane.QVD in the program folder: one connection
-// per program, opened when the main window loads and closed (and compacted)
-// when it closes. The other two programs may hold the file open meanwhile.
+// The shared data file Quorvane.QVD: the user's own, in $XDG_DATA_HOME/Quorvane,
+// made from the delivered one in the program folder at the first start
+// (common/UserDataFile.h). One connection per program, opened when the main
+// window loads and closed (and compacted) when it closes. The other two
+// programs may hold the file open meanwhile.
 #include "platform/datafile/Database.h"
 
 #include <QString>
@@ -10,28 +12,34 @@
 
 // The program's one connection; every table reader and writer uses it.
 extern Database DataConnection;
-// The current folder and "Quorvane.QVD".
+// The user's file: UserDataFolder() and "Quorvane.QVD".
 extern QString DataFilePath;
+// The delivered file: the current folder (the program folder) and "Quorvane.QVD".
+extern QString DeliveredDataFilePath;
 // The password in use; never shown, logged or stored elsewhere.
 extern QString DataPassword;
 
 class DataFileOpening;
 
-// Opens DataConnection on the data file of the current folder. A missing,
-// damaged or undecryptable file is reported with "The Quorvane data file is
-// missing or corrupted!" and answers false; nothing is created or changed.
-// With `early`, a connection it opened to the same file with the same
-// password is taken over instead of opening the file again.
+// Opens DataConnection on the user's data file, made first from the
+// delivered one when there is none, and brought up to date with a newer
+// delivered file. A user's file that is damaged, undecryptable or not ours,
+// or none that can be made (no usable delivered file), is reported with
+// "The Quorvane data file is missing or corrupted!" and answers false; the
+// file is not changed then, and nothing is left beside it. With `early`, a
+// connection it opened to the same file with the same password is taken
+// over instead of opening the file again.
 bool OpenDataFile(DataFileOpening *early = nullptr);
 
 // Opening the file takes a while (the key's derivation, the check), so a
 // program may begin it on a thread of its own while it builds its windows:
-// the data file of `folder` with the stored password, nothing reported.
-// OpenDataFile then takes the connection over. What is not taken over is
-// closed when this ends (which waits for the thread).
+// the user's data file with the stored password, when the file is there
+// (nothing is made or reported). OpenDataFile then takes the connection
+// over. What is not taken over is closed when this ends (which waits for the
+// thread).
 class DataFileOpening {
 public:
-    explicit DataFileOpening(const QString &folder);
+    DataFileOpening();
     ~DataFileOpening();
     DataFileOpening(const DataFileOpening &) = delete;
     DataFileOpening &operator=(const DataFileOpening &) = delete;

@@ -17,7 +17,8 @@ bool MessageLogActive()
 bool AppendToMessageLog(const QString &title, const QString &text)
 {
     QFile file(MessageLogPath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    // The messages may name the user's files: the log is the user's alone.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         qCWarning(lcDesktop) << "cannot write the message log" << file.fileName() << file.errorString();
         return false;
     }

@@ -1,6 +1,7 @@
 #include "common/Paths.h"
 
 #include "common/ProgramVariables.h"
+#include "platform/files/FileNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,7 +85,7 @@ bool JpegComplete(const QString &path)
 {
     // Opened without blocking and refused unless it is a regular file, so that
     // a pipe or device with a picture's name cannot stall the caller.
-    int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int fd = ::open(files::NameBytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     bool answer = false;

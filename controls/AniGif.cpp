@@ -2,14 +2,15 @@
 
 #include "common/Paths.h"
 #include "platform/core/Logging.h"
+#include "platform/imaging/RegularFile.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
 #include <climits>
+#include <unistd.h>
 
 AniGif::AniGif(QWidget *parent)
     : ui::UserControl(parent), m_visible(new ui::ImageControl(this)), m_backColour(RGB(255, 255, 255))
@@ -211,20 +212,25 @@ void AniGif::LoadFile(const QString &FileName, bool DoNotStart)
     if (m_currentFile.isEmpty())
         return;
 
-    // Only a regular file is read, so that a pipe or device cannot stall the window.
-    if (!QFileInfo(m_currentFile).isFile())
+    // Only a regular file is read, so that a pipe or device cannot stall the
+    // window; by the name's bytes, whatever they are. It stays open while
+    // its frames are shown: they are read from it as they are due.
+    qint64 size = 0;
+    const int fd = imaging::OpenRegularFile(m_currentFile, &size);
+    if (fd < 0 || !m_file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         qCWarning(lcControls, "The picture %s is not a file that can be read", qPrintable(m_currentFile));
-    else if (m_file.setFileName(m_currentFile); !m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        qCWarning(lcControls, "The picture %s cannot be read: %s", qPrintable(m_currentFile),
-                  qPrintable(m_file.errorString()));
-    m_walker = std::make_unique<GifFrameWalker>(
-        static_cast<std::size_t>(m_file.isOpen() ? std::max<qint64>(0, m_file.size()) : 0),
-        [this](std::size_t pos, std::uint8_t *out, std::size_t count) -> std::size_t {
-            if (!m_file.seek(static_cast<qint64>(pos)))
-                return 0;
-            return static_cast<std::size_t>(
-                std::max<qint64>(0, m_file.read(reinterpret_cast<char *>(out), static_cast<qint64>(count))));
-        });
+    }
+    m_walker =
+        std::make_unique<GifFrameWalker>(static_cast<std::size_t>(m_file.isOpen() ? std::max<qint64>(0, size) : 0),
+                                         [this](std::size_t pos, std::uint8_t *out, std::size_t count) -> std::size_t {
+                                             if (!m_file.seek(static_cast<qint64>(pos)))
+                                                 return 0;
+                                             return static_cast<std::size_t>(
+                                                 std::max<qint64>(0, m_file.read(reinterpret_cast<char *>(out),
+                                                                                 static_cast<qint64>(count))));
+                                         });
     if (m_walker->split().status == GifSplitStatus::Gif && m_file.seek(0))
         m_header = m_file.read(static_cast<qint64>(m_walker->split().headerLength));
     m_walked = false;

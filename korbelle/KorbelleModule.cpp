@@ -1,5 +1,11 @@
 #include "korbelle/KorbelleModule.h"
 
+#include "common/UserFolders.h"
+#include "platform/settings/Settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+
 namespace korbelle {
 
 QString CommandPicturePath;
@@ -13,6 +19,14 @@ int MainFrameHeight = 0;
 int MainFrameWidth = 0;
 bool SaveDialogLoaded = false;
 qint16 ChooserColorIndex = 0;
+
+QString StartingPictureFolder()
+{
+    const QString stored = GetSetting(keys::KorbelleFolder);
+    if (!stored.isEmpty() && QDir::isAbsolutePath(stored) && QFileInfo(stored).isDir())
+        return stored;
+    return UserMediaFolder(MediaFolderKind::Pictures);
+}
 
 QString PictureFormatName(int formatCode)
 {

@@ -33,6 +33,11 @@ extern bool SaveDialogLoaded;
 // background.
 extern qint16 ChooserColorIndex;
 
+// The folder the dialogs offer at the start: the setting "KorbelleFolder"
+// while it names a folder that is there, else the user's pictures folder
+// (else the home folder), never one that is not there.
+QString StartingPictureFolder();
+
 // The format name of a header reader's format code 1 to 4; empty for any other.
 QString PictureFormatName(int formatCode);
 

@@ -24,6 +24,7 @@
 #include "korbelle/frmPalette.h"
 #include "korbelle/frmSize.h"
 #include "platform/desktop/SessionEnd.h"
+#include "platform/files/FileNames.h"
 #include "platform/files/FileSystemObject.h"
 #include "platform/presence/CommandFrame.h"
 #include "platform/presence/Presence.h"
@@ -32,7 +33,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QScopeGuard>
 #include <QThread>
 
@@ -52,12 +52,6 @@ void say(const char *text)
     std::fprintf(stderr, "korbelle: %s\n", text);
 }
 
-QString DefaultPictureFolder(const QString &programFolder)
-{
-    return programFolder
-           + (programFolder.endsWith(QLatin1Char('/')) ? QStringLiteral("MyMedia") : QStringLiteral("/MyMedia"));
-}
-
 // The program itself, in the process that owns the captions.
 int RunProgram(char *programPath, presence::PresenceServer &mainCaption, presence::PresenceServer &monitorCaption,
                const QString &command)
@@ -65,10 +59,9 @@ int RunProgram(char *programPath, presence::PresenceServer &mainCaption, presenc
     // No argument is an option of the toolkit's: it gets the program's path only.
     int qtArgc = 1;
     char *qtArgv[] = {programPath, nullptr};
-    // The data file (the program's folder, as EnterProgramFolder finds it)
-    // opens on a thread of its own while the windows are built: the key's
-    // derivation alone takes a good part of the start.
-    DataFileOpening dataFileOpening(QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path());
+    // The user's data file opens on a thread of its own while the windows
+    // are built: the key's derivation alone takes a good part of the start.
+    DataFileOpening dataFileOpening;
     QApplication app(qtArgc, qtArgv);
     QCoreApplication::setApplicationName(QStringLiteral("Korbelle"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KORBELLE_VERSION));
@@ -99,10 +92,8 @@ int RunProgram(char *programPath, presence::PresenceServer &mainCaption, presenc
 
     FileSystem = std::make_shared<FileSystemObject>();
     WindowsNT = IsNTPlatform();
-    const QString programFolder = EnterProgramFolder();
-    PictureFolder = GetSetting(keys::KorbelleFolder);
-    if (PictureFolder.isEmpty())
-        PictureFolder = DefaultPictureFolder(programFolder);
+    EnterProgramFolder();
+    PictureFolder = StartingPictureFolder();
     ShowSplashWhenWanted();
 
     // The data file's message carries the program's title.
@@ -200,24 +191,32 @@ int Main(int argc, char **argv)
     InitProgramVariables();
     ResetKorbelleModule();
     ResetDrawingState();
+    // A picture's name as its bytes, whatever they are: the file opens by them.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << files::NameFromBytes(argv[i]);
     // A relative path is made absolute here: the running copy's folder is its own.
-    const QString command = CommandOfArguments(arguments, QDir::currentPath());
+    const QString command = CommandOfArguments(arguments, files::CurrentFolder());
     CommandPicturePath = command;
-    SaveSetting(keys::CommandLine2, command);
 
     presence::PresenceServer mainCaption(presence::KorbelleCaption);
     presence::PresenceServer monitorCaption(presence::KorbelleMonitorCaption);
     if (mainCaption.reserve()) {
         monitorCaption.reserve();
+        SaveSetting(keys::CommandLine2, command);
         return RunProgram(argv[0], mainCaption, monitorCaption, command);
     }
 
+    // A command the running copy cannot be handed is refused before anything
+    // of it is stored.
+    const QByteArray id = presence::NewCommandId();
+    if (presence::CommandFrame(id, command).isEmpty()) {
+        say("the command is too long to hand over to the running Korbelle");
+        return 1;
+    }
+    SaveSetting(keys::CommandLine2, command);
     // A copy runs: it comes forward and takes the command.
     presence::BringForward(presence::KorbelleCaption);
-    const QByteArray id = presence::NewCommandId();
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < HandOverTryMs) {

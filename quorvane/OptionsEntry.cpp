@@ -7,6 +7,7 @@
 #include "common/ProgramServices.h"
 #include "common/ProgramVariables.h"
 #include "common/ShortcutMaintenance.h"
+#include "common/UserFolders.h"
 #include "controls/Ciferra.h"
 #include "controls/NewLabel2.h"
 #include "controls/UpDown.h"
@@ -423,7 +424,7 @@ void OptionsEntry::Form_Load()
     input.dvdAvailable = DvdPlayerAvailable();
     input.startupShortcut = QFileInfo(FindStartupShortcut(PlayerLink)).isFile();
     input.quickLaunchShortcut = QFileInfo(QuickLaunchShortcutPath(PlayerLink)).isFile();
-    input.programFolder = ProgramFolder;
+    input.mediaFolder = UserMediaFolder(MediaFolderKind::Pictures);
     m_model.Load(input);
     OptionsEntryOpen = true;
     m_showing = true;

@@ -1,6 +1,8 @@
 // The thumbnail window's controls as its design places them.
 #include "quorvane/Thumbnails.h"
 
+#include "common/UserFolders.h"
+
 #include "common/LoadingMessage.h"
 #include "common/ProgramServices.h"
 #include "controls/Ciferra.h"
@@ -268,9 +270,7 @@ int Thumbnails::CurrentTab() const
 
 QString Thumbnails::MediaFolder()
 {
-    // At the root the folder already ends with its separator.
-    const QString folder = QDir::currentPath();
-    return folder.endsWith(QLatin1Char('/')) ? folder + QStringLiteral("MyMedia") : folder + QStringLiteral("/MyMedia");
+    return UserMediaFolder(MediaFolderKind::Pictures);
 }
 
 void Thumbnails::HideHighlight()

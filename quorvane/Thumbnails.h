@@ -184,7 +184,7 @@ public:
     void ShowDefaultFolder();
     // The icon of a video or audio row.
     static QImage ListIcon(bool video);
-    // The media folder: "MyMedia" in the program folder.
+    // The media folder: the user's pictures folder, else the home folder.
     static QString MediaFolder();
 
     void Form_Activate() override;

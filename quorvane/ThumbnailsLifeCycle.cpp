@@ -51,8 +51,7 @@ void Thumbnails::Form_Load()
 
     BuildProgramPaths();
     AssociationsReset = false;
-    const QString media = MediaFolder();
-    QDir().mkpath(media);
+    // The media folder is the user's own, never made here.
     CurrentFolder = DefaultFolder();
     Windows().ShowFolder(CurrentFolder);
     CopyTargetFolder = CurrentFolder;

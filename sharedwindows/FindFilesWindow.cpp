@@ -7,6 +7,7 @@
 #include "common/MsgBoxEnhanced.h"
 #include "common/PathShortening.h"
 #include "common/ProgramVariables.h"
+#include "common/UserFolders.h"
 #include "controls/BalloonTips.h"
 #include "controls/ExplorerTreeView.h"
 #include "platform/core/FontMap.h"
@@ -324,11 +325,7 @@ void FindFilesWindow::setDefaultButton(QPushButton *button)
 QString FindFilesWindow::DefaultFolderSetting()
 {
     const QString stored = GetSetting(keys::DefaultFolder);
-    if (!stored.isEmpty())
-        return stored;
-    const QString current = QDir::currentPath();
-    return current.endsWith(QLatin1Char('/')) ? current + QStringLiteral("MyMedia")
-                                              : current + QStringLiteral("/MyMedia");
+    return stored.isEmpty() ? UserMediaFolder(MediaFolderKind::Pictures) : stored;
 }
 
 bool FindFilesWindow::SubfoldersSetting()

@@ -107,7 +107,7 @@ public:
     // A search is running.
     bool searching() const { return m_searching; }
 
-    // The setting "DefaultFolder", or the program folder's "MyMedia" when it has none.
+    // The setting "DefaultFolder", or the user's pictures folder when it has none.
     static QString DefaultFolderSetting();
     // The setting "SearchSubfolders": anything but "False" (in any case) reads true.
     static bool SubfoldersSetting();

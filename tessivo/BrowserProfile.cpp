@@ -1,9 +1,12 @@
 #include "tessivo/BrowserProfile.h"
 
+#include "platform/files/PrivateFiles.h"
 #include "tessivo/CleanUp.h"
+#include "tessivo/core/TessivoLogging.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QOpenGLContext>
 #include <QStandardPaths>
@@ -92,7 +95,12 @@ QWebEngineProfile *BrowserProfile()
     const QString folder = BrowserProfileFolder();
     // Site data a clean-up left for now, while the engine has none of it open.
     RemoveMarkedSiteData(folder);
-    QDir().mkpath(folder);
+    // Cookies, history and cached pages are the user's alone: the folder
+    // and the one round it are 0700, whatever the engine makes inside.
+    QString why;
+    if (!privatefiles::MakePrivateFolder(QFileInfo(folder).absolutePath(), &why)
+        || !privatefiles::MakePrivateFolder(folder, &why))
+        qCWarning(lcBrowser, "The browser's profile is not kept private: %s", qPrintable(why));
     profile = new QWebEngineProfile(QStringLiteral("Browser"), QCoreApplication::instance());
     profile->setPersistentStoragePath(folder);
     profile->setCachePath(folder);

@@ -1,10 +1,10 @@
 #pragma once
 // The browser engine and its one profile. The profile keeps its storage
 // (cookies, local storage, history) and its cache in one folder,
-// $XDG_DATA_HOME/Quorvane/Browser. The engine is started so that it makes
-// no connections of its own (no background networking, no component
-// updates); its sandbox is turned off only when the program runs as root,
-// where the engine refuses to start with it.
+// $XDG_DATA_HOME/Quorvane/Browser, open to the user alone. The engine is
+// started so that it makes no connections of its own (no background
+// networking, no component updates); its sandbox is turned off only when
+// the program runs as root, where the engine refuses to start with it.
 #include <QString>
 
 class QWebEngineProfile;

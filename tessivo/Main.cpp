@@ -6,6 +6,7 @@
 #include "common/ProgramVariables.h"
 #include "platform/desktop/SessionEnd.h"
 #include "platform/desktop/SystemPower.h"
+#include "platform/files/FileNames.h"
 #include "platform/presence/CommandFrame.h"
 #include "platform/presence/Presence.h"
 #include "platform/settings/Settings.h"
@@ -115,23 +116,28 @@ int RunProgram(char *programPath, presence::PresenceServer &presence, const QStr
 int Main(int argc, char **argv)
 {
     InitProgramVariables();
+    // A file's name as its bytes, whatever they are: the file opens by them.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const QString command = CommandFromArguments(arguments, QDir::currentPath());
+        arguments << files::NameFromBytes(argv[i]);
+    const QString command = CommandFromArguments(arguments, files::CurrentFolder());
     MediaCommand = command;
     DataFileCommandAtStart = NamesDataFile(command) && !presence::WindowExists(presence::QuorvaneCaption);
-    SaveSetting(keys::CommandLine1, command);
 
     presence::PresenceServer presence(presence::TessivoCaption);
-    if (presence.reserve())
+    if (presence.reserve()) {
+        SaveSetting(keys::CommandLine1, command);
         return RunProgram(argv[0], presence, command);
+    }
 
+    // A command the running copy cannot be handed is refused before anything
+    // of it is stored.
     const QByteArray id = presence::NewCommandId();
     if (presence::CommandFrame(id, command).isEmpty()) {
         say("the command is too long to hand over to the running Tessivo");
         return 1;
     }
+    SaveSetting(keys::CommandLine1, command);
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < HandOverTryMs) {

@@ -5,6 +5,7 @@
 #include "common/Paths.h"
 #include "common/ProgramVariables.h"
 #include "common/SuitePrograms.h"
+#include "platform/files/FileNames.h"
 #include "platform/presence/Presence.h"
 #include "platform/settings/Settings.h"
 #include "tessivo/Menu.h"
@@ -40,7 +41,7 @@ bool namesMediaFile(const QString &path)
     if (path.isEmpty())
         return false;
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+    if (::stat(files::NameBytes(path).constData(), &st) == 0)
         return S_ISREG(st.st_mode);
     const std::optional<CdTrackLocation> track = ParseCdTrackAddress(path);
     return track && track->track > 0;

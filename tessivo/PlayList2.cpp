@@ -8,6 +8,7 @@
 #include "common/PlaylistTables.h"
 #include "common/ProgramVariables.h"
 #include "common/SettingValues.h"
+#include "common/UserFolders.h"
 #include "controls/ExplorerTreeView.h"
 #include "controls/Headings.h"
 #include "controls/WorkAreaInfo.h"
@@ -255,14 +256,15 @@ void PlayList2::Form_Load()
     Loading = true;
     FileType->setCurrentIndex(0);
 
-    QString fallback = GetSetting(keys::DefaultFolder);
-    if (fallback.isEmpty() || !QFileInfo(fallback).isDir())
-        fallback = QDir::current().filePath(QStringLiteral("MyMedia"));
-    fallback = heldFolder(fallback);
+    // No stored folder: the user's music or videos folder, else the home folder.
+    const QString fallback =
+        heldFolder(DefaultFolderOr(kindIsAudio() ? MediaFolderKind::Music : MediaFolderKind::Videos));
     const QString last = GetSetting(kindIsAudio() ? keys::LastAudioFolder : keys::LastVideoFolder);
+    const QString stored = GetSetting(keys::DefaultFolder);
     // A remembered folder counts as missing only when it is no folder.
-    SearchInFolder =
-        !last.isEmpty() && QDir::isAbsolutePath(last) && QFileInfo(last).isDir() ? heldFolder(last) : fallback;
+    const bool lastThere = !last.isEmpty() && QDir::isAbsolutePath(last) && QFileInfo(last).isDir();
+    SearchInFolder = lastThere ? heldFolder(last) : fallback;
+    m_folderChosen = lastThere || heldFolder(stored) == fallback;
     Check1->setChecked(SettingBoolean(keys::SearchSubfolders));
     Check2->setChecked(SettingBoolean(keys::SelectAll));
     Check3->setChecked(true);
@@ -288,10 +290,14 @@ void PlayList2::FirstActivationStep()
 {
     FirstActivation = false;
     FillPlaylistNames();
+    const QString asked = SearchInFolder;
     FolderTree->setPath(SearchInFolder);
     FolderTree_NodeClick();
     Loading = false;
-    startButton_Click();
+    // The whole disk is searched only when the user chose it: not for a
+    // folder that was not there, nor for a home folder that is the root.
+    if (SearchInFolder != QLatin1String("/") || (m_folderChosen && asked == SearchInFolder))
+        startButton_Click();
     if (isLoaded() && CurrentPlaylistID == 0)
         PlaylistName->setFocus();
 }

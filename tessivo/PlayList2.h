@@ -175,6 +175,8 @@ private:
     bool m_searching = false;
     bool m_searchAgain = false;
     bool m_closeAfterSearch = false;
+    // The first folder came from the user's settings, not from the fall-back.
+    bool m_folderChosen = false;
     bool m_helpShown = false;
 };
 

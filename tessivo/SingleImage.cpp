@@ -10,6 +10,7 @@
 #include "platform/core/KeyCodes.h"
 #include "platform/core/Twips.h"
 #include "platform/imaging/PictureDecoder.h"
+#include "platform/imaging/RegularFile.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/PictureBox.h"
@@ -19,13 +20,17 @@
 #include "tessivo/core/DisplayFit.h"
 #include "tessivo/core/TessivoModule.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMovie>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
+
+#include <unistd.h>
 
 namespace tessivo {
 
@@ -141,7 +146,12 @@ bool SingleImage::DecodeFile(QSize fit)
     const int attempts = road == imaging::Loader::Imaging ? 1 : 2;
     // "jfx" and "xif" are TIFF files: another picture under those names is none.
     if (PictureExtension == QLatin1String("jfx") || PictureExtension == QLatin1String("xif")) {
-        if (QImageReader::imageFormat(PicturePath) != "tiff")
+        // Read by the name's bytes, as the decoder reads it.
+        QByteArray head;
+        if (!imaging::ReadRegularFile(PicturePath, 64, &head))
+            return false;
+        QBuffer start(&head);
+        if (!start.open(QIODevice::ReadOnly) || QImageReader::imageFormat(&start) != "tiff")
             return false;
     }
     for (int attempt = 0; attempt < attempts; ++attempt) {
@@ -221,8 +231,14 @@ void SingleImage::LoadImage()
         if (shownElsewhere)
             Picture3->show();
     } else if (LoadGood && PictureExtension == QLatin1String("mng")) {
-        m_movie = std::make_unique<QMovie>(PicturePath, QByteArray("mng"));
-        if (m_movie->isValid()) {
+        // Opened by the name's bytes, as the decoder opened it.
+        m_movie.reset();
+        m_movieFile = std::make_unique<QFile>();
+        const int fd = imaging::OpenRegularFile(PicturePath);
+        if (fd >= 0 && !m_movieFile->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+            ::close(fd);
+        m_movie = std::make_unique<QMovie>(m_movieFile.get(), QByteArray("mng"));
+        if (m_movieFile->isOpen() && m_movie->isValid()) {
             connect(m_movie.get(), &QMovie::frameChanged, this, [this] {
                 if (m_movie)
                     Picture2->setPicture(m_movie->currentImage());

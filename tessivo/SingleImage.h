@@ -18,6 +18,7 @@
 
 class AniGif;
 class QLineEdit;
+class QFile;
 class QMovie;
 class QTimer;
 
@@ -93,6 +94,8 @@ private:
     // The caption bar's height the chrome counts.
     double m_titleUsed = 0;
     bool m_loading = false;
+    // The animation's file, which outlives the movie that reads it.
+    std::unique_ptr<QFile> m_movieFile;
     std::unique_ptr<QMovie> m_movie;
 };
 

@@ -1,11 +1,15 @@
 #include "common/DataFile.h"
 
 #include "common/CaptionTable.h"
+#include "common/HelpFileTable.h"
 #include "common/MessageSink.h"
 #include "common/PlaylistTables.h"
 #include "common/ProgramServices.h"
 #include "common/ProgramVariables.h"
+#include "common/SwatchTable.h"
+#include "common/UserDataFile.h"
 #include "platform/settings/Settings.h"
+#include "tests/support/DeliveredDataFile.h"
 #include "tests/support/Files.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempProgramFolder.h"
@@ -14,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QThread>
 #include <csignal>
@@ -48,6 +53,50 @@ QStringList folderEntries(const QString &folder)
     return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+QStringList userFolderEntries()
+{
+    return folderEntries(support::TempProgramFolder::userDataFolder());
+}
+
+// Every row of every table but the tour's text, as text, in stored order.
+QMap<QString, QStringList> userRows(Database &db = DataConnection)
+{
+    QMap<QString, QStringList> rows;
+    for (const QString &table : db.tableNames()) {
+        if (table == QLatin1String("HelpFile"))
+            continue;
+        Statement query = db.prepare(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
+        while (query.next()) {
+            QStringList row;
+            for (int c = 0; c < query.columnCount(); ++c)
+                row << query.columnText(c);
+            rows[table] << row.join(QLatin1Char('|'));
+        }
+    }
+    return rows;
+}
+
+QStringList rowsOf(const QString &sql, Database &db = DataConnection)
+{
+    QStringList rows;
+    Statement query = db.prepare(sql);
+    while (query.next()) {
+        QStringList row;
+        for (int c = 0; c < query.columnCount(); ++c)
+            row << query.columnText(c);
+        rows << row.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+// A later version of the programs: one table more, with rows of its own,
+// and the tour's first line reworded.
+const QString LaterVersion = QStringLiteral(
+    "CREATE TABLE Bookmarks (BookmarkName TEXT NOT NULL DEFAULT '' COLLATE NOCASE, BookmarkPlace INTEGER);\n"
+    "CREATE INDEX BookmarksName ON Bookmarks (BookmarkName);\n"
+    "INSERT INTO Bookmarks VALUES ('first', 1), ('second', 2);\n"
+    "UPDATE HelpFile SET HelpText = 'Welcome to the new Quorvane.' WHERE HelpLine = 10;\n");
+
 QByteArray garbage(int size)
 {
     QByteArray bytes(size, '\0');
@@ -58,40 +107,77 @@ QByteArray garbage(int size)
 
 } // namespace
 
-TEST(DataFile, OpensTheDeliveredFileOfTheCurrentFolder)
+TEST(DataFile, TheFirstOpenMakesTheUsersOwnFileFromTheDeliveredOne)
 {
     support::ScopedConfigHome home;
     support::TempProgramFolder folder;
     ASSERT_TRUE(folder.isValid());
+    const QByteArray delivered = support::ContentsOf(folder.deliveredFilePath());
+    ASSERT_FALSE(QFileInfo::exists(folder.dataFilePath()));
     RecordingSink sink;
     RecordingServices services;
 
     SplashShown = false;
-    ASSERT_TRUE(OpenDataFile());
+    {
+        // Whatever the umask, the user's file and its folder are the user's alone.
+        const support::ScopedUmask umask(0);
+        ASSERT_TRUE(OpenDataFile());
+    }
     EXPECT_TRUE(DataConnection.isOpen());
-    EXPECT_EQ(DataFilePath, QDir::currentPath() + QStringLiteral("/Quorvane.QVD"));
+    EXPECT_EQ(DataFilePath, folder.dataFilePath());
+    EXPECT_EQ(DataFilePath, qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Quorvane/Quorvane.QVD"));
+    EXPECT_EQ(DeliveredDataFilePath, QDir::currentPath() + QStringLiteral("/Quorvane.QVD"));
     EXPECT_EQ(DataPassword, QStringLiteral("tandrel48215"));
+    EXPECT_EQ(support::ModeOf(folder.userDataFolder()), 0700);
+    for (const char *suffix : {"", "-wal", "-shm"})
+        EXPECT_EQ(support::ModeOf(folder.dataFilePath() + QLatin1String(suffix)), 0600) << suffix;
     EXPECT_TRUE(sink.messages.isEmpty());
     EXPECT_TRUE(services.statuses.isEmpty());
+    const std::optional<int> album = addPlaylist(QStringLiteral("Holiday"), QStringLiteral("B"), false);
+    ASSERT_TRUE(album);
     CloseDataFile();
     EXPECT_FALSE(DataConnection.isOpen());
 
+    // From now on it is that file, as the user left it.
+    const QString stamp = support::FileStamp(folder.dataFilePath());
     SplashShown = true;
     ASSERT_TRUE(OpenDataFile());
     SplashShown = false;
     EXPECT_EQ(services.statuses, QStringList{QStringLiteral("PLEASE WAIT... Opening data file")});
+    EXPECT_EQ(readPlaylistHeader(*album)->PlaylistName, QStringLiteral("Holiday"));
     CloseDataFile();
+    EXPECT_EQ(support::FileStamp(folder.dataFilePath()).section(QLatin1Char(':'), 0, 0),
+              stamp.section(QLatin1Char(':'), 0, 0))
+        << "the same file";
+    // The delivered file is only read.
     EXPECT_EQ(folderEntries(folder.path()), QStringList{QStringLiteral("Quorvane.QVD")});
+    EXPECT_EQ(support::ContentsOf(folder.deliveredFilePath()), delivered);
+    EXPECT_EQ(userFolderEntries(), QStringList{QStringLiteral("Quorvane.QVD")});
 }
 
-TEST(DataFile, RefusesWhatItCannotUseOnceAndTouchesNothing)
+TEST(DataFile, AUsersFileLeftOpenToOthersIsNarrowed)
+{
+    support::ScopedConfigHome home;
+    support::TempProgramFolder folder;
+    ASSERT_TRUE(OpenDataFile());
+    CloseDataFile();
+    ASSERT_TRUE(QFile::setPermissions(folder.userDataFolder(), QFileDevice::Permissions(0x7755)));
+    ASSERT_TRUE(QFile::setPermissions(folder.dataFilePath(), QFileDevice::Permissions(0x6644)));
+    ASSERT_EQ(support::ModeOf(folder.dataFilePath()), 0644);
+    ASSERT_TRUE(OpenDataFile());
+    EXPECT_EQ(support::ModeOf(folder.userDataFolder()), 0700);
+    for (const char *suffix : {"", "-wal", "-shm"})
+        EXPECT_EQ(support::ModeOf(folder.dataFilePath() + QLatin1String(suffix)), 0600) << suffix;
+    CloseDataFile();
+}
+
+TEST(DataFile, RefusesAUsersFileItCannotUseOnceAndTouchesNothing)
 {
     struct Case {
         const char *what;
         std::function<void(const QString &path)> make;
     };
     const Case cases[] = {
-        {"missing", [](const QString &) {}},
         {"garbage bytes", [](const QString &path) { support::WriteFile(path, garbage(20000)); }},
         {"empty file", [](const QString &path) { support::WriteFile(path, QByteArray()); }},
         {"a folder of that name", [](const QString &path) { QDir().mkpath(path); }},
@@ -107,6 +193,7 @@ TEST(DataFile, RefusesWhatItCannotUseOnceAndTouchesNothing)
              ASSERT_EQ(db.create(path, QByteArrayLiteral("other password")), Database::Status::Ok);
              ASSERT_TRUE(db.execute(QStringLiteral("CREATE TABLE PlaylistHeader (PlaylistID INTEGER)")));
          }},
+        // Without a delivered file there is nothing to add the tables from.
         {"our password but not our tables",
          [](const QString &path) {
              Database db;
@@ -126,8 +213,10 @@ TEST(DataFile, RefusesWhatItCannotUseOnceAndTouchesNothing)
     support::ScopedConfigHome home;
     for (const Case &c : cases) {
         support::TempProgramFolder folder(false);
+        ASSERT_TRUE(QDir().mkpath(folder.userDataFolder()));
         c.make(folder.dataFilePath());
         const QStringList before = folderEntries(folder.path());
+        const QStringList userBefore = userFolderEntries();
         const QByteArray bytes = support::ContentsOf(folder.dataFilePath());
         RecordingSink sink;
 
@@ -136,8 +225,50 @@ TEST(DataFile, RefusesWhatItCannotUseOnceAndTouchesNothing)
         EXPECT_EQ(sink.messages, QStringList{MissingOrCorrupted}) << c.what;
         EXPECT_EQ(sink.styles, QList<int>{16}) << c.what;
         EXPECT_EQ(folderEntries(folder.path()), before) << c.what << ": something was created";
+        EXPECT_EQ(userFolderEntries(), userBefore) << c.what << ": something was created";
         EXPECT_EQ(support::ContentsOf(folder.dataFilePath()), bytes) << c.what << ": the file was changed";
         CloseDataFile(); // harmless after a failed open
+    }
+}
+
+TEST(DataFile, MakesNoUsersFileFromADeliveredFileItCannotUse)
+{
+    struct Case {
+        const char *what;
+        std::function<void(const QString &path)> make;
+    };
+    const Case cases[] = {
+        {"missing", [](const QString &) {}},
+        {"garbage bytes", [](const QString &path) { support::WriteFile(path, garbage(20000)); }},
+        {"another password",
+         [](const QString &path) {
+             Database db;
+             ASSERT_EQ(db.create(path, QByteArrayLiteral("other password")), Database::Status::Ok);
+         }},
+        {"our password but not our tables",
+         [](const QString &path) {
+             Database db;
+             ASSERT_EQ(db.create(path, keys::DataPassword.Default().toUtf8()), Database::Status::Ok);
+             db.execute(QStringLiteral("CREATE TABLE PlaylistHeader (PlaylistID INTEGER)"));
+         }},
+    };
+    support::ScopedConfigHome home;
+    for (const Case &c : cases) {
+        support::TempProgramFolder folder(false);
+        c.make(folder.deliveredFilePath());
+        const QStringList before = folderEntries(folder.path());
+        const QByteArray bytes = support::ContentsOf(folder.deliveredFilePath());
+        RecordingSink sink;
+        support::LogCapture log;
+
+        EXPECT_FALSE(OpenDataFile()) << c.what;
+        EXPECT_EQ(sink.messages, QStringList{MissingOrCorrupted}) << c.what;
+        EXPECT_EQ(folderEntries(folder.path()), before) << c.what;
+        EXPECT_EQ(support::ContentsOf(folder.deliveredFilePath()), bytes) << c.what;
+        EXPECT_TRUE(userFolderEntries().isEmpty()) << c.what << ": " << userFolderEntries().join(' ').toStdString();
+        const QStringList warnings = log.warnings(QStringLiteral("quorvane.datafile"));
+        ASSERT_EQ(warnings.size(), 1) << c.what;
+        EXPECT_TRUE(warnings.first().contains(folder.deliveredFilePath())) << warnings.first().toStdString();
     }
 }
 
@@ -145,6 +276,7 @@ TEST(DataFile, ThePasswordComesFromTheSetting)
 {
     support::ScopedConfigHome home;
     support::TempProgramFolder folder(false);
+    ASSERT_TRUE(QDir().mkpath(folder.userDataFolder()));
     {
         Database db;
         ASSERT_EQ(db.create(folder.dataFilePath(), QByteArrayLiteral("my own words")), Database::Status::Ok);
@@ -203,7 +335,7 @@ TEST(DataFile, PathsHaveOneSlashAtTheRoot)
     QDir::setCurrent(QStringLiteral("/"));
     EXPECT_FALSE(OpenDataFile()); // no data file at the root
     QDir::setCurrent(before);
-    EXPECT_EQ(DataFilePath, QStringLiteral("/Quorvane.QVD"));
+    EXPECT_EQ(DeliveredDataFilePath, QStringLiteral("/Quorvane.QVD"));
 }
 
 TEST(DataFile, TheDeliveredFileHoldsTheNineTablesEmpty)
@@ -224,6 +356,7 @@ TEST(DataFile, TheDeliveredFileHoldsTheNineTablesEmpty)
         {"ColorSwatches", {"ColorNumber"}},
     };
     const QString path = support::TempProgramFolder::deliveredDataFile();
+    EXPECT_EQ(support::ModeOf(path), 0444) << "the programs only ever read it";
     Database plain;
     EXPECT_EQ(plain.open(path, QByteArray()), Database::Status::NotADatabase) << "readable without the password";
 
@@ -277,6 +410,7 @@ TEST(DataFile, CloseCompactsInPlaceAndLeavesNoOtherFile)
     other.close();
 
     EXPECT_EQ(folderEntries(folder.path()), QStringList{QStringLiteral("Quorvane.QVD")});
+    EXPECT_EQ(userFolderEntries(), QStringList{QStringLiteral("Quorvane.QVD")});
     ASSERT_TRUE(OpenDataFile());
     EXPECT_EQ(readCaption(QStringLiteral("after.jpg")), QStringLiteral("written after the compaction"));
     EXPECT_EQ(playlistFiles(*keep), files.mid(0, 10));
@@ -292,7 +426,8 @@ TEST(DataFile, ThreeProgramsSaveAtOnceAndLoseNothing)
         QString name;
         int seconds;
     };
-    // "short" closes, and so compacts, while the other two keep writing.
+    // Three first starts at once: one file for the three. "short" closes,
+    // and so compacts, while the other two keep writing.
     const Worker workers[] = {{QStringLiteral("long1"), 4}, {QStringLiteral("short"), 2}, {QStringLiteral("long2"), 4}};
     const int entries = 40;
     std::vector<std::unique_ptr<QProcess>> processes;
@@ -314,6 +449,7 @@ TEST(DataFile, ThreeProgramsSaveAtOnceAndLoseNothing)
     }
 
     EXPECT_EQ(folderEntries(folder.path()), QStringList{QStringLiteral("Quorvane.QVD")});
+    EXPECT_EQ(userFolderEntries(), QStringList{QStringLiteral("Quorvane.QVD")}) << "the three made one file";
     ASSERT_TRUE(OpenDataFile());
     QString report;
     EXPECT_TRUE(DataConnection.integrityCheck(&report)) << report.toStdString();
@@ -382,4 +518,195 @@ TEST(DataFile, AKilledSaveLeavesTheOldListOrTheNewOne)
         EXPECT_TRUE(DataConnection.integrityCheck(&report)) << report.toStdString();
         CloseDataFile();
     }
+}
+
+TEST(DataFile, ANewerDeliveredFileAddsItsTablesAndChangesNoUserRow)
+{
+    support::ScopedConfigHome home;
+    support::TempProgramFolder folder;
+    ASSERT_TRUE(OpenDataFile());
+    const std::optional<int> album = addPlaylist(QStringLiteral("Holiday"), QStringLiteral("B"), true);
+    const std::optional<int> playlist = addPlaylist(QStringLiteral("Morning"), QStringLiteral("A"), false, true);
+    ASSERT_TRUE(album && playlist);
+    ASSERT_TRUE(saveAlbumEntries(*album, {QStringLiteral("/p/beach.jpg"), QStringLiteral("/p/dunes.jpg")}));
+    ASSERT_TRUE(savePlaylistEntries(*playlist, {{QStringLiteral("/m/one.mp3"), true, 0}}));
+    ASSERT_TRUE(saveCaption(QStringLiteral("beach.jpg"), QStringLiteral("The beach")));
+    ASSERT_TRUE(saveSwatches({{255, QStringLiteral("Red")}}));
+    // The tour's text is the programs' own: whatever is in the user's file goes.
+    ASSERT_TRUE(DataConnection.execute(QStringLiteral("UPDATE HelpFile SET HelpText = 'changed' WHERE HelpLine = 15")));
+    const QMap<QString, QStringList> before = userRows();
+    CloseDataFile();
+
+    ASSERT_TRUE(support::MakeDeliveredDataFile(folder.deliveredFilePath(), LaterVersion));
+    support::LogCapture log;
+    ASSERT_TRUE(OpenDataFile());
+    EXPECT_TRUE(log.warnings(QStringLiteral("quorvane.datafile")).isEmpty());
+    EXPECT_EQ(rowsOf(QStringLiteral("SELECT * FROM Bookmarks")), (QStringList{"first|1", "second|2"}));
+    EXPECT_TRUE(DataConnection.schema().contains(
+        QStringLiteral("index BookmarksName CREATE INDEX BookmarksName ON Bookmarks (BookmarkName)")));
+    QMap<QString, QStringList> after = userRows();
+    after.remove(QStringLiteral("Bookmarks"));
+    EXPECT_EQ(after, before);
+    const QList<HelpLineRow> tour = helpLines();
+    ASSERT_GE(tour.size(), 2);
+    EXPECT_EQ(tour[0].HelpText, QStringLiteral("Welcome to the new Quorvane."));
+    EXPECT_EQ(tour[1].HelpText, QStringLiteral("Let me show you around its windows."));
+    QString report;
+    EXPECT_TRUE(DataConnection.integrityCheck(&report)) << report.toStdString();
+    // The user's rows in the new table are the user's too.
+    ASSERT_TRUE(DataConnection.execute(QStringLiteral("DELETE FROM Bookmarks WHERE BookmarkPlace = 1")));
+    CloseDataFile();
+
+    // Once up to date, later starts add nothing again.
+    ASSERT_TRUE(OpenDataFile());
+    EXPECT_EQ(rowsOf(QStringLiteral("SELECT * FROM Bookmarks")), QStringList{"second|2"});
+    CloseDataFile();
+    EXPECT_EQ(userFolderEntries(), QStringList{QStringLiteral("Quorvane.QVD")});
+}
+
+TEST(DataFile, AFirstStartTakesUpTheRecordsAnEarlierVersionKeptBesideThePrograms)
+{
+    support::ScopedConfigHome home;
+    support::TempProgramFolder folder;
+    // Earlier versions wrote the user's records into the delivered file;
+    // the build of a later version sets such a file aside.
+    ASSERT_TRUE(QFile::setPermissions(folder.deliveredFilePath(), QFile::ReadOwner | QFile::WriteOwner));
+    {
+        Database earlier;
+        ASSERT_EQ(earlier.open(folder.deliveredFilePath(), keys::DataPassword.Default().toUtf8()),
+                  Database::Status::Ok);
+        ASSERT_TRUE(addPlaylist(QStringLiteral("Holiday"), QStringLiteral("B"), true, std::nullopt, earlier));
+    }
+    ASSERT_TRUE(support::MakeDeliveredDataFile(folder.deliveredFilePath(), LaterVersion));
+    const QString kept = EarlierRecordsFile(folder.deliveredFilePath());
+    ASSERT_FALSE(kept.isEmpty()) << folderEntries(folder.path()).join(' ').toStdString();
+    const QByteArray keptBytes = support::ContentsOf(kept);
+
+    ASSERT_TRUE(OpenDataFile());
+    EXPECT_EQ(rowsOf(QStringLiteral("SELECT PlaylistName FROM PlaylistHeader")), QStringList{"Holiday"});
+    EXPECT_EQ(rowsOf(QStringLiteral("SELECT * FROM Bookmarks")), (QStringList{"first|1", "second|2"}))
+        << "and it is brought up to date with the delivered file";
+    EXPECT_EQ(helpLines().value(0).HelpText, QStringLiteral("Welcome to the new Quorvane."));
+    CloseDataFile();
+    EXPECT_EQ(support::ContentsOf(kept), keptBytes) << "the kept file is only read";
+    EXPECT_EQ(support::ModeOf(support::TempProgramFolder::dataFilePath()), 0600);
+}
+
+TEST(DataFile, AnOlderOrEqualDeliveredFileChangesNothing)
+{
+    support::ScopedConfigHome home;
+    support::TempProgramFolder folder;
+    ASSERT_TRUE(OpenDataFile());
+    ASSERT_TRUE(addPlaylist(QStringLiteral("Holiday"), QStringLiteral("B"), false));
+    ASSERT_TRUE(DataConnection.execute(LaterVersion)); // as if the user's file had come from a later version
+    const QMap<QString, QStringList> before = userRows();
+    const QStringList tour = rowsOf(QStringLiteral("SELECT * FROM HelpFile ORDER BY rowid"));
+    CloseDataFile();
+
+    // A rebuild of the same delivered text: another file, the same tables.
+    ASSERT_TRUE(support::MakeDeliveredDataFile(folder.deliveredFilePath()));
+    ASSERT_TRUE(OpenDataFile());
+    EXPECT_EQ(userRows(), before) << "a table the delivered file lacks is kept";
+    EXPECT_NE(rowsOf(QStringLiteral("SELECT * FROM HelpFile ORDER BY rowid")), tour) << "the delivered tour";
+    CloseDataFile();
+}
+
+TEST(DataFile, ADeliveredFileThatCannotBeReadLeavesTheUsersFileAsItWas)
+{
+    support::ScopedConfigHome home;
+    support::TempProgramFolder folder;
+    ASSERT_TRUE(OpenDataFile());
+    ASSERT_TRUE(addPlaylist(QStringLiteral("Holiday"), QStringLiteral("B"), false));
+    const QMap<QString, QStringList> before = userRows();
+    CloseDataFile();
+
+    QFile::remove(folder.deliveredFilePath());
+    support::WriteFile(folder.deliveredFilePath(), garbage(30000));
+    support::LogCapture log;
+    RecordingSink sink;
+    ASSERT_TRUE(OpenDataFile());
+    EXPECT_TRUE(sink.messages.isEmpty());
+    EXPECT_EQ(userRows(), before);
+    const QStringList warnings = log.warnings(QStringLiteral("quorvane.datafile"));
+    ASSERT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
+    EXPECT_TRUE(warnings.first().contains(folder.deliveredFilePath())) << warnings.first().toStdString();
+    CloseDataFile();
+
+    // Without a delivered file at all (a program folder that lost it): the user's file is used as it is.
+    QFile::remove(folder.deliveredFilePath());
+    ASSERT_TRUE(OpenDataFile());
+    EXPECT_EQ(userRows(), before);
+    CloseDataFile();
+}
+
+TEST(DataFile, ManyFirstStartsAtOnceMakeOneFileAndLeaveNoCopy)
+{
+    support::ScopedConfigHome home;
+    support::TempProgramFolder folder;
+    // A copy left by a first start that was killed, and one of a program still making its own.
+    QProcess ended;
+    ended.start(QStringLiteral("true"));
+    ASSERT_TRUE(ended.waitForFinished());
+    QProcess living;
+    living.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(living.waitForStarted());
+    ASSERT_TRUE(QDir().mkpath(folder.userDataFolder()));
+    const QString abandoned = QStringLiteral("Quorvane.QVD.new-%1-0badc0de").arg(ended.processId());
+    const QString inTheMaking = QStringLiteral("Quorvane.QVD.new-%1-0000cafe").arg(living.processId());
+    support::WriteFile(folder.userDataFolder() + QLatin1Char('/') + abandoned, garbage(1000));
+    support::WriteFile(folder.userDataFolder() + QLatin1Char('/') + inTheMaking, garbage(1000));
+
+    std::vector<std::unique_ptr<QProcess>> starts;
+    for (int i = 0; i < 8; ++i) {
+        auto p = std::make_unique<QProcess>();
+        p->setWorkingDirectory(folder.path());
+        p->start(QStringLiteral(DATAFILE_WORKER),
+                 {QStringLiteral("write"), QStringLiteral("start%1").arg(i), QStringLiteral("1"), QStringLiteral("3")});
+        starts.push_back(std::move(p));
+    }
+    for (auto &p : starts) {
+        ASSERT_TRUE(p->waitForFinished(60000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+    }
+    living.kill();
+    living.waitForFinished();
+    EXPECT_EQ(userFolderEntries(), (QStringList{QStringLiteral("Quorvane.QVD"), inTheMaking}));
+    ASSERT_TRUE(OpenDataFile());
+    QStringList names;
+    for (const PlaylistChoice &c : playlistsByKey(QStringLiteral("A")))
+        names << c.PlaylistName.section(QLatin1Char('-'), 0, 0);
+    names.removeDuplicates();
+    names.sort();
+    EXPECT_EQ(names.size(), 8) << names.join(' ').toStdString();
+    CloseDataFile();
+}
+
+TEST(DeliveredDataFile, ARemakeSetsAsideAFileThatAnEarlierVersionKeptRecordsIn)
+{
+    support::ScratchFolder bin;
+    const QString delivered = bin.path(QStringLiteral("Quorvane.QVD"));
+    ASSERT_TRUE(support::MakeDeliveredDataFile(delivered));
+    // A remake of an untouched file just replaces it.
+    ASSERT_TRUE(support::MakeDeliveredDataFile(delivered));
+    EXPECT_EQ(bin.entries(), QStringList{QStringLiteral("Quorvane.QVD")});
+
+    // Versions before the user's own file wrote the user's records here.
+    ASSERT_TRUE(QFile::setPermissions(delivered, QFile::ReadOwner | QFile::WriteOwner));
+    {
+        Database db;
+        ASSERT_EQ(db.open(delivered, keys::DataPassword.Default().toUtf8()), Database::Status::Ok);
+        ASSERT_TRUE(addPlaylist(QStringLiteral("Holiday"), QStringLiteral("B"), false, std::nullopt, db));
+    }
+    ASSERT_TRUE(support::MakeDeliveredDataFile(delivered, LaterVersion));
+    const QStringList entries = bin.entries();
+    ASSERT_EQ(entries.size(), 2) << entries.join(' ').toStdString();
+    EXPECT_EQ(entries[0], QStringLiteral("Quorvane.QVD"));
+    EXPECT_TRUE(entries[1].startsWith(QStringLiteral("Quorvane.QVD.kept-"))) << entries[1].toStdString();
+    Database kept;
+    ASSERT_EQ(kept.open(bin.path(entries[1]), keys::DataPassword.Default().toUtf8()), Database::Status::Ok);
+    EXPECT_EQ(rowsOf(QStringLiteral("SELECT PlaylistName FROM PlaylistHeader"), kept), QStringList{"Holiday"});
+    Database fresh;
+    ASSERT_EQ(fresh.open(delivered, keys::DataPassword.Default().toUtf8()), Database::Status::Ok);
+    EXPECT_TRUE(rowsOf(QStringLiteral("SELECT PlaylistName FROM PlaylistHeader"), fresh).isEmpty());
+    EXPECT_EQ(support::ModeOf(delivered), 0444);
 }

@@ -1,13 +1,17 @@
 #include "common/Beep.h"
 #include "common/MessageBox.h"
+#include "common/MessageLog.h"
 #include "common/MessageSink.h"
 #include "common/MsgBoxEnhanced.h"
 #include "platform/core/Twips.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/PictureBox.h"
+#include "tests/support/Files.h"
+#include "tests/support/MessageLogFile.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/Snapshot.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/support/Waiting.h"
 
 #include <QApplication>
@@ -811,4 +815,14 @@ TEST_F(MsgBoxTest, SharedRoutinesMessagesGoThroughTheProgramsBox)
         QTest::mouseClick(buttonNamed(box, "&OK"), Qt::LeftButton);
     });
     EXPECT_EQ(ShowMessage("Again", 48, "Error"), 1);
+}
+
+TEST(MessageLog, TheLogIsTheUsersAloneWhateverTheUmask)
+{
+    const support::MessageLogFile log;
+    const support::ScopedUmask umask(0);
+    // The messages name the user's files and folders.
+    ASSERT_TRUE(AppendToMessageLog(QStringLiteral("Quorvane"), QStringLiteral("/home/u/secret.jpg was moved")));
+    EXPECT_EQ(support::ModeOf(log.path()), 0600);
+    EXPECT_EQ(log.messages(), QStringList{QStringLiteral("Quorvane\t/home/u/secret.jpg was moved")});
 }

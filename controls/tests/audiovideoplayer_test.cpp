@@ -1,5 +1,6 @@
 #include "common/Mixer.h"
 #include "controls/AudioVideoPlayer.h"
+#include "platform/files/FileNames.h"
 #include "platform/media/MciStrings.h"
 #include "platform/ui/Form.h"
 #include "tests/support/MediaFiles.h"
@@ -11,6 +12,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -279,6 +281,27 @@ TEST_F(PlayerTest, PlaysPausesResumesAndFinishes)
     EXPECT_EQ(log, QStringList{"state 2"});
     EXPECT_LE(player->CurrentPosition(), 1);
     player->StopPlay();
+}
+
+// A song whose name is no UTF-8 (from an old archive, say) loads and plays
+// like any other: the engine is given the name's own bytes.
+TEST_F(PlayerTest, ASongWhoseNameIsNoUtf8LoadsAndPlays)
+{
+    QFile tone(media->path(QStringLiteral("tone2.mp3")));
+    ASSERT_TRUE(tone.open(QIODevice::ReadOnly));
+    const QByteArray bytes = tone.readAll();
+    QTemporaryDir folder;
+    const QByteArray name = QFile::encodeName(folder.path()) + "/chanson \xe9t\xe9.mp3";
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+    ::close(fd);
+    ASSERT_TRUE(player->setFileName(files::NameFromBytes(name)));
+    EXPECT_EQ(player->Duration(), 2);
+    player->Play();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player->CurrentPosition() >= 1; }, waitMs));
+    player->ClosePlayer();
+    ::unlink(name.constData()); // the temporary folder's clean-up goes by Qt's names
 }
 
 TEST_F(PlayerTest, PlayResumesAfterPause)

@@ -5,11 +5,19 @@
 #include "korbelle/core/PictureFiles.h"
 #include "platform/core/Logging.h"
 #include "platform/core/Twips.h"
+#include "platform/files/FileNames.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QRandomGenerator>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace korbelle {
 
@@ -38,7 +46,7 @@ const char *formatName(WriteFormat format)
 // that reason is kept.
 class WholeWrites : public QIODevice {
 public:
-    explicit WholeWrites(QSaveFile &file) : m_file(file) { open(QIODevice::WriteOnly); }
+    explicit WholeWrites(QFileDevice &file) : m_file(file) { open(QIODevice::WriteOnly); }
     QString failure() const { return m_failure; }
     // The TIFF encoder goes back to fill in offsets.
     bool seek(qint64 position) override { return m_file.seek(position) && QIODevice::seek(position); }
@@ -62,7 +70,7 @@ protected:
     }
 
 private:
-    QSaveFile &m_file;
+    QFileDevice &m_file;
     QString m_failure;
 };
 
@@ -122,6 +130,74 @@ int JpegQuality(const QString &jpegCompression)
     return twips::roundHalfEven(100.0 - (held - 20.0) * 90.0 / 110.0);
 }
 
+namespace {
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A name whose bytes are no UTF-8 cannot be spelled to Qt's file classes,
+// which would write another file: the picture goes by the name's bytes to a
+// temporary file beside it, which takes the name once it is whole, as a
+// saved file does (the mode of the file it replaces kept).
+WriteResult writeByNameBytes(const QImage &picture, const QString &path, WriteFormat format,
+                             const QString &jpegCompression)
+{
+    const QByteArray name = files::NameBytes(path);
+    struct stat existing {};
+    const bool replaces = ::stat(name.constData(), &existing) == 0;
+    if (replaces && S_ISDIR(existing.st_mode))
+        return failed(path, QStringLiteral("A folder of that name is in the way: %1").arg(path));
+    const QByteArray folder = name.left(name.lastIndexOf('/') + 1);
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temporary = folder + ".korbelle-" + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        const int error = errno;
+        struct stat st {};
+        if (::stat(folder.isEmpty() ? "." : folder.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+            return failed(path, QStringLiteral("The folder %1 does not exist.")
+                                    .arg(files::NameFromBytes(folder.chopped(folder.isEmpty() ? 0 : 1))));
+        return failed(path, QStringLiteral("%1 could not be written: %2").arg(path, systemReason(error)));
+    }
+    if (replaces)
+        ::fchmod(fd, existing.st_mode & 07777);
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return failed(path, QStringLiteral("%1 could not be written: %2").arg(path, file.errorString()));
+    }
+    QString reason;
+    WholeWrites out(file);
+    bool written = encode(OnWhite(picture), &out, format, jpegCompression, &reason);
+    if (!written && !out.failure().isEmpty())
+        reason = out.failure(); // the file's own failure says more than the encoder's
+    if (written && ::fsync(fd) != 0) {
+        written = false;
+        reason = systemReason(errno);
+    }
+    file.close();
+    if (written && ::rename(temporary.constData(), name.constData()) != 0) {
+        ::unlink(temporary.constData());
+        return failed(path, QStringLiteral("%1 could not be written: %2").arg(path, systemReason(errno)));
+    }
+    if (!written) {
+        ::unlink(temporary.constData());
+        return failed(path, QStringLiteral("The picture could not be written as %1: %2")
+                                .arg(QString::fromLatin1(formatName(format)), reason));
+    }
+    return {true, {}};
+}
+
+} // namespace
+
 WriteResult WritePictureFile(const QImage &picture, const QString &path, WriteFormat format,
                              const QString &jpegCompression)
 {
@@ -129,6 +205,8 @@ WriteResult WritePictureFile(const QImage &picture, const QString &path, WriteFo
         return failed(path, QStringLiteral("No file name was given."));
     if (picture.isNull())
         return failed(path, QStringLiteral("There is no picture to write."));
+    if (files::HoldsForeignBytes(path))
+        return writeByNameBytes(picture, path, format, jpegCompression);
     const QFileInfo target(path);
     if (target.isDir())
         return failed(path, QStringLiteral("A folder of that name is in the way: %1").arg(path));

@@ -8,6 +8,7 @@
 #include "tests/support/Files.h"
 #include "tests/support/KorbelleShell.h"
 #include "tests/support/MessageBoxAnswers.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/support/TestPictures.h"
 
 #include <QAction>
@@ -65,7 +66,7 @@ TEST_F(FileMenuTest, OpenShowsThePictureNamedAfterItsFileWithItsInformation)
     EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Open..."));
     EXPECT_FALSE(dialogs.shown[0].save);
     EXPECT_TRUE(dialogs.shown[0].filter.startsWith(QStringLiteral("All picture files|*.bmp;*.dib;")));
-    EXPECT_EQ(dialogs.shown[0].folder, folder->filePath(QStringLiteral("MyMedia")));
+    EXPECT_EQ(dialogs.shown[0].folder, QDir::homePath()) << "no pictures folder: the home folder";
     // The dialogs offer the file's folder from now on.
     EXPECT_EQ(PictureFolder, files.root());
     EXPECT_EQ(GetSetting(keys::KorbelleFolder), files.root());
@@ -238,6 +239,29 @@ TEST_F(FileMenuTest, TheDialogsFolderIsRememberedExactlyAsItIsWritten)
         files.write(QStringLiteral("pics/a.png"), support::EncodePicture(support::QuadrantPicture({8, 8}), "png")));
     EXPECT_EQ(PictureFolder, files.path(QStringLiteral("pics")));
     EXPECT_EQ(GetSetting(keys::KorbelleFolder), files.path(QStringLiteral("pics")));
+}
+
+TEST(PictureFolderAtTheStart, IsTheLastFolderWhileItIsThereElseThePicturesFolder)
+{
+    support::ScopedConfigHome config;
+    support::ScratchFolder home;
+    const support::ScopedEnvironment homeVariable("HOME", home.root());
+    ASSERT_TRUE(QDir().mkpath(home.path(QStringLiteral("Last"))));
+    support::WriteFile(home.path(QStringLiteral("a.png")), "x");
+    const std::pair<QString, QString> cases[] = {
+        {QString(), home.root()}, // no pictures folder: the home folder
+        {home.path(QStringLiteral("Last")), home.path(QStringLiteral("Last"))},
+        {home.path(QStringLiteral("Removed")), home.root()},
+        {home.path(QStringLiteral("a.png")), home.root()},
+        {QStringLiteral("Last"), home.root()},
+    };
+    for (const auto &[stored, expected] : cases) {
+        SaveSetting(keys::KorbelleFolder, stored);
+        EXPECT_EQ(StartingPictureFolder(), expected) << stored.toStdString();
+    }
+    ASSERT_TRUE(QDir().mkpath(home.path(QStringLiteral("Pictures"))));
+    SaveSetting(keys::KorbelleFolder, QString());
+    EXPECT_EQ(StartingPictureFolder(), home.path(QStringLiteral("Pictures")));
 }
 
 // ---- The New picture dialog.

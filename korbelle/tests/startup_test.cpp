@@ -1,12 +1,15 @@
 // The paint program started for real: build/bin/korbelle copied into a
 // program folder of the test's, offscreen, with the test's XDG folders, its
 // start-up and dispatch lines switched on.
+#include "platform/files/FileNames.h"
 #include "platform/presence/Presence.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/Files.h"
 #include "tests/support/ProgramProcess.h"
 #include "tests/support/TempProgramFolder.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/support/TestPictures.h"
+#include "tests/support/UserFileModes.h"
 #include "tests/support/Waiting.h"
 
 #include <QDir>
@@ -14,11 +17,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -84,6 +89,29 @@ bool socketLeft()
 }
 
 } // namespace
+
+TEST_F(StartupTest, WhatAFirstStartAndASaveLeaveIsTheUsersAloneWhateverTheUmask)
+{
+    using ::testing::IsSupersetOf;
+    const support::ScopedUmask umask(0); // the program's too
+    Korbelle korbelle(folder);
+    ASSERT_TRUE(korbelle.start());
+    ASSERT_TRUE(korbelle.waitForReady()) << korbelle.errorOutput().toStdString();
+    QStringList modes = support::UserFileModes();
+    EXPECT_THAT(modes, IsSupersetOf({"config/Quorvane 0700", "config/Quorvane/Quorvane.conf 0600", "data/Quorvane 0700",
+                                     "data/Quorvane/Quorvane.QVD 0600", "data/Quorvane/Quorvane.QVD-wal 0600",
+                                     "data/Quorvane/Quorvane.QVD-shm 0600", "runtime/quorvane 0700"}))
+        << modes.join('\n').toStdString();
+    EXPECT_EQ(support::OpenToOthers(modes), QStringList()) << "after the first start";
+
+    // The end stores the window's placement: the settings are written anew.
+    korbelle.signal(SIGTERM);
+    ASSERT_TRUE(korbelle.waitForExit());
+    modes = support::UserFileModes();
+    EXPECT_THAT(modes, IsSupersetOf({"config/Quorvane/Quorvane.conf 0600", "data/Quorvane/Quorvane.QVD 0600"}))
+        << modes.join('\n').toStdString();
+    EXPECT_EQ(support::OpenToOthers(modes), QStringList()) << "after a save";
+}
 
 TEST_F(StartupTest, AStartIsReadyAndEachSignalEndsItWithItsPlacementStored)
 {
@@ -237,15 +265,18 @@ TEST_F(StartupTest, CommandsArriveAsTheyWereGivenAndNoArgumentIsTheToolkits)
     EXPECT_TRUE(owner.running());
 }
 
-TEST_F(StartupTest, ACommandTooLongToHandOverIsRefusedAndTheOwnerServesOn)
+TEST_F(StartupTest, ACommandTooLongToHandOverIsRefusedUnstoredAndTheOwnerServesOn)
 {
     Korbelle owner(folder);
     ASSERT_TRUE(owner.start());
     ASSERT_TRUE(owner.waitForReady());
     Korbelle later(folder);
-    ASSERT_TRUE(later.start({QString(40 * 1024, QLatin1Char('x'))}));
+    ASSERT_TRUE(later.start({QString(100000, QLatin1Char('x'))}));
     EXPECT_TRUE(later.endsWith(1));
-    EXPECT_TRUE(later.errorOutput().contains("refused")) << later.errorOutput().toStdString();
+    // It was never sent: it is too long, and nothing of it is stored.
+    EXPECT_TRUE(later.errorOutput().contains("the command is too long to hand over to the running Korbelle"))
+        << later.errorOutput().toStdString();
+    EXPECT_EQ(GetSetting(keys::CommandLine2), QString());
 
     const QString picture = work.filePath(QStringLiteral("a.png"));
     Korbelle next(folder);
@@ -316,6 +347,44 @@ TEST_F(StartupTest, PicturesHandedOverOpenInWindowsOfTheirOwnAndAMissingOneIsSai
               QStringList{QStringLiteral("Korbelle\tThe selected picture file is missing or invalid")});
     owner.signal(SIGTERM);
     EXPECT_TRUE(owner.endsWith(0)) << "unchanged pictures close without a question";
+}
+
+// A picture whose name is no UTF-8 (from an old archive, say) handed to the
+// running copy, whole or relative to where it was given: it opens like any
+// other, by the name's own bytes.
+TEST_F(StartupTest, APictureWhoseNameIsNoUtf8OpensLikeAnyOther)
+{
+    const QByteArray png = support::EncodePicture(support::QuadrantPicture({40, 30}), "png");
+    const QByteArray name = QFile::encodeName(work.path()) + "/caf\xe9.png";
+    {
+        QFile file;
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_TRUE(file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        ASSERT_EQ(file.write(png), png.size());
+    }
+    Korbelle owner(folder);
+    ASSERT_TRUE(owner.start());
+    ASSERT_TRUE(owner.waitForReady());
+    // The log shows the byte as a replacement character; the window opened the file.
+    const QString logged = files::NameFromBytes(name).replace(QChar(0xDCE9), QChar(0xFFFD));
+    for (const QString &given : {work.filePath(QStringLiteral("caf")), QStringLiteral("caf")}) {
+        SCOPED_TRACE(given.toStdString());
+        // Only a shell passes such bytes.
+        QProcess later;
+        later.setWorkingDirectory(work.path());
+        later.start(QStringLiteral("/bin/sh"),
+                    {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$1$(printf '\\351').png\""),
+                     owner.executablePath(), given});
+        ASSERT_TRUE(later.waitForFinished(20000));
+        EXPECT_EQ(later.exitCode(), 0) << later.readAllStandardError().toStdString();
+    }
+    ASSERT_TRUE(owner.waitForDispatches(3));
+    const Korbelle::Dispatch opened{QStringLiteral("opened ") + logged + QStringLiteral(" - 100%"), logged};
+    EXPECT_EQ(owner.dispatches(), (QList<Korbelle::Dispatch>{{QStringLiteral("nothing"), QString()}, opened, opened}))
+        << owner.errorLines().join('\n').toStdString();
+    EXPECT_TRUE(owner.messages().isEmpty()) << owner.messages().join('\n').toStdString();
+    ::unlink(name.constData()); // the temporary folder's clean-up goes by Qt's names
 }
 
 TEST_F(StartupTest, ALargePhotographOfSixteenBitsAChannelOpensAndAPictureOverTheLimitsIsSaidToBeTooLarge)

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 #include <utility>
 
 namespace {
@@ -166,6 +167,11 @@ void Statement::reset()
     m_done = false;
 }
 
+int Statement::columnCount() const
+{
+    return m_stmt ? sqlite3_column_count(m_stmt) : 0;
+}
+
 int Statement::columnInt(int column) const
 {
     return m_stmt ? sqlite3_column_int(m_stmt, column) : 0;
@@ -241,8 +247,11 @@ Database::Status Database::open(const QString &path, const QByteArray &key, int 
     if (!info.isFile() || info.size() == 0)
         return Status::NotADatabase;
     sqlite3 *db = nullptr;
-    // Never SQLITE_OPEN_CREATE: a missing file must stay missing.
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // Never SQLITE_OPEN_CREATE: a missing file must stay missing. Addresses
+    // ("file:...") are taken for attaching read-only; the absolute path
+    // keeps a file whose name begins so from being read as one.
+    const int rc = sqlite3_open_v2(QFile::encodeName(info.absoluteFilePath()).constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db);
         return statusOf(rc) == Status::Ok ? Status::Failed : statusOf(rc);
@@ -303,6 +312,36 @@ Database::Status Database::finishOpen(const QByteArray &key, int busyTimeoutMs, 
     if (wal.columnText(0).compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
         return Status::Failed;
     return Status::Ok;
+}
+
+bool Database::attachReadOnly(const QString &path, const QByteArray &key, const QString &name)
+{
+    const QFileInfo info(path);
+    if (!m_db || !info.isFile())
+        return false;
+    // The caller answers for a failure.
+    const Quiet quiet(*this);
+    // immutable: no lock, no -wal or -shm beside the file.
+    const QString address = QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded)
+                            + QStringLiteral("?mode=ro&immutable=1");
+    {
+        Statement attach = prepare(QStringLiteral("ATTACH DATABASE ?1 AS %1 KEY ?2").arg(name));
+        attach.bind(1, address).bind(2, QString::fromUtf8(key));
+        if (!attach.run())
+            return false;
+    }
+    // The key is only tried at the first read.
+    Statement probe = prepare(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(name));
+    if (probe.next())
+        return true;
+    probe = Statement();
+    detach(name);
+    return false;
+}
+
+bool Database::detach(const QString &name)
+{
+    return execute(QStringLiteral("DETACH DATABASE %1").arg(name));
 }
 
 bool Database::execute(const QString &sql)
@@ -397,6 +436,11 @@ bool Database::inTransaction() const
 int Database::lastErrorCode() const
 {
     return m_db ? sqlite3_errcode(m_db) : SQLITE_MISUSE;
+}
+
+bool Database::lastErrorIsBusy() const
+{
+    return statusOf(lastErrorCode()) == Status::Busy;
 }
 
 QString Database::lastError() const

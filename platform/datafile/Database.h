@@ -50,6 +50,7 @@ public:
     // The result code of the failure (SQLITE_BUSY ...); 0 when none.
     int errorCode() const { return m_errorCode; }
 
+    int columnCount() const;
     int columnInt(int column) const;
     qint64 columnInt64(int column) const;
     bool columnBool(int column) const;
@@ -110,6 +111,14 @@ public:
     void takeOver(Database &other);
     QString path() const { return m_path; }
 
+    // Attaches another encrypted file as the schema `name` (fixed text of
+    // the caller), read-only and taken as unchanging: nothing is written
+    // beside it, not even a lock, so a file in a folder the program may not
+    // write can be read. True when its first page decrypted with `key`;
+    // a failure is the answer, not logged.
+    bool attachReadOnly(const QString &path, const QByteArray &key, const QString &name);
+    bool detach(const QString &name);
+
     // Runs fixed SQL (one or more statements, no values); true on success.
     bool execute(const QString &sql);
     Statement prepare(const QString &sql);
@@ -129,6 +138,8 @@ public:
     // True inside BEGIN ... COMMIT.
     bool inTransaction() const;
     int lastErrorCode() const;
+    // The last failure was another connection's lock (or a snapshot it made stale).
+    bool lastErrorIsBusy() const;
     QString lastError() const;
     // Names of the user tables.
     QStringList tableNames();

@@ -2,6 +2,7 @@
 
 #include "platform/core/Logging.h"
 #include "platform/desktop/XdgFolders.h"
+#include "platform/files/PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,12 +61,15 @@ WriteResult WriteFileIfChanged(const QString &path, const QByteArray &content)
         return WriteResult::Unchanged;
     current.close();
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder)) {
+    // What the programs write here (launchers, handlers) says what runs:
+    // the user's alone, whatever the umask.
+    if (!privatefiles::MakeFolders(folder)) {
         qCWarning(lcDesktop, "%s cannot be written: its folder cannot be made", qPrintable(path));
         return WriteResult::Failed;
     }
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit()) {
+    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(QFile::ReadOwner | QFile::WriteOwner)
+        || out.write(content) != content.size() || !out.commit()) {
         qCWarning(lcDesktop, "%s cannot be written (%s)", qPrintable(path), qPrintable(out.errorString()));
         return WriteResult::Failed;
     }
@@ -93,7 +97,7 @@ bool RunUpdateTool(const QString &program, const QString &folder)
     // Two programs of the suite indexing one folder at once trip over each
     // other's temporary files: one run at a time.
     const QString lockPath = QDir::cleanPath(folder) + QStringLiteral(".update.lock");
-    QDir().mkpath(QFileInfo(lockPath).absolutePath());
+    privatefiles::MakeFolders(QFileInfo(lockPath).absolutePath());
     QLockFile lock(lockPath);
     if (!lock.tryLock(60000)) {
         qCWarning(lcDesktop, "%s was not run on %s: another program kept it busy", qPrintable(program),

@@ -2,6 +2,7 @@
 
 #include "platform/core/Logging.h"
 #include "platform/desktop/XdgFolders.h"
+#include "platform/files/PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -242,7 +243,7 @@ WriteResult EditUserMimeApps(const std::function<void(MimeAppsFile &)> &change)
 {
     const QString path = linkTarget(UserMimeAppsPath());
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
+    if (!privatefiles::MakeFolders(folder))
         return failed(path, "its folder cannot be made", folder);
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!lock.tryLock(10000))
@@ -259,8 +260,12 @@ WriteResult EditUserMimeApps(const std::function<void(MimeAppsFile &)> &change)
         const QByteArray after = file.content();
         if (after == before)
             return WriteResult::Unchanged;
+        // One made here says which programs open what: the user's alone.
+        // One that is there keeps its mode.
         QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(after) != after.size() || !out.flush())
+        if (!out.open(QIODevice::WriteOnly)
+            || (state == ReadState::Missing && !out.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+            || out.write(after) != after.size() || !out.flush())
             return failed(path, "the new content cannot be written", out.errorString());
         ::fsync(out.handle());
         if (writeHook())

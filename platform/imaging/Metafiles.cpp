@@ -37,20 +37,36 @@ quint16 le16(const QByteArray &b, qsizetype at)
 // The libraries walk the records as their sizes say. Before they see a file,
 // its records must lie one after the other inside the bytes up to an end
 // record; the answer is where that end record ends, or -1.
+//
+// The WMF library also takes the header at its word: it allocates a buffer
+// of the header's largest record, whatever the file holds. So the header's
+// file size must not reach past the bytes there are, and its largest record
+// must be the largest there is (no record larger, and none claimed larger
+// than all the records together).
 qsizetype wmfRecordsEnd(const QByteArray &b)
 {
-    qsizetype at = b.size() >= 4 && le32(b, 0) == 0x9AC6CDD7u ? 22 : 0;
-    if (at + 18 > b.size() || le16(b, at + 2) != 9)
+    const qsizetype header = b.size() >= 4 && le32(b, 0) == 0x9AC6CDD7u ? 22 : 0;
+    if (header + 18 > b.size() || le16(b, header + 2) != 9)
         return -1;
-    at += 18;
+    const qint64 fileWords = le32(b, header + 6);
+    const qint64 largestWords = le32(b, header + 12);
+    if (fileWords > (b.size() - header) / 2)
+        return -1;
+    qsizetype at = header + 18;
+    qint64 largestSeen = 0;
     while (at + 6 <= b.size()) {
         const qint64 words = le32(b, at);
         const int function = le16(b, at + 4);
         if (words < 3 || words > (b.size() - at) / 2)
             return -1;
+        largestSeen = qMax(largestSeen, words);
         at += qsizetype(words) * 2;
-        if (function == 0)
+        if (function == 0) {
+            const qint64 recordWords = (at - header - 18) / 2;
+            if (largestWords < largestSeen || largestWords > recordWords)
+                return -1;
             return at;
+        }
     }
     return -1;
 }

@@ -76,9 +76,12 @@ quint16 le16(const QByteArray &b, qsizetype at)
     return at + 2 <= b.size() ? qFromLittleEndian<quint16>(b.constData() + at) : 0;
 }
 
+} // namespace
+
 // The bitmap reader draws the rows a cut file lacks as black: the file must
-// hold all the pixel data its header promises.
-bool bmpComplete(const QByteArray &head, qint64 size)
+// hold all the pixel data its header promises. The header's numbers are
+// outside bytes: a size no file can have is refused, never computed with.
+bool detail::BmpComplete(const QByteArray &head, qint64 size)
 {
     if (head.size() < 54 || !head.startsWith("BM"))
         return true; // the reader judges what it cannot size here
@@ -92,11 +95,20 @@ bool bmpComplete(const QByteArray &head, qint64 size)
     const quint32 compression = le32(head, 30);
     const qint64 imageSize = le32(head, 34);
     if (compression == 0 || compression == 3) {
+        if (width < 0)
+            return false;
+        // Below 2^31 times 2^16: the row's size cannot overflow.
         const qint64 stride = ((width * bits + 31) / 32) * 4;
-        return offset + stride * height <= size;
+        qint64 pixelBytes = 0;
+        qint64 end = 0;
+        if (__builtin_mul_overflow(stride, height, &pixelBytes) || __builtin_add_overflow(offset, pixelBytes, &end))
+            return false;
+        return end <= size;
     }
     return imageSize == 0 || offset + imageSize <= size;
 }
+
+namespace {
 
 // Reads a file byte by byte through a window, for walking block structures
 // without reading the whole file.
@@ -178,7 +190,7 @@ bool cutShort(const QByteArray &format, int fd, qint64 size, const QByteArray &h
     if (format == "jpeg" || format == "jpg")
         return !jpegComplete(fd, size);
     if (format == "bmp")
-        return !bmpComplete(head, size);
+        return !detail::BmpComplete(head, size);
     if (format == "gif")
         return !gifFirstImageComplete(fd, size);
     if (format == "xbm")

@@ -111,6 +111,10 @@ struct FullSizeCounter {
     std::atomic<int> *peak = nullptr;
 };
 Picture Decode(const QString &path, QSize fit, SizeLimit limit, FullSizeCounter counter);
+// Whether a bitmap file of `size` bytes holds all the pixel data that its
+// header (`head`, the file's first bytes) promises; a header promising more
+// than any file can hold is refused.
+bool BmpComplete(const QByteArray &head, qint64 size);
 } // namespace detail
 
 } // namespace imaging

@@ -1,6 +1,6 @@
 #include "platform/imaging/RegularFile.h"
 
-#include <QFile>
+#include "platform/files/FileNames.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -13,7 +13,7 @@ int OpenRegularFile(const QString &path, qint64 *size)
 {
     if (path.isEmpty())
         return -1;
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = files::NameBytes(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return -1;

@@ -129,6 +129,10 @@ public:
         std::lock_guard lock(m_mutex);
         if (m_fd < 0) {
             m_fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            // It tells what the user plays: the user's alone, also when an
+            // earlier file of that name was left open to others.
+            if (m_fd >= 0 && ::fchmod(m_fd, 0600) != 0)
+                qCWarning(lcMedia) << "cannot keep the drive's status file private" << m_path;
             if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
                 // Another program plays the drive: it answers for it.
                 ::close(m_fd);

@@ -1,5 +1,6 @@
 #include "platform/media/MediaPlayer.h"
 
+#include "platform/files/FileNames.h"
 #include "platform/media/MediaEngine.h"
 
 #include <QFile>
@@ -9,7 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vlc/vlc.h>
 
 namespace media {
@@ -310,13 +313,16 @@ MediaInfo MediaPlayer::open(const QString &path, int timeoutMs)
             info.error = QStringLiteral("No media player could be made");
         return info;
     }
+    // By the name's bytes, whatever they are: the engine takes them as they are.
     const QFileInfo file(path);
-    if (!file.isFile() || !file.isReadable()) {
+    const QByteArray name = files::NameBytes(file.absoluteFilePath());
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || ::access(name.constData(), R_OK) != 0) {
         info.error = QStringLiteral("The file cannot be read");
         return info;
     }
 
-    libvlc_media_t *media = libvlc_media_new_path(Engine(), QFile::encodeName(file.absoluteFilePath()).constData());
+    libvlc_media_t *media = libvlc_media_new_path(Engine(), name.constData());
     if (!media) {
         info.error = QStringLiteral("The file cannot be opened");
         return info;

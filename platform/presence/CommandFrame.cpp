@@ -1,7 +1,8 @@
 #include "platform/presence/CommandFrame.h"
 
+#include "platform/files/FileNames.h"
+
 #include <QList>
-#include <QStringDecoder>
 
 namespace presence {
 
@@ -43,7 +44,7 @@ bool ValidCommandId(const QByteArray &id)
 
 QByteArray CommandFrame(const QByteArray &id, const QString &text)
 {
-    const QByteArray payload = text.toUtf8();
+    const QByteArray payload = files::NameBytes(text);
     if (!ValidCommandId(id) || payload.size() > MaxCommandBytes || payload.contains('\0'))
         return {};
     return CommandWord + ' ' + id + ' ' + QByteArray::number(payload.size()) + '\n' + payload;
@@ -104,13 +105,8 @@ RequestReader::State RequestReader::readPayload()
         return refuse("a command longer than its length");
     if (m_buffer.contains('\0'))
         return refuse("a command holding a NUL");
-    // Kept exactly: a byte-order mark stays a character.
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString text = utf8(m_buffer);
-    if (utf8.hasError())
-        return refuse("a command that is not UTF-8");
-    m_text = std::move(text);
+    // Kept exactly, bytes that are no UTF-8 included.
+    m_text = files::NameFromBytes(m_buffer);
     m_buffer.clear();
     return m_state = State::Command;
 }

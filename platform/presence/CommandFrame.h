@@ -4,7 +4,11 @@
 // handed over to it:
 //
 //   command <id> <length>\n
-//   <length> bytes: the command as UTF-8, no NUL
+//   <length> bytes: the command's bytes, no NUL
+//
+// A command is UTF-8 text as a rule, but a file name in it is the name's own
+// bytes, whatever they are (platform/files/FileNames.h): the owner opens the
+// very file the sender was given.
 //
 // <id> is 1 to MaxCommandIdLength letters and digits, chosen at random by the
 // sending process; a frame sent again with the same id (the sender did not
@@ -24,7 +28,7 @@ constexpr qsizetype MaxCommandBytes = 32 * 1024;
 bool ValidCommandId(const QByteArray &id);
 
 // The whole frame of a command; empty when the id is not valid or the text
-// is longer than MaxCommandBytes as UTF-8 or holds a NUL.
+// is longer than MaxCommandBytes as bytes or holds a NUL.
 QByteArray CommandFrame(const QByteArray &id, const QString &text);
 
 // Reads one request as its bytes arrive, in pieces of any size.

@@ -10,6 +10,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QRandomGenerator>
+#include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -19,6 +20,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace presence {
 
@@ -49,21 +51,21 @@ QString errnoText(int error)
 }
 
 // A folder that only this user can enter, made when missing; `why` gets the
-// reason when it cannot be had.
-bool privateFolder(const QString &folder, QString &why)
+// reason added when it cannot be had.
+bool privateFolder(const QString &folder, QStringList &why)
 {
     const QByteArray path = QFile::encodeName(folder);
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
-        why = folder + QStringLiteral(": ") + errnoText(errno);
+        why << folder + QStringLiteral(": ") + errnoText(errno);
         return false;
     }
     struct stat st {};
     if (!ownFolder(path, st)) {
-        why = folder + QStringLiteral(": not a folder of this user");
+        why << folder + QStringLiteral(": not a folder of this user");
         return false;
     }
     if ((st.st_mode & 077) != 0 && ::chmod(path.constData(), 0700) != 0) {
-        why = folder + QStringLiteral(": ") + errnoText(errno);
+        why << folder + QStringLiteral(": ") + errnoText(errno);
         return false;
     }
     return true;
@@ -180,20 +182,40 @@ QString SocketFolder()
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     struct stat st {};
-    QString why;
+    QStringList why;
     if (!runtime.isEmpty() && ownFolder(QFile::encodeName(runtime), st)) {
         const QString folder = runtime + QStringLiteral("/quorvane");
         if (privateFolder(folder, why))
             return folder;
     }
-    const QString fallback = QDir::tempPath() + QStringLiteral("/quorvane-") + QString::number(::getuid());
-    if (privateFolder(fallback, why))
-        return fallback;
+    // Without a runtime folder: the temporary folder's, unless another user
+    // took its name first; then one in this user's own cache folder, which
+    // nobody else can take. Every start of this user goes the same way, so
+    // the programs still find each other.
+    const QString temporary = QDir::tempPath() + QStringLiteral("/quorvane-") + QString::number(::getuid());
+    if (privateFolder(temporary, why))
+        return temporary;
+    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (cache.isEmpty() || !QDir::isAbsolutePath(cache))
+        cache = QDir::homePath() + QStringLiteral("/.cache");
+    // The host's name in it: a home folder shared by several machines holds
+    // the sockets of each apart.
+    const QString own = cache + QStringLiteral("/quorvane-") + SafeName(QSysInfo::machineHostName());
+    if (QDir().mkpath(cache) && privateFolder(own, why)) {
+        static bool told = false;
+        if (!std::exchange(told, true))
+            qCWarning(lcPresence, "There is no runtime folder and %s cannot be used (%s): the sockets lie in %s",
+                      qPrintable(temporary), qPrintable(why.join(QStringLiteral("; "))), qPrintable(own));
+        return own;
+    }
+    if (!QDir().exists(cache))
+        why << cache + QStringLiteral(": cannot be made");
     // Asked for often: the same reason is told once.
     static QString reported;
-    if (why != reported) {
-        reported = why;
-        qCWarning(lcPresence, "No folder for the programs' sockets: %s", qPrintable(why));
+    const QString reason = why.join(QStringLiteral("; "));
+    if (reason != reported) {
+        reported = reason;
+        qCWarning(lcPresence, "No folder for the programs' sockets: %s", qPrintable(reason));
     }
     return QString();
 }

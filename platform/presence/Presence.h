@@ -29,8 +29,9 @@ inline const QString TessivoCaption = QStringLiteral(" Tessivo");
 inline const QString KorbelleCaption = QStringLiteral(" Korbelle");
 inline const QString KorbelleMonitorCaption = QStringLiteral("KorbelleMonitor");
 
-// The folder of the sockets: $XDG_RUNTIME_DIR/quorvane, or a private folder
-// of this user when there is no runtime folder.
+// The folder of the sockets: $XDG_RUNTIME_DIR/quorvane; without a runtime
+// folder $TMPDIR/quorvane-<uid>, or, when another user holds that name,
+// quorvane-<host> in this user's cache folder. Empty when none can be had.
 QString SocketFolder();
 // A caption as a file name: letters and digits kept, every other character
 // as "_" and its code in hex, so no caption can reach outside the folder.

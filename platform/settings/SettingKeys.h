@@ -109,7 +109,8 @@ inline constexpr SettingKey CURPrior{"CURPrior", ""};
 inline constexpr SettingKey DataPassword{"DataPassword", "tandrel48215"};
 // Non-zero (a number): the player program is the default web browser.
 inline constexpr SettingKey DefaultBrowser{"DefaultBrowser", "0"};
-// The folder the thumbnails open on; empty: the program folder's "MyMedia".
+// The folder the thumbnails open on; empty: the user's pictures folder (the
+// playlist editor: the music or videos folder), else the home folder.
 inline constexpr SettingKey DefaultFolder{"DefaultFolder", ""};
 // "Yes" once the options have been saved.
 inline constexpr SettingKey Defined{"Defined", "No"};
@@ -146,7 +147,7 @@ inline constexpr SettingKey JPEGPrior{"JPEGPrior", ""};
 inline constexpr SettingKey JPEPrior{"JPEPrior", ""};
 inline constexpr SettingKey JPGPrior{"JPGPrior", ""};
 // The folder of the paint program's last picture opened or saved; empty:
-// the program folder's "MyMedia".
+// the user's pictures folder, else the home folder.
 inline constexpr SettingKey KorbelleFolder{"KorbelleFolder", ""};
 // The paint program's main window: outer size and position in twips (no
 // stored position: centred in the work area), maximised when exactly "Yes".

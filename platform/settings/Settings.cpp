@@ -1,6 +1,8 @@
 #include "platform/settings/Settings.h"
 
 #include "platform/core/Logging.h"
+#include "platform/files/FileNames.h"
+#include "platform/files/PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -73,7 +76,10 @@ Entries parse(const QByteArray &data)
 {
     Entries entries;
     bool inSection = false;
-    const QString text = QString::fromUtf8(data);
+    // A value holding a file's name keeps the name's bytes, UTF-8 or not; a
+    // byte-order mark an editor put first is none of the text.
+    const QByteArrayView bytes = data.startsWith("\xEF\xBB\xBF") ? QByteArrayView(data).sliced(3) : data;
+    const QString text = files::NameFromBytes(bytes);
     for (QStringView line : QStringView(text).split(u'\n')) {
         if (line.endsWith(u'\r'))
             line.chop(1);
@@ -104,11 +110,28 @@ QByteArray serialise(const Entries &entries)
     QString text = sectionHeader + u'\n';
     for (const auto &[key, value] : entries)
         text += escaped(key, true) + u'=' + escaped(value, false) + u'\n';
-    return text.toUtf8();
+    return files::NameBytes(text);
+}
+
+// The store is the user's alone: a folder or file left open by an earlier
+// version, a copy or a wide umask is narrowed once per program run.
+void keepPrivate()
+{
+    static QString done;
+    const QString path = SettingsFilePath();
+    if (path == done)
+        return;
+    done = path;
+    const QString folder = QFileInfo(path).absolutePath();
+    QString why;
+    if ((QFileInfo(folder).isDir() && !privatefiles::MakePrivateFolder(folder, &why))
+        || !privatefiles::NarrowToUser(path, &why))
+        qCWarning(lcSettings, "The settings are not kept private: %s", qPrintable(why));
 }
 
 Entries readEntries()
 {
+    keepPrivate();
     // Every read goes to the file: a store that cannot be read is reported
     // once, not on every read, until it can be read again.
     static QString reported;
@@ -140,8 +163,9 @@ bool update(Change change)
 {
     const QString path = SettingsFilePath();
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return writeFailed(path, "its folder cannot be made", folder);
+    QString why;
+    if (!privatefiles::MakePrivateFolder(folder, &why))
+        return writeFailed(path, "its folder cannot be made", why);
     const QByteArray lockPath = QFile::encodeName(path + QStringLiteral(".lock"));
     int lockFd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lockFd < 0)
@@ -157,7 +181,10 @@ bool update(Change change)
     bool ok = true;
     if (change(entries)) {
         QSaveFile out(path);
-        ok = out.open(QIODevice::WriteOnly) && out.write(serialise(entries)) >= 0 && out.commit();
+        // The new file takes the place of the old one: it is the user's alone
+        // before anything is written to it.
+        ok = out.open(QIODevice::WriteOnly) && ::fchmod(out.handle(), 0600) == 0 && out.write(serialise(entries)) >= 0
+             && out.commit();
         if (!ok)
             writeFailed(path, "the new contents were not stored", out.errorString());
     }

@@ -75,9 +75,7 @@ void OptionsModel::Load(const LoadInput &input)
 
     m_defaultFolder = GetSetting(keys::DefaultFolder);
     if (m_defaultFolder.isEmpty())
-        m_defaultFolder =
-            input.programFolder
-            + (input.programFolder.endsWith(u'/') ? QStringLiteral("MyMedia") : QStringLiteral("/MyMedia"));
+        m_defaultFolder = input.mediaFolder;
 
     setSnoozeMinutes(wholeSetting(keys::AlarmSnoozeMinutes, SnoozeMinimum, SnoozeMaximum));
     setAlarmVolume(wholeSetting(keys::AlarmVolume, VolumeMinimum, VolumeMaximum));

@@ -64,7 +64,7 @@ public:
         bool dvdAvailable = false;        // a DVD player is installed
         bool startupShortcut = false;     // the player's autostart entry exists
         bool quickLaunchShortcut = false; // its menu entry exists
-        QString programFolder;            // the current folder, for the default folder's default
+        QString mediaFolder;              // the default folder's default: the user's pictures folder
     };
     // The load's steps on the settings: every box, number and text takes its
     // setting (a box set to another value runs its click rules, as a click

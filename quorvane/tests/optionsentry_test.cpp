@@ -116,7 +116,8 @@ TEST_F(OptionsEntryTest, AFirstRunShowsTheDefaultsOnThePicturesTabAndSaveDefines
     EXPECT_EQ(int(d.Port1->value()), 80);
     EXPECT_FALSE(d.Frame2->isEnabled());
     EXPECT_EQ(d.Password->echoMode(), QLineEdit::Password);
-    EXPECT_TRUE(d.DefaultFolder->Caption().contains(QStringLiteral("MyMedia")))
+    // The test's home has no pictures folder: the home folder.
+    EXPECT_TRUE(d.DefaultFolder->Caption().contains(QStringLiteral("/home")))
         << d.DefaultFolder->Caption().toStdString();
     QList<QImage> tabs;
     for (int tab = 0; tab < 5; ++tab) {

@@ -8,11 +8,13 @@
 #include "tests/support/ProgramProcess.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/UserFileModes.h"
 #include "tests/support/Waiting.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -42,6 +44,7 @@ struct RunningProgram {
     {
         SaveSetting(keys::ShowSplashScreen, QStringLiteral("0"));
         SaveSetting(keys::MainMaximized, QStringLiteral("No"));
+        program.setEnvironmentValue(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvane.windows.info=true"));
         EXPECT_TRUE(program.start());
         EXPECT_TRUE(support::WaitFor([] { return presence::WindowExists(presence::QuorvaneCaption); }, 20000));
     }
@@ -50,9 +53,7 @@ struct RunningProgram {
 TEST(Startup, ASecondStartSaysSoAndLeavesTheFirstAsItWas)
 {
     RunningProgram first;
-    // The thumbnail window made the media folder beside the program.
-    EXPECT_TRUE(
-        support::WaitFor([&] { return QFileInfo(first.folder.filePath(QStringLiteral("MyMedia"))).isDir(); }, 20000));
+    EXPECT_TRUE(first.program.waitForErrorLine(QStringLiteral("quorvane.windows: loaded Thumbnails"), 20000));
     const QByteArray settingsBefore = settingsFileContent();
 
     support::TempProgramFolder secondFolder;
@@ -68,6 +69,34 @@ TEST(Startup, ASecondStartSaysSoAndLeavesTheFirstAsItWas)
     QStringList made = folderContent(secondFolder.path());
     made.sort();
     EXPECT_EQ(made, (QStringList{QStringLiteral("Quorvane.QVD"), QStringLiteral("quorvane")}));
+}
+
+TEST(Startup, WhatAFirstStartAndASaveLeaveIsTheUsersAloneWhateverTheUmask)
+{
+    using ::testing::IsSupersetOf;
+    support::ScopedConfigHome config;
+    support::TempProgramFolder folder;
+    const support::ScopedUmask umask(0); // the program's too
+    support::ProgramProcess program(Executable, folder.path());
+    program.setEnvironmentValue(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quorvane.windows.info=true"));
+    ASSERT_TRUE(program.start());
+    ASSERT_TRUE(program.waitForErrorLine(QStringLiteral("quorvane.windows: loaded Thumbnails"), 20000))
+        << program.errorOutput().toStdString();
+    QStringList modes = support::UserFileModes();
+    EXPECT_THAT(modes, IsSupersetOf({"data/Quorvane 0700", "data/Quorvane/Quorvane.QVD 0600",
+                                     "data/Quorvane/Quorvane.QVD-shm 0600", "data/Quorvane/Quorvane.QVD-wal 0600",
+                                     "runtime/quorvane 0700"}))
+        << modes.join('\n').toStdString();
+    EXPECT_EQ(support::OpenToOthers(modes), QStringList()) << "after the first start";
+
+    // The end stores the window's placement: the settings are written anew.
+    program.signal(SIGTERM);
+    ASSERT_TRUE(program.waitForExit());
+    modes = support::UserFileModes();
+    EXPECT_THAT(modes, IsSupersetOf({"config/Quorvane 0700", "config/Quorvane/Quorvane.conf 0600",
+                                     "data/Quorvane/Quorvane.QVD 0600"}))
+        << modes.join('\n').toStdString();
+    EXPECT_EQ(support::OpenToOthers(modes), QStringList()) << "after a save";
 }
 
 TEST(Startup, EachSessionEndSignalClosesTheProgramAndStoresItsPlacement)
@@ -87,15 +116,19 @@ TEST(Startup, EachSessionEndSignalClosesTheProgramAndStoresItsPlacement)
 
 TEST(Startup, WithoutAUsableDataFileItSaysSoEndsAndMakesNothing)
 {
-    for (const bool garbage : {false, true}) {
+    // No delivered file and no file of the user's; a delivered file that is
+    // none; a file of the user's that is none.
+    for (const int garbage : {0, 1, 2}) {
         support::ScopedConfigHome config;
         support::TempProgramFolder folder(false);
-        if (garbage) {
-            QFile file(folder.dataFilePath());
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write("this is no data file");
+        if (garbage == 1)
+            support::WriteFile(folder.deliveredFilePath(), "this is no data file");
+        if (garbage == 2) {
+            ASSERT_TRUE(QDir().mkpath(folder.userDataFolder()));
+            support::WriteFile(folder.dataFilePath(), "this is no data file");
         }
         const QStringList before = folderContent(folder.path());
+        const QStringList userBefore = folderContent(folder.userDataFolder());
         support::ProgramProcess program(Executable, folder.path());
         ASSERT_TRUE(program.start());
         ASSERT_TRUE(program.waitForExit());
@@ -105,6 +138,7 @@ TEST(Startup, WithoutAUsableDataFileItSaysSoEndsAndMakesNothing)
         QStringList after = folderContent(folder.path());
         after.removeAll(QStringLiteral("quorvane"));
         EXPECT_EQ(after, before) << garbage;
+        EXPECT_EQ(folderContent(folder.userDataFolder()), userBefore) << garbage;
         EXPECT_FALSE(QFile::exists(SettingsFilePath())) << garbage;
     }
 }

@@ -122,23 +122,33 @@ TEST_F(ThumbnailsTest, ASecondLayoutLeavesNoPictureNothingVisibleAndNoCaptions)
     EXPECT_EQ(t.ThumbImage.size(), 2u);
 }
 
-TEST_F(ThumbnailsTest, AFirstStartMakesTheMediaFolderAndShowsIt)
+TEST_F(ThumbnailsTest, AFirstStartShowsTheUsersPicturesFolderAndMakesNoFolder)
 {
-    const QString media = folder.filePath(QStringLiteral("MyMedia"));
-    ASSERT_FALSE(QFileInfo::exists(media));
+    // The test's home holds no pictures folder: the home folder is shown.
+    const QStringList programFolder = support::FolderEntries(folder.path());
     load();
-    EXPECT_TRUE(QFileInfo(media).isDir());
-    EXPECT_EQ(CurrentFolder, media);
-    EXPECT_EQ(CopyTargetFolder, media);
-    EXPECT_EQ(windows.folders, QStringList{media});
+    EXPECT_EQ(CurrentFolder, QDir::homePath());
+    EXPECT_EQ(windows.folders, QStringList{QDir::homePath()});
+    EXPECT_EQ(support::FolderEntries(folder.path()), programFolder) << "nothing made beside the program";
+    EXPECT_FALSE(QFileInfo::exists(QDir::home().filePath(QStringLiteral("Pictures"))));
     EXPECT_EQ(ProgramFolder, folder.path());
     EXPECT_EQ(TessivoExePath, folder.filePath(QStringLiteral("tessivo")));
     EXPECT_TRUE(messages().contains(QStringLiteral("Quorvane\tCommandBar is not there yet.")));
+    windows.UnloadWindow(AlbumWindow::Thumbnails);
+
+    const QString pictures = QDir::home().filePath(QStringLiteral("Pictures"));
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    windows.folders.clear();
+    load();
+    EXPECT_EQ(CurrentFolder, pictures);
+    EXPECT_EQ(CopyTargetFolder, pictures);
+    EXPECT_EQ(windows.folders, QStringList{pictures});
+    QDir(pictures).removeRecursively();
 }
 
 TEST_F(ThumbnailsTest, AStoredFolderThatIsGoneOrRelativeOpensTheMediaFolder)
 {
-    const QString media = folder.filePath(QStringLiteral("MyMedia"));
+    const QString media = QDir::homePath(); // no pictures folder in the test's home
     const QString other = folder.filePath(QStringLiteral("Other"));
     QDir().mkpath(other);
     const struct {
@@ -147,7 +157,7 @@ TEST_F(ThumbnailsTest, AStoredFolderThatIsGoneOrRelativeOpensTheMediaFolder)
     } cases[] = {{other, other},
                  {folder.filePath(QStringLiteral("Removed")), media},
                  {QStringLiteral("Other"), media},
-                 {folder.dataFilePath(), media}};
+                 {folder.deliveredFilePath(), media}};
     for (const auto &c : cases) {
         SaveSetting(keys::DefaultFolder, c.stored);
         load();
@@ -365,16 +375,14 @@ TEST_F(ThumbnailsTest, MoreThan32767FilesOfAKindShowTheFirstOnesAndSaySoOnce)
 } // namespace
 
 namespace {
-TEST(ThumbnailsMediaFolder, IsMyMediaInTheProgramFolderAlsoAtTheRoot)
+TEST(ThumbnailsMediaFolder, ThePathsOfTheProgramHaveOneSlashAtTheRoot)
 {
     const QString before = QDir::currentPath();
     QDir::setCurrent(QStringLiteral("/"));
-    EXPECT_EQ(Thumbnails::MediaFolder(), QStringLiteral("/MyMedia"));
     BuildProgramPaths();
     EXPECT_EQ(ProgramFolder, QStringLiteral("/"));
     EXPECT_EQ(TessivoExePath, QStringLiteral("/tessivo"));
-    QDir::setCurrent(QStringLiteral("/tmp"));
-    EXPECT_EQ(Thumbnails::MediaFolder(), QStringLiteral("/tmp/MyMedia"));
     QDir::setCurrent(before);
+    EXPECT_EQ(Thumbnails::MediaFolder(), QDir::homePath()) << "the media folder is the user's, wherever the program is";
 }
 } // namespace

@@ -252,9 +252,12 @@ TEST_F(FindFilesWindowTest, TheStartFolderFallsBackToTheDefaultFolder)
     LastSearchFolder.clear();
     open();
     EXPECT_EQ(window->FolderTree->Path(), QString());
-    // No stored folder: the program folder's MyMedia.
+    // No stored folder: the user's pictures folder, else the home folder.
     DeleteSetting(keys::DefaultFolder);
-    EXPECT_EQ(FindFilesWindow::DefaultFolderSetting(), QDir::currentPath() + QStringLiteral("/MyMedia"));
+    EXPECT_EQ(FindFilesWindow::DefaultFolderSetting(), QDir::homePath());
+    ASSERT_TRUE(QDir::home().mkdir(QStringLiteral("Pictures")));
+    EXPECT_EQ(FindFilesWindow::DefaultFolderSetting(), QDir::home().filePath(QStringLiteral("Pictures")));
+    QDir::home().rmdir(QStringLiteral("Pictures"));
 }
 
 TEST_F(FindFilesWindowTest, SearchesByNameAndTypeAndListsSortedByPathIgnoringCase)

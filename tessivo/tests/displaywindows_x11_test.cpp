@@ -170,7 +170,8 @@ TEST_F(DisplayWindowsX11, TheVideoPlaylistOpensAfterItsCountdownAndPlaysEntryAft
 
 TEST_F(DisplayWindowsX11, WithoutAVideoPlaylistTheEditorOpensAndClosesForGood)
 {
-    const QString myMedia = folder.filePath(QStringLiteral("MyMedia"));
+    // The editor searches the user's videos folder.
+    const QString myMedia = QDir::home().filePath(QStringLiteral("Videos"));
     ASSERT_TRUE(QDir().mkpath(myMedia));
     for (const char *name : {"first.avi", "second.avi"}) {
         QString error;
@@ -199,7 +200,8 @@ TEST_F(DisplayWindowsX11, WithoutAVideoPlaylistTheEditorOpensAndClosesForGood)
 
 TEST_F(DisplayWindowsX11, ANewAudioPlaylistIsTypedAddedSavedAndPlayedAfterTheChooser)
 {
-    const QString myMedia = folder.filePath(QStringLiteral("MyMedia"));
+    // The editor searches the user's music folder.
+    const QString myMedia = QDir::home().filePath(QStringLiteral("Music"));
     ASSERT_TRUE(QDir().mkpath(myMedia));
     QStringList tones;
     for (const char *name : {"a first.wav", "b second.wav", "c third.wav"}) {

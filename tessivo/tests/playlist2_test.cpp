@@ -28,6 +28,7 @@
 #include "tests/support/Snapshot.h"
 #include "tests/support/SoundServer.h"
 #include "tests/support/TempProgramFolder.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -238,6 +239,37 @@ TEST_F(PlayList2Test, TheFirstActivationSearchesTheRememberedFolderOnce)
         EXPECT_EQ(w->SearchInFolder, root) << bad.toStdString();
         w->Unload();
     }
+}
+
+TEST_F(PlayList2Test, WithoutAStoredFolderTheUsersMusicOrVideosFolderIsSearched)
+{
+    const support::ScopedEnvironment home("HOME", p(QStringLiteral("home")));
+    files({QStringLiteral("home/Music/song.mp3"), QStringLiteral("home/clip.avi"),
+           QStringLiteral("elsewhere/other.mp3")});
+    DeleteSetting(keys::DefaultFolder);
+    PlayList2 *w = open(QStringLiteral("A"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->SearchInFolder, p(QStringLiteral("home/Music")));
+    EXPECT_EQ(found(w), QStringList{QStringLiteral("home/Music/song.mp3")});
+    w->Unload();
+    // No videos folder: the home folder.
+    w = open(QStringLiteral("V"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->SearchInFolder, p(QStringLiteral("home")));
+    EXPECT_EQ(found(w), QStringList{QStringLiteral("home/clip.avi")});
+}
+
+TEST_F(PlayList2Test, AHomeFolderAtTheRootIsShownButNotSearched)
+{
+    // A user whose home is the root (a system account), with no folder chosen:
+    // the whole disk, other users' files included, is no search to start unasked.
+    const support::ScopedEnvironment home("HOME", QStringLiteral("/"));
+    DeleteSetting(keys::DefaultFolder);
+    PlayList2 *w = open(QStringLiteral("A"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->SearchInFolder, QStringLiteral("/"));
+    EXPECT_FALSE(w->Searching());
+    EXPECT_TRUE(w->FoundFiles.isEmpty()) << w->FoundFiles.size();
 }
 
 TEST_F(PlayList2Test, NamesTypesAndSubfoldersChooseWhatIsFound)

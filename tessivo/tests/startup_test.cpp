@@ -13,6 +13,8 @@
 #include "tests/support/SoundServer.h"
 #include "tests/support/StubProgram.h"
 #include "tests/support/TempProgramFolder.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/UserFileModes.h"
 #include "tests/support/Waiting.h"
 
 #include <QDateTime>
@@ -22,11 +24,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -94,6 +99,32 @@ bool socketLeft()
 }
 
 } // namespace
+
+TEST_F(StartupTest, WhatAFirstStartAndASaveLeaveIsTheUsersAloneWhateverTheUmask)
+{
+    using ::testing::IsSupersetOf;
+    const support::ScopedUmask umask(0); // the program's too
+    Tessivo tessivo(folder);
+    // The browser makes its profile: cookies, history, cached pages.
+    ASSERT_TRUE(tessivo.start({QStringLiteral("//browser")}));
+    ASSERT_TRUE(tessivo.waitForReady()) << tessivo.process().errorOutput().toStdString();
+    const QString profile = folder.userDataFolder() + QStringLiteral("/Browser");
+    ASSERT_TRUE(support::WaitFor([&] { return QFileInfo(profile).isDir(); }, 30000));
+    QStringList modes = support::UserFileModes();
+    EXPECT_THAT(modes, IsSupersetOf({"config/Quorvane 0700", "config/Quorvane/Quorvane.conf 0600", "data/Quorvane 0700",
+                                     "data/Quorvane/Browser 0700", "data/Quorvane/Quorvane.QVD 0600",
+                                     "data/Quorvane/Quorvane.QVD-wal 0600", "data/Quorvane/Quorvane.QVD-shm 0600",
+                                     "runtime/quorvane 0700"}))
+        << modes.join('\n').toStdString();
+    EXPECT_EQ(support::OpenToOthers(modes), QStringList()) << "after the first start";
+
+    tessivo.process().signal(SIGTERM);
+    ASSERT_TRUE(tessivo.endsWith(0));
+    modes = support::UserFileModes();
+    EXPECT_THAT(modes, IsSupersetOf({"config/Quorvane/Quorvane.conf 0600", "data/Quorvane/Quorvane.QVD 0600"}))
+        << modes.join('\n').toStdString();
+    EXPECT_EQ(support::OpenToOthers(modes), QStringList()) << "after a save";
+}
 
 TEST_F(StartupTest, APlainStartShowsItsSplashServesAndEndsWellOnEachSignal)
 {
@@ -211,26 +242,60 @@ TEST_F(StartupTest, BadCommandsFailOrRunAsNothingAndTheOwnerServesOn)
     Tessivo owner(folder);
     ASSERT_TRUE(owner.start());
     ASSERT_TRUE(owner.waitForReady());
+    // Too long to hand over: refused, and nothing of it is stored.
     Tessivo later(folder);
-    ASSERT_TRUE(later.start({QString(40 * 1024, QLatin1Char('x'))}));
+    ASSERT_TRUE(later.start({QString(100000, QLatin1Char('x'))}));
     EXPECT_TRUE(later.endsWith(1));
     EXPECT_TRUE(later.process().errorOutput().contains("too long")) << later.process().errorOutput().toStdString();
+    EXPECT_EQ(GetSetting(keys::CommandLine1), QString());
 
-    // An argument that is no UTF-8 (only a shell can pass such bytes): it
-    // names no file, and nothing happens.
+    // An argument that is no UTF-8 (only a shell can pass such bytes) naming
+    // no file: nothing happens (the log shows the byte as "?").
     QProcess notUtf8;
     notUtf8.start(QStringLiteral("/bin/sh"),
                   {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf 'caf\\351')\""),
                    owner.process().executablePath()});
     ASSERT_TRUE(notUtf8.waitForFinished(20000));
     EXPECT_EQ(notUtf8.exitCode(), 0);
-    EXPECT_TRUE(owner.waitFor(QStringLiteral("tessivo.dispatch: test 12: caf\uFFFD")));
+    EXPECT_TRUE(owner.waitFor(QStringLiteral("tessivo.dispatch: test 12: caf?")));
 
     const QString a = textFile(QStringLiteral("a.txt"));
     Tessivo next(folder);
     ASSERT_TRUE(next.start({a}));
     EXPECT_TRUE(next.endsWith(0));
     EXPECT_TRUE(owner.waitFor(QStringLiteral("tessivo.dispatch: test 12: ") + a));
+}
+
+// Without a runtime folder the programs meet in the temporary folder; when
+// another user took the name there first, a later start still finds the
+// running copy (in a folder of this user's own) instead of running its own.
+TEST_F(StartupTest, WithoutARuntimeFolderAndItsNameTakenByAnotherUserOneProgramServesAll)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "only root can give a folder to another user";
+    QTemporaryDir tmp;
+    const QByteArray taken = QFile::encodeName(tmp.path() + QStringLiteral("/quorvane-") + QString::number(::getuid()));
+    ASSERT_EQ(::mkdir(taken.constData(), 0777), 0);
+    ASSERT_EQ(::chown(taken.constData(), 65534, 65534), 0);
+    const auto withoutRuntimeFolder = [&tmp](Tessivo &program) {
+        program.process().setEnvironmentValue(QStringLiteral("XDG_RUNTIME_DIR"), QString());
+        program.process().setEnvironmentValue(QStringLiteral("TMPDIR"), tmp.path());
+    };
+    Tessivo owner(folder);
+    withoutRuntimeFolder(owner);
+    ASSERT_TRUE(owner.start());
+    ASSERT_TRUE(owner.waitForReady()) << owner.lines().join('\n').toStdString();
+    for (const char *name : {"a.txt", "b.txt"}) {
+        const QString path = textFile(QString::fromLatin1(name));
+        Tessivo later(folder);
+        withoutRuntimeFolder(later);
+        ASSERT_TRUE(later.start({path}));
+        EXPECT_TRUE(later.endsWith(0)) << name << ": " << later.lines().join('\n').toStdString();
+        EXPECT_TRUE(owner.waitFor(QStringLiteral("tessivo.dispatch: test 12: ") + path)) << name;
+    }
+    EXPECT_TRUE(QDir(QFile::decodeName(taken)).isEmpty());
+    owner.process().signal(SIGTERM);
+    EXPECT_TRUE(owner.endsWith(0));
 }
 
 TEST_F(StartupTest, ADataFileCommandStartsTheAlbumProgram)

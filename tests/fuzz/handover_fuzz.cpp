@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the owner's reader of hand-over requests, in
 // pieces of a size the input chooses, and what it takes to the command
 // grammar of the player program.
+#include "platform/files/FileNames.h"
 #include "platform/presence/CommandFrame.h"
 #include "tessivo/core/LaunchCommand.h"
 #include "tests/fuzz/Require.h"
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         reader.feed(bytes.mid(at, step));
     switch (reader.state()) {
     case presence::RequestReader::State::Command: {
-        const QByteArray payload = reader.commandText().toUtf8();
+        const QByteArray payload = files::NameBytes(reader.commandText());
         require(payload.size() <= presence::MaxCommandBytes && !payload.contains('\0'));
         require(presence::ValidCommandId(reader.commandId()));
         // What was taken is exactly what a sender writes for it.

@@ -51,6 +51,14 @@ struct stat StatOf(const QString &path)
     return info;
 }
 
+int ModeOf(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return int(info.st_mode & 07777);
+}
+
 bool EntryExists(const QString &path)
 {
     struct stat info {};

@@ -47,6 +47,10 @@ private:
 // stat(2) of the path (following links); fails the running test when it cannot be had.
 struct stat StatOf(const QString &path);
 
+// The permission bits of the path (following links), as 0600 is written;
+// -1 when there is nothing of that name.
+int ModeOf(const QString &path);
+
 // Whether anything has the name: a file, a folder, a link (even one to nothing).
 bool EntryExists(const QString &path);
 

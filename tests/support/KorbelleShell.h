@@ -118,7 +118,7 @@ protected:
         folder.reset(); // the folder before puts back the current folder it found
         folder = std::make_unique<TempProgramFolder>();
         ASSERT_TRUE(folder->isValid());
-        korbelle::PictureFolder = folder->filePath(QStringLiteral("MyMedia"));
+        korbelle::PictureFolder = korbelle::StartingPictureFolder();
         SplashShown = false;
         UnloadCancelled = false;
         Logo::WaitMilliseconds = 0;

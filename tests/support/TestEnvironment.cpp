@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include <ctime>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace support {
@@ -48,6 +49,13 @@ ScopedTimeZone::~ScopedTimeZone()
     ::tzset();
 }
 
+ScopedUmask::ScopedUmask(unsigned mask) : m_previous(::umask(mode_t(mask))) {}
+
+ScopedUmask::~ScopedUmask()
+{
+    ::umask(mode_t(m_previous));
+}
+
 void setUpTestEnvironment()
 {
     static QTemporaryDir root;
@@ -59,6 +67,12 @@ void setUpTestEnvironment()
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv(name, QFile::encodeName(folder));
     }
+    // A home of the test's own, empty: no test sees the user's pictures or
+    // music folders, nor writes beside them.
+    const QString home = base + QStringLiteral("/home");
+    QDir().mkpath(home);
+    QFile::setPermissions(home, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("HOME", QFile::encodeName(home));
     // No test reaches the real system bus: its address names a socket that is not there.
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", QFile::encodeName(QStringLiteral("unix:path=") + base + "/no-system-bus"));
     // The browser engine draws in software; root cannot run its sandbox.

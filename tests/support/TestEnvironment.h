@@ -54,6 +54,19 @@ private:
     std::unique_ptr<ScopedEnvironment> m_zone;
 };
 
+// The process's umask (so the programs it starts) while it lives: 0 shows
+// every file that gets no mode of its own as open to everyone.
+class ScopedUmask {
+public:
+    explicit ScopedUmask(unsigned mask);
+    ~ScopedUmask();
+    ScopedUmask(const ScopedUmask &) = delete;
+    ScopedUmask &operator=(const ScopedUmask &) = delete;
+
+private:
+    unsigned m_previous;
+};
+
 // Sets up the process-wide temporary XDG folders (called once by the test main).
 void setUpTestEnvironment();
 

@@ -708,7 +708,8 @@ bool WriteDeepPng(const QString &path, QSize size, const Quadrants &colours)
     std::vector<std::vector<png_uint_16>> bands(2, std::vector<png_uint_16>(std::size_t(size.width()) * channels));
     for (int band = 0; band < 2; ++band)
         for (int x = 0; x < size.width(); ++x) {
-            const QRgba64 c = colours[std::size_t(band * 2 + (x < size.width() / 2 ? 0 : 1))].rgba64();
+            const std::size_t quadrant = std::size_t(band) * 2 + (x < size.width() / 2 ? 0 : 1);
+            const QRgba64 c = colours[quadrant].rgba64();
             png_uint_16 *p = &bands[std::size_t(band)][std::size_t(x) * channels];
             p[0] = c.red();
             p[1] = c.green();

@@ -2,6 +2,7 @@
 // trips through the loader, and writes that fail or are stopped half-way.
 #include "korbelle/core/PictureFiles.h"
 #include "korbelle/core/PictureWriter.h"
+#include "platform/files/FileNames.h"
 #include "tests/support/Files.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestPictures.h"
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -325,4 +328,58 @@ TEST_F(PictureWriterTest, AFailureIsLoggedOnce)
                                   WriteFormat::Gif, {})
                      .ok);
     EXPECT_EQ(log.warnings(QStringLiteral("korbelle.files")).size(), 1);
+}
+
+// A picture opened under a name whose bytes are no UTF-8 (from an old
+// archive, say) is saved under that very name, whole or not at all, and
+// the mode of the file it replaces is kept.
+TEST_F(PictureWriterTest, ANameThatIsNoUtf8IsWrittenByItsOwnBytes)
+{
+    const QByteArray folderBytes = QFile::encodeName(m_files.root());
+    const QByteArray nameBytes = folderBytes + "/caf\xe9 \xff.png";
+    const QString name = files::NameFromBytes(nameBytes);
+    ASSERT_TRUE(files::HoldsForeignBytes(name));
+    const auto entries = [&folderBytes] {
+        QList<QByteArray> found;
+        if (DIR *dir = ::opendir(folderBytes.constData())) {
+            while (const dirent *entry = ::readdir(dir))
+                if (const QByteArray each(entry->d_name); each != "." && each != "..")
+                    found << each;
+            ::closedir(dir);
+        }
+        return found;
+    };
+    const QImage picture = support::QuadrantPicture(QSize(12, 10));
+    ASSERT_TRUE(WritePictureFile(picture, name, WriteFormat::Png, {}).ok);
+    EXPECT_EQ(entries(), QList<QByteArray>{"caf\xe9 \xff.png"});
+    QImage box;
+    ASSERT_TRUE(LoadPictureIntoBox(name, box));
+    EXPECT_EQ(box.convertToFormat(QImage::Format_RGB32), picture.convertToFormat(QImage::Format_RGB32));
+
+    // Replaced: the new contents under the same name, its mode kept.
+    ASSERT_EQ(::chmod(nameBytes.constData(), 0604), 0);
+    ASSERT_TRUE(WritePictureFile(picture, name, WriteFormat::Bmp, {}).ok);
+    EXPECT_EQ(entries(), QList<QByteArray>{"caf\xe9 \xff.png"});
+    QFile written;
+    const int fd = ::open(nameBytes.constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(written.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    EXPECT_TRUE(written.read(2) == "BM");
+    struct stat st {};
+    ASSERT_EQ(::stat(nameBytes.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0604u);
+
+    // Where it cannot be written, it says why and leaves nothing behind.
+    const WriteResult missing =
+        WritePictureFile(picture, files::NameFromBytes(folderBytes + "/none\xe9/a.png"), WriteFormat::Png, {});
+    EXPECT_FALSE(missing.ok);
+    EXPECT_TRUE(missing.reason.contains(QStringLiteral("does not exist"))) << missing.reason.toStdString();
+    ASSERT_EQ(::mkdir((folderBytes + "/in the way \xe9").constData(), 0700), 0);
+    const WriteResult folderInTheWay =
+        WritePictureFile(picture, files::NameFromBytes(folderBytes + "/in the way \xe9"), WriteFormat::Png, {});
+    EXPECT_FALSE(folderInTheWay.ok);
+    EXPECT_TRUE(folderInTheWay.reason.contains(QStringLiteral("folder"))) << folderInTheWay.reason.toStdString();
+    EXPECT_EQ(entries().size(), 2);
+    ::unlink(nameBytes.constData()); // the scratch folder's clean-up goes by Qt's names
+    ::rmdir((folderBytes + "/in the way \xe9").constData());
 }

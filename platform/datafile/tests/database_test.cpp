@@ -236,3 +236,35 @@ TEST(Database, CompactsInPlaceAndKeepsTheKey)
     EXPECT_EQ(rowCount(again), 11);
     EXPECT_TRUE(again.integrityCheck());
 }
+
+TEST(Database, AttachesAFileReadOnlyAndWritesNothingBesideIt)
+{
+    QTemporaryDir dir;
+    // An awkward name: spaces, a "?" and a "#" that an address would take apart.
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("read only?#%"))));
+    const QString other = makeFile(dir, QStringLiteral("read only?#%/other file.db"));
+    {
+        Database db;
+        ASSERT_EQ(db.open(other, Key), Database::Status::Ok);
+        ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO T (V) VALUES ('delivered')")));
+    }
+    const QString folder = QFileInfo(other).absolutePath();
+    ASSERT_TRUE(QFile::setPermissions(other, QFile::ReadOwner));
+    const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    const QString path = makeFile(dir);
+    Database db;
+    ASSERT_EQ(db.open(path, Key), Database::Status::Ok);
+
+    EXPECT_FALSE(db.attachReadOnly(other, QByteArrayLiteral("wrong key"), QStringLiteral("other")));
+    EXPECT_FALSE(db.attachReadOnly(dir.filePath(QStringLiteral("missing.db")), Key, QStringLiteral("other")));
+    ASSERT_TRUE(db.attachReadOnly(other, Key, QStringLiteral("other")));
+    Statement read = db.prepare(QStringLiteral("SELECT V FROM other.T"));
+    ASSERT_TRUE(read.next());
+    EXPECT_EQ(read.columnText(0), QStringLiteral("delivered"));
+    read = Statement();
+    EXPECT_TRUE(db.execute(QStringLiteral("INSERT INTO main.T (V) SELECT V FROM other.T")));
+    EXPECT_EQ(rowCount(db), 1);
+    EXPECT_FALSE(db.execute(QStringLiteral("INSERT INTO other.T (V) VALUES ('changed')")));
+    EXPECT_TRUE(db.detach(QStringLiteral("other")));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), before) << "written beside the file";
+}

@@ -5,6 +5,7 @@
 #include "tests/support/DesktopFolders.h"
 #include "tests/support/Files.h"
 #include "tests/support/StubProgram.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -135,4 +136,22 @@ TEST(DesktopFiles, AFileIsWrittenOnlyWhenItsContentChanges)
 
     EXPECT_EQ(desktop::RemoveFileIfThere(path), desktop::WriteResult::Written);
     EXPECT_EQ(desktop::RemoveFileIfThere(path), desktop::WriteResult::Unchanged);
+}
+
+TEST(DesktopFiles, WhatIsWrittenIsTheUsersAloneWhateverTheUmask)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir().mkpath(root.filePath(QStringLiteral("there"))));
+    ASSERT_TRUE(QFile::setPermissions(root.filePath(QStringLiteral("there")), QFileDevice::Permissions(0x7755)));
+    const support::ScopedUmask umask(0);
+    // A launcher says what runs: no one else may write it, nor read it.
+    const QString path = root.filePath(QStringLiteral("there/made/autostart/tessivo.desktop"));
+    ASSERT_EQ(desktop::WriteFileIfChanged(path, "one\n"), desktop::WriteResult::Written);
+    EXPECT_EQ(support::ModeOf(path), 0600);
+    EXPECT_EQ(support::ModeOf(root.filePath(QStringLiteral("there/made/autostart"))), 0700);
+    EXPECT_EQ(support::ModeOf(root.filePath(QStringLiteral("there/made"))), 0700);
+    EXPECT_EQ(support::ModeOf(root.filePath(QStringLiteral("there"))), 0755) << "a folder that was there is kept";
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions(0x6666)));
+    ASSERT_EQ(desktop::WriteFileIfChanged(path, "two\n"), desktop::WriteResult::Written);
+    EXPECT_EQ(support::ModeOf(path), 0600) << "a rewrite narrows it";
 }

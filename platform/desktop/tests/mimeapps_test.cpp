@@ -4,6 +4,7 @@
 #include "tests/support/DesktopFolders.h"
 #include "tests/support/Files.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,6 +122,23 @@ TEST(EditUserMimeApps, WritesOnlyChangesAndThroughALinkToItsTarget)
     EXPECT_EQ(set(Ours), desktop::WriteResult::Unchanged);
     EXPECT_EQ(support::FileStamp(target), stamp);
     EXPECT_FALSE(QFile::exists(target + QStringLiteral(".lock")));
+}
+
+TEST(EditUserMimeApps, ANewFileIsTheUsersAloneAndOneThereKeepsItsMode)
+{
+    support::DesktopFolders folders;
+    const support::ScopedUmask umask(0);
+    const auto set = [](const QStringList &ids) {
+        return desktop::EditUserMimeApps([&](MimeAppsFile &file) { file.setDefaults(Jpeg, ids); });
+    };
+    QFile::remove(folders.userMimeApps());
+    ASSERT_EQ(set(Ours), desktop::WriteResult::Written);
+    EXPECT_EQ(support::ModeOf(folders.userMimeApps()), 0600);
+
+    // The desktop's own file, as the user keeps it.
+    ASSERT_TRUE(QFile::setPermissions(folders.userMimeApps(), QFileDevice::Permissions(0x6644)));
+    ASSERT_EQ(set({}), desktop::WriteResult::Written);
+    EXPECT_EQ(support::ModeOf(folders.userMimeApps()), 0644);
 }
 
 TEST(EditUserMimeApps, AnotherProgramWritingMeanwhileKeepsItsLines)

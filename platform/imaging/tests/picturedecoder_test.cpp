@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 
@@ -194,6 +195,78 @@ TEST_F(PictureDecoderTest, PicturesOverTheAllocationLimitAreRefused)
         SCOPED_TRACE(name.toStdString());
         EXPECT_FALSE(Decode(write(name, bytes)).ok);
         EXPECT_FALSE(Decode(write(name, bytes), QSize(44, 44)).ok);
+    }
+}
+
+// The WMF library allocates what the header names as the largest record
+// (gigabytes for a file of a few dozen bytes) and trusts its file size: a
+// header that claims more than the file holds is refused before the library
+// sees it.
+TEST_F(PictureDecoderTest, AMetafileHeaderClaimingMoreThanItsFileIsRefused)
+{
+    const QByteArray good = support::MakeWmf(SampleSize);
+    ASSERT_TRUE(Decode(write(QStringLiteral("good.wmf"), good)).ok);
+    // After the 22 bytes of the placeable header: the file's size in words at
+    // 6, its largest record in words at 12.
+    constexpr int FileWords = 22 + 6, LargestRecord = 22 + 12;
+    const quint32 recordWords = quint32(good.size() - 22 - 18) / 2;
+    const struct {
+        const char *what;
+        int at;
+        quint32 value;
+    } cases[] = {
+        {"largest record of 2 GB", LargestRecord, 0x40000000u},
+        {"largest record of 4 GB", LargestRecord, 0x7FFFFFFFu},
+        {"largest record of 8 GB", LargestRecord, 0xFFFFFFFFu},
+        {"largest record one word over all records", LargestRecord, recordWords + 1},
+        {"file size one word over the file", FileWords, quint32(good.size() - 22) / 2 + 1},
+        {"file size of 8 GB", FileWords, 0xFFFFFFFFu},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray hostile = good;
+        qToLittleEndian<quint32>(c.value, hostile.data() + c.at);
+        EXPECT_FALSE(Decode(write(QStringLiteral("hostile.wmf"), hostile)).ok);
+    }
+    // The largest record as it is, and the whole file named: still a picture.
+    QByteArray exact = good;
+    qToLittleEndian<quint32>(quint32(good.size() - 22) / 2, exact.data() + FileWords);
+    EXPECT_TRUE(HasQuadrants(Decode(write(QStringLiteral("exact.wmf"), exact)).image, SampleSize));
+}
+
+// A bitmap header's numbers are outside bytes: no width, height and depth
+// may make the completeness check compute past its arithmetic, and a header
+// that promises more than a file can hold is not complete.
+TEST(BmpCompleteness, AHeaderPromisingTheImpossibleIsNeverComplete)
+{
+    const QByteArray bmp = support::EncodePicture(support::QuadrantPicture(SampleSize), "bmp");
+    const qint64 size = bmp.size();
+    const QByteArray head = bmp.left(128);
+    EXPECT_TRUE(detail::BmpComplete(head, size));
+    EXPECT_FALSE(detail::BmpComplete(head, size - 1));
+    const auto with = [&head](qint32 width, qint32 height, quint16 bits, quint32 offset = 54) {
+        QByteArray changed = head;
+        qToLittleEndian<quint32>(offset, changed.data() + 10);
+        qToLittleEndian<qint32>(width, changed.data() + 18);
+        qToLittleEndian<qint32>(height, changed.data() + 22);
+        qToLittleEndian<quint16>(bits, changed.data() + 28);
+        return changed;
+    };
+    const struct {
+        const char *what;
+        QByteArray head;
+    } hostile[] = {
+        {"largest width and height", with(0x7FFFFFFF, 0x7FFFFFFF, 32)},
+        {"largest width, lowest height", with(0x7FFFFFFF, qint32(0x80000000), 32)},
+        {"largest depth", with(0x7FFFFFFF, 0x7FFFFFFF, 0xFFFF)},
+        {"largest offset", with(0x7FFFFFFF, 0x40000000, 32, 0xFFFFFFFFu)},
+        {"negative width", with(-41, 27, 24)},
+        {"lowest width", with(qint32(0x80000000), 0x7FFFFFFF, 32)},
+    };
+    for (const auto &c : hostile) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(detail::BmpComplete(c.head, size));
+        EXPECT_FALSE(detail::BmpComplete(c.head, qint64(1) << 62));
     }
 }
 

@@ -4,13 +4,16 @@
 #include "platform/media/PulseAudio.h"
 #include "tests/support/CdImages.h"
 #include "tests/support/SoundServer.h"
+#include "tests/support/TestEnvironment.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace cd;
@@ -130,6 +133,38 @@ TEST_F(CdDeviceTest, PlaysATrackOnIntoTheNextAndPausesWhereItIs)
     ASSERT_TRUE(QTest::qWaitFor([&] { return device.mode() == Mode::Stopped; }, 6000));
     EXPECT_EQ(device.position(), disc.leadOut);
     EXPECT_TRUE(QTest::qWaitFor([&] { return cdStreams().isEmpty(); }));
+}
+
+TEST_F(CdDeviceTest, TheDrivesStatusFileIsTheUsersAloneWhateverTheUmask)
+{
+    QTemporaryDir runtime;
+    ASSERT_TRUE(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const support::ScopedEnvironment runtimeHome("XDG_RUNTIME_DIR", runtime.path());
+    const support::ScopedUmask umask(0);
+    const auto statusFiles = [&] {
+        return QDir(runtime.path()).entryInfoList({QStringLiteral("quorvane-cd-*.status")}, QDir::Files);
+    };
+    const auto mode = [](const QString &path) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+    };
+    const support::CdImage disc = image({2});
+    // A first play makes it; a later one narrows one that was left open.
+    for (const bool leftOpen : {false, true}) {
+        if (leftOpen) {
+            ASSERT_EQ(statusFiles().size(), 1);
+            ASSERT_TRUE(QFile::setPermissions(statusFiles().constFirst().filePath(), QFileDevice::Permissions(0x6666)));
+            ASSERT_EQ(mode(statusFiles().constFirst().filePath()), 0666);
+        }
+        CdDevice device;
+        ASSERT_EQ(device.open(disc.cuePath), Result::Ok);
+        ASSERT_EQ(device.play(disc.starts[0]), Result::Ok);
+        ASSERT_EQ(device.pause(), Result::Ok);
+        const QFileInfoList files = statusFiles();
+        ASSERT_EQ(files.size(), 1) << leftOpen;
+        EXPECT_EQ(mode(files.constFirst().filePath()), 0600) << leftOpen;
+        EXPECT_EQ(device.stop(), Result::Ok);
+    }
 }
 
 TEST_F(CdDeviceTest, StopAndSeekKeepOrMoveThePlace)

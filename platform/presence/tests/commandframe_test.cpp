@@ -1,3 +1,4 @@
+#include "platform/files/FileNames.h"
 #include "platform/presence/CommandFrame.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,26 @@ TEST(CommandFrame, AFrameReadsBackWhateverPiecesItArrivesIn)
     }
 }
 
+// A file's name is its bytes, and they need not be UTF-8: the frame carries
+// them as they are, so that the owner opens the very file it was given.
+TEST(CommandFrame, ANameThatIsNoUtf8ArrivesByItsOwnBytes)
+{
+    const QByteArray names[] = {"/p/caf\xe9.png", "\xC3\x28", "\xC0\xAF", "\xED\xA0\x80", "\xff\xfe"};
+    for (const QByteArray &name : names) {
+        SCOPED_TRACE(name.toHex().constData());
+        const QString text = files::NameFromBytes(name);
+        const QByteArray frame = CommandFrame("id1", text);
+        EXPECT_EQ(frame, "command id1 " + QByteArray::number(name.size()) + '\n' + name);
+        RequestReader reader;
+        ASSERT_EQ(feedInPieces(reader, frame, 1), State::Command);
+        EXPECT_EQ(reader.commandText(), text);
+        EXPECT_EQ(files::NameBytes(reader.commandText()), name);
+    }
+    // The limit counts the name's bytes.
+    EXPECT_FALSE(CommandFrame("id", files::NameFromBytes(QByteArray(MaxCommandBytes, '\xe9'))).isEmpty());
+    EXPECT_TRUE(CommandFrame("id", files::NameFromBytes(QByteArray(MaxCommandBytes + 1, '\xe9'))).isEmpty());
+}
+
 TEST(CommandFrame, OneLineRequestsStayWhatTheyWere)
 {
     RequestReader reader;
@@ -70,9 +91,6 @@ TEST(CommandFrame, BadFramesAreRefusedAndSayWhy)
         {"length over the limit", "command abc " + QByteArray::number(MaxCommandBytes + 1) + "\n"},
         {"longer than its length", "command abc 2\nabc"},
         {"a NUL inside", QByteArray("command abc 3\na\0c", 17)},
-        {"not UTF-8", "command abc 2\n\xC3\x28"},
-        {"an overlong encoding", "command abc 2\n\xC0\xAF"},
-        {"a lone surrogate", "command abc 3\n\xED\xA0\x80"},
         {"a line without its end", longLine},
         {"a header line without its end", "command abc 1" + longLine},
     };

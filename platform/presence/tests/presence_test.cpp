@@ -110,8 +110,7 @@ TEST(Presence, SocketsLieInAPrivateFolderOfTheRuntimeFolder)
 TEST(Presence, WithoutARuntimeFolderAPrivateTemporaryFolderServes)
 {
     QTemporaryDir tmp;
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    const QByteArray oldTmp = qgetenv("TMPDIR");
+    const support::SavedEnvironment saved({"XDG_RUNTIME_DIR", "TMPDIR"});
     qunsetenv("XDG_RUNTIME_DIR");
     qputenv("TMPDIR", QFile::encodeName(tmp.path()));
     const QString expected = tmp.path() + QStringLiteral("/quorvane-") + QString::number(::getuid());
@@ -120,23 +119,63 @@ TEST(Presence, WithoutARuntimeFolderAPrivateTemporaryFolderServes)
     struct stat st {};
     ASSERT_EQ(::lstat(QFile::encodeName(expected).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
 
-    // A link planted where the folder should be is not followed.
-    ASSERT_TRUE(QDir(expected).removeRecursively());
-    QDir(tmp.path()).mkdir(QStringLiteral("elsewhere"));
-    ASSERT_TRUE(QFile::link(tmp.path() + QStringLiteral("/elsewhere"), expected));
-    EXPECT_EQ(SocketFolder(), QString());
-    PresenceServer server(uniqueCaption("nofolder"));
-    EXPECT_FALSE(server.claim());
+// The name in the shared temporary folder can be taken by anybody first: a
+// link planted there, or a folder of another user, is never used, and the
+// programs meet in a folder of this user's cache folder instead, so that
+// one program still answers for each caption.
+TEST(Presence, ATemporaryFolderNameTakenByAnotherIsPassedForOneOfOurOwn)
+{
+    QTemporaryDir tmp, cache;
+    const support::SavedEnvironment saved({"XDG_RUNTIME_DIR", "TMPDIR", "XDG_CACHE_HOME"});
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path() + QStringLiteral("/made")));
+    const QString taken = tmp.path() + QStringLiteral("/quorvane-") + QString::number(::getuid());
+    const QString elsewhere = tmp.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(QFile::link(elsewhere, taken));
 
-    qputenv("XDG_RUNTIME_DIR", runtime);
-    qputenv("TMPDIR", oldTmp);
+    const QString linked = SocketFolder();
+    ASSERT_TRUE(linked.startsWith(cache.path() + QStringLiteral("/made/quorvane-"))) << linked.toStdString();
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(linked).constData(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(st.st_uid, ::getuid());
+    {
+        PresenceServer server(uniqueCaption("linked"));
+        EXPECT_TRUE(server.claim());
+        EXPECT_TRUE(QDir(elsewhere).isEmpty()) << "nothing lands where the link points";
+    }
+
+    if (::getuid() != 0)
+        GTEST_SKIP() << "only root can give a folder to another user";
+    ASSERT_TRUE(QFile::remove(taken));
+    ASSERT_TRUE(QDir().mkdir(taken));
+    ASSERT_EQ(::chown(QFile::encodeName(taken).constData(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(taken).constData(), 0777), 0);
+    EXPECT_EQ(SocketFolder(), linked);
+    // Two programs started together: one owns the caption, the other sees it.
+    const QString caption = uniqueCaption("foreign");
+    const QString at = QString::number(QDateTime::currentMSecsSinceEpoch() + 400);
+    Helper a({QStringLiteral("race"), caption, at});
+    Helper b({QStringLiteral("race"), caption, at});
+    const QStringList answers = {a.line(), b.line()};
+    EXPECT_EQ(answers.count(QStringLiteral("won")), 1) << answers.join(" / ").toStdString();
+    EXPECT_EQ(answers.count(QStringLiteral("lost seen")), 1) << answers.join(" / ").toStdString();
+    EXPECT_TRUE(WindowExists(caption));
+    EXPECT_TRUE(QFile::exists(linked + QLatin1Char('/') + SafeName(caption) + QStringLiteral(".socket")));
+    EXPECT_TRUE(QDir(taken).isEmpty()) << "nothing lands in the other user's folder";
+    EXPECT_TRUE(a.finish());
+    EXPECT_TRUE(b.finish());
 }
 
 TEST(Presence, WithoutAnyFolderForTheSocketsItSaysWhyOnce)
 {
     QTemporaryDir tmp;
-    const support::SavedEnvironment saved({"XDG_RUNTIME_DIR", "TMPDIR"});
+    const support::SavedEnvironment saved({"XDG_RUNTIME_DIR", "TMPDIR", "XDG_CACHE_HOME"});
     qunsetenv("XDG_RUNTIME_DIR");
     const QString notAFolder = tmp.filePath(QStringLiteral("plain-file"));
     {
@@ -144,6 +183,7 @@ TEST(Presence, WithoutAnyFolderForTheSocketsItSaysWhyOnce)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     qputenv("TMPDIR", QFile::encodeName(notAFolder));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(notAFolder));
 
     support::LogCapture log;
     PresenceServer server(uniqueCaption("nowhere"));

@@ -1,4 +1,6 @@
+#include "platform/files/FileNames.h"
 #include "platform/settings/Settings.h"
+#include "tests/support/Files.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -6,6 +8,8 @@
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 QString runWriter(const QStringList &args)
@@ -41,12 +45,30 @@ TEST(Settings, KeepsAwkwardValuesAndKeysExactly)
         {QStringLiteral("Section"), QStringLiteral("[Other]")},
         {QStringLiteral("Unicode"), QStringLiteral("Fotos \u00e9t\u00e9 \u65e5\u672c")},
         {QStringLiteral("Spaces"), QStringLiteral("  padded  ")},
+        // A file's name whose bytes are no UTF-8 (a start stores its command so).
+        {QStringLiteral("ForeignName"), files::NameFromBytes("/home/ana/caf\xe9 \xff.png")},
     };
     for (const auto &[key, value] : cases)
         ASSERT_TRUE(SaveSetting(key, value));
     for (const auto &[key, value] : cases)
         EXPECT_EQ(GetSetting(key, QStringLiteral("<none>")), value) << key.toStdString();
     EXPECT_EQ(SettingKeys().size(), static_cast<qsizetype>(std::size(cases)));
+}
+
+TEST(Settings, TheFileHoldsANamesOwnBytesAndAnEditorsByteOrderMarkIsNoText)
+{
+    support::ScopedConfigHome home;
+    ASSERT_TRUE(SaveSetting(QStringLiteral("CommandLine2"), files::NameFromBytes("/p/caf\xe9.png")));
+    QFile file(SettingsFilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray stored = file.readAll();
+    file.close();
+    EXPECT_TRUE(stored.contains("CommandLine2=/p/caf\xe9.png\n")) << stored.toStdString();
+
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBF[Settings]\nShowSplashScreen=0\n");
+    file.close();
+    EXPECT_EQ(GetSetting(QStringLiteral("ShowSplashScreen"), QStringLiteral("1")), QStringLiteral("0"));
 }
 
 TEST(Settings, KeysIgnoreCaseAndCanBeDeleted)
@@ -60,6 +82,36 @@ TEST(Settings, KeysIgnoreCaseAndCanBeDeleted)
     EXPECT_TRUE(DeleteSetting(QStringLiteral("commandLine1")));
     EXPECT_EQ(GetSetting(QStringLiteral("CommandLine1"), QStringLiteral("gone")), QStringLiteral("gone"));
     EXPECT_TRUE(DeleteSetting(QStringLiteral("NeverThere")));
+}
+
+TEST(Settings, TheStoreIsTheUsersAloneWhateverTheUmask)
+{
+    support::ScopedConfigHome home;
+    const support::ScopedUmask umask(0);
+    const QString folder = home.path() + QStringLiteral("/Quorvane");
+    ASSERT_TRUE(SaveSetting(QStringLiteral("CddbPassword"), QStringLiteral("enciphered")));
+    EXPECT_EQ(support::ModeOf(folder), 0700);
+    EXPECT_EQ(support::ModeOf(SettingsFilePath()), 0600) << "made";
+    EXPECT_EQ(support::ModeOf(SettingsFilePath() + QStringLiteral(".lock")), 0600);
+    // Each save writes a new file in place of the old one.
+    ASSERT_TRUE(SaveSetting(QStringLiteral("CddbPassword"), QStringLiteral("changed")));
+    EXPECT_EQ(support::ModeOf(SettingsFilePath()), 0600) << "rewritten";
+    ASSERT_TRUE(DeleteSetting(QStringLiteral("CddbPassword")));
+    EXPECT_EQ(support::ModeOf(SettingsFilePath()), 0600) << "rewritten by a deletion";
+}
+
+TEST(Settings, AStoreLeftOpenIsNarrowedAtTheFirstRead)
+{
+    support::ScopedConfigHome home;
+    const QString folder = home.path() + QStringLiteral("/Quorvane");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    support::WriteFile(SettingsFilePath(), "[Settings]\nShowSplashScreen=0\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(SettingsFilePath()).constData(), 0644), 0);
+    ASSERT_EQ(support::ModeOf(SettingsFilePath()), 0644);
+    EXPECT_EQ(GetSetting(QStringLiteral("ShowSplashScreen")), QStringLiteral("0"));
+    EXPECT_EQ(support::ModeOf(folder), 0700);
+    EXPECT_EQ(support::ModeOf(SettingsFilePath()), 0600);
 }
 
 TEST(Settings, AnUnwritableStoreIsReported)

@@ -27,7 +27,8 @@ protected:
     {
         OptionsModel model;
         model.Load({dvd, QFile::exists(FindStartupShortcut(QStringLiteral("Tessivo"))),
-                    QFile::exists(QuickLaunchShortcutPath(QStringLiteral("Tessivo"))), program.path()});
+                    QFile::exists(QuickLaunchShortcutPath(QStringLiteral("Tessivo"))),
+                    program.filePath(QStringLiteral("Pictures"))});
         return model;
     }
     static QString setting(const SettingKey &key) { return GetSetting(key); }
@@ -65,7 +66,7 @@ TEST_F(OptionsModelTest, AFirstRunShowsTheDefaultsWithSaveOnAndOpensOnThePicture
     EXPECT_EQ(model.value(Box::QuickLaunch), 0);
     EXPECT_TRUE(model.serverFrameEnabled());
     EXPECT_FALSE(model.proxyFrameEnabled());
-    EXPECT_EQ(model.defaultFolder(), program.path() + QStringLiteral("/MyMedia"));
+    EXPECT_EQ(model.defaultFolder(), program.filePath(QStringLiteral("Pictures")));
     EXPECT_EQ(model.snoozeMinutes(), 10);
     EXPECT_EQ(model.alarmVolume(), 100);
     EXPECT_EQ(model.serverAddress(), keys::CddbServerAddress.Default());
@@ -332,7 +333,7 @@ TEST_F(OptionsModelTest, ASaveWritesTheCatalogueShortcutsAndAssociations)
     EXPECT_EQ(setting(keys::PictureOptions), QStringLiteral("11011111000000000001"));
     EXPECT_EQ(setting(keys::ShowPopupData), QStringLiteral("0"));
     EXPECT_EQ(setting(keys::ShowCaptions), QStringLiteral("0"));
-    EXPECT_EQ(setting(keys::DefaultFolder), program.path() + QStringLiteral("/MyMedia"));
+    EXPECT_EQ(setting(keys::DefaultFolder), program.filePath(QStringLiteral("Pictures")));
     EXPECT_EQ(setting(keys::CddbServerPort), QStringLiteral("80"));
     EXPECT_EQ(setting(keys::AlarmSnoozeMinutes), QStringLiteral("5"));
     EXPECT_EQ(setting(keys::AlarmVolume), QStringLiteral("70"));
