@@ -12,7 +12,8 @@
 // (tests/support/with-xvfb --wm runs it on a private one): a window counts
 // as on the screen once the window manager lists it (_NET_CLIENT_LIST) and
 // it is viewable. Each program starts in a folder of its own, with a fresh
-// copy of the delivered data file and settings of its own. BENCH_TESSIVO and
+// copy of the delivered data file (beside the program and as the user's own
+// file) and settings of its own. BENCH_TESSIVO and
 // BENCH_KORBELLE name other builds of the programs to start instead (an
 // earlier one, say).
 #include "platform/settings/Settings.h"
@@ -136,6 +137,14 @@ struct StartFolder {
             return false;
         QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(path("program") + QStringLiteral("/Quorvane.QVD"), QFile::ReadOwner | QFile::WriteOwner);
+        // The user's own copy, as after the first start of any program: the
+        // start measured is an everyday one.
+        const QString userFolder = path("data") + QStringLiteral("/Quorvane");
+        QDir().mkpath(userFolder);
+        QFile::setPermissions(userFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!QFile::copy(QStringLiteral(DELIVERED_DATA_FILE), userFolder + QStringLiteral("/Quorvane.QVD")))
+            return false;
+        QFile::setPermissions(userFolder + QStringLiteral("/Quorvane.QVD"), QFile::ReadOwner | QFile::WriteOwner);
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(path("config")));
         SaveSetting(keys::ShowSplashScreen, QStringLiteral("0"));
         m_program = copy;
