@@ -32,8 +32,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <mutex>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -113,8 +117,97 @@ int playerInChild(const QString &cue)
 
 struct Round {
     double loadMs = -1;
-    double nextMs = -1;
+    double nextMs = -1;  // the click to the next track's stream, or
+    double soundMs = -1; // ... to its tone on the server's output
     double cpuMs = -1;
+};
+
+// What the server's null output plays (its monitor, mono, 44.1 kHz), read
+// on a thread of its own in pieces of about 5 ms, each stamped with its
+// arrival; answers when a track's tone began. The monitor's own latency is
+// in every answer alike, ours and the pipe's.
+class ToneWatcher {
+public:
+    explicit ToneWatcher(const QProcessEnvironment &env)
+    {
+        m_thread = std::thread([this, env] {
+            QProcess recorder;
+            recorder.setProcessEnvironment(env);
+            recorder.start(QStringLiteral("parec"),
+                           {QStringLiteral("--device=") + support::PrivateSoundServer::sinkName()
+                                + QStringLiteral(".monitor"),
+                            QStringLiteral("--raw"), QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
+                            QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=5")});
+            recorder.waitForStarted(5000);
+            while (!m_stop && recorder.state() == QProcess::Running) {
+                recorder.waitForReadyRead(5);
+                const QByteArray bytes = recorder.readAllStandardOutput();
+                if (bytes.isEmpty())
+                    continue;
+                const Clock::time_point now = Clock::now();
+                std::lock_guard lock(m_mutex);
+                const auto *v = reinterpret_cast<const int16_t *>(bytes.constData());
+                const qsizetype n = bytes.size() / 2;
+                for (qsizetype i = 0; i < n; ++i) {
+                    m_samples.push_back(v[i] / 32768.0);
+                    m_times.push_back(now - std::chrono::nanoseconds(qint64((n - 1 - i) * 1e9 / 44100)));
+                }
+            }
+            recorder.kill();
+            recorder.waitForFinished(3000);
+        });
+    }
+    ~ToneWatcher()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+    // The start of the first 10 ms after `after` that holds mostly the tone
+    // of `hz`; waits at most `ms`.
+    std::optional<Clock::time_point> onset(int hz, Clock::time_point after, int ms)
+    {
+        constexpr size_t Window = 441;
+        const Clock::time_point until = Clock::now() + std::chrono::milliseconds(ms);
+        size_t from = 0;
+        while (Clock::now() < until) {
+            {
+                std::lock_guard lock(m_mutex);
+                while (from < m_times.size() && m_times[from] < after)
+                    ++from;
+                // Steps of a quarter window.
+                for (; from + Window <= m_samples.size(); from += Window / 4) {
+                    if (holdsTone(&m_samples[from], Window, hz))
+                        return m_times[from];
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return std::nullopt;
+    }
+
+private:
+    // Goertzel: the share of the window's energy at `hz`, and loud enough.
+    static bool holdsTone(const double *s, size_t n, int hz)
+    {
+        const double k = 2 * std::cos(2 * 3.14159265358979 * hz / 44100.0);
+        double a = 0, b = 0, energy = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const double c = s[i] + k * a - b;
+            b = a;
+            a = c;
+            energy += s[i] * s[i];
+        }
+        const double power = a * a + b * b - k * a * b;
+        // A pure sine puts n * energy / 2 there.
+        return energy / double(n) > 0.01 && power > 0.5 * (double(n) * energy / 2);
+    }
+
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::mutex m_mutex;
+    std::vector<double> m_samples;
+    std::vector<Clock::time_point> m_times;
 };
 
 // A line "word value" of the child; waits for it.
@@ -130,7 +223,8 @@ std::optional<double> lineOf(QProcess &child, const char *word, int ms)
     return std::nullopt;
 }
 
-Round ours(const QString &cue, support::StreamWatcher &watcher, const QProcessEnvironment &env, bool cpu)
+Round ours(const QString &cue, support::StreamWatcher &watcher, ToneWatcher &tones, const QProcessEnvironment &env,
+           bool cpu)
 {
     Round round;
     watcher.forget();
@@ -144,13 +238,18 @@ Round ours(const QString &cue, support::StreamWatcher &watcher, const QProcessEn
     const auto stream = watcher.streamOf(child.processId(), 20000);
     if (start && stream)
         round.loadMs = (double(stream->time_since_epoch().count()) - *start) / 1e6;
-    if (stream) {
+    if (stream && tones.onset(support::CdImageToneHz(1), *stream, 20000)) {
         watcher.forget();
         child.write("next\n");
         const std::optional<double> next = lineOf(child, "next", 20000);
-        const auto nextStream = watcher.streamOf(child.processId(), 20000);
-        if (next && nextStream)
-            round.nextMs = (double(nextStream->time_since_epoch().count()) - *next) / 1e6;
+        if (next) {
+            const Clock::time_point clicked{std::chrono::nanoseconds(qint64(*next))};
+            if (const auto sound = tones.onset(support::CdImageToneHz(2), clicked, 20000))
+                round.soundMs = std::chrono::duration<double, std::milli>(*sound - clicked).count();
+            // The stream of the next track, when a new one is made for it.
+            if (const auto nextStream = watcher.streamOf(child.processId(), 500))
+                round.nextMs = (double(nextStream->time_since_epoch().count()) - *next) / 1e6;
+        }
     }
     if (cpu) {
         child.write("cpu\n");
@@ -164,9 +263,9 @@ Round ours(const QString &cue, support::StreamWatcher &watcher, const QProcessEn
 }
 
 // Starts the pipe for track N; the time to its stream, and with `cpu` the
-// CPU time of both processes 60 s later.
-std::pair<double, double> pipe(const QString &cue, int track, support::StreamWatcher &watcher,
-                               const QProcessEnvironment &env, bool cpu)
+// CPU time of both processes 60 s later; `soundMs` the time to its tone.
+std::pair<double, double> pipe(const QString &cue, int track, support::StreamWatcher &watcher, ToneWatcher &tones,
+                               const QProcessEnvironment &env, bool cpu, double *soundMs = nullptr)
 {
     double startMs = -1, cpuMs = -1;
     watcher.forget();
@@ -184,6 +283,10 @@ std::pair<double, double> pipe(const QString &cue, int track, support::StreamWat
                                            QStringLiteral("--rate=44100"), QStringLiteral("--channels=2")});
     if (const auto stream = watcher.streamOf(player.processId(), 20000)) {
         startMs = std::chrono::duration<double, std::milli>(*stream - begin).count();
+        if (soundMs) {
+            if (const auto sound = tones.onset(support::CdImageToneHz(track), begin, 20000))
+                *soundMs = std::chrono::duration<double, std::milli>(*sound - begin).count();
+        }
         if (cpu) {
             QTimer::singleShot(PlaySeconds * 1000, qApp, &QCoreApplication::quit);
             qApp->exec();
@@ -213,22 +316,28 @@ int main(int argc, char **argv)
     if (!cd.prepare(Tracks, 90.0))
         return 1;
     support::StreamWatcher &watcher = cd.watcher;
-    std::vector<double> load, loadPipe, next, nextPipe, cpu, cpuPipe;
+    ToneWatcher tones(cd.clientEnvironment());
+    std::vector<double> load, loadPipe, next, nextPipe, sound, soundPipe, cpu, cpuPipe;
     const auto keep = [](double value, std::vector<double> &list) {
         if (value >= 0)
             list.push_back(value);
     };
     for (int r = 0; r < rounds; ++r) {
-        const Round a = ours(cd.cuePath(), watcher, cd.clientEnvironment(), withCpu);
-        const auto first = pipe(cd.cuePath(), 1, watcher, cd.clientEnvironment(), withCpu);
-        const auto second = pipe(cd.cuePath(), 2, watcher, cd.clientEnvironment(), false);
-        std::printf("round %d: load %.1f ms (pipe %.1f), next %.1f ms (pipe %.1f), CPU %.0f ms (pipe %.0f)\n", r + 1,
-                    a.loadMs, first.first, a.nextMs, second.first, a.cpuMs, first.second);
+        const Round a = ours(cd.cuePath(), watcher, tones, cd.clientEnvironment(), withCpu);
+        const auto first = pipe(cd.cuePath(), 1, watcher, tones, cd.clientEnvironment(), withCpu);
+        double secondSound = -1;
+        const auto second = pipe(cd.cuePath(), 2, watcher, tones, cd.clientEnvironment(), false, &secondSound);
+        std::printf("round %d: load %.1f ms (pipe %.1f), next to stream %.1f ms (pipe %.1f), next to sound %.1f ms "
+                    "(pipe %.1f), CPU %.0f ms (pipe %.0f)\n",
+                    r + 1, a.loadMs, first.first, a.nextMs, second.first, a.soundMs, secondSound, a.cpuMs,
+                    first.second);
         std::fflush(stdout);
         keep(a.loadMs, load);
         keep(first.first, loadPipe);
         keep(a.nextMs, next);
         keep(second.first, nextPipe);
+        keep(a.soundMs, sound);
+        keep(secondSound, soundPipe);
         keep(a.cpuMs, cpu);
         keep(first.second, cpuPipe);
     }
@@ -238,7 +347,11 @@ int main(int argc, char **argv)
     };
     std::printf("\nmedians of %d rounds               ours      pipe     ratio\n", rounds);
     row("LoadAudio to stream (ms)", load, loadPipe);
-    row("next click to stream (ms)", next, nextPipe);
+    if (!next.empty())
+        row("next click to stream (ms)", next, nextPipe);
+    else
+        std::printf("%-28s %9s (no new stream came)\n", "next click to stream (ms)", "-");
+    row("next click to sound (ms)", sound, soundPipe);
     if (withCpu)
         row("CPU over 60 s (ms)", cpu, cpuPipe);
     return 0;

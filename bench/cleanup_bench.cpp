@@ -1,12 +1,15 @@
 // The browser's clean-up of a profile folder holding about 200 MB of cached
-// pages from the local server, beside `rm -rf` of a copy of the same folder;
-// with the longest stall of the event loop during the clean-up. See
-// README.md.
+// pages from the local server, beside `rm -rf` of a copy of the same folder:
+// what the user waits for (the clean-up's notice shown, the traces handed
+// over, the notice gone and the window's events run), then the time until
+// the engine has removed the cache from the disk behind it, and the longest
+// stall of the event loop meanwhile. See README.md.
 //
 //   cleanup_bench [rounds] [megabytes]
 #include "common/DataFile.h"
 #include "common/ProgramVariables.h"
 #include "tessivo/Browser.h"
+#include "tessivo/BrowserExtraWindows.h"
 #include "tessivo/BrowserProfile.h"
 #include "tessivo/CleanUp.h"
 #include "tessivo/WebPage.h"
@@ -83,7 +86,8 @@ int main(int argc, char **argv)
     browser.Show();
     const QString folder = tessivo::BrowserProfileFolder();
 
-    std::vector<double> ours, peer, ratios, stalls;
+    tessivo::BrowserExtraWindows extras;
+    std::vector<double> ours, disk, peer, ratios, stalls;
     for (int round = 0; round < rounds; ++round) {
         support::LocalWebServer::Page page;
         page.body = fetchingPage(megabytes, round);
@@ -126,10 +130,13 @@ int main(int argc, char **argv)
         clock.start();
         sinceTick.start();
         ticker.start();
-        tessivo::ClearBrowserTraces(browser);
+        // As after the user's Yes: the notice, the clean-up, the notice gone.
+        extras.CleanUpTraces(browser);
+        QCoreApplication::processEvents();
+        const double oursMs = clock.nsecsElapsed() / 1e6;
         const qint64 left = before / 20;
         const bool gone = support::WaitFor([&] { return folderBytes(folder) < left; }, 120000);
-        const double oursMs = clock.nsecsElapsed() / 1e6;
+        const double diskMs = clock.nsecsElapsed() / 1e6;
         ticker.stop();
         if (!gone) {
             std::fprintf(stderr, "the cache stayed\n");
@@ -139,16 +146,21 @@ int main(int argc, char **argv)
         clock.restart();
         QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), copy});
         const double peerMs = clock.nsecsElapsed() / 1e6;
-        std::printf("round %d: %.0f MB; ours %.1f ms, rm -rf %.1f ms, ratio %.2f, longest stall %.1f ms\n", round + 1,
-                    before / 1048576.0, oursMs, peerMs, oursMs / peerMs, longest / 1e6);
+        std::printf("round %d: %.0f MB; ours %.1f ms (off the disk %.1f ms), rm -rf %.1f ms, ratio %.2f, longest "
+                    "stall %.1f ms\n",
+                    round + 1, before / 1048576.0, oursMs, diskMs, peerMs, oursMs / peerMs, longest / 1e6);
         std::fflush(stdout);
         ours.push_back(oursMs);
+        disk.push_back(diskMs);
         peer.push_back(peerMs);
         ratios.push_back(oursMs / peerMs);
         stalls.push_back(longest / 1e6);
     }
-    std::printf("median: ours %.1f ms, rm -rf %.1f ms, ratio %.2f, longest stall %.1f ms\n", support::Median(ours),
-                support::Median(peer), support::Median(ratios), support::Median(stalls));
+    std::printf("median: ours %.1f ms (off the disk %.1f ms), rm -rf %.1f ms, ratio %.2f (of the medians %.2f; off "
+                "the disk %.2f), longest stall %.1f ms\n",
+                support::Median(ours), support::Median(disk), support::Median(peer), support::Median(ratios),
+                support::Median(ours) / support::Median(peer), support::Median(disk) / support::Median(peer),
+                support::Median(stalls));
     ProgramClosing = true;
     browser.Unload(ui::unload::AppWindows);
     CloseDataFile();

@@ -145,6 +145,26 @@ Result run(const QStringList &args, bool printsTimes)
     return r;
 }
 
+// The medians of each figure of the runs; the first failed run if any failed.
+Result medianOf(const std::vector<Result> &runs)
+{
+    std::vector<double> first, total, wall, peak;
+    for (const Result &r : runs) {
+        if (!r.ok)
+            return r;
+        first.push_back(r.first);
+        total.push_back(r.total);
+        wall.push_back(r.wallMs);
+        peak.push_back(static_cast<double>(r.peakKiB));
+    }
+    Result last = runs.back();
+    last.first = support::Median(first);
+    last.total = support::Median(total);
+    last.wallMs = support::Median(wall);
+    last.peakKiB = static_cast<long>(support::Median(peak));
+    return last;
+}
+
 // Runs argv `times` times; answers the medians of each figure.
 Result runMedian(const QStringList &args, bool printsTimes, int times)
 {
@@ -230,9 +250,15 @@ int main(int argc, char **argv)
             {"anigif", "AniGif LoadFile + every frame decoded"},
             {"qmovie", "QMovie, every frame"},
         };
-        for (const auto &m : modes)
-            line(m.label,
-                 runMedian({self, QStringLiteral("--measure"), QString::fromLatin1(m.mode), path}, true, times));
+        // The methods take turns, round by round, so that a change in the
+        // machine's load meets all of them alike.
+        std::vector<std::vector<Result>> runs(std::size(modes));
+        for (int round = 0; round < times; ++round)
+            for (std::size_t i = 0; i < std::size(modes); ++i)
+                runs[i].push_back(
+                    run({self, QStringLiteral("--measure"), QString::fromLatin1(modes[i].mode), path}, true));
+        for (std::size_t i = 0; i < std::size(modes); ++i)
+            line(modes[i].label, medianOf(runs[i]));
         if (gifsicle.isEmpty()) {
             std::printf("| %s | %.1f MiB | gifsicle --info | not installed | | | | |\n", in.name, mib);
         } else {

@@ -9,6 +9,8 @@
 #include "platform/settings/Settings.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <thread>
 
 Database DataConnection;
 QString DataFilePath;
@@ -43,7 +45,44 @@ bool ReportDataFileMissingOrCorrupted()
     return false;
 }
 
-bool OpenDataFile()
+struct DataFileOpening::Private {
+    QString path, password;
+    Database connection;
+    Database::Status status = Database::Status::Failed;
+    std::thread thread;
+};
+
+DataFileOpening::DataFileOpening() : d(std::make_unique<Private>())
+{
+    d->path = UserDataFolder() + QLatin1Char('/') + DataFileName;
+    d->password = GetSetting(keys::DataPassword);
+    // Only a file that is there: the first start makes it, in OpenDataFile.
+    const QFileInfo file(d->path);
+    if (!file.isFile() || file.isSymLink())
+        return;
+    d->thread = std::thread([p = d.get()] { p->status = p->connection.open(p->path, p->password.toUtf8()); });
+}
+
+DataFileOpening::~DataFileOpening()
+{
+    if (d->thread.joinable())
+        d->thread.join();
+    d->connection.close();
+}
+
+std::optional<Database::Status> DataFileOpening::takeInto(Database &target, const QString &path,
+                                                          const QString &password)
+{
+    if (!d->thread.joinable())
+        return std::nullopt;
+    d->thread.join();
+    if (path != d->path || password != d->password || d->status == Database::Status::Busy)
+        return std::nullopt;
+    target.takeOver(d->connection);
+    return d->status;
+}
+
+bool OpenDataFile(DataFileOpening *early)
 {
     if (SplashShown)
         Services().SetSplashStatus(QStringLiteral("PLEASE WAIT... Opening data file"));
@@ -88,6 +127,8 @@ bool OpenDataFile()
     }
 
     Database::Status status = Database::Status::Busy;
+    if (early)
+        status = early->takeInto(DataConnection, DataFilePath, DataPassword).value_or(Database::Status::Busy);
     for (int attempt = 0; attempt < OpenAttempts && status == Database::Status::Busy; ++attempt)
         status = DataConnection.open(DataFilePath, DataPassword.toUtf8());
     if (status != Database::Status::Ok)

@@ -7,6 +7,8 @@
 #include "platform/datafile/Database.h"
 
 #include <QString>
+#include <memory>
+#include <optional>
 
 // The program's one connection; every table reader and writer uses it.
 extern Database DataConnection;
@@ -17,13 +19,40 @@ extern QString DeliveredDataFilePath;
 // The password in use; never shown, logged or stored elsewhere.
 extern QString DataPassword;
 
+class DataFileOpening;
+
 // Opens DataConnection on the user's data file, made first from the
 // delivered one when there is none, and brought up to date with a newer
 // delivered file. A user's file that is damaged, undecryptable or not ours,
 // or none that can be made (no usable delivered file), is reported with
 // "The Quorvane data file is missing or corrupted!" and answers false; the
-// file is not changed then, and nothing is left beside it.
-bool OpenDataFile();
+// file is not changed then, and nothing is left beside it. With `early`, a
+// connection it opened to the same file with the same password is taken
+// over instead of opening the file again.
+bool OpenDataFile(DataFileOpening *early = nullptr);
+
+// Opening the file takes a while (the key's derivation, the check), so a
+// program may begin it on a thread of its own while it builds its windows:
+// the user's data file with the stored password, when the file is there
+// (nothing is made or reported). OpenDataFile then takes the connection
+// over. What is not taken over is closed when this ends (which waits for the
+// thread).
+class DataFileOpening {
+public:
+    DataFileOpening();
+    ~DataFileOpening();
+    DataFileOpening(const DataFileOpening &) = delete;
+    DataFileOpening &operator=(const DataFileOpening &) = delete;
+
+private:
+    friend bool OpenDataFile(DataFileOpening *early);
+    // The opening's status with its connection moved into `target`, when it
+    // opened `path` with `password`; nullopt otherwise.
+    std::optional<Database::Status> takeInto(Database &target, const QString &path, const QString &password);
+
+    struct Private;
+    std::unique_ptr<Private> d;
+};
 
 // Shows "The Quorvane data file is missing or corrupted!" (critical icon)
 // and answers false: for the windows whose queries find the file unusable.

@@ -4,10 +4,13 @@
 #include "platform/core/Logging.h"
 #include "platform/imaging/RegularFile.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 
-#include <limits>
+#include <climits>
+#include <unistd.h>
 
 AniGif::AniGif(QWidget *parent)
     : ui::UserControl(parent), m_visible(std::make_unique<ui::ImageControl>(this)), m_backColour(RGB(255, 255, 255))
@@ -64,12 +67,75 @@ void AniGif::setBackColor(Colour vNewValue)
 void AniGif::unloadFrames()
 {
     m_frames.clear();
-    m_split = GifSplit();
-    m_bytes.clear();
+    m_walker.reset();
+    m_file.close();
+    m_header.clear();
+    m_taken = 0;
+    m_walked = true;
     m_cacheUsed = 0;
     m_restoreArea = QImage();
     m_restoreFrame = 0;
     m_currentFrame = 0;
+}
+
+int AniGif::frameCount() const
+{
+    if (!m_walked)
+        const_cast<AniGif *>(this)->walkTo(INT_MAX);
+    return static_cast<int>(m_frames.size());
+}
+
+void AniGif::walkTo(int count)
+{
+    while (!m_walked && static_cast<int>(m_frames.size()) < count) {
+        m_walker->walkTo(m_taken + 1);
+        const GifSplit &split = m_walker->split();
+        if (split.status == GifSplitStatus::Gif) {
+            for (; m_taken < split.frames.size(); ++m_taken) {
+                Frame frame;
+                frame.info = split.frames[m_taken];
+                m_frames.push_back(std::move(frame));
+                // A leading part whose bytes give no picture is dropped.
+                if (m_taken == 0 && m_frames.front().info.leading && decode(m_frames.front()).isNull())
+                    m_frames.erase(m_frames.begin());
+            }
+        }
+        if (m_walker->done())
+            finishWalk();
+    }
+}
+
+void AniGif::finishWalk()
+{
+    m_walked = true;
+    if (m_walker->split().status != GifSplitStatus::Gif) {
+        // Refused (a frame beyond the limits): nothing of it is shown.
+        m_timer.stop();
+        m_frames.clear();
+        m_cacheUsed = 0;
+        m_currentFrame = 0;
+        m_composed = QImage();
+        m_visible->setPicture(QImage());
+        m_moving = false;
+        return;
+    }
+    // A final frame whose bytes give no picture is dropped.
+    if (!m_frames.empty() && !m_frames.back().info.leading && decode(m_frames.back()).isNull())
+        m_frames.pop_back();
+    const int n = static_cast<int>(m_frames.size());
+    m_currentFrame = std::min(m_currentFrame, n);
+    if (n == 0) {
+        m_timer.stop();
+        m_composed = QImage();
+        m_visible->setPicture(QImage());
+        m_moving = false;
+    } else if (n == 1) {
+        // One frame is a still picture.
+        m_timer.setInterval(1);
+        m_timer.stop();
+        if (m_currentFrame == 1)
+            m_moving = true;
+    }
 }
 
 void AniGif::Clear()
@@ -89,17 +155,37 @@ QImage AniGif::decode(Frame &frame)
         return QImage();
     if (!frame.picture.isNull())
         return frame.picture;
-    const auto bytes = std::span(reinterpret_cast<const std::uint8_t *>(m_bytes.constData()),
-                                 static_cast<std::size_t>(m_bytes.size()));
-    const std::vector<std::uint8_t> file = GifFrameFile(bytes, m_split, frame.info);
+    // The frame's bytes, read from the file as they are needed.
+    QByteArray bytes;
+    const qint64 length = static_cast<qint64>(frame.info.end - frame.info.begin);
+    if (m_file.isOpen() && m_file.seek(static_cast<qint64>(frame.info.begin)))
+        bytes = m_file.read(length);
+    std::vector<std::uint8_t> file;
+    if (bytes.size() == length)
+        file = GifFrameFile(std::span(reinterpret_cast<const std::uint8_t *>(m_header.constData()),
+                                      static_cast<std::size_t>(m_header.size())),
+                            std::span(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+                                      static_cast<std::size_t>(bytes.size())),
+                            frame.info);
     QImage picture;
-    if (!file.empty())
-        picture = QImage::fromData(file.data(), static_cast<int>(file.size()), "GIF");
+    if (!file.empty()) {
+        // Read as a GIF only: no other decoder is loaded to probe the bytes.
+        QByteArray data =
+            QByteArray::fromRawData(reinterpret_cast<const char *>(file.data()), static_cast<qsizetype>(file.size()));
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "gif");
+        reader.setAutoDetectImageFormat(false);
+        picture = reader.read();
+    }
     if (picture.isNull()) {
         frame.state = Frame::State::Failed;
         return picture;
     }
-    picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // An opaque frame is drawn as it is (a plain copy); one with transparent
+    // pixels is blended, premultiplied.
+    if (picture.format() != QImage::Format_RGB32)
+        picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     frame.state = Frame::State::Decoded;
     if (m_cacheUsed + picture.sizeInBytes() <= m_cacheBudget) {
         frame.picture = picture;
@@ -127,27 +213,34 @@ void AniGif::LoadFile(const QString &FileName, bool DoNotStart)
         return;
 
     // Only a regular file is read, so that a pipe or device cannot stall the
-    // window; by the name's bytes, whatever they are.
-    if (!imaging::ReadRegularFile(m_currentFile, std::numeric_limits<qint64>::max(), &m_bytes))
+    // window; by the name's bytes, whatever they are. It stays open while
+    // its frames are shown: they are read from it as they are due.
+    qint64 size = 0;
+    const int fd = imaging::OpenRegularFile(m_currentFile, &size);
+    if (fd < 0 || !m_file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         qCWarning(lcControls, "The picture %s is not a file that can be read", qPrintable(m_currentFile));
-    const auto bytes = std::span(reinterpret_cast<const std::uint8_t *>(m_bytes.constData()),
-                                 static_cast<std::size_t>(m_bytes.size()));
-    m_split = SplitFrames(bytes);
-    for (const GifFrameInfo &info : m_split.frames) {
-        Frame frame;
-        frame.info = info;
-        m_frames.push_back(std::move(frame));
     }
-    // A leading part or a final frame whose bytes give no picture is dropped.
-    if (!m_frames.empty() && m_frames.front().info.leading && decode(m_frames.front()).isNull())
-        m_frames.erase(m_frames.begin());
-    if (!m_frames.empty() && !m_frames.back().info.leading && decode(m_frames.back()).isNull())
-        m_frames.pop_back();
+    m_walker =
+        std::make_unique<GifFrameWalker>(static_cast<std::size_t>(m_file.isOpen() ? std::max<qint64>(0, size) : 0),
+                                         [this](std::size_t pos, std::uint8_t *out, std::size_t count) -> std::size_t {
+                                             if (!m_file.seek(static_cast<qint64>(pos)))
+                                                 return 0;
+                                             return static_cast<std::size_t>(
+                                                 std::max<qint64>(0, m_file.read(reinterpret_cast<char *>(out),
+                                                                                 static_cast<qint64>(count))));
+                                         });
+    if (m_walker->split().status == GifSplitStatus::Gif && m_file.seek(0))
+        m_header = m_file.read(static_cast<qint64>(m_walker->split().headerLength));
+    m_walked = false;
+    // Frame 1, and whether another follows.
+    walkTo(2);
 
-    const int n = frameCount();
+    const int n = static_cast<int>(m_frames.size());
     if (n >= 1) {
-        m_screenWidth = m_split.screenWidth;
-        m_screenHeight = m_split.screenHeight;
+        m_screenWidth = m_walker->split().screenWidth;
+        m_screenHeight = m_walker->split().screenHeight;
         m_composed = QImage(std::max(1, m_screenWidth), std::max(1, m_screenHeight), QImage::Format_RGB32);
         m_composed.fill(backQColor());
         m_currentFrame = 0;
@@ -159,9 +252,8 @@ void AniGif::LoadFile(const QString &FileName, bool DoNotStart)
         }
         return;
     }
-    const bool refused = m_split.status == GifSplitStatus::TooLarge;
-    m_bytes.clear();
-    m_split = GifSplit();
+    const bool refused = m_walker->split().status == GifSplitStatus::TooLarge;
+    unloadFrames();
     m_screenWidth = m_screenHeight = 0;
     // No frames: a still picture, unless the file is a refused GIF or a JPEG cut short.
     if (!refused && JpegComplete(m_currentFile)) {
@@ -176,16 +268,21 @@ void AniGif::LoadFile(const QString &FileName, bool DoNotStart)
 
 void AniGif::step()
 {
-    const int n = frameCount();
+    // The frame due and the one after it (so that a single frame is known
+    // as such and the cycle's end is known when it comes).
+    walkTo(m_currentFrame + 2);
+    const int n = static_cast<int>(m_frames.size());
     if (n == 0) {
         m_timer.stop();
         return;
     }
+    // From frame 0 the composed picture is fresh: nothing to dispose of.
+    const bool fresh = m_currentFrame == 0;
     if (++m_currentFrame > n)
         m_currentFrame = 1;
     const int previous = m_currentFrame - 1 == 0 ? n : m_currentFrame - 1;
     const Frame &before = m_frames[previous - 1];
-    const int disposal = before.info.disposal;
+    const int disposal = fresh ? 0 : before.info.disposal;
     if (disposal == 2) {
         QPainter p(&m_composed);
         p.fillRect(QRect(before.info.left, before.info.top, before.info.width, before.info.height), backQColor());
@@ -209,7 +306,7 @@ void AniGif::step()
 
 void AniGif::CopyTransImage()
 {
-    const int n = frameCount();
+    const int n = static_cast<int>(m_frames.size());
     if (m_currentFrame < 1 || m_currentFrame > n || m_composed.isNull())
         return;
     Frame &frame = m_frames[m_currentFrame - 1];
@@ -222,10 +319,17 @@ void AniGif::CopyTransImage()
     }
     const QImage picture = decode(frame);
     if (!picture.isNull()) {
-        QPainter p(&m_composed);
-        p.drawImage(area.topLeft(), picture);
+        if (picture.format() == m_composed.format() && area == m_composed.rect()) {
+            // An opaque frame over the whole screen replaces the picture (shared
+            // until something is drawn over it).
+            m_composed = picture;
+        } else {
+            QPainter p(&m_composed);
+            p.drawImage(area.topLeft(), picture);
+        }
     }
     showComposed();
+
     if (n == 1 || m_currentFrame > 1)
         m_moving = true;
 }

@@ -5,15 +5,19 @@
 // the visible picture shows stretched over the control. Transparent pixels of
 // a frame (its own transparent colour) let the composed picture show through.
 //
-// Frames are decoded from memory when they are first drawn and kept while
-// they fit a memory budget; beyond it they are decoded again at each drawing,
-// so a long or large animation neither waits for every frame before the first
-// shows nor holds them all decoded.
+// The file is walked as far as the frames shown need it: frame 1 shows as
+// soon as it is decoded, and the rest of the file is cut when a later frame
+// is due or the frames are counted. Each frame's bytes are read from the
+// file when it is decoded; decoded frames are kept while they fit a small
+// memory budget and decoded again at each drawing beyond it, so a long or
+// large animation neither waits for every frame nor holds the file or all
+// its frames in memory.
 #include "controls/GifFrames.h"
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/UserControl.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QTimer>
 #include <memory>
@@ -53,7 +57,8 @@ public:
 
     // What is loaded and shown.
     QString currentFile() const { return m_currentFile; }
-    int frameCount() const { return static_cast<int>(m_frames.size()); }
+    // Counting the frames walks the rest of the file.
+    int frameCount() const;
     int currentFrame() const { return m_currentFrame; }
     int screenWidth() const { return m_screenWidth; }
     int screenHeight() const { return m_screenHeight; }
@@ -70,7 +75,7 @@ public:
     const QImage &visiblePicture() const { return m_visible->picture(); }
     int timerInterval() const { return m_timer.interval(); }
 
-    // Decoded frames are kept up to this many bytes (64 MiB by default).
+    // Decoded frames are kept up to this many bytes (1 MiB by default).
     void setFrameCacheBytes(qint64 bytes) { m_cacheBudget = bytes; }
 
 protected:
@@ -85,6 +90,11 @@ private:
 
     void step();
     void unloadFrames();
+    // Walks the file until `count` frames are known or it is over.
+    void walkTo(int count);
+    // The walk is over: a final frame that does not decode is dropped, a
+    // file found too large is refused.
+    void finishWalk();
     QImage decode(Frame &frame);
     void clearComposed();
     void showComposed();
@@ -92,8 +102,11 @@ private:
 
     std::unique_ptr<ui::ImageControl> m_visible; // owned: it leaves the surface as it goes
     QTimer m_timer;
-    QByteArray m_bytes; // the file's bytes, which the frames point into
-    GifSplit m_split;
+    QFile m_file;        // open while its frames are shown
+    QByteArray m_header; // the file's header and global colour table
+    std::unique_ptr<GifFrameWalker> m_walker;
+    std::size_t m_taken = 0; // the walker's frames taken into m_frames
+    bool m_walked = true;    // the walk is over
     std::vector<Frame> m_frames;
     QImage m_composed;
     // What a frame with disposal 3 covered before it was drawn.
@@ -109,6 +122,6 @@ private:
     int m_screenWidth = 0;
     int m_screenHeight = 0;
     int m_currentFrame = 0;
-    qint64 m_cacheBudget = 64LL * 1024 * 1024;
+    qint64 m_cacheBudget = 1LL * 1024 * 1024;
     qint64 m_cacheUsed = 0;
 };

@@ -473,6 +473,32 @@ void DarkGrid::setCellData(int ColumnNumber, int RowNumber, const QVariant &iCel
     PropertyChanged(gridkeys::CellData);
 }
 
+void DarkGrid::setCellFinisher(int ColumnNumber, std::function<QString(const QString &)> finish)
+{
+    m_model.SetFinisher(m_model.ClampColumn(ColumnNumber), std::move(finish));
+}
+
+void DarkGrid::setCellDataLater(int ColumnNumber, int RowNumber, const QString &text)
+{
+    M &m = m_model;
+    if (m.TopRow < 0)
+        m.TopRow = 0;
+    const int column = m.ClampColumn(ColumnNumber), row = m.ClampRow(RowNumber);
+    if (row == 0) {
+        StoreCell(column, row, text);
+    } else {
+        m.CalcBottomRow();
+        m.SetUnfinishedText(column, row, text);
+        if (m.RowShown(row)) {
+            const int s = m.SlotOfRow(row);
+            if (s < m.SlotCount)
+                if (ui::LabelControl *cell = m_cells.cell(column, s))
+                    cell->setCaption(FitCellText(m.Text(column, row), column, s));
+        }
+    }
+    PropertyChanged(gridkeys::CellData);
+}
+
 void DarkGrid::setEnabled(bool iEnabled)
 {
     m_model.GridEnabled = iEnabled;

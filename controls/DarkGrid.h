@@ -50,6 +50,12 @@ public:
     // Row 0 is the heading; other rows are clamped to 1 to Rows.
     QVariant CellData(int ColumnNumber, int RowNumber) const;
     void setCellData(int ColumnNumber, int RowNumber, const QVariant &iCellData);
+    // A column whose texts are made only when a row is first shown or its
+    // text read: setCellDataLater stores the text given, and `finish` makes
+    // the cell's data from it then, as setCellData would have stored it at
+    // once. For long lists whose texts are costly to make (measured, say).
+    void setCellFinisher(int ColumnNumber, std::function<QString(const QString &)> finish);
+    void setCellDataLater(int ColumnNumber, int RowNumber, const QString &text);
     bool Enabled() const { return m_model.GridEnabled; }
     void setEnabled(bool iEnabled);
     bool HideTotalCount() const { return m_model.HideTotalCount; }

@@ -19,6 +19,41 @@ void DarkGridModel::ResizeArrays()
     m_text.resize(RowCount);
     m_selected.resize(static_cast<std::size_t>(std::max(RowCount, 0)) + 1, 0);
     m_selected.back() = 0;
+    if (m_finishedColumn >= 0) {
+        // Entry 0 stands for no row; the entry beyond the last row is empty.
+        m_unfinished.resize(static_cast<std::size_t>(std::max(RowCount, 0)) + 2, 0);
+        m_unfinished.back() = 0;
+    }
+}
+
+void DarkGridModel::SetFinisher(int column, std::function<QString(const QString &)> finish)
+{
+    // What is still unfinished is made with the finisher it was stored for.
+    if (m_finishedColumn >= 0)
+        for (int row = 1; row < int(m_unfinished.size()); ++row)
+            if (m_unfinished[row] != 0)
+                Finish(row);
+    m_finishedColumn = finish ? column : -1;
+    m_finish = std::move(finish);
+    m_unfinished.assign(m_finishedColumn >= 0 ? static_cast<std::size_t>(m_text.size()) + 1 : 0, 0);
+}
+
+void DarkGridModel::SetUnfinishedText(int column, int row, const QString &text)
+{
+    if (column != m_finishedColumn || row < 1 || row >= int(m_unfinished.size()) || row > m_text.size()) {
+        SetText(column, row, TextToStore(column, text));
+        return;
+    }
+    m_text.set(column, row, text);
+    m_unfinished[row] = LeftAlignedWithWidth(column) ? 1 : 2;
+}
+
+void DarkGridModel::Finish(int row) const
+{
+    const bool blank = m_unfinished[row] == 1;
+    m_unfinished[row] = 0;
+    const QString text = m_finish(m_text.at(m_finishedColumn, row));
+    m_text.set(m_finishedColumn, row, blank ? gridrules::WithLeadingBlank(text) : text);
 }
 
 QString DarkGridModel::TextToStore(int column, const QString &text) const

@@ -9,6 +9,7 @@
 #include "controls/RowSnap.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 class DarkGridModel : public GridState<3> {
@@ -53,9 +54,27 @@ public:
     QString TextToStore(int column, const QString &text) const;
     // The text as stored at row `row` of `column`; rows outside the arrays
     // read as the empty text, and nothing is stored in them.
-    const QString &Text(int column, int row) const { return m_text.at(column, row); }
-    void SetText(int column, int row, const QString &text) { m_text.set(column, row, text); }
+    const QString &Text(int column, int row) const
+    {
+        if (column == m_finishedColumn && row >= 1 && row < int(m_unfinished.size()) && m_unfinished[row] != 0)
+            Finish(row);
+        return m_text.at(column, row);
+    }
+    void SetText(int column, int row, const QString &text)
+    {
+        m_text.set(column, row, text);
+        if (column == m_finishedColumn && row >= 1 && row < int(m_unfinished.size()))
+            m_unfinished[row] = 0;
+    }
     QString ReadText(int column, int row) const;
+
+    // One column's texts may be stored unfinished, to be made only when they
+    // are first read (the rows shown, or a text asked for): `finish` turns
+    // the text given into the text to store, to which TextToStore then
+    // applies as it did when the unfinished text was stored. A new finisher
+    // leaves the texts stored before it as they are.
+    void SetFinisher(int column, std::function<QString(const QString &)> finish);
+    void SetUnfinishedText(int column, int row, const QString &text);
 
     // Selection flags of rows (1-based). The count runs with each assignment:
     // it is not recomputed from the flags.
@@ -70,6 +89,13 @@ public:
     QString FooterText(int footerWidth) const;
 
 private:
-    RowTexts<MaxCols> m_text;
+    void Finish(int row) const;
+
+    mutable RowTexts<MaxCols> m_text;
     std::vector<char> m_selected;
+    // Per row of the finished column: 0 finished, 1 unfinished and to take
+    // a leading blank, 2 unfinished and stored as it comes.
+    mutable std::vector<char> m_unfinished;
+    int m_finishedColumn = -1;
+    std::function<QString(const QString &)> m_finish;
 };

@@ -10,39 +10,67 @@ constexpr std::uint8_t ImageSeparator = 0x2C;
 constexpr std::uint8_t Trailer = 0x3B;
 constexpr std::size_t ScreenDescriptorEnd = 13;
 
-// Checked reads: every position is tested against the end of the data.
+// Checked reads: every position is tested against the end of the data. The
+// bytes are either all in memory or read a window at a time; the walk goes
+// forward, so each byte is read about once.
 class Reader {
 public:
-    explicit Reader(std::span<const std::uint8_t> bytes) : m_bytes(bytes) {}
-    std::size_t size() const { return m_bytes.size(); }
-    bool has(std::size_t pos, std::size_t count = 1) const
+    explicit Reader(std::span<const std::uint8_t> bytes) : m_direct(bytes.data()), m_size(bytes.size()) {}
+    Reader(std::size_t size, GifReadAt readAt) : m_size(size), m_readAt(std::move(readAt)) {}
+    std::size_t size() const { return m_size; }
+    bool has(std::size_t pos, std::size_t count = 1) const { return pos <= m_size && count <= m_size - pos; }
+    int byte(std::size_t pos)
     {
-        return pos <= m_bytes.size() && count <= m_bytes.size() - pos;
+        if (!has(pos))
+            return -1;
+        if (m_direct)
+            return m_direct[pos];
+        if (pos < m_windowAt || pos - m_windowAt >= m_window.size()) {
+            m_window.resize(std::min(WindowBytes, m_size - pos));
+            m_window.resize(m_readAt(pos, m_window.data(), m_window.size()));
+            m_windowAt = pos;
+            if (m_window.empty()) {
+                // The file got shorter than it was: its end is here.
+                m_size = pos;
+                return -1;
+            }
+        }
+        return m_window[pos - m_windowAt];
     }
-    int byte(std::size_t pos) const { return has(pos) ? m_bytes[pos] : -1; }
-    int word(std::size_t pos) const { return has(pos, 2) ? m_bytes[pos] | (m_bytes[pos + 1] << 8) : -1; }
+    int word(std::size_t pos)
+    {
+        const int low = byte(pos), high = byte(pos + 1);
+        return low < 0 || high < 0 ? -1 : low | (high << 8);
+    }
 
     // Skips the data sub-blocks starting at `pos`; answers the position after
     // the zero-length terminator, or the end of the data when it is cut short.
-    std::size_t skipSubBlocks(std::size_t pos, bool &truncated) const
+    std::size_t skipSubBlocks(std::size_t pos, bool &truncated)
     {
         while (has(pos)) {
-            const std::size_t length = m_bytes[pos];
+            const int length = byte(pos);
+            if (length < 0)
+                break;
             ++pos;
             if (length == 0)
                 return pos;
-            if (!has(pos, length)) {
+            if (!has(pos, static_cast<std::size_t>(length))) {
                 truncated = true;
-                return m_bytes.size();
+                return m_size;
             }
-            pos += length;
+            pos += static_cast<std::size_t>(length);
         }
         truncated = true;
-        return m_bytes.size();
+        return m_size;
     }
 
 private:
-    std::span<const std::uint8_t> m_bytes;
+    static constexpr std::size_t WindowBytes = 64 * 1024;
+    const std::uint8_t *m_direct = nullptr;
+    std::size_t m_size = 0;
+    GifReadAt m_readAt;
+    std::vector<std::uint8_t> m_window;
+    std::size_t m_windowAt = 0;
 };
 
 bool tooLarge(std::int64_t width, std::int64_t height)
@@ -55,145 +83,219 @@ std::size_t colourTableBytes(int packed)
     return (packed & 0x80) ? 3u * (2u << (packed & 7)) : 0u;
 }
 
-struct Block {
-    std::size_t at = 0;
-    bool control = false; // a Graphic Control Extension
-    bool image = false;
+} // namespace
+
+// The walk keeps the frame being gathered: the blocks from one frame
+// boundary (every Graphic Control Extension but one that follows the colour
+// table directly) up to the next. A frame is described by its first control
+// extension and its first image; the part before the first boundary is the
+// leading part.
+struct GifFrameWalker::State {
+    explicit State(Reader reader) : in(std::move(reader)) {}
+    Reader in;
+    GifSplit split;
+    std::size_t pos = 0;
+    bool done = false;
+    bool open = false;        // a frame is being gathered
+    bool lead = false;        // ... and it is the part before the first boundary
+    bool controlSeen = false; // ... and its control extension was read
+    GifFrameInfo frame;
+
+    void start()
+    {
+        if (!in.has(0, ScreenDescriptorEnd) || in.byte(0) != 'G' || in.byte(1) != 'I' || in.byte(2) != 'F') {
+            done = true;
+            return;
+        }
+        const std::size_t header = ScreenDescriptorEnd + colourTableBytes(in.byte(10));
+        if (!in.has(0, header)) {
+            done = true;
+            return;
+        }
+        const int screenWidth = in.word(6), screenHeight = in.word(8);
+        if (screenWidth < 0 || screenHeight < 0) {
+            done = true;
+            return;
+        }
+        if (tooLarge(screenWidth, screenHeight)) {
+            split.status = GifSplitStatus::TooLarge;
+            done = true;
+            return;
+        }
+        split.screenWidth = screenWidth;
+        split.screenHeight = screenHeight;
+        split.headerLength = header;
+        split.status = GifSplitStatus::Gif;
+        pos = header;
+        begin(header, true);
+    }
+
+    void begin(std::size_t at, bool leading)
+    {
+        open = true;
+        lead = leading;
+        controlSeen = false;
+        frame = GifFrameInfo();
+        frame.begin = at;
+    }
+
+    // The frame gathered so far ends at `end`; `boundary` when another one
+    // starts there.
+    void close(std::size_t end, bool boundary)
+    {
+        if (!open)
+            return;
+        open = false;
+        frame.end = end;
+        frame.leading = lead && boundary;
+        if (frame.leading) {
+            frame.delay = 10;
+            frame.disposal = 0;
+        }
+        // A leading part or a final frame without an image is left out.
+        if (frame.hasImage || (boundary && !lead))
+            split.frames.push_back(frame);
+    }
+
+    void control(std::size_t at)
+    {
+        if (frame.hasImage || controlSeen)
+            return;
+        controlSeen = true;
+        // Fields of the extension's first sub-block, when it is long enough.
+        if (in.byte(at + 2) >= 4 && in.has(at + 3, 4)) {
+            const int packed = in.byte(at + 3);
+            frame.disposal = (packed & 0x1C) >> 2;
+            if (frame.disposal == 7)
+                frame.disposal = 0;
+            frame.delay = std::clamp(in.word(at + 4) * 10, 1, 65535);
+            if (packed & 1)
+                frame.transparentIndex = in.byte(at + 6);
+        }
+    }
+
+    void refuse()
+    {
+        split.status = GifSplitStatus::TooLarge;
+        split.frames.clear();
+        open = false;
+        done = true;
+    }
+
+    // Walks one block; at the trailer, the end of the data, or a byte that
+    // starts no block (where a decoder stops too), the walk is over.
+    void next()
+    {
+        if (!in.has(pos)) {
+            finish(in.size());
+            return;
+        }
+        const std::size_t at = pos;
+        const int kind = in.byte(at);
+        bool truncated = false;
+        if (kind == ExtensionIntroducer) {
+            const bool isControl = in.byte(at + 1) == GraphicControlLabel;
+            if (isControl && at > split.headerLength) {
+                close(at, true);
+                begin(at, false);
+            }
+            if (isControl)
+                control(at);
+            pos = in.has(at + 1) ? in.skipSubBlocks(at + 2, truncated) : in.size();
+        } else if (kind == ImageSeparator) {
+            if (!in.has(at, 10)) {
+                finish(in.size());
+                return;
+            }
+            const int width = in.word(at + 5), height = in.word(at + 7);
+            if (width < 0 || height < 0) {
+                finish(in.size());
+                return;
+            }
+            if (tooLarge(width, height)) {
+                refuse();
+                return;
+            }
+            if (!frame.hasImage) {
+                frame.hasImage = true;
+                frame.imageAt = at;
+                frame.left = in.word(at + 1);
+                frame.top = in.word(at + 3);
+                frame.width = width;
+                frame.height = height;
+            }
+            const std::size_t table = colourTableBytes(in.byte(at + 9));
+            const std::size_t data = at + 10 + table + 1; // after the LZW minimum code size
+            pos = in.has(at + 10, table + 1) ? in.skipSubBlocks(data, truncated) : in.size();
+        } else {
+            finish(at); // the trailer, or bytes that belong to no block
+            return;
+        }
+        if (truncated)
+            finish(in.size());
+    }
+
+    void finish(std::size_t end)
+    {
+        close(end, false);
+        done = true;
+    }
 };
 
-} // namespace
+GifFrameWalker::GifFrameWalker(std::size_t size, GifReadAt readAt)
+    : d(std::make_unique<State>(Reader(size, std::move(readAt))))
+{
+    d->start();
+}
+
+GifFrameWalker::GifFrameWalker(std::span<const std::uint8_t> bytes) : d(std::make_unique<State>(Reader(bytes)))
+{
+    d->start();
+}
+
+GifFrameWalker::~GifFrameWalker() = default;
+
+const GifSplit &GifFrameWalker::split() const
+{
+    return d->split;
+}
+
+bool GifFrameWalker::done() const
+{
+    return d->done;
+}
+
+void GifFrameWalker::walkTo(std::size_t count)
+{
+    while (!d->done && d->split.frames.size() < count)
+        d->next();
+}
 
 GifSplit SplitFrames(std::span<const std::uint8_t> bytes)
 {
-    GifSplit split;
-    const Reader in(bytes);
-    if (!in.has(0, ScreenDescriptorEnd) || bytes[0] != 'G' || bytes[1] != 'I' || bytes[2] != 'F')
-        return split;
-    const std::size_t header = ScreenDescriptorEnd + colourTableBytes(bytes[10]);
-    if (!in.has(0, header))
-        return split;
-    const int screenWidth = in.word(6), screenHeight = in.word(8);
-    if (tooLarge(screenWidth, screenHeight)) {
-        split.status = GifSplitStatus::TooLarge;
-        return split;
-    }
-    split.screenWidth = screenWidth;
-    split.screenHeight = screenHeight;
-    split.headerLength = header;
-
-    // Walk the blocks up to the trailer, the end of the data, or a byte that
-    // starts no block (where a decoder stops too).
-    std::vector<Block> blocks;
-    std::size_t pos = header;
-    std::size_t dataEnd = bytes.size();
-    while (in.has(pos)) {
-        const int kind = in.byte(pos);
-        bool truncated = false;
-        Block block;
-        block.at = pos;
-        if (kind == ExtensionIntroducer) {
-            block.control = in.byte(pos + 1) == GraphicControlLabel;
-            pos = in.has(pos + 1) ? in.skipSubBlocks(pos + 2, truncated) : bytes.size();
-        } else if (kind == ImageSeparator) {
-            if (!in.has(pos, 10)) {
-                dataEnd = bytes.size();
-                break;
-            }
-            if (tooLarge(in.word(pos + 5), in.word(pos + 7))) {
-                split.status = GifSplitStatus::TooLarge;
-                split.frames.clear();
-                return split;
-            }
-            block.image = true;
-            const std::size_t table = colourTableBytes(bytes[pos + 9]);
-            const std::size_t data = pos + 10 + table + 1; // after the LZW minimum code size
-            pos = in.has(pos + 10, table + 1) ? in.skipSubBlocks(data, truncated) : bytes.size();
-        } else {
-            dataEnd = pos; // the trailer, or bytes that belong to no block
-            break;
-        }
-        blocks.push_back(block);
-        if (truncated)
-            break;
-    }
-
-    // Frame boundaries: every Graphic Control Extension but one that follows
-    // the colour table directly (nothing before it ends a block there).
-    std::vector<std::size_t> boundaries; // indexes into blocks
-    for (std::size_t i = 0; i < blocks.size(); ++i)
-        if (blocks[i].control && blocks[i].at > header)
-            boundaries.push_back(i);
-
-    // The frame made of blocks [first, last) running from `begin` to `end`.
-    auto describe = [&](std::size_t first, std::size_t last, std::size_t begin, std::size_t end, bool leading) {
-        GifFrameInfo f;
-        f.begin = begin;
-        f.end = end;
-        f.leading = leading;
-        bool controlSeen = false;
-        for (std::size_t i = first; i < last && !f.hasImage; ++i) {
-            const Block &b = blocks[i];
-            if (b.control && !controlSeen) {
-                controlSeen = true;
-                // Fields of the extension's first sub-block, when it is long enough.
-                if (in.byte(b.at + 2) >= 4 && in.has(b.at + 3, 4)) {
-                    const int packed = in.byte(b.at + 3);
-                    f.disposal = (packed & 0x1C) >> 2;
-                    if (f.disposal == 7)
-                        f.disposal = 0;
-                    f.delay = std::clamp(in.word(b.at + 4) * 10, 1, 65535);
-                    if (packed & 1)
-                        f.transparentIndex = in.byte(b.at + 6);
-                }
-            }
-            if (b.image) {
-                f.hasImage = true;
-                f.imageAt = b.at;
-                f.left = in.word(b.at + 1);
-                f.top = in.word(b.at + 3);
-                f.width = in.word(b.at + 5);
-                f.height = in.word(b.at + 7);
-            }
-        }
-        if (leading) {
-            f.delay = 10;
-            f.disposal = 0;
-        }
-        return f;
-    };
-
-    if (boundaries.empty()) {
-        GifFrameInfo only = describe(0, blocks.size(), header, dataEnd, false);
-        if (only.hasImage)
-            split.frames.push_back(only);
-    } else {
-        GifFrameInfo lead = describe(0, boundaries.front(), header, blocks[boundaries.front()].at, true);
-        if (lead.hasImage)
-            split.frames.push_back(lead);
-        for (std::size_t k = 0; k < boundaries.size(); ++k) {
-            const bool last = k + 1 == boundaries.size();
-            const std::size_t first = boundaries[k], after = last ? blocks.size() : boundaries[k + 1];
-            GifFrameInfo f = describe(first, after, blocks[first].at, last ? dataEnd : blocks[after].at, false);
-            if (!last || f.hasImage)
-                split.frames.push_back(f);
-        }
-    }
-    split.status = GifSplitStatus::Gif;
-    return split;
+    GifFrameWalker walker(bytes);
+    walker.walkAll();
+    return walker.split();
 }
 
 std::vector<std::uint8_t> GifFrameFile(std::span<const std::uint8_t> bytes, const GifSplit &split,
                                        const GifFrameInfo &frame)
 {
+    if (split.status != GifSplitStatus::Gif || split.headerLength > bytes.size() || frame.begin > frame.end
+        || frame.end > bytes.size())
+        return {};
+    return GifFrameFile(bytes.first(split.headerLength), bytes.subspan(frame.begin, frame.end - frame.begin), frame);
+}
+
+std::vector<std::uint8_t> GifFrameFile(std::span<const std::uint8_t> header, std::span<const std::uint8_t> frameBytes,
+                                       const GifFrameInfo &frame)
+{
     std::vector<std::uint8_t> out;
-    const Reader in(bytes);
-    if (split.status != GifSplitStatus::Gif || !in.has(0, split.headerLength) || frame.begin > frame.end
-        || !in.has(frame.begin, frame.end - frame.begin) || split.headerLength < ScreenDescriptorEnd)
+    if (header.size() < ScreenDescriptorEnd || frame.begin > frame.end || frameBytes.size() != frame.end - frame.begin)
         return out;
-    out.reserve(split.headerLength + (frame.end - frame.begin) + 1);
-    out.insert(out.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(split.headerLength));
-    out.insert(out.end(), bytes.begin() + static_cast<std::ptrdiff_t>(frame.begin),
-               bytes.begin() + static_cast<std::ptrdiff_t>(frame.end));
+    out.reserve(header.size() + frameBytes.size() + 1);
+    out.insert(out.end(), header.begin(), header.end());
+    out.insert(out.end(), frameBytes.begin(), frameBytes.end());
     out.push_back(Trailer);
     if (frame.hasImage && frame.imageAt >= frame.begin && frame.imageAt + 10 <= frame.end) {
         // The frame's own rectangle becomes the whole picture.
@@ -201,7 +303,7 @@ std::vector<std::uint8_t> GifFrameFile(std::span<const std::uint8_t> bytes, cons
         out[7] = static_cast<std::uint8_t>(frame.width >> 8);
         out[8] = static_cast<std::uint8_t>(frame.height & 0xFF);
         out[9] = static_cast<std::uint8_t>(frame.height >> 8);
-        const std::size_t at = split.headerLength + (frame.imageAt - frame.begin);
+        const std::size_t at = header.size() + (frame.imageAt - frame.begin);
         std::fill(out.begin() + static_cast<std::ptrdiff_t>(at + 1), out.begin() + static_cast<std::ptrdiff_t>(at + 5),
                   std::uint8_t{0});
     }

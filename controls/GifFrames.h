@@ -8,6 +8,8 @@
 // Plain C++ on purpose: the fuzz target builds this file on its own.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -48,6 +50,42 @@ struct GifSplit {
 // Splits the bytes of a GIF file. A leading part or a final frame that holds
 // no image is left out.
 GifSplit SplitFrames(std::span<const std::uint8_t> bytes);
+
+// Reads up to `count` bytes at `pos` into `out`; answers how many it read.
+using GifReadAt = std::function<std::size_t(std::size_t pos, std::uint8_t *out, std::size_t count)>;
+
+// The same cut, made as far as it is asked for: a file is read a window at a
+// time, so a player can show frame 1 before the rest is walked and never
+// holds the whole file. Once the walk is over, split() is what SplitFrames
+// answers for the same bytes.
+class GifFrameWalker {
+public:
+    // Over `size` bytes read through `readAt`; reads the header at once.
+    GifFrameWalker(std::size_t size, GifReadAt readAt);
+    // Over bytes in memory (they must outlive the walker).
+    explicit GifFrameWalker(std::span<const std::uint8_t> bytes);
+    ~GifFrameWalker();
+    GifFrameWalker(const GifFrameWalker &) = delete;
+    GifFrameWalker &operator=(const GifFrameWalker &) = delete;
+
+    // The status and the frames found so far. A frame is listed once its
+    // end is known; a screen or frame beyond the limits, found at any point,
+    // makes the status TooLarge and empties the list.
+    const GifSplit &split() const;
+    bool done() const;
+    // Walks on until `count` frames are listed or the walk is over.
+    void walkTo(std::size_t count);
+    void walkAll() { walkTo(SIZE_MAX); }
+
+private:
+    struct State;
+    std::unique_ptr<State> d;
+};
+
+// The one-frame GIF of a frame from the file's first `split.headerLength`
+// bytes and the frame's own bytes ([frame.begin, frame.end) of the file).
+std::vector<std::uint8_t> GifFrameFile(std::span<const std::uint8_t> header, std::span<const std::uint8_t> frameBytes,
+                                       const GifFrameInfo &frame);
 
 // The one-frame GIF of a frame: the file's header with the frame's own size
 // as logical screen, the frame's bytes with its image moved to (0, 0), and the

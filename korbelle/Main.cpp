@@ -59,6 +59,9 @@ int RunProgram(char *programPath, presence::PresenceServer &mainCaption, presenc
     // No argument is an option of the toolkit's: it gets the program's path only.
     int qtArgc = 1;
     char *qtArgv[] = {programPath, nullptr};
+    // The user's data file opens on a thread of its own while the windows
+    // are built: the key's derivation alone takes a good part of the start.
+    DataFileOpening dataFileOpening;
     QApplication app(qtArgc, qtArgv);
     QCoreApplication::setApplicationName(QStringLiteral("Korbelle"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KORBELLE_VERSION));
@@ -95,20 +98,13 @@ int RunProgram(char *programPath, presence::PresenceServer &mainCaption, presenc
 
     // The data file's message carries the program's title.
     GlobalMsgBox().setDefaultTitle(QStringLiteral("Korbelle"));
-    if (!OpenDataFile()) {
-        UnloadSplash();
-        ReleaseGlobalMsgBox();
-        SetPaintShell(nullptr);
-        SetKorbelleWindows(nullptr);
-        SetProgramServices(nullptr);
-        return 1;
-    }
     // The system's temporary folder, whatever its length.
     TempFolder = QDir::tempPath();
     if (!TempFolder.endsWith(QLatin1Char('/')))
         TempFolder += QLatin1Char('/');
 
     int exitCode = 0;
+    bool dataFileOpened = false;
     {
         frmMonitor monitor;
         monitor.Load();
@@ -129,30 +125,43 @@ int RunProgram(char *programPath, presence::PresenceServer &mainCaption, presenc
         };
         mainForm.setMonitor(&monitor);
         mainForm.setStartCommand(command);
+        // The windows are built; the main window's load is the first to
+        // read the data file. Without it the program ends before it answers
+        // any later start.
+        dataFileOpened = OpenDataFile(&dataFileOpening);
+        if (dataFileOpened) {
+            // From here on later starts hand their commands over; they run once
+            // the main window's load lets the hand-over window go.
+            monitorCaption.setCommandHandler([&monitor](const QString &text) { return monitor.takeCommand(text); });
+            QObject::connect(&mainCaption, &presence::PresenceServer::forwardRequested, &mainForm, [&mainForm] {
+                if (!mainForm.isLoaded() || ProgramClosing)
+                    return;
+                // A minimised or maximised window comes back to its normal size.
+                mainForm.setWindowStateCode(ui::state::Normal);
+                mainForm.Show(false);
+                mainForm.raise();
+                mainForm.activateWindow();
+            });
+            monitorCaption.claim();
+            mainCaption.claim();
 
-        // From here on later starts hand their commands over; they run once
-        // the main window's load lets the hand-over window go.
-        monitorCaption.setCommandHandler([&monitor](const QString &text) { return monitor.takeCommand(text); });
-        QObject::connect(&mainCaption, &presence::PresenceServer::forwardRequested, &mainForm, [&mainForm] {
-            if (!mainForm.isLoaded() || ProgramClosing)
-                return;
-            // A minimised or maximised window comes back to its normal size.
-            mainForm.setWindowStateCode(ui::state::Normal);
-            mainForm.Show(false);
-            mainForm.raise();
-            mainForm.activateWindow();
-        });
-        monitorCaption.claim();
-        mainCaption.claim();
-
-        mainForm.Load();
-        loading = false;
-        if (sessionEnded && !ending && mainForm.isLoaded())
-            mainForm.Unload(ui::unload::AppWindows);
-        if (!ending)
-            QApplication::exec();
-        monitorCaption.setCommandHandler(nullptr);
+            mainForm.Load();
+            loading = false;
+            if (sessionEnded && !ending && mainForm.isLoaded())
+                mainForm.Unload(ui::unload::AppWindows);
+            if (!ending)
+                QApplication::exec();
+            monitorCaption.setCommandHandler(nullptr);
+        }
         mainWindow = nullptr;
+    }
+    if (!dataFileOpened) {
+        UnloadSplash();
+        ReleaseGlobalMsgBox();
+        SetPaintShell(nullptr);
+        SetKorbelleWindows(nullptr);
+        SetProgramServices(nullptr);
+        return 1;
     }
     monitorCaption.release();
     mainCaption.release();

@@ -128,17 +128,36 @@ void frmFonts::Build(QStringList families)
     std::stable_sort(families.begin(), families.end(),
                      [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     families.removeDuplicates();
-    // The sample line's height: "gGpOQsTl|" in the family at 12 points.
     m_rows.clear();
-    int top = 0;
-    for (const QString &family : families) {
-        const int sample = QFontMetrics(SampleFont(family)).boundingRect(QStringLiteral("gGpOQsTl|")).height();
-        m_rows.push_back({family, top, std::max(sample, 1)});
-        top += NameHeight + m_rows.back().sampleHeight + 1;
-    }
+    for (const QString &family : families)
+        m_rows.push_back({family, 0, 0});
     if (!m_rows.empty()) {
         Drawing().lblFontCaption = QStringLiteral(" ") + m_rows.front().name;
         NotifyDrawing(DrawingChange::Captions);
+    }
+    // Its width is known now; the rows are measured when they are needed.
+    resize(ClientWidth, ClientHeight);
+    m_laidOut = false;
+}
+
+void frmFonts::showEvent(QShowEvent *event)
+{
+    LayOut();
+    ui::PictureBox::showEvent(event);
+}
+
+void frmFonts::LayOut()
+{
+    if (m_laidOut)
+        return;
+    m_laidOut = true;
+    // The sample line's height: "gGpOQsTl|" in the family at 12 points.
+    int top = 0;
+    for (Row &row : m_rows) {
+        const int sample = QFontMetrics(SampleFont(row.name)).boundingRect(QStringLiteral("gGpOQsTl|")).height();
+        row.top = top;
+        row.sampleHeight = std::max(sample, 1);
+        top += NameHeight + row.sampleHeight + 1;
     }
 
     // A one-pixel border round the list area.
@@ -161,6 +180,7 @@ void frmFonts::Build(QStringList families)
 
 int frmFonts::ContentHeight() const
 {
+    const_cast<frmFonts *>(this)->LayOut();
     if (m_rows.empty())
         return 0;
     return m_rows.back().top + NameHeight + m_rows.back().sampleHeight;
@@ -169,6 +189,7 @@ int frmFonts::ContentHeight() const
 int frmFonts::RowAt(QPoint point) const
 {
     // The rows by their tops: the last whose top lies at or above the point.
+    const_cast<frmFonts *>(this)->LayOut();
     const auto after =
         std::upper_bound(m_rows.begin(), m_rows.end(), point.y(), [](int y, const Row &row) { return y < row.top; });
     if (after == m_rows.begin())

@@ -5,8 +5,9 @@
 // standard dialog font, a sample line in the family itself at 12 points and
 // a separator. The row under the pointer is highlighted; a click takes the
 // family over into the tool panel's font label and the active picture
-// window's text, and closes the list. Rows are measured once and drawn in
-// one paint.
+// window's text, and closes the list. Rows are measured once, when the list
+// is first shown or its rows are asked for (a font of every family is
+// loaded for that), and drawn in one paint.
 #include "platform/ui/PictureBox.h"
 
 #include <QStringList>
@@ -35,7 +36,13 @@ public:
 
     static QStringList SystemFontFamilies();
 
-    const std::vector<Row> &rows() const { return m_rows; }
+    const std::vector<Row> &rows() const
+    {
+        const_cast<frmFonts *>(this)->LayOut();
+        return m_rows;
+    }
+    // Measures the rows and sizes the list to them, once.
+    void LayOut();
     // The rows' box (scrolled by moving it up) and the scroll bar.
     QWidget *FontScroll;
     QScrollBar *VScroll1;
@@ -55,10 +62,12 @@ public:
 
 protected:
     int onKeyDown(int keyCode, int shift) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void Build(QStringList families);
     std::vector<Row> m_rows;
+    bool m_laidOut = false;
 };
 
 } // namespace korbelle

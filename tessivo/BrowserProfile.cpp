@@ -8,14 +8,49 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QOpenGLContext>
 #include <QStandardPaths>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
+#include <QtCore/private/qcoreapplication_p.h>
+#include <QtGui/private/qopenglcontext_p.h>
+
 #include <unistd.h>
 
 namespace tessivo {
+
+namespace {
+
+// Stands for the drawing context the engine shares with the windows until
+// the browser first opens: with a shared context in place neither the
+// toolkit nor the engine makes one when the program starts, which would
+// load the graphics driver (tens of megabytes) into a program that may
+// never show a web page.
+QOpenGLContext *Placeholder = nullptr;
+
+// The engine's shared drawing context, made when the browser first opens,
+// as the toolkit would have made it at the start.
+void ShareDrawingContext()
+{
+    if (!Placeholder || qt_gl_global_share_context() != Placeholder)
+        return;
+    auto *context = new QOpenGLContext;
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    context->create();
+    qt_gl_set_global_share_context(context);
+    // The windows' own contexts share with it from now on (set directly:
+    // the attribute is meant to be set before the application exists).
+    QCoreApplicationPrivate::attribs |= 1u << Qt::AA_ShareOpenGLContexts;
+    qAddPostRoutine([] {
+        QOpenGLContext *shared = qt_gl_global_share_context();
+        qt_gl_set_global_share_context(nullptr);
+        delete shared;
+    });
+}
+
+} // namespace
 
 QString BrowserProfileFolder()
 {
@@ -39,9 +74,12 @@ void PrepareBrowserEngine()
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // The engine shares its drawing contexts with the windows'.
-    if (!QCoreApplication::instance())
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The engine shares its drawing contexts with the windows', through one
+    // made when the browser first opens (BrowserProfile).
+    if (!QCoreApplication::instance() && !qt_gl_global_share_context()) {
+        Placeholder = new QOpenGLContext;
+        qt_gl_set_global_share_context(Placeholder);
+    }
     // The engine lists its start options on every start; QT_LOGGING_RULES
     // still brings them back.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
@@ -53,6 +91,7 @@ QWebEngineProfile *BrowserProfile()
     if (profile)
         return profile;
     PrepareBrowserEngine();
+    ShareDrawingContext();
     const QString folder = BrowserProfileFolder();
     // Site data a clean-up left for now, while the engine has none of it open.
     RemoveMarkedSiteData(folder);

@@ -39,8 +39,16 @@ PlaylistGridFill FillPlaylistGrid(DarkGrid *grid, const ui::SurfaceWidget &windo
         fill.entries.append({entry.PlaylistRow, entry.PlaylistFile});
     }
     grid->setRows(int(listed.size()));
+    // Each title is padded to the list's width in groups of ten blanks,
+    // measured in the window's font as it is now. Only the rows shown (or
+    // read) are measured, when they are.
     const double listWidth = grid->widthUnits();
-    const double groupWidth = window.surface().textWidth(QString(10, QLatin1Char(' ')));
+    const ui::Surface::TextMeasure measure = window.surface().textMeasure();
+    const double groupWidth = measure.width(QString(10, QLatin1Char(' ')));
+    grid->setCellFinisher(0, [measure, listWidth, groupWidth](const QString &title) {
+        const int groups = audioplaylist::PaddingGroups(measure.width(title), listWidth, groupWidth);
+        return groups > 0 ? title + QString(10 * groups, QLatin1Char(' ')) : title;
+    });
     int row = 0;
     for (const PlaylistEntry *entry : listed) {
         ++row;
@@ -51,10 +59,7 @@ PlaylistGridFill FillPlaylistGrid(DarkGrid *grid, const ui::SurfaceWidget &windo
             fill.anyUnticked = true;
         }
         grid->setCellData(1, row, entry->PlaylistFile);
-        QString title = FileTitle(entry->PlaylistFile);
-        const int groups = audioplaylist::PaddingGroups(window.surface().textWidth(title), listWidth, groupWidth);
-        title += QString(10 * groups, QLatin1Char(' '));
-        grid->setCellData(0, row, title);
+        grid->setCellDataLater(0, row, FileTitle(entry->PlaylistFile));
     }
     return fill;
 }

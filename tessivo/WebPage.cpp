@@ -35,6 +35,8 @@ WebPage::WebPage(int index, PageEvents *events, QWidget *frame) : PageView(index
 {
     // The frame takes the page with it should the page outlive the tabs.
     setParent(frame);
+    // The engine (its profile and its drawing context) is set up first.
+    BrowserProfile();
     m_view = new QWebEngineView(frame);
     m_page = new EnginePage(this, m_view);
     m_view->setPage(m_page);

@@ -216,6 +216,73 @@ TEST_F(Grid, CellsStoreTheLeadingBlankByAlignmentAndWidth)
     EXPECT_EQ(grid->CellData(0, 5).toString(), QStringLiteral("centre"));
 }
 
+TEST_F(Grid, TextsStoredForLaterAreMadeWhenShownOrReadAsSetCellDataStoresThem)
+{
+    // Two lists side by side: one given its texts made at once, the other
+    // given them for later; each finisher counts the texts it made.
+    ui::Form other;
+    other.resize(400, 300);
+    auto *eager = new DarkGrid(&other);
+    eager->load(PropertyBag());
+    other.show();
+    int made = 0;
+    auto finish = [&made](const QString &text) {
+        ++made;
+        return text + QStringLiteral(" #");
+    };
+    for (DarkGrid *g : {grid, eager}) {
+        g->setCols(2);
+        g->setColWidth(0, 1500);
+        g->setColWidth(1, 1200);
+        g->setRows(300);
+    }
+    grid->setCellFinisher(0, finish);
+    clear();
+    const QStringList titles = {"plain", " led by a blank", "", "two\nlines"};
+    for (int r = 1; r <= 300; ++r) {
+        const QString title = titles[r % titles.size()] + QString::number(r);
+        grid->setCellDataLater(0, r, title);
+        eager->setCellData(0, r, finish(title));
+        grid->setCellData(1, r, QStringLiteral("path %1").arg(r));
+    }
+    made = 0;
+    // Only the shown rows were made; each later store told the host as a set would.
+    EXPECT_EQ(notified.count(QStringLiteral("CellData")), 600);
+    auto shown = [](DarkGrid *g) {
+        QStringList captions;
+        for (int s = 0; s < g->SlotCount(); ++s)
+            captions << g->Cell(0, s)->caption();
+        return captions;
+    };
+    EXPECT_EQ(shown(grid), shown(eager));
+    EXPECT_EQ(made, 0);
+    // A row read or scrolled to is made then, once, and reads as the other list's.
+    for (int r : {150, 2, 299, 150}) {
+        EXPECT_EQ(grid->CellData(0, r), eager->CellData(0, r)) << r;
+        EXPECT_EQ(grid->model().Text(0, r), eager->model().Text(0, r)) << r;
+    }
+    EXPECT_EQ(made, 2);
+    for (DarkGrid *g : {grid, eager}) {
+        g->scrollBar()->setValue(250);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(shown(grid), shown(eager));
+    // A cell set at once replaces a text waiting to be made; fewer rows drop
+    // the waiting ones, and rows that come back are empty.
+    grid->setCellData(0, 280, QStringLiteral("now"));
+    EXPECT_EQ(grid->CellData(0, 280).toString(), QStringLiteral("now"));
+    grid->setRows(100);
+    grid->setRows(300);
+    EXPECT_EQ(grid->model().Text(0, 200), QString());
+    // A column aligned right takes no leading blank, as with setCellData.
+    grid->setColAlignment(0, 1);
+    eager->setColAlignment(0, 1);
+    grid->setCellDataLater(0, 120, QStringLiteral("right"));
+    eager->setCellData(0, 120, finish(QStringLiteral("right")));
+    EXPECT_EQ(grid->model().Text(0, 120), eager->model().Text(0, 120));
+    EXPECT_EQ(grid->model().Text(0, 120), QStringLiteral("right #"));
+}
+
 TEST_F(Grid, CellAddressesAreBroughtIntoRange)
 {
     fill(5);

@@ -2,7 +2,10 @@
 #include "tests/support/GifBuilder.h"
 
 #include <QImage>
+#include <QRect>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -242,6 +245,85 @@ TEST(SplitFrames, EveryCutOfAFileStaysWithinItsBytes)
         lastCount = split.frames.size();
     }
     EXPECT_EQ(lastCount, 10u);
+}
+
+// A walker reading `bytes` through its callback; `furthest` is the end of
+// the furthest read.
+std::unique_ptr<GifFrameWalker> walkerOver(const std::vector<std::uint8_t> &bytes, std::size_t &furthest)
+{
+    return std::make_unique<GifFrameWalker>(
+        bytes.size(), [&bytes, &furthest](std::size_t pos, std::uint8_t *out, std::size_t count) -> std::size_t {
+            if (pos >= bytes.size())
+                return 0;
+            count = std::min(count, bytes.size() - pos);
+            std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(pos), count, out);
+            furthest = std::max(furthest, pos + count);
+            return count;
+        });
+}
+
+void expectSameSplit(const GifSplit &a, const GifSplit &b)
+{
+    ASSERT_EQ(a.status, b.status);
+    EXPECT_EQ(a.screenWidth, b.screenWidth);
+    EXPECT_EQ(a.screenHeight, b.screenHeight);
+    EXPECT_EQ(a.headerLength, b.headerLength);
+    ASSERT_EQ(a.frames.size(), b.frames.size());
+    for (std::size_t i = 0; i < a.frames.size(); ++i) {
+        const GifFrameInfo &x = a.frames[i], &y = b.frames[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(x.begin, y.begin);
+        EXPECT_EQ(x.end, y.end);
+        EXPECT_EQ(x.leading, y.leading);
+        EXPECT_EQ(x.delay, y.delay);
+        EXPECT_EQ(x.disposal, y.disposal);
+        EXPECT_EQ(x.transparentIndex, y.transparentIndex);
+        EXPECT_EQ(x.hasImage, y.hasImage);
+        EXPECT_EQ(x.imageAt, y.imageAt);
+        EXPECT_EQ(QRect(x.left, x.top, x.width, x.height), QRect(y.left, y.top, y.width, y.height));
+    }
+}
+
+TEST(GifFrameWalker, ReadingAWindowAtATimeItCutsLikeSplitFramesAndOnlyAsFarAsAsked)
+{
+    // Every cut of a small file, with and without the leading extension.
+    for (bool loop : {true, false}) {
+        const QByteArray good = support::MakeGif(tenFrames(loop));
+        for (qsizetype length = 0; length <= good.size(); length += 3) {
+            const std::vector<std::uint8_t> cut(good.begin(), good.begin() + length);
+            std::size_t furthest = 0;
+            const auto walker = walkerOver(cut, furthest);
+            walker->walkAll();
+            ASSERT_TRUE(walker->done());
+            SCOPED_TRACE(length);
+            expectSameSplit(walker->split(), SplitFrames(cut));
+        }
+    }
+
+    // A file of many windows: frame 1 is known after a small part of it.
+    support::GifRecipe recipe;
+    recipe.width = recipe.height = 400;
+    recipe.palette = {Qt::black, Qt::white, Qt::red, Qt::blue};
+    for (int i = 0; i < 400; ++i) {
+        support::GifFrameRecipe f;
+        f.width = f.height = 400;
+        f.fill = i % 4;
+        recipe.frames.push_back(f);
+    }
+    const QByteArray bytes = support::MakeGif(recipe);
+    const std::vector<std::uint8_t> file(bytes.begin(), bytes.end());
+    ASSERT_GT(file.size(), 3u * 64 * 1024);
+    std::size_t furthest = 0;
+    const auto walker = walkerOver(file, furthest);
+    walker->walkTo(1);
+    ASSERT_GE(walker->split().frames.size(), 1u);
+    EXPECT_FALSE(walker->done());
+    EXPECT_LT(furthest, file.size() / 2);
+    walker->walkTo(5);
+    EXPECT_EQ(walker->split().frames.size(), 5u);
+    walker->walkAll();
+    EXPECT_EQ(furthest, file.size());
+    expectSameSplit(walker->split(), SplitFrames(file));
 }
 
 TEST(GifFrameFile, DecodesToTheFramesOwnRectangle)

@@ -227,6 +227,16 @@ void Database::close()
     m_path.clear();
 }
 
+void Database::takeOver(Database &other)
+{
+    if (&other == this)
+        return;
+    close();
+    m_db = std::exchange(other.m_db, nullptr);
+    m_path = std::exchange(other.m_path, QString());
+    m_busyTimeoutMs = other.m_busyTimeoutMs;
+}
+
 Database::Status Database::open(const QString &path, const QByteArray &key, int busyTimeoutMs)
 {
     close();

@@ -106,6 +106,9 @@ public:
     bool isOpen() const { return m_db != nullptr; }
     // Closes the connection; statements still alive become unusable.
     void close();
+    // Takes the other's connection over (this one closed first); the other
+    // is left closed. The connection may have been opened on another thread.
+    void takeOver(Database &other);
     QString path() const { return m_path; }
 
     // Attaches another encrypted file as the schema `name` (fixed text of

@@ -28,6 +28,7 @@ constexpr int MaxFailedSectors = 150;
 // How many times paranoia reads a sector again before it skips it.
 constexpr int ReadRetries = 20;
 constexpr int BufferMs = 400;
+constexpr int PrebufSectors = 2;
 
 const pa_sample_spec CdFormat{PA_SAMPLE_S16NE, 44100, 2};
 
@@ -202,7 +203,9 @@ struct Playback::Private {
         pa_buffer_attr attr;
         attr.maxlength = uint32_t(-1);
         attr.tlength = uint32_t(pa_usec_to_bytes(BufferMs * PA_USEC_PER_MSEC, &CdFormat));
-        attr.prebuf = uint32_t(-1);
+        // Playing starts once a few sectors are there, not the whole buffer:
+        // a play or a skip is heard at once, the buffer fills meanwhile.
+        attr.prebuf = uint32_t(PrebufSectors * BytesPerFrame);
         attr.minreq = uint32_t(-1);
         attr.fragsize = uint32_t(-1);
         auto flags =

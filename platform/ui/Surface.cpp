@@ -449,11 +449,24 @@ QFontMetrics Surface::fontMetrics(const QFont &font) const
 
 double Surface::textWidth(const QString &text) const
 {
-    const QFontMetrics metrics = fontMetrics();
+    return textMeasure().width(text);
+}
+
+Surface::TextMeasure Surface::textMeasure() const
+{
+    return TextMeasure(fontMetrics(), std::abs(unitsPerPixelX()));
+}
+
+double Surface::TextMeasure::width(const QString &text) const
+{
     int widest = 0;
-    for (const QString &l : QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n')))
-        widest = std::max(widest, metrics.horizontalAdvance(l));
-    return widest * std::abs(unitsPerPixelX());
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+        widest = m_metrics.horizontalAdvance(text);
+    } else {
+        for (const QString &l : QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n')))
+            widest = std::max(widest, m_metrics.horizontalAdvance(l));
+    }
+    return widest * m_scale;
 }
 
 double Surface::textHeight(const QString &text) const

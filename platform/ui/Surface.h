@@ -194,6 +194,18 @@ public:
     // of the next line, or (newline false) right after the text.
     void print(const QString &text, bool newline = true);
     double textWidth(const QString &text) const;
+    // The same measure kept for many texts: the surface's font and scale as
+    // they are now, looked up once.
+    class TextMeasure {
+    public:
+        TextMeasure(const QFontMetrics &metrics, double unitsPerPixel) : m_metrics(metrics), m_scale(unitsPerPixel) {}
+        double width(const QString &text) const;
+
+    private:
+        QFontMetrics m_metrics;
+        double m_scale;
+    };
+    TextMeasure textMeasure() const;
     double textHeight(const QString &text = QStringLiteral("X")) const;
     // Draws a picture at (x, y), stretched to w x h units when given.
     void paintPicture(const QImage &picture, double x, double y, std::optional<double> w = std::nullopt,

@@ -116,6 +116,27 @@ protected:
 
 } // namespace
 
+TEST_F(PlayList1Test, EachTitleIsPaddedToTheListsWidthInTheWindowsFont)
+{
+    // Titles of many widths, more rows than the list shows: each row's title,
+    // shown or not, takes the groups of ten blanks that fill the list.
+    QList<PlaylistEntry> entries;
+    const QStringList titles = {"a", "Wide Wide Wide Wide Wide WWWWWWWWWWWWWWWWWW", "ii", "Mixed Case 12345",
+                                "A title long enough to fill the list's whole width and more of it, wider still"};
+    for (int n = 1; n <= 60; ++n)
+        entries.append({QStringLiteral("/v/%1 %2.avi").arg(titles[n % titles.size()]).arg(n), false, n});
+    PlayList1 *w = open(playlist(entries));
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->PlayList->Rows(), 60);
+    const double group = w->surface().textWidth(QString(10, QLatin1Char(' ')));
+    for (int row : {60, 1, 33, 2, 59}) {
+        const QString title = QStringLiteral("%1 %2").arg(titles[row % titles.size()]).arg(row);
+        const double room = w->PlayList->widthUnits() - w->surface().textWidth(title);
+        const int groups = room > 0 ? int(std::ceil(room / group)) : 0;
+        EXPECT_EQ(w->PlayList->CellData(0, row).toString(), title + QString(10 * groups, QLatin1Char(' '))) << row;
+    }
+}
+
 TEST_F(PlayList1Test, EachOptionChoosesItsNextRow)
 {
     const struct {

@@ -122,6 +122,37 @@ TEST(Brushes, EachBrushEqualsTheWalkOverACoverageMask)
     }
 }
 
+TEST(Brushes, ABlurStrokeOfOverlappingDabsEqualsTheWalkOverACoverageMask)
+{
+    // Dabs at a pitch below their size, on whole and half pixels (whose rows
+    // round to even, so that two offsets can land on one row), near the
+    // edges and inside.
+    const QImage start = support::NoisePicture({90, 70});
+    for (int S : {3, 10, 24}) {
+        const int n = nearest(S / 2.0);
+        QImage ours = start.copy(), reference = start.copy();
+        ui::PixelRows rows(ours), expected(reference);
+        auto blur = [&](int x, int y, int) {
+            const QPoint at[4] = {{x, y}, {x, y - 1}, {x - 1, y - 1}, {x - 1, y}};
+            int sum[3] = {0, 0, 0};
+            for (QPoint q : at) {
+                const ColourChannels c = SplitColor(qint32(expected.get(q.x(), q.y())));
+                sum[0] += std::clamp(c.R, 0, 255);
+                sum[1] += std::clamp(c.G, 0, 255);
+                sum[2] += std::clamp(c.B, 0, 255);
+            }
+            for (QPoint q : at)
+                expected.set(q.x(), q.y(), colour(nearest(sum[0] / 4.0), nearest(sum[1] / 4.0), nearest(sum[2] / 4.0)));
+        };
+        for (double t = -5; t < 100; t += S / 2.0 + 0.5) {
+            const double X = t, Y = 0.5 + t * 0.6;
+            MaskWalk(X, Y, S, n, blur);
+            PaintBlurBrush(rows, X, Y, S, n);
+        }
+        ASSERT_EQ(ours, reference) << "S " << S;
+    }
+}
+
 TEST(Brushes, OnAUniformPictureEachPixelTakesItsRingsShareOfTheToolColour)
 {
     const Colour P = RGB(40, 120, 200);
