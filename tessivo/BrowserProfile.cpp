@@ -14,10 +14,11 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
-#include <QtCore/private/qcoreapplication_p.h>
-#include <QtGui/private/qopenglcontext_p.h>
-
 #include <unistd.h>
+
+// The toolkit's setter of the global shared drawing context, exported by
+// its GUI library; the getter is public (QOpenGLContext::globalShareContext).
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
 
 namespace tessivo {
 
@@ -34,17 +35,14 @@ QOpenGLContext *Placeholder = nullptr;
 // as the toolkit would have made it at the start.
 void ShareDrawingContext()
 {
-    if (!Placeholder || qt_gl_global_share_context() != Placeholder)
+    if (!Placeholder || QOpenGLContext::globalShareContext() != Placeholder)
         return;
     auto *context = new QOpenGLContext;
     context->setFormat(QSurfaceFormat::defaultFormat());
     context->create();
     qt_gl_set_global_share_context(context);
-    // The windows' own contexts share with it from now on (set directly:
-    // the attribute is meant to be set before the application exists).
-    QCoreApplicationPrivate::attribs |= 1u << Qt::AA_ShareOpenGLContexts;
     qAddPostRoutine([] {
-        QOpenGLContext *shared = qt_gl_global_share_context();
+        QOpenGLContext *shared = QOpenGLContext::globalShareContext();
         qt_gl_set_global_share_context(nullptr);
         delete shared;
     });
@@ -76,9 +74,13 @@ void PrepareBrowserEngine()
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // The engine shares its drawing contexts with the windows', through one
     // made when the browser first opens (BrowserProfile).
-    if (!QCoreApplication::instance() && !qt_gl_global_share_context()) {
+    // The windows' contexts share with it (the attribute is set before the
+    // application exists, as it must be; with the placeholder in place the
+    // application makes no context of its own for it).
+    if (!QCoreApplication::instance() && !QOpenGLContext::globalShareContext()) {
         Placeholder = new QOpenGLContext;
         qt_gl_set_global_share_context(Placeholder);
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     }
     // The engine lists its start options on every start; QT_LOGGING_RULES
     // still brings them back.
