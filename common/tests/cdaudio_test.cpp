@@ -226,9 +226,11 @@ TEST_F(CdAudioTest, JumpsMoveByMillisecondsAndReturnToTmsf)
     EXPECT_TRUE(IsCDPlaying()) << "nothing moved";
     EXPECT_TRUE(GetCDPosition().startsWith(QLatin1String("01:00:0"))) << GetCDPosition().toStdString();
 
+    // About 2 s in (tracks of 3, 3 and 90 s): 3 s on lands in the second
+    // track however late the pause comes.
     PauseCDAudio();
     sent.clear();
-    EXPECT_TRUE(JumpCDForward(4000));
+    EXPECT_TRUE(JumpCDForward(3000));
     ASSERT_EQ(sent.size(), 5);
     EXPECT_TRUE(sent[3].startsWith(QLatin1String("seek cd to "))) << sent[3].toStdString();
     EXPECT_EQ(sent[4], QStringLiteral("set cd time format tmsf wait"));

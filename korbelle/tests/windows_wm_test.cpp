@@ -18,13 +18,9 @@ protected:
     void check(const Case &c)
     {
         SCOPED_TRACE(c.name);
-        const int before = support::TracedActivations(program, c.window.form);
-        c.open();
-        ASSERT_TRUE(
-            support::WaitFor([&] { return support::TracedActivations(program, c.window.form) > before; }, 15000))
-            << "no " << c.window.form.toStdString() << " opened; " << program.errorOutput().right(4000).toStdString();
-        support::CheckDesignedWindow(program, c.window,
-                                     QStringLiteral("korbelle-window-%1").arg(QString::fromLatin1(c.name)));
+        if (!support::OpenDesignedWindow(program, c.window, c.open,
+                                         QStringLiteral("korbelle-window-%1").arg(QString::fromLatin1(c.name)), 15000))
+            return;
         const QString shown = c.window.caption.isEmpty() ? QString() : support::WaitForWindow(c.window.caption, 2000);
         support::Keys(QStringLiteral("Escape"));
         if (!shown.isEmpty()) {

@@ -29,13 +29,9 @@ protected:
     void check(const Case &c)
     {
         SCOPED_TRACE(c.name);
-        const int before = support::TracedActivations(program, c.window.form);
-        c.open();
-        ASSERT_TRUE(
-            support::WaitFor([&] { return support::TracedActivations(program, c.window.form) > before; }, 15000))
-            << "no " << c.window.form.toStdString() << " opened; " << program.errorOutput().right(4000).toStdString();
-        support::CheckDesignedWindow(program, c.window,
-                                     QStringLiteral("quorvane-window-%1").arg(QString::fromLatin1(c.name)));
+        if (!support::OpenDesignedWindow(program, c.window, c.open,
+                                         QStringLiteral("quorvane-window-%1").arg(QString::fromLatin1(c.name)), 15000))
+            return;
         support::Keys(QStringLiteral("Escape"));
         support::Settle(500);
         EXPECT_TRUE(program.running());

@@ -79,13 +79,10 @@ protected:
     void check(const Case &c)
     {
         SCOPED_TRACE(c.name);
-        const int before = support::TracedActivations(program, c.window.form);
-        c.open();
-        ASSERT_TRUE(
-            support::WaitFor([&] { return support::TracedActivations(program, c.window.form) > before; }, 20000))
-            << "no " << c.window.form.toStdString() << " opened; " << program.errorOutput().right(4000).toStdString();
-        support::CheckDesignedWindow(program, c.window,
-                                     QStringLiteral("tessivo-window-%1").arg(QString::fromLatin1(c.name).toLower()));
+        if (!support::OpenDesignedWindow(
+                program, c.window, c.open,
+                QStringLiteral("tessivo-window-%1").arg(QString::fromLatin1(c.name).toLower())))
+            return;
         // Closed as its user closes a window.
         const QString shown = support::WaitForWindow(c.window.caption, 2000);
         support::Keys(QStringLiteral("alt+F4"));

@@ -432,6 +432,20 @@ bool CoveredAbove(const QString &window, const QRect &area)
 
 } // namespace
 
+bool OpenDesignedWindow(ProgramProcess &program, const DesignedWindow &window, const std::function<void()> &open,
+                        const QString &snapshot, int timeoutMs)
+{
+    const int before = TracedActivations(program, window.form);
+    open();
+    if (!WaitFor([&] { return TracedActivations(program, window.form) > before; }, timeoutMs)) {
+        ADD_FAILURE() << "no " << window.form.toStdString() << " opened; "
+                      << program.errorOutput().right(4000).toStdString();
+        return false;
+    }
+    CheckDesignedWindow(program, window, snapshot);
+    return true;
+}
+
 void CheckDesignedWindow(ProgramProcess &program, const DesignedWindow &window, const QString &snapshot)
 {
     SCOPED_TRACE(window.form.toStdString());

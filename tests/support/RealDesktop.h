@@ -127,6 +127,11 @@ struct DesignedWindow {
 // frames it; its last control lies inside it (within a pixel) and no other
 // window covers it; and it has the keyboard focus. Saves build/snapshots/<snapshot>.png of it.
 void CheckDesignedWindow(ProgramProcess &program, const DesignedWindow &window, const QString &snapshot);
+// Opens the window as `open` does (a menu's keys, a click), waits until the
+// trace says it was activated once more, and checks it as above. Answers
+// false (a failure) when it never opened.
+bool OpenDesignedWindow(ProgramProcess &program, const DesignedWindow &window, const std::function<void()> &open,
+                        const QString &snapshot, int timeoutMs = 20000);
 
 // The lowest band of rows of the picture that the blue of a selection fills
 // (a tree's selected row, an active child window's caption bar), each row at
