@@ -42,15 +42,8 @@ int ColourfulPixels(const QImage &screen)
     return count;
 }
 
-class FirstLook : public ::testing::Test {
+class FirstLook : public support::SessionBusSuite {
 protected:
-    static void SetUpTestSuite() { bus = new support::PrivateSessionBus; }
-    static void TearDownTestSuite()
-    {
-        delete bus;
-        bus = nullptr;
-    }
-
     void SetUp() override
     {
         ASSERT_TRUE(support::WindowManagerRuns());
@@ -87,13 +80,10 @@ protected:
         support::SaveScreenSnapshot(name, support::FrameGeometry(window));
     }
 
-    static support::PrivateSessionBus *bus;
     support::PrivateSoundServer sound;
     support::TempProgramFolder folder;
     QTemporaryDir media;
 };
-
-support::PrivateSessionBus *FirstLook::bus = nullptr;
 
 TEST_F(FirstLook, QuorvaneShowsTheChosenFolderAsThumbnails)
 {

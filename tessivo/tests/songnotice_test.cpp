@@ -11,24 +11,15 @@ using namespace tessivo;
 
 namespace {
 
-class SongNotice : public ::testing::Test {
+class SongNotice : public support::SessionBusSuite {
 protected:
-    static void SetUpTestSuite() { bus = new support::PrivateSessionBus; }
-    static void TearDownTestSuite()
-    {
-        delete bus;
-        bus = nullptr;
-    }
     void SetUp() override
     {
         ASSERT_TRUE(bus->isRunning()) << bus->error().toStdString();
         ASSERT_TRUE(QDBusConnection::sessionBus().isConnected());
         SongBalloonHandle = 0;
     }
-    static support::PrivateSessionBus *bus;
 };
-
-support::PrivateSessionBus *SongNotice::bus = nullptr;
 
 QList<QJsonObject> notifies(const support::NotificationStub &stub)
 {

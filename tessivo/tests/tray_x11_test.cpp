@@ -26,15 +26,8 @@ namespace {
 
 const QString Executable = QStringLiteral(TESSIVO_EXECUTABLE);
 
-class TrayX11Test : public ::testing::Test {
+class TrayX11Test : public support::SessionBusSuite {
 protected:
-    static void SetUpTestSuite() { bus = new support::PrivateSessionBus; }
-    static void TearDownTestSuite()
-    {
-        delete bus;
-        bus = nullptr;
-    }
-
     void SetUp() override
     {
         ASSERT_TRUE(bus->isRunning()) << bus->error().toStdString();
@@ -54,11 +47,8 @@ protected:
         ASSERT_TRUE(program.start());
     }
 
-    static support::PrivateSessionBus *bus;
     support::TempProgramFolder folder;
 };
-
-support::PrivateSessionBus *TrayX11Test::bus = nullptr;
 
 } // namespace
 

@@ -77,15 +77,8 @@ bool RegisteredWith(const support::TrayWatcherStub &watcher, QString *item = nul
     return false;
 }
 
-class TrayWindowTest : public ::testing::Test {
+class TrayWindowTest : public support::SessionBusSuite {
 protected:
-    static void SetUpTestSuite() { bus = new support::PrivateSessionBus; }
-    static void TearDownTestSuite()
-    {
-        delete bus;
-        bus = nullptr;
-    }
-
     void SetUp() override
     {
         ASSERT_TRUE(support::WindowManagerRuns());
@@ -107,11 +100,8 @@ protected:
         ASSERT_TRUE(program.start());
     }
 
-    static support::PrivateSessionBus *bus;
     support::TempProgramFolder folder;
 };
-
-support::PrivateSessionBus *TrayWindowTest::bus = nullptr;
 
 TEST_F(TrayWindowTest, WithoutATrayTheWindowHoldsTheItemsAndItsCloseBoxAsksAsExitDoes)
 {

@@ -30,15 +30,8 @@ namespace {
 
 const QString Executable = QStringLiteral(TESSIVO_EXECUTABLE);
 
-class PlayerWindows : public ::testing::Test {
+class PlayerWindows : public support::SessionBusSuite {
 protected:
-    static void SetUpTestSuite() { bus = new support::PrivateSessionBus; }
-    static void TearDownTestSuite()
-    {
-        delete bus;
-        bus = nullptr;
-    }
-
     void SetUp() override
     {
         ASSERT_TRUE(support::WindowManagerRuns());
@@ -92,7 +85,6 @@ protected:
         support::Settle(300);
     }
 
-    static support::PrivateSessionBus *bus;
     support::PrivateSoundServer sound;
     support::TrayWatcherStub watcher;
     support::TempProgramFolder folder;
@@ -100,8 +92,6 @@ protected:
     support::ProgramProcess program{Executable, folder.path()};
     support::TrayHost host{watcher};
 };
-
-support::PrivateSessionBus *PlayerWindows::bus = nullptr;
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace support {
@@ -37,6 +38,20 @@ private:
     QString m_address;
     QString m_error;
     std::unique_ptr<SavedEnvironment> m_saved;
+};
+
+// A test suite whose tests share one private session bus, made before its
+// first test and stopped after its last: `bus` (its address for the
+// programs a test starts: bus->address()).
+class SessionBusSuite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { bus = new PrivateSessionBus; }
+    static void TearDownTestSuite()
+    {
+        delete bus;
+        bus = nullptr;
+    }
+    static inline PrivateSessionBus *bus = nullptr;
 };
 
 // A stand-in program of the tests that owns a name on a bus, writes each
