@@ -9,11 +9,7 @@ namespace {
 
 class PaintWindows : public support::PaintOnDesktop {
 protected:
-    struct Case {
-        const char *name;
-        std::function<void()> open;
-        support::DesignedWindow window;
-    };
+    using Case = support::WindowCase;
 
     void check(const Case &c)
     {

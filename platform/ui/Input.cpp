@@ -274,16 +274,8 @@ void InputHook::remove(int id)
 
 bool InputHook::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease: break;
-    default: return false;
-    }
+    if (!isInput(event->type()))
+        return false;
     // Only the widgets' own deliveries: the window-level copy of the same event is skipped.
     if (!watched->isWidgetType())
         return false;

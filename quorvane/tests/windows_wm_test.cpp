@@ -20,11 +20,7 @@ namespace {
 
 class AlbumWindows : public support::AlbumOnDesktop {
 protected:
-    struct Case {
-        const char *name;
-        std::function<void()> open;
-        support::DesignedWindow window;
-    };
+    using Case = support::WindowCase;
 
     void check(const Case &c)
     {

@@ -64,11 +64,7 @@ protected:
     }
 
     // Opens a window as the case says, checks it and closes it.
-    struct Case {
-        const char *name;
-        std::function<void()> open;
-        support::DesignedWindow window;
-    };
+    using Case = support::WindowCase;
     void check(const Case &c)
     {
         SCOPED_TRACE(c.name);

@@ -127,6 +127,13 @@ struct DesignedWindow {
 // frames it; its last control lies inside it (within a pixel) and no other
 // window covers it; and it has the keyboard focus. Saves build/snapshots/<snapshot>.png of it.
 void CheckDesignedWindow(ProgramProcess &program, const DesignedWindow &window, const QString &snapshot);
+// A row of a table of every window: its name (for the trace and the
+// snapshot), how the user opens it and what it is to be.
+struct WindowCase {
+    const char *name;
+    std::function<void()> open;
+    DesignedWindow window;
+};
 // Opens the window as `open` does (a menu's keys, a click), waits until the
 // trace says it was activated once more, and checks it as above. Answers
 // false (a failure) when it never opened.

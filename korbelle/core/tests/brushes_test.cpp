@@ -39,6 +39,22 @@ void MaskWalk(double X, double Y, int S, int n, const std::function<void(int, in
     }
 }
 
+// The blur's one step as written out plainly: the 2 x 2 square ending at
+// (x, y) takes the rounded average of its four pixels.
+void BlurAt(ui::PixelRows &expected, int x, int y)
+{
+    const QPoint at[4] = {{x, y}, {x, y - 1}, {x - 1, y - 1}, {x - 1, y}};
+    int sum[3] = {0, 0, 0};
+    for (QPoint q : at) {
+        const ColourChannels c = SplitColor(qint32(expected.get(q.x(), q.y())));
+        sum[0] += std::clamp(c.R, 0, 255);
+        sum[1] += std::clamp(c.G, 0, 255);
+        sum[2] += std::clamp(c.B, 0, 255);
+    }
+    for (QPoint q : at)
+        expected.set(q.x(), q.y(), colour(nearest(sum[0] / 4.0), nearest(sum[1] / 4.0), nearest(sum[2] / 4.0)));
+}
+
 QImage Uniform(QSize size, QRgb colour)
 {
     QImage image(size, QImage::Format_RGB32);
@@ -92,19 +108,7 @@ TEST(Brushes, EachBrushEqualsTheWalkOverACoverageMask)
                         expected.set(x, y,
                                      BlendLightDark(P, nearest((101 - p) * n), nearest((100 - p) * n + k), brush == 2));
                 };
-                auto blur = [&](int x, int y, int) {
-                    const QPoint at[4] = {{x, y}, {x, y - 1}, {x - 1, y - 1}, {x - 1, y}};
-                    int sum[3] = {0, 0, 0};
-                    for (QPoint q : at) {
-                        const ColourChannels c = SplitColor(qint32(expected.get(q.x(), q.y())));
-                        sum[0] += std::clamp(c.R, 0, 255);
-                        sum[1] += std::clamp(c.G, 0, 255);
-                        sum[2] += std::clamp(c.B, 0, 255);
-                    }
-                    for (QPoint q : at)
-                        expected.set(q.x(), q.y(),
-                                     colour(nearest(sum[0] / 4.0), nearest(sum[1] / 4.0), nearest(sum[2] / 4.0)));
-                };
+                auto blur = [&](int x, int y, int) { BlurAt(expected, x, y); };
                 if (brush == 3) {
                     MaskWalk(centre.x(), centre.y(), S, n, blur);
                     PaintBlurBrush(rows, centre.x(), centre.y(), S, n);
@@ -132,18 +136,7 @@ TEST(Brushes, ABlurStrokeOfOverlappingDabsEqualsTheWalkOverACoverageMask)
         const int n = nearest(S / 2.0);
         QImage ours = start.copy(), reference = start.copy();
         ui::PixelRows rows(ours), expected(reference);
-        auto blur = [&](int x, int y, int) {
-            const QPoint at[4] = {{x, y}, {x, y - 1}, {x - 1, y - 1}, {x - 1, y}};
-            int sum[3] = {0, 0, 0};
-            for (QPoint q : at) {
-                const ColourChannels c = SplitColor(qint32(expected.get(q.x(), q.y())));
-                sum[0] += std::clamp(c.R, 0, 255);
-                sum[1] += std::clamp(c.G, 0, 255);
-                sum[2] += std::clamp(c.B, 0, 255);
-            }
-            for (QPoint q : at)
-                expected.set(q.x(), q.y(), colour(nearest(sum[0] / 4.0), nearest(sum[1] / 4.0), nearest(sum[2] / 4.0)));
-        };
+        auto blur = [&](int x, int y, int) { BlurAt(expected, x, y); };
         for (double t = -5; t < 100; t += S / 2.0 + 0.5) {
             const double X = t, Y = 0.5 + t * 0.6;
             MaskWalk(X, Y, S, n, blur);
