@@ -4,6 +4,7 @@
 #include "common/ProgramVariables.h"
 #include "common/SettingValues.h"
 #include "controls/Ciferra.h"
+#include "controls/NewImage.h"
 #include "controls/NewTabControl.h"
 #include "controls/ThumbnailScroll.h"
 #include "controls/hTooltip.h"
@@ -17,10 +18,12 @@
 #include "quorvane/core/MediaModule.h"
 #include "quorvane/core/ThumbnailLayout.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
+#include <algorithm>
 
 namespace quorvane {
 
@@ -86,6 +89,21 @@ void Thumbnails::Form_Activate()
     const int tab = CurrentTab();
     if (tab >= 1 && tab <= 3)
         VScroll[tab]->setMouseWheel(true);
+    // Under a window manager the focus can reach a cell before the window's
+    // activation: the cell that has it frames itself again, as its focus
+    // coming after the activation would.
+    if (QWidget *focus = QApplication::focusWidget(); focus && tab >= 1 && tab <= 3) {
+        const auto cellIndex = [focus](const auto &cells) {
+            const auto at =
+                std::find_if(cells.begin(), cells.end(), [focus](const QWidget *cell) { return cell == focus; });
+            return at == cells.end() ? -1 : int(at - cells.begin());
+        };
+        const int k = tab == 1 ? cellIndex(ThumbImage) : cellIndex(tab == 2 ? VideoIcon : AudioIcon);
+        if (k >= 0 && tab == 1)
+            ThumbImage_GotFocus(k);
+        else if (k >= 0)
+            ListIcon_GotFocus(tab == 2, k);
+    }
     if (GetSetting(keys::Defined) == QLatin1String("Yes") && !AssociationsReset) {
         if (SplashShown) {
             Services().SetSplashStatus(QStringLiteral("PLEASE WAIT... Resetting file associations"));

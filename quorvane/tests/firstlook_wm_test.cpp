@@ -102,6 +102,10 @@ TEST_F(FirstLook, QuorvaneShowsTheChosenFolderAsThumbnails)
     ASSERT_FALSE(window.isEmpty()) << program.errorOutput().toStdString();
     ASSERT_TRUE(support::WaitForActiveWindow(window));
     snapshotWhenPicturesShow(window, QStringLiteral("first-look-quorvane"));
+    // The selected picture is framed in red from the start, as the keys find it.
+    EXPECT_TRUE(support::WaitForScreen(support::FrameGeometry(window), [](const QImage &shown) {
+        return support::CountRgb(shown, qRgb(255, 0, 0)) > 100;
+    })) << "the selected thumbnail has no frame";
 }
 
 TEST_F(FirstLook, TessivoWithoutATrayOffersItsMenuInAWindowAndPlaysASong)
