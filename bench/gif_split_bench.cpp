@@ -1,7 +1,10 @@
 // Splitting animated GIFs into frames and decoding them: the player's
 // splitter side by side with `gifsicle --info` (which reads the file and
-// walks its blocks), and its decoder (AniGif) with Qt's QMovie, on a
-// 200-frame 320 x 240 GIF and a 50-frame 1000 x 1000 GIF made here.
+// walks its blocks), and its player (AniGif) with Qt's QMovie shown in a
+// QLabel, on a 200-frame 320 x 240 GIF and a 50-frame 1000 x 1000 GIF made
+// here. Both players sit in a window of the GIF's size, shown before the
+// clock starts; their first frame is timed from the load until the paint
+// that shows it is over, as a user waits for it.
 //
 //   gif_split_bench [folder [runs]]   writes the two files to the folder (a
 //                                     temporary one by default) and prints a
@@ -21,6 +24,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QMovie>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -66,13 +70,70 @@ double ms(const QElapsedTimer &t)
     return t.nsecsElapsed() / 1e6;
 }
 
-// Child modes: print "<first frame ms> <total ms> <frames>".
-int measureAniGif(const QString &file)
+// The GIF's logical screen, from its header.
+QSize screenOf(const QString &file)
 {
-    AniGif gif;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return QSize();
+    const QByteArray head = f.read(10);
+    if (head.size() < 10)
+        return QSize();
+    auto word = [&](int at) { return static_cast<uchar>(head[at]) | static_cast<uchar>(head[at + 1]) << 8; };
+    return QSize(word(6), word(8));
+}
+
+// Counts the paints a widget has had, to know when what it shows is on screen.
+class PaintCount : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Runs the event loop until the widget has been painted more than `before`
+// times (the paint is over, and flushed, once processEvents returns).
+bool waitPainted(const PaintCount &count, int before)
+{
     QElapsedTimer t;
     t.start();
+    while (count.paints <= before && t.elapsed() < 10000)
+        QCoreApplication::processEvents();
+    return count.paints > before;
+}
+
+// Shows `widget` over the whole of a plain window of the GIF's size, as a
+// picture window holds it, and waits for its first paint: what is timed
+// starts with the window up.
+bool showAtSize(QWidget &window, QWidget &widget, PaintCount &count, QSize size)
+{
+    widget.installEventFilter(&count);
+    window.resize(size);
+    widget.setGeometry(QRect(QPoint(0, 0), size));
+    window.show();
+    return waitPainted(count, 0);
+}
+
+// Child modes: print "<first frame ms> <total ms> <frames>". The first frame
+// is timed from the call that loads the file until the widget's paint that
+// shows frame 1 is over; "total" goes on to decode every frame.
+int measureAniGif(const QString &file)
+{
+    QWidget window;
+    AniGif gif(&window);
+    PaintCount count;
+    if (!showAtSize(window, gif, count, screenOf(file)))
+        return 1;
+    QElapsedTimer t;
+    t.start();
+    const int before = count.paints;
     gif.LoadFile(file, true);
+    if (!waitPainted(count, before) || gif.visiblePicture().isNull())
+        return 1;
     const double first = ms(t);
     int decoded = 0;
     for (int i = 1; i <= gif.frameCount(); ++i)
@@ -95,18 +156,26 @@ int measureSplitOnly(const QString &file)
     return 0;
 }
 
+// QMovie as it is shown: in a QLabel.
 int measureQMovie(const QString &file)
 {
+    QWidget window;
+    QLabel label(&window);
+    PaintCount count;
+    if (!showAtSize(window, label, count, screenOf(file)))
+        return 1;
     QElapsedTimer t;
     t.start();
+    const int before = count.paints;
     QMovie movie(file);
     movie.setCacheMode(QMovie::CacheNone);
-    if (!movie.jumpToFrame(0) || movie.currentImage().isNull())
+    label.setMovie(&movie);
+    if (!movie.jumpToFrame(0) || !waitPainted(count, before) || movie.currentImage().isNull())
         return 1;
     const double first = ms(t);
-    const int count = movie.frameCount();
+    const int frames = movie.frameCount();
     int decoded = 1;
-    while (decoded < count && movie.jumpToNextFrame() && !movie.currentImage().isNull())
+    while (decoded < frames && movie.jumpToNextFrame() && !movie.currentImage().isNull())
         ++decoded;
     std::printf("%.1f %.1f %d\n", first, ms(t), decoded);
     return 0;
@@ -247,8 +316,8 @@ int main(int argc, char **argv)
             {"bare", "(this program started, no Qt application, no work)"},
             {"split", "SplitFrames only (no decoding, no Qt application)"},
             {"idle", "(this program with a Qt application, no work)"},
-            {"anigif", "AniGif LoadFile + every frame decoded"},
-            {"qmovie", "QMovie, every frame"},
+            {"anigif", "AniGif in a window: LoadFile until painted; then every frame decoded"},
+            {"qmovie", "QMovie in a QLabel in a window: until painted; then every frame"},
         };
         // The methods take turns, round by round, so that a change in the
         // machine's load meets all of them alike.

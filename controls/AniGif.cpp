@@ -4,13 +4,81 @@
 #include "platform/core/Logging.h"
 #include "platform/imaging/RegularFile.h"
 
-#include <QBuffer>
 #include <QFile>
+#include <QIODevice>
 #include <QImageReader>
 #include <QPainter>
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
 #include <unistd.h>
+
+namespace {
+
+// The one-frame GIF of a frame (GifFramePatches) as the decoder reads it: the
+// file's header, the frame's bytes read from the file a piece at a time as
+// they are asked for, and the trailer. Nothing of the frame is held but the
+// device's own small buffer. Bytes that cannot be read make the read fail,
+// so that a frame whose bytes are gone gives no picture.
+class FrameReader : public QIODevice {
+public:
+    FrameReader(QFile &file, const QByteArray &header, const GifFrameInfo &frame)
+        : m_file(file), m_header(header), m_begin(static_cast<qint64>(frame.begin)),
+          m_length(static_cast<qint64>(frame.end - frame.begin)),
+          m_patches(GifFramePatches(static_cast<std::size_t>(header.size()), frame))
+    {
+    }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_header.size() + m_length + 1; }
+    bool seek(qint64 pos) override
+    {
+        if (pos < 0 || pos > size() || !QIODevice::seek(pos))
+            return false;
+        m_at = pos;
+        return true;
+    }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 header = m_header.size(), start = m_at;
+        qint64 done = 0;
+        while (done < maxSize && m_at < size()) {
+            char *out = data + done;
+            qint64 count;
+            if (m_at < header) {
+                count = std::min(maxSize - done, header - m_at);
+                std::memcpy(out, m_header.constData() + m_at, static_cast<std::size_t>(count));
+            } else if (m_at < header + m_length) {
+                count = std::min(maxSize - done, header + m_length - m_at);
+                if (!m_file.seek(m_begin + (m_at - header)) || m_file.read(out, count) != count)
+                    return -1;
+            } else {
+                *out = 0x3B; // the trailer
+                count = 1;
+            }
+            m_at += count;
+            done += count;
+        }
+        for (const GifFramePatch &patch : m_patches) {
+            const qint64 at = static_cast<qint64>(patch.at);
+            if (at >= start && at < start + done)
+                data[at - start] = static_cast<char>(patch.value);
+        }
+        return done;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QFile &m_file;
+    const QByteArray &m_header;
+    const qint64 m_begin, m_length;
+    const std::vector<GifFramePatch> m_patches;
+    qint64 m_at = 0;
+};
+
+} // namespace
 
 AniGif::AniGif(QWidget *parent)
     : ui::UserControl(parent), m_visible(std::make_unique<ui::ImageControl>(this)), m_backColour(RGB(255, 255, 255))
@@ -41,12 +109,25 @@ QColor AniGif::backQColor() const
     return ToQColor(ResolveColour(m_backColour));
 }
 
-void AniGif::clearComposed()
+void AniGif::dropComposed()
 {
-    if (!m_composed.isNull())
-        m_composed.fill(backQColor());
+    // Made again, filled with the back colour, when a frame is drawn onto it.
+    m_composed = QImage();
     m_restoreArea = QImage();
     m_restoreFrame = 0;
+}
+
+QRect AniGif::screenRect() const
+{
+    return QRect(0, 0, std::max(1, m_screenWidth), std::max(1, m_screenHeight));
+}
+
+void AniGif::makeComposed()
+{
+    if (!m_composed.isNull())
+        return;
+    m_composed = QImage(screenRect().size(), QImage::Format_RGB32);
+    m_composed.fill(backQColor());
 }
 
 void AniGif::showComposed()
@@ -73,6 +154,8 @@ void AniGif::unloadFrames()
     m_taken = 0;
     m_walked = true;
     m_cacheUsed = 0;
+    m_walkedBytes = 0;
+    m_keepFrames = true;
     m_restoreArea = QImage();
     m_restoreFrame = 0;
     m_currentFrame = 0;
@@ -85,6 +168,15 @@ int AniGif::frameCount() const
     return static_cast<int>(m_frames.size());
 }
 
+bool AniGif::severalFrames() const
+{
+    // Past frame 2 only a broken final frame can still be dropped, so a
+    // third frame settles it; a shorter file is walked to its end.
+    if (!m_walked)
+        const_cast<AniGif *>(this)->walkTo(3);
+    return m_frames.size() > 1;
+}
+
 void AniGif::walkTo(int count)
 {
     while (!m_walked && static_cast<int>(m_frames.size()) < count) {
@@ -94,11 +186,20 @@ void AniGif::walkTo(int count)
             for (; m_taken < split.frames.size(); ++m_taken) {
                 Frame frame;
                 frame.info = split.frames[m_taken];
+                m_walkedBytes += static_cast<qint64>(frame.info.width) * frame.info.height * 4;
                 m_frames.push_back(std::move(frame));
                 // A leading part whose bytes give no picture is dropped.
                 if (m_taken == 0 && m_frames.front().info.leading && decode(m_frames.front()).isNull())
                     m_frames.erase(m_frames.begin());
             }
+        }
+        if (m_keepFrames && m_walkedBytes > m_cacheBudget) {
+            // The whole cycle cannot be kept: keeping its first frames would
+            // save few decodes for the memory they hold.
+            m_keepFrames = false;
+            for (Frame &frame : m_frames)
+                frame.picture = QImage();
+            m_cacheUsed = 0;
         }
         if (m_walker->done())
             finishWalk();
@@ -155,28 +256,17 @@ QImage AniGif::decode(Frame &frame)
         return QImage();
     if (!frame.picture.isNull())
         return frame.picture;
-    // The frame's bytes, read from the file as they are needed.
-    QByteArray bytes;
-    const qint64 length = static_cast<qint64>(frame.info.end - frame.info.begin);
-    if (m_file.isOpen() && m_file.seek(static_cast<qint64>(frame.info.begin)))
-        bytes = m_file.read(length);
-    std::vector<std::uint8_t> file;
-    if (bytes.size() == length)
-        file = GifFrameFile(std::span(reinterpret_cast<const std::uint8_t *>(m_header.constData()),
-                                      static_cast<std::size_t>(m_header.size())),
-                            std::span(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
-                                      static_cast<std::size_t>(bytes.size())),
-                            frame.info);
     QImage picture;
-    if (!file.empty()) {
-        // Read as a GIF only: no other decoder is loaded to probe the bytes.
-        QByteArray data =
-            QByteArray::fromRawData(reinterpret_cast<const char *>(file.data()), static_cast<qsizetype>(file.size()));
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, "gif");
-        reader.setAutoDetectImageFormat(false);
-        picture = reader.read();
+    if (m_file.isOpen() && m_header.size() >= 13) {
+        picture = decodePlain(frame.info);
+        if (picture.isNull()) {
+            // Read as a GIF only: no other decoder is loaded to probe the bytes.
+            FrameReader bytes(m_file, m_header, frame.info);
+            bytes.open(QIODevice::ReadOnly);
+            QImageReader reader(&bytes, "gif");
+            reader.setAutoDetectImageFormat(false);
+            picture = reader.read();
+        }
     }
     if (picture.isNull()) {
         frame.state = Frame::State::Failed;
@@ -187,10 +277,42 @@ QImage AniGif::decode(Frame &frame)
     if (picture.format() != QImage::Format_RGB32)
         picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     frame.state = Frame::State::Decoded;
-    if (m_cacheUsed + picture.sizeInBytes() <= m_cacheBudget) {
+    if (m_keepFrames && m_cacheUsed + picture.sizeInBytes() <= m_cacheBudget) {
         frame.picture = picture;
         m_cacheUsed += picture.sizeInBytes();
     }
+    return picture;
+}
+
+std::size_t AniGif::readFile(std::size_t pos, std::uint8_t *out, std::size_t count)
+{
+    if (!m_file.seek(static_cast<qint64>(pos)))
+        return 0;
+    return static_cast<std::size_t>(
+        std::max<qint64>(0, m_file.read(reinterpret_cast<char *>(out), static_cast<qint64>(count))));
+}
+
+QImage AniGif::decodePlain(const GifFrameInfo &info)
+{
+    // What Qt's reader gives for such a frame, in the format it is drawn in:
+    // opaque, or premultiplied when the frame has a transparent colour. A
+    // large frame is left to the reader and its allocation limit.
+    const qint64 bytes = 4LL * info.width * info.height;
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024; // 0: none
+    if (bytes <= 0 || (limit > 0 && bytes > limit / 2))
+        return QImage();
+    QImage picture(info.width, info.height,
+                   info.transparentIndex >= 0 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (picture.isNull() || picture.bytesPerLine() != 4LL * info.width)
+        return QImage();
+    const GifReadAt readAt = [this](std::size_t pos, std::uint8_t *out, std::size_t count) {
+        return readFile(pos, out, count);
+    };
+    const std::span<const std::uint8_t> header(reinterpret_cast<const std::uint8_t *>(m_header.constData()),
+                                               static_cast<std::size_t>(m_header.size()));
+    if (!GifDecodeFrame(static_cast<std::size_t>(m_file.size()), readAt, header, info,
+                        reinterpret_cast<std::uint32_t *>(picture.bits())))
+        return QImage();
     return picture;
 }
 
@@ -204,7 +326,7 @@ QImage AniGif::framePicture(int n)
 void AniGif::LoadFile(const QString &FileName, bool DoNotStart)
 {
     m_stopAtFirst = m_fastFinish = m_moving = false;
-    clearComposed();
+    dropComposed();
     m_visible->setPicture(QImage());
     m_timer.stop();
     m_currentFile = FileName.trimmed();
@@ -224,12 +346,8 @@ void AniGif::LoadFile(const QString &FileName, bool DoNotStart)
     }
     m_walker =
         std::make_unique<GifFrameWalker>(static_cast<std::size_t>(m_file.isOpen() ? std::max<qint64>(0, size) : 0),
-                                         [this](std::size_t pos, std::uint8_t *out, std::size_t count) -> std::size_t {
-                                             if (!m_file.seek(static_cast<qint64>(pos)))
-                                                 return 0;
-                                             return static_cast<std::size_t>(
-                                                 std::max<qint64>(0, m_file.read(reinterpret_cast<char *>(out),
-                                                                                 static_cast<qint64>(count))));
+                                         [this](std::size_t pos, std::uint8_t *out, std::size_t count) {
+                                             return readFile(pos, out, count);
                                          });
     if (m_walker->split().status == GifSplitStatus::Gif && m_file.seek(0))
         m_header = m_file.read(static_cast<qint64>(m_walker->split().headerLength));
@@ -241,8 +359,6 @@ void AniGif::LoadFile(const QString &FileName, bool DoNotStart)
     if (n >= 1) {
         m_screenWidth = m_walker->split().screenWidth;
         m_screenHeight = m_walker->split().screenHeight;
-        m_composed = QImage(std::max(1, m_screenWidth), std::max(1, m_screenHeight), QImage::Format_RGB32);
-        m_composed.fill(backQColor());
         m_currentFrame = 0;
         if (n < 2 || DoNotStart) {
             step();
@@ -307,23 +423,26 @@ void AniGif::step()
 void AniGif::CopyTransImage()
 {
     const int n = static_cast<int>(m_frames.size());
-    if (m_currentFrame < 1 || m_currentFrame > n || m_composed.isNull())
+    if (m_currentFrame < 1 || m_currentFrame > n)
         return;
     Frame &frame = m_frames[m_currentFrame - 1];
     const QRect area(frame.info.left, frame.info.top, frame.info.width, frame.info.height);
     if (frame.info.disposal == 3) {
         // Restored before the next frame is drawn.
+        makeComposed();
         m_restoreArea = m_composed.copy(area);
         m_restoreAt = area.topLeft();
         m_restoreFrame = m_currentFrame;
     }
     const QImage picture = decode(frame);
-    if (!picture.isNull()) {
-        if (picture.format() == m_composed.format() && area == m_composed.rect()) {
-            // An opaque frame over the whole screen replaces the picture (shared
-            // until something is drawn over it).
-            m_composed = picture;
-        } else {
+    if (!picture.isNull() && picture.format() == QImage::Format_RGB32 && area == screenRect()
+        && picture.size() == area.size()) {
+        // An opaque frame over the whole screen replaces the picture (shared
+        // until something is drawn over it): no fill or copy before it.
+        m_composed = picture;
+    } else {
+        makeComposed();
+        if (!picture.isNull()) {
             QPainter p(&m_composed);
             p.drawImage(area.topLeft(), picture);
         }
@@ -348,7 +467,7 @@ void AniGif::StopAnimate(bool StopAtFirstFrame, bool StopAtOnce)
     if (!StopAtFirstFrame)
         return;
     m_currentFrame = 0;
-    clearComposed();
+    dropComposed();
     m_visible->setPicture(QImage());
     step();
 }

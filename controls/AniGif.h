@@ -5,13 +5,16 @@
 // the visible picture shows stretched over the control. Transparent pixels of
 // a frame (its own transparent colour) let the composed picture show through.
 //
+// A plain frame (GifDecodeFrame) is decoded here straight from the file;
+// any other goes to Qt's GIF reader as a one-frame GIF read from the file.
+//
 // The file is walked as far as the frames shown need it: frame 1 shows as
 // soon as it is decoded, and the rest of the file is cut when a later frame
 // is due or the frames are counted. Each frame's bytes are read from the
-// file when it is decoded; decoded frames are kept while they fit a small
-// memory budget and decoded again at each drawing beyond it, so a long or
-// large animation neither waits for every frame nor holds the file or all
-// its frames in memory.
+// file when it is decoded; the decoded frames of a short animation are kept
+// while they all fit a small memory budget, and a longer or larger one
+// decodes each frame when it is due, so it neither waits for every frame
+// nor holds the file or all its frames in memory.
 #include "controls/GifFrames.h"
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/UserControl.h"
@@ -59,6 +62,9 @@ public:
     QString currentFile() const { return m_currentFile; }
     // Counting the frames walks the rest of the file.
     int frameCount() const;
+    // Whether more than one frame plays (frameCount() > 1 as far as the
+    // frames say): walks no further than frame 3.
+    bool severalFrames() const;
     int currentFrame() const { return m_currentFrame; }
     int screenWidth() const { return m_screenWidth; }
     int screenHeight() const { return m_screenHeight; }
@@ -75,7 +81,8 @@ public:
     const QImage &visiblePicture() const { return m_visible->picture(); }
     int timerInterval() const { return m_timer.interval(); }
 
-    // Decoded frames are kept up to this many bytes (1 MiB by default).
+    // Decoded frames are kept when all the frames fit this many bytes (1 MiB
+    // by default); a longer or larger animation decodes each frame when due.
     void setFrameCacheBytes(qint64 bytes) { m_cacheBudget = bytes; }
 
 protected:
@@ -95,8 +102,16 @@ private:
     // The walk is over: a final frame that does not decode is dropped, a
     // file found too large is refused.
     void finishWalk();
+    // Reads up to `count` bytes of the file at `pos`; answers how many it read.
+    std::size_t readFile(std::size_t pos, std::uint8_t *out, std::size_t count);
     QImage decode(Frame &frame);
-    void clearComposed();
+    // The frame decoded by GifDecodeFrame; null when it is left to Qt's reader.
+    QImage decodePlain(const GifFrameInfo &info);
+    // Drops the composed picture; the next frame drawn starts a fresh one.
+    void dropComposed();
+    // Makes the composed picture, filled with the back colour, when there is none.
+    void makeComposed();
+    QRect screenRect() const;
     void showComposed();
     QColor backQColor() const;
 
@@ -124,4 +139,6 @@ private:
     int m_currentFrame = 0;
     qint64 m_cacheBudget = 1LL * 1024 * 1024;
     qint64 m_cacheUsed = 0;
+    qint64 m_walkedBytes = 0; // the decoded size of the frames walked so far
+    bool m_keepFrames = true; // false once they are known not to fit the budget
 };

@@ -278,34 +278,206 @@ GifSplit SplitFrames(std::span<const std::uint8_t> bytes)
     return walker.split();
 }
 
+std::vector<GifFramePatch> GifFramePatches(std::size_t headerLength, const GifFrameInfo &frame)
+{
+    std::vector<GifFramePatch> patches;
+    if (headerLength < ScreenDescriptorEnd || !frame.hasImage || frame.imageAt < frame.begin
+        || frame.imageAt + 10 > frame.end)
+        return patches;
+    // The frame's own rectangle becomes the whole picture: its size is the
+    // logical screen's, its image stands at (0, 0).
+    auto add = [&](std::size_t at, int value) { patches.push_back({at, static_cast<std::uint8_t>(value & 0xFF)}); };
+    add(6, frame.width);
+    add(7, frame.width >> 8);
+    add(8, frame.height);
+    add(9, frame.height >> 8);
+    const std::size_t at = headerLength + (frame.imageAt - frame.begin);
+    for (std::size_t i = 1; i < 5; ++i)
+        add(at + i, 0);
+    return patches;
+}
+
 std::vector<std::uint8_t> GifFrameFile(std::span<const std::uint8_t> bytes, const GifSplit &split,
                                        const GifFrameInfo &frame)
 {
-    if (split.status != GifSplitStatus::Gif || split.headerLength > bytes.size() || frame.begin > frame.end
-        || frame.end > bytes.size())
+    if (split.status != GifSplitStatus::Gif || split.headerLength < ScreenDescriptorEnd
+        || split.headerLength > bytes.size() || frame.begin > frame.end || frame.end > bytes.size())
         return {};
-    return GifFrameFile(bytes.first(split.headerLength), bytes.subspan(frame.begin, frame.end - frame.begin), frame);
+    std::vector<std::uint8_t> out;
+    out.reserve(split.headerLength + (frame.end - frame.begin) + 1);
+    out.insert(out.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(split.headerLength));
+    out.insert(out.end(), bytes.begin() + static_cast<std::ptrdiff_t>(frame.begin),
+               bytes.begin() + static_cast<std::ptrdiff_t>(frame.end));
+    out.push_back(Trailer);
+    for (const GifFramePatch &patch : GifFramePatches(split.headerLength, frame))
+        out[patch.at] = patch.value;
+    return out;
 }
 
-std::vector<std::uint8_t> GifFrameFile(std::span<const std::uint8_t> header, std::span<const std::uint8_t> frameBytes,
-                                       const GifFrameInfo &frame)
-{
-    std::vector<std::uint8_t> out;
-    if (header.size() < ScreenDescriptorEnd || frame.begin > frame.end || frameBytes.size() != frame.end - frame.begin)
-        return out;
-    out.reserve(header.size() + frameBytes.size() + 1);
-    out.insert(out.end(), header.begin(), header.end());
-    out.insert(out.end(), frameBytes.begin(), frameBytes.end());
-    out.push_back(Trailer);
-    if (frame.hasImage && frame.imageAt >= frame.begin && frame.imageAt + 10 <= frame.end) {
-        // The frame's own rectangle becomes the whole picture.
-        out[6] = static_cast<std::uint8_t>(frame.width & 0xFF);
-        out[7] = static_cast<std::uint8_t>(frame.width >> 8);
-        out[8] = static_cast<std::uint8_t>(frame.height & 0xFF);
-        out[9] = static_cast<std::uint8_t>(frame.height >> 8);
-        const std::size_t at = header.size() + (frame.imageAt - frame.begin);
-        std::fill(out.begin() + static_cast<std::ptrdiff_t>(at + 1), out.begin() + static_cast<std::ptrdiff_t>(at + 5),
-                  std::uint8_t{0});
+namespace {
+
+// The bytes [pos, end) of a file read a window at a time, one after another.
+class ByteStream {
+public:
+    ByteStream(const GifReadAt &readAt, std::size_t pos, std::size_t end)
+        : m_readAt(readAt), m_pos(pos), m_end(end), m_window(std::min<std::size_t>(64 * 1024, end - pos))
+    {
     }
-    return out;
+    // The next byte, or -1 at the end (or where the file can be read no further).
+    int next()
+    {
+        if (m_at == m_filled) {
+            if (m_pos >= m_end)
+                return -1;
+            m_filled = m_readAt(m_pos, m_window.data(), std::min(m_window.size(), m_end - m_pos));
+            m_at = 0;
+            if (m_filled == 0)
+                return -1;
+            m_pos += m_filled;
+        }
+        return m_window[m_at++];
+    }
+
+private:
+    const GifReadAt &m_readAt;
+    std::size_t m_pos, m_end;
+    std::vector<std::uint8_t> m_window;
+    std::size_t m_at = 0, m_filled = 0;
+};
+
+// The LZW code stream of an image in its data sub-blocks; every code that
+// makes a new entry of the code table refers to output already written, so
+// a code's pixels are copied from where its string was last written out.
+bool decodeCodes(ByteStream &in, int minimumCodeSize, const std::uint32_t *palette, int colours, std::uint32_t *out,
+                 std::size_t count)
+{
+    if (minimumCodeSize < 2 || minimumCodeSize > 8)
+        return false;
+    const int clear = 1 << minimumCodeSize, end = clear + 1;
+    constexpr int TableSize = 4096;
+    std::uint32_t at[TableSize];     // where an entry's string was written
+    std::uint16_t length[TableSize]; // its length
+    int codeSize = minimumCodeSize + 1, next = end + 1, previous = -1;
+    std::uint32_t bits = 0;
+    int held = 0, blockLeft = 0;
+    std::size_t pos = 0;
+    for (;;) {
+        while (held < codeSize) {
+            if (blockLeft == 0) {
+                blockLeft = in.next();
+                if (blockLeft <= 0)
+                    return false; // the data ends before the end code
+            }
+            const int byte = in.next();
+            if (byte < 0)
+                return false;
+            bits |= static_cast<std::uint32_t>(byte) << held;
+            held += 8;
+            --blockLeft;
+        }
+        const int code = static_cast<int>(bits & ((1u << codeSize) - 1));
+        bits >>= codeSize;
+        held -= codeSize;
+        if (code == clear) {
+            codeSize = minimumCodeSize + 1;
+            next = end + 1;
+            previous = -1;
+            continue;
+        }
+        if (code == end)
+            return pos == count;
+        if (code < clear) {
+            // A colour of its own.
+            if (code >= colours || pos >= count)
+                return false;
+            if (previous >= 0) {
+                if (next >= TableSize)
+                    return false; // a full table that is not cleared
+                at[next] = at[previous];
+                length[next] = static_cast<std::uint16_t>(length[previous] + 1);
+                ++next;
+            }
+            at[code] = static_cast<std::uint32_t>(pos);
+            length[code] = 1;
+            out[pos++] = palette[code];
+        } else {
+            if (previous < 0 || code > next || next >= TableSize)
+                return false;
+            // The new entry is the previous string and the first pixel of
+            // this one, which follows it in the output: both lie there already.
+            at[next] = at[previous];
+            length[next] = static_cast<std::uint16_t>(length[previous] + 1);
+            ++next;
+            const std::size_t from = at[code], n = length[code];
+            if (n > count - pos)
+                return false;
+            // Forwards, pixel by pixel: for the code just made, the last pixel
+            // copied is the first one written here.
+            for (std::size_t i = 0; i < n; ++i)
+                out[pos + i] = out[from + i];
+            at[code] = static_cast<std::uint32_t>(pos);
+            pos += n;
+        }
+        if (next == (1 << codeSize) && codeSize < 12)
+            ++codeSize;
+        previous = code;
+    }
+}
+
+} // namespace
+
+bool GifDecodeFrame(std::size_t size, const GifReadAt &readAt, std::span<const std::uint8_t> header,
+                    const GifFrameInfo &frame, std::uint32_t *pixels)
+{
+    if (!frame.hasImage || frame.width <= 0 || frame.height <= 0 || header.size() < ScreenDescriptorEnd
+        || frame.begin > frame.end || frame.end > size || frame.imageAt < frame.begin || frame.imageAt + 10 > frame.end)
+        return false;
+    const std::size_t count = static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height);
+    // The control extension, if the frame has one, is its first block: only
+    // its standard form (a first sub-block of four bytes) is read here.
+    bool hasControl = false;
+    if (frame.imageAt - frame.begin >= 3) {
+        std::uint8_t start[3] = {};
+        if (readAt(frame.begin, start, 3) != 3)
+            return false;
+        hasControl = start[0] == ExtensionIntroducer && start[1] == GraphicControlLabel;
+        if (hasControl && start[2] != 4)
+            return false;
+    }
+    if (!hasControl && frame.transparentIndex >= 0)
+        return false;
+    std::uint8_t descriptor[10];
+    if (readAt(frame.imageAt, descriptor, 10) != 10)
+        return false;
+    const int packed = descriptor[9];
+    if (packed & 0x40)
+        return false; // interlaced
+    // The frame's own colour table, else the file's.
+    std::vector<std::uint8_t> local;
+    std::span<const std::uint8_t> table;
+    std::size_t data = frame.imageAt + 10;
+    if (packed & 0x80) {
+        local.resize(colourTableBytes(packed));
+        if (data + local.size() > frame.end || readAt(data, local.data(), local.size()) != local.size())
+            return false;
+        table = local;
+        data += local.size();
+    } else if (header[10] & 0x80) {
+        const std::size_t bytes = colourTableBytes(header[10]);
+        if (ScreenDescriptorEnd + bytes > header.size())
+            return false;
+        table = header.subspan(ScreenDescriptorEnd, bytes);
+    } else {
+        return false;
+    }
+    const int colours = static_cast<int>(table.size() / 3);
+    std::uint32_t palette[256];
+    for (int i = 0; i < colours; ++i)
+        palette[i] = 0xFF000000u | static_cast<std::uint32_t>(table[3 * i]) << 16
+                     | static_cast<std::uint32_t>(table[3 * i + 1]) << 8 | table[3 * i + 2];
+    if (frame.transparentIndex >= 0 && frame.transparentIndex < colours)
+        palette[frame.transparentIndex] = 0;
+    ByteStream in(readAt, data, frame.end);
+    const int minimumCodeSize = in.next();
+    return decodeCodes(in, minimumCodeSize, palette, colours, pixels, count);
 }

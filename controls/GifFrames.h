@@ -82,10 +82,30 @@ private:
     std::unique_ptr<State> d;
 };
 
-// The one-frame GIF of a frame from the file's first `split.headerLength`
-// bytes and the frame's own bytes ([frame.begin, frame.end) of the file).
-std::vector<std::uint8_t> GifFrameFile(std::span<const std::uint8_t> header, std::span<const std::uint8_t> frameBytes,
-                                       const GifFrameInfo &frame);
+// The bytes in which the one-frame GIF of a frame differs from the file's
+// header and the frame's own bytes laid one after the other (see
+// GifFrameFile): positions in the one-frame file and their values. A reader
+// that hands the decoder the file's bytes as they are read (so that nothing
+// of the frame is held) changes these as they pass; the trailer that ends
+// the one-frame file, after the frame's bytes, is not among them.
+struct GifFramePatch {
+    std::size_t at = 0;
+    std::uint8_t value = 0;
+};
+std::vector<GifFramePatch> GifFramePatches(std::size_t headerLength, const GifFrameInfo &frame);
+
+// Decodes the first image of a frame for the plain case that every GIF
+// decoder reads alike: not interlaced, its colour table present, its code
+// stream whole (every pixel given before the end code, no code or colour
+// index outside its table, no full table left uncleared) and its control
+// extension, if any, the standard one. `header` is the file's first
+// `split.headerLength` bytes; the file's bytes come through `readAt`
+// (`size` of them). The frame's width x height pixels go to `pixels`, row
+// after row, as 0xAARRGGBB premultiplied: opaque colours, and 0 for the
+// frame's transparent colour. Answers false for any other frame, which is
+// left to a full decoder (the pixels may then be written in part).
+bool GifDecodeFrame(std::size_t size, const GifReadAt &readAt, std::span<const std::uint8_t> header,
+                    const GifFrameInfo &frame, std::uint32_t *pixels);
 
 // The one-frame GIF of a frame: the file's header with the frame's own size
 // as logical screen, the frame's bytes with its image moved to (0, 0), and the

@@ -11,7 +11,7 @@
 
 namespace quorvane {
 
-bool LoadPictureFile(const QString &path, ui::PictureBox &target)
+bool LoadPictureFile(const QString &path, ui::PictureBox &target, int *frameCount)
 {
     imaging::Picture picture;
     if (imaging::LoaderFor(path) == imaging::Loader::Standard) {
@@ -24,6 +24,8 @@ bool LoadPictureFile(const QString &path, ui::PictureBox &target)
     } else {
         picture = imaging::Decode(path);
     }
+    if (frameCount)
+        *frameCount = picture.ok ? picture.frameCount : 0;
     if (picture.ok) {
         target.setPicture(picture.image);
         return true;

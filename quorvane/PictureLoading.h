@@ -16,8 +16,9 @@ namespace quorvane {
 
 // Puts the whole picture of the file into `target` and answers true; when
 // the file cannot be read it puts the invalid-picture image there instead
-// and answers false. Never fails otherwise.
-bool LoadPictureFile(const QString &path, ui::PictureBox &target);
+// and answers false. Never fails otherwise. `frameCount`, when given, gets
+// the file's count of frames (pages), 0 when it cannot be read.
+bool LoadPictureFile(const QString &path, ui::PictureBox &target, int *frameCount = nullptr);
 
 // The invalid-picture image: the thumbnail window's InvalidImage while it is
 // loaded, else the same drawing.

@@ -7,7 +7,6 @@
 #include "controls/AniGif.h"
 #include "platform/core/FontMap.h"
 #include "platform/core/Twips.h"
-#include "platform/imaging/PictureDecoder.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/GraphicControls.h"
 #include "platform/ui/PictureBox.h"
@@ -104,14 +103,15 @@ void SingleImage::ShowFile()
     Picture3->hide();
     ui::PictureBox whole;
     whole.setAutoSize(true);
-    const bool good = !FileName.isEmpty() && LoadPictureFile(FileName, whole);
+    int frames = 0;
+    const bool good = !FileName.isEmpty() && LoadPictureFile(FileName, whole, &frames);
     m_picture = good ? whole.picture() : InvalidPicture();
     NaturalSize = good ? m_picture.size() : QSize();
     m_animated = false;
-    if (good && FileExtension(FileName) == QLatin1String("gif")
-        && imaging::Decode(FileName, QSize(1, 1)).frameCount > 1) {
+    if (good && FileExtension(FileName) == QLatin1String("gif") && frames > 1) {
         Picture3->LoadFile(FileName, false);
-        m_animated = Picture3->frameCount() > 1;
+        // Frame 1 is up: whether more follow needs no walk over the whole file.
+        m_animated = Picture3->severalFrames();
     }
     // Shrunk to the room, never enlarged; an animation plays at its own size.
     const QSize shown = m_animated ? m_picture.size() : PictureFit(m_picture.size(), PictureRoom());

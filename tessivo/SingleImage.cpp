@@ -227,7 +227,8 @@ void SingleImage::LoadImage()
     const qint64 pixels = qint64(NaturalSize.width()) * NaturalSize.height();
     if (LoadGood && PictureExtension == QLatin1String("gif") && m_frameCount > 1 && pixels <= MaxAnimatedPixels) {
         Picture3->LoadFile(PicturePath, false);
-        shownElsewhere = Picture3->frameCount() > 1;
+        // Frame 1 is up: whether more follow needs no walk over the whole file.
+        shownElsewhere = Picture3->severalFrames();
         if (shownElsewhere)
             Picture3->show();
     } else if (LoadGood && PictureExtension == QLatin1String("mng")) {

@@ -1,4 +1,5 @@
 #include "controls/AniGif.h"
+#include "controls/GifFrames.h"
 #include "tests/support/GifBuilder.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/Waiting.h"
@@ -414,6 +415,148 @@ TEST_F(AniGifTest, BackColourFillsWhatFramesLeaveOpen)
     EXPECT_EQ(gif.BackColor(), RGB(0, 255, 0));
     EXPECT_EQ(gif.composedPicture().pixel(8, 8), Green);
     EXPECT_EQ(gif.composedPicture().pixel(3, 3), Blue);
+}
+
+// The bytes of `recipe` with the last frame's image data made unreadable
+// (a minimum code size no decoder takes), when `broken`, and a control
+// extension without an image before the trailer, when `trailingControl`.
+QByteArray withLastFrameBroken(const support::GifRecipe &recipe, bool broken, bool trailingControl)
+{
+    QByteArray bytes = support::MakeGif(recipe);
+    if (broken) {
+        const GifSplit split = SplitFrames(std::span(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
+                                                     static_cast<std::size_t>(bytes.size())));
+        bytes[static_cast<qsizetype>(split.frames.back().imageAt + 10)] = 15;
+    }
+    if (trailingControl)
+        bytes.insert(bytes.size() - 1, QByteArray("\x21\xF9\x04\x00\x0A\x00\x00\x00", 8));
+    return bytes;
+}
+
+TEST_F(AniGifTest, TheFrameCountAskedRightAfterLoadingIsTheWholeFilesAndABrokenLastFrameIsDropped)
+{
+    struct Case {
+        int frames;
+        bool broken, trailingControl;
+    };
+    const Case cases[] = {{1, false, false}, {2, false, false}, {2, true, false}, {2, true, true},
+                          {3, false, false}, {3, true, false},  {3, true, true},  {5, true, false}};
+    for (const Case &c : cases) {
+        const int frames = c.frames;
+        SCOPED_TRACE(QStringLiteral("%1 frames%2%3")
+                         .arg(frames)
+                         .arg(c.broken ? ", the last broken" : "")
+                         .arg(c.trailingControl ? ", a control extension after it" : "")
+                         .toStdString());
+        support::GifRecipe recipe = screen(10, 10);
+        for (int i = 0; i < frames; ++i)
+            recipe.frames.push_back(frame(0, 0, 10, 10, IRed + i % 3, 1));
+        const QString path = dir.filePath(QStringLiteral("count.gif"));
+        ASSERT_TRUE(support::WriteFileBytes(path, withLastFrameBroken(recipe, c.broken, c.trailingControl)));
+        const int shown = frames - (c.broken ? 1 : 0);
+
+        // As the picture windows ask: whether more than one frame plays, then the count.
+        AniGif asked;
+        asked.LoadFile(path, false);
+        EXPECT_EQ(asked.severalFrames(), shown > 1);
+        EXPECT_EQ(asked.frameCount(), shown);
+        EXPECT_EQ(asked.TimerStatus(), shown > 1);
+
+        // The count first, and then a whole cycle and more: the broken frame never shows.
+        AniGif played;
+        played.LoadFile(path, true);
+        EXPECT_EQ(played.frameCount(), shown);
+        EXPECT_EQ(played.severalFrames(), shown > 1);
+        for (int step = 0; step < 2 * frames; ++step) {
+            EXPECT_LE(played.currentFrame(), shown);
+            const QRgb want = (played.currentFrame() - 1) % 3 == 0   ? Red
+                              : (played.currentFrame() - 1) % 3 == 1 ? Blue
+                                                                     : Green;
+            EXPECT_EQ(played.composedPicture().pixel(5, 5), want) << played.currentFrame();
+            played.NextFrame();
+        }
+    }
+}
+
+TEST_F(AniGifTest, FramesOutsideThePlainCaseAreDrawnAsQtsReaderDrawsThem)
+{
+    // Interlaced frames, one of them with a table of its own: every row lands where it belongs.
+    support::GifRecipe recipe = screen(12, 19);
+    for (int i = 0; i < 2; ++i) {
+        support::GifFrameRecipe f = frame(0, 0, 12, 19, IBlack);
+        f.interlaced = true;
+        for (int y = 0; y < 19; ++y)
+            for (int x = 0; x < 12; ++x)
+                f.pixels.push_back(static_cast<std::uint8_t>((y + i) % 5));
+        recipe.frames.push_back(f);
+    }
+    recipe.frames[1].palette = {Qt::black, Qt::white, Qt::red, Qt::blue, Qt::green, Qt::magenta, Qt::cyan, Qt::yellow};
+    const QRgb rows[] = {Black, White, Red, Blue, Green};
+    AniGif gif;
+    gif.LoadFile(write(recipe), true);
+    for (int i = 1; i <= 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(gif.currentFrame(), i);
+        for (int y = 0; y < 19; ++y)
+            EXPECT_EQ(gif.composedPicture().pixel(6, y), rows[(y + i - 1) % 5]) << y;
+        gif.NextFrame();
+    }
+
+    // A file cut short, at every length: each frame as Qt's reader gives the bytes it holds.
+    support::GifRecipe noisy = screen(16, 12);
+    unsigned seed = 7;
+    for (int i = 0; i < 3; ++i) {
+        support::GifFrameRecipe f = frame(i, i, 14, 10, IBlack);
+        for (int p = 0; p < 140; ++p) {
+            seed = seed * 1103515245u + 12345u;
+            f.pixels.push_back(static_cast<std::uint8_t>((seed >> 16) % 8));
+        }
+        noisy.frames.push_back(f);
+    }
+    const QByteArray whole = support::MakeGif(noisy);
+    for (qsizetype length = 40; length <= whole.size(); length += 5) {
+        SCOPED_TRACE(length);
+        const QByteArray cut = whole.left(length);
+        const QString path = dir.filePath(QStringLiteral("cut.gif"));
+        ASSERT_TRUE(support::WriteFileBytes(path, cut));
+        const std::span bytes(reinterpret_cast<const std::uint8_t *>(cut.constData()),
+                              static_cast<std::size_t>(cut.size()));
+        const GifSplit split = SplitFrames(bytes);
+        gif.LoadFile(path, true);
+        for (int i = 1; i <= gif.frameCount(); ++i) {
+            const std::vector<std::uint8_t> one = GifFrameFile(bytes, split, split.frames[i - 1]);
+            QImage want = QImage::fromData(one.data(), static_cast<int>(one.size()), "GIF");
+            if (!want.isNull() && want.format() != QImage::Format_RGB32)
+                want = want.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            EXPECT_TRUE(gif.framePicture(i) == want) << i;
+        }
+    }
+}
+
+TEST_F(AniGifTest, GoingBackToFrameOneStartsFromTheBackColourAgain)
+{
+    // Frame 1 covers a corner and is half transparent; frame 2 covers everything.
+    support::GifRecipe recipe = screen(10, 10);
+    support::GifFrameRecipe corner = frame(0, 0, 4, 4, IBlue, 1);
+    corner.transparent = IClear;
+    corner.pixels.assign(16, IBlue);
+    corner.pixels[0] = IClear;
+    recipe.frames = {corner, frame(0, 0, 10, 10, IRed, 1)};
+    AniGif gif;
+    gif.setBackColor(RGB(0, 255, 0));
+    gif.LoadFile(write(recipe), false);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(gif.currentFrame(), 1);
+        EXPECT_EQ(gif.composedPicture().pixel(0, 0), Green);
+        EXPECT_EQ(gif.composedPicture().pixel(1, 1), Blue);
+        EXPECT_EQ(gif.composedPicture().pixel(8, 8), Green);
+        EXPECT_EQ(gif.visiblePicture(), gif.composedPicture());
+        gif.NextFrame();
+        EXPECT_EQ(gif.composedPicture().pixel(8, 8), Red);
+        gif.RestartAnimate();
+        gif.StopAnimate(true, true);
+    }
 }
 
 } // namespace

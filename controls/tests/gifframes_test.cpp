@@ -361,4 +361,305 @@ TEST(GifFrameFile, DecodesToTheFramesOwnRectangle)
     EXPECT_EQ(static_cast<std::uint8_t>(file[split.frames[1].imageAt + 1]), 12);
 }
 
+// What the player drew a frame as before it decoded plain frames itself:
+// Qt's reader on the frame's own file, premultiplied when not opaque.
+QImage qtPicture(const QByteArray &file, const GifSplit &split, const GifFrameInfo &frame)
+{
+    QImage picture = decoded(file, split, frame);
+    if (!picture.isNull() && picture.format() != QImage::Format_RGB32)
+        picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return picture;
+}
+
+// GifDecodeFrame's picture of a frame, reading the first `size` bytes of the
+// file; null when it leaves the frame to a full decoder.
+QImage plainPicture(const QByteArray &file, const GifSplit &split, const GifFrameInfo &frame, qsizetype size = -1)
+{
+    const std::vector<std::uint8_t> bytes(file.begin(), size < 0 ? file.end() : file.begin() + size);
+    const GifReadAt readAt = [&bytes](std::size_t pos, std::uint8_t *out, std::size_t count) -> std::size_t {
+        if (pos >= bytes.size())
+            return 0;
+        count = std::min(count, bytes.size() - pos);
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(pos), count, out);
+        return count;
+    };
+    QImage picture(frame.width, frame.height,
+                   frame.transparentIndex >= 0 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    const std::span<const std::uint8_t> header(bytes.data(), std::min(split.headerLength, bytes.size()));
+    if (!GifDecodeFrame(bytes.size(), readAt, header, frame, reinterpret_cast<std::uint32_t *>(picture.bits())))
+        return QImage();
+    return picture;
+}
+
+std::vector<std::uint8_t> noise(int count, int colours, unsigned seed)
+{
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(count));
+    for (std::uint8_t &p : pixels) {
+        seed = seed * 1103515245u + 12345u;
+        p = static_cast<std::uint8_t>((seed >> 16) % static_cast<unsigned>(colours));
+    }
+    return pixels;
+}
+
+std::vector<QColor> greys(int count)
+{
+    std::vector<QColor> palette;
+    for (int i = 0; i < count; ++i)
+        palette.push_back(QColor(i * 255 / (count - 1), (i * 7) % 256, 255 - i * 255 / (count - 1)));
+    return palette;
+}
+
+TEST(GifDecodeFrame, PlainFramesComeOutAsQtsReaderGivesThem)
+{
+    struct Case {
+        const char *name;
+        support::GifRecipe recipe;
+        int background = 0; // the screen's background index
+    };
+    std::vector<Case> cases;
+    auto screen = [](int w, int h, int colours) {
+        support::GifRecipe r;
+        r.width = w;
+        r.height = h;
+        r.palette = greys(colours);
+        return r;
+    };
+    auto frame = [](int left, int top, int w, int h, std::vector<std::uint8_t> pixels, int transparent = -1) {
+        support::GifFrameRecipe f;
+        f.left = left;
+        f.top = top;
+        f.width = w;
+        f.height = h;
+        f.pixels = std::move(pixels);
+        f.transparent = transparent;
+        return f;
+    };
+    {
+        // Noise fills the code table again and again.
+        support::GifRecipe r = screen(300, 200, 256);
+        r.frames = {frame(0, 0, 300, 200, noise(300 * 200, 256, 1)), frame(0, 0, 300, 200, noise(300 * 200, 256, 2))};
+        cases.push_back({"noise of 256 colours", r});
+    }
+    for (int colours : {2, 4, 16}) {
+        support::GifRecipe r = screen(64, 48, colours);
+        r.frames = {frame(0, 0, 64, 48, noise(64 * 48, colours, 3))};
+        cases.push_back({colours == 2 ? "two colours" : colours == 4 ? "four colours" : "sixteen colours", r});
+    }
+    {
+        // One colour all over: strings grow as long as the table lets them.
+        support::GifRecipe r = screen(500, 400, 4);
+        r.frames = {frame(0, 0, 500, 400, std::vector<std::uint8_t>(500 * 400, 2))};
+        cases.push_back({"one colour", r});
+    }
+    {
+        support::GifRecipe r = screen(40, 30, 16);
+        r.frames = {frame(0, 0, 40, 30, noise(1200, 16, 4)), frame(7, 5, 13, 11, noise(143, 16, 5)),
+                    frame(39, 29, 1, 1, {3})};
+        cases.push_back({"frames at offsets, down to a pixel", r});
+    }
+    {
+        support::GifRecipe r = screen(30, 20, 16);
+        r.frames = {frame(0, 0, 30, 20, noise(600, 16, 6), 5), frame(2, 2, 10, 10, noise(100, 4, 7), 9),
+                    frame(0, 0, 30, 20, noise(600, 8, 8), 200)};
+        cases.push_back({"a transparent colour used, unused and beyond the table", r});
+        cases.push_back({"... with a background colour", r, 5});
+    }
+    {
+        support::GifRecipe r = screen(30, 20, 4);
+        r.loop = false;
+        r.frames = {frame(0, 0, 30, 20, noise(600, 4, 9)), frame(0, 0, 30, 20, noise(600, 4, 10))};
+        r.frames[0].control = false;
+        cases.push_back({"a first frame without a control extension", r});
+    }
+    {
+        support::GifRecipe r = screen(30, 20, 4);
+        r.frames = {frame(0, 0, 30, 20, noise(600, 32, 11)), frame(0, 0, 30, 20, noise(600, 2, 12), 1)};
+        r.frames[0].palette = greys(32);
+        r.frames[1].palette = {Qt::red, Qt::green};
+        cases.push_back({"colour tables of the frames' own", r});
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray file = support::MakeGif(c.recipe);
+        file[11] = static_cast<char>(c.background);
+        const GifSplit split = SplitFrames(span(file));
+        ASSERT_EQ(split.frames.size(), c.recipe.frames.size());
+        for (std::size_t i = 0; i < split.frames.size(); ++i) {
+            SCOPED_TRACE(i);
+            const QImage want = qtPicture(file, split, split.frames[i]);
+            ASSERT_FALSE(want.isNull());
+            const QImage got = plainPicture(file, split, split.frames[i]);
+            ASSERT_FALSE(got.isNull());
+            EXPECT_EQ(got.format(), want.format());
+            EXPECT_TRUE(got == want);
+        }
+    }
+}
+
+// An LZW code stream written code by code, each as wide as a decoder reads
+// it, in data sub-blocks after its minimum code size.
+class CodeWriter {
+public:
+    explicit CodeWriter(int minimumCodeSize)
+        : m_minimum(minimumCodeSize), m_clear(1 << minimumCodeSize), m_width(minimumCodeSize + 1), m_next(m_clear + 2)
+    {
+    }
+    CodeWriter &code(int c)
+    {
+        m_bits |= static_cast<std::uint64_t>(c) << m_held;
+        m_held += m_width;
+        while (m_held >= 8) {
+            m_bytes.push_back(static_cast<char>(m_bits & 0xFF));
+            m_bits >>= 8;
+            m_held -= 8;
+        }
+        if (c == m_clear) {
+            m_width = m_minimum + 1;
+            m_next = m_clear + 2;
+            m_first = true;
+            return *this;
+        }
+        if (!m_first && m_next < 4096)
+            ++m_next;
+        m_first = false;
+        if (m_next == (1 << m_width) && m_width < 12)
+            ++m_width;
+        return *this;
+    }
+    CodeWriter &codes(std::initializer_list<int> list)
+    {
+        for (int c : list)
+            code(c);
+        return *this;
+    }
+    // The data: its minimum code size, the sub-blocks and, unless left out, their terminator.
+    QByteArray data(bool terminated = true) const
+    {
+        QByteArray bytes = m_bytes;
+        if (m_held > 0)
+            bytes.append(static_cast<char>(m_bits & 0xFF));
+        QByteArray out(1, static_cast<char>(m_minimum));
+        for (qsizetype at = 0; at < bytes.size(); at += 255) {
+            const QByteArray block = bytes.mid(at, 255);
+            out.append(static_cast<char>(block.size()));
+            out.append(block);
+        }
+        if (terminated)
+            out.append('\0');
+        return out;
+    }
+
+private:
+    int m_minimum, m_clear, m_width, m_next;
+    bool m_first = true;
+    std::uint64_t m_bits = 0;
+    int m_held = 0;
+    QByteArray m_bytes;
+};
+
+// A GIF of one image written byte by byte: the screen of the image's size, a
+// global table of `colours` colours (none for 0), the blocks before the image,
+// the image descriptor with `packed` and the image data.
+QByteArray rawGif(int width, int height, int colours, const QByteArray &before, int packed, const QByteArray &data)
+{
+    auto word = [](int v) {
+        return QByteArray(1, static_cast<char>(v & 0xFF)) + QByteArray(1, static_cast<char>(v >> 8));
+    };
+    int bits = 0;
+    while ((2 << bits) < colours)
+        ++bits;
+    QByteArray file("GIF89a");
+    file += word(width) + word(height);
+    file += static_cast<char>(colours > 0 ? 0x80 | bits : 0);
+    file += QByteArray(2, '\0');
+    for (int i = 0; colours > 0 && i < (2 << bits); ++i)
+        file += QByteArray(3, static_cast<char>(i * 40));
+    file += before;
+    file += '\x2C' + word(0) + word(0) + word(width) + word(height) + static_cast<char>(packed);
+    file += data;
+    file += '\x3B';
+    return file;
+}
+
+TEST(GifDecodeFrame, OtherFramesAreLeftToAFullDecoder)
+{
+    const QByteArray control("\x21\xF9\x04\x00\x0A\x00\x00\x00", 8);
+    struct Case {
+        const char *name;
+        QByteArray file;
+        bool plain;
+    };
+    // 4 colours: codes 0 to 3, the clear code 4, the end code 5, new entries from 6.
+    auto codes = [](std::initializer_list<int> list, bool terminated = true) {
+        return CodeWriter(2).codes(list).data(terminated);
+    };
+    std::vector<Case> cases = {
+        {"four pixels (the plain case, written by hand)", rawGif(4, 1, 4, control, 0, codes({4, 0, 1, 6, 5})), true},
+        {"a colour index beyond the table", rawGif(2, 1, 2, control, 0, codes({4, 0, 3, 5})), false},
+        {"a code beyond the table", rawGif(4, 1, 4, control, 0, codes({4, 0, 7, 5})), false},
+        {"a string code right after a clear", rawGif(4, 1, 4, control, 0, codes({4, 0, 4, 6, 5})), false},
+        {"no end code", rawGif(4, 1, 4, control, 0, codes({4, 0, 1, 2, 3})), false},
+        {"the end code before the last pixel", rawGif(4, 1, 4, control, 0, codes({4, 0, 1, 5})), false},
+        {"more pixels than the image holds", rawGif(4, 1, 4, control, 0, codes({4, 0, 1, 2, 3, 0, 5})), false},
+        {"the data cut short", rawGif(4, 1, 4, control, 0, codes({4, 0, 1, 6}, false).left(3)), false},
+        {"no colour table", rawGif(4, 1, 0, control, 0, codes({4, 0, 1, 6, 5})), false},
+        {"a control extension of another length",
+         rawGif(4, 1, 4, QByteArray("\x21\xF9\x05\x00\x0A\x00\x00\x00\x00", 9), 0, codes({4, 0, 1, 6, 5})), false},
+        {"interlaced", rawGif(4, 1, 4, control, 0x40, codes({4, 0, 1, 6, 5})), false},
+        {"a minimum code size of 1", rawGif(4, 1, 2, control, 0, CodeWriter(1).codes({2, 0, 1, 4, 3}).data()), false},
+        {"a minimum code size of 9", rawGif(4, 1, 4, control, 0, CodeWriter(9).codes({512, 0, 1, 514, 513}).data()),
+         false},
+    };
+    {
+        // Every code a colour of its own, on after the table is full without a clear code.
+        CodeWriter writer(2);
+        writer.code(4);
+        const int pixels = 4096 - 6 + 2;
+        for (int i = 0; i < pixels; ++i)
+            writer.code(i % 4);
+        writer.code(5);
+        cases.push_back({"a full table not cleared", rawGif(pixels, 1, 4, control, 0, writer.data()), false});
+        CodeWriter cleared(2);
+        cleared.code(4);
+        for (int i = 0; i < pixels; ++i) {
+            if (i == pixels - 2)
+                cleared.code(4);
+            cleared.code(i % 4);
+        }
+        cleared.code(5);
+        cases.push_back({"... and cleared in time", rawGif(pixels, 1, 4, control, 0, cleared.data()), true});
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const GifSplit split = SplitFrames(span(c.file));
+        ASSERT_EQ(split.frames.size(), 1u);
+        const QImage got = plainPicture(c.file, split, split.frames[0]);
+        EXPECT_EQ(!got.isNull(), c.plain);
+        if (c.plain) {
+            EXPECT_TRUE(got == qtPicture(c.file, split, split.frames[0]));
+        }
+    }
+
+    // Every cut of a file of plain frames: a frame whose bytes are not all there is left to the full decoder.
+    support::GifRecipe recipe;
+    recipe.width = 24;
+    recipe.height = 16;
+    recipe.palette = greys(16);
+    for (int i = 0; i < 3; ++i) {
+        support::GifFrameRecipe f;
+        f.width = 24;
+        f.height = 16;
+        f.pixels = noise(24 * 16, 16, 20 + i);
+        recipe.frames.push_back(f);
+    }
+    const QByteArray file = support::MakeGif(recipe);
+    const GifSplit whole = SplitFrames(span(file));
+    for (qsizetype length = whole.headerLength; length < file.size() - 1; ++length) {
+        for (const GifFrameInfo &f : whole.frames) {
+            if (f.end > static_cast<std::size_t>(length))
+                EXPECT_TRUE(plainPicture(file, whole, f, length).isNull()) << length;
+        }
+    }
+}
+
 } // namespace

@@ -134,25 +134,53 @@ Surface::Surface()
     resize(QSize(0, 0));
 }
 
+namespace {
+
+// An image for the surface: fonts are sized for the screen the twips are measured on.
+QImage surfaceImage(QSize pixels)
+{
+    QImage image(pixels, QImage::Format_RGB32);
+    image.setDotsPerMeterX(static_cast<int>(std::lround(1440.0 / twips::perPixelX() / 0.0254)));
+    image.setDotsPerMeterY(static_cast<int>(std::lround(1440.0 / twips::perPixelY() / 0.0254)));
+    return image;
+}
+
+} // namespace
+
+void Surface::makeImage() const
+{
+    if (!m_plain || m_size.isEmpty())
+        return;
+    m_image = surfaceImage(m_size);
+    m_image.fill(ToQColor(m_backColor));
+    m_plain = false;
+}
+
+const QImage &Surface::image() const
+{
+    makeImage();
+    return m_image;
+}
+
 void Surface::resize(QSize pixels)
 {
     pixels = pixels.expandedTo(QSize(0, 0));
-    if (pixels == m_image.size() && !m_image.isNull())
+    if (pixels == m_size && !pixels.isEmpty())
         return;
-    QImage next;
-    if (!pixels.isEmpty()) {
-        next = QImage(pixels, QImage::Format_RGB32);
-        // Fonts are sized for the screen the twips are measured on.
-        next.setDotsPerMeterX(static_cast<int>(std::lround(1440.0 / twips::perPixelX() / 0.0254)));
-        next.setDotsPerMeterY(static_cast<int>(std::lround(1440.0 / twips::perPixelY() / 0.0254)));
+    if (pixels.isEmpty()) {
+        m_image = QImage();
+        m_plain = true;
+    } else if (!m_plain) {
+        // What was drawn stays; the new area gets the back colour.
+        QImage next = surfaceImage(pixels);
         next.fill(ToQColor(m_backColor));
-        if (!m_image.isNull() && !m_image.size().isEmpty()) {
-            QPainter p(&next);
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawImage(0, 0, m_image);
-        }
+        QPainter p(&next);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, m_image);
+        p.end();
+        m_image = next;
     }
-    m_image = next;
+    m_size = pixels;
     if (m_scaleMode != ScaleMode::User)
         updateFixedScale();
     changed();
@@ -162,6 +190,8 @@ void Surface::setImage(const QImage &image)
 {
     m_image =
         image.format() == QImage::Format_RGB32 || image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
+    m_size = m_image.size();
+    m_plain = m_image.isNull();
     if (m_scaleMode != ScaleMode::User)
         updateFixedScale();
     changed();
@@ -171,8 +201,8 @@ void Surface::updateFixedScale()
 {
     m_scaleLeft = 0;
     m_scaleTop = 0;
-    m_scaleWidth = m_image.width() * UnitsPerPixel(m_scaleMode, false);
-    m_scaleHeight = m_image.height() * UnitsPerPixel(m_scaleMode, true);
+    m_scaleWidth = m_size.width() * UnitsPerPixel(m_scaleMode, false);
+    m_scaleHeight = m_size.height() * UnitsPerPixel(m_scaleMode, true);
 }
 
 void Surface::setScaleMode(ScaleMode mode)
@@ -222,18 +252,18 @@ double Surface::unitsPerPixelX() const
 {
     if (m_scaleMode != ScaleMode::User)
         return UnitsPerPixel(m_scaleMode, false);
-    if (m_image.width() <= 0 || m_scaleWidth == 0)
+    if (m_size.width() <= 0 || m_scaleWidth == 0)
         return 1.0;
-    return m_scaleWidth / m_image.width();
+    return m_scaleWidth / m_size.width();
 }
 
 double Surface::unitsPerPixelY() const
 {
     if (m_scaleMode != ScaleMode::User)
         return UnitsPerPixel(m_scaleMode, true);
-    if (m_image.height() <= 0 || m_scaleHeight == 0)
+    if (m_size.height() <= 0 || m_scaleHeight == 0)
         return 1.0;
-    return m_scaleHeight / m_image.height();
+    return m_scaleHeight / m_size.height();
 }
 
 double Surface::toPixelX(double x) const
@@ -291,8 +321,9 @@ void Surface::setupPainter(QPainter &p, Colour colour) const
 
 void Surface::fillRegion(const QRegion &region, Colour colour)
 {
-    if (m_drawMode == DrawMode::Nop || region.isEmpty() || m_image.isNull())
+    if (m_drawMode == DrawMode::Nop || region.isEmpty() || m_size.isEmpty())
         return;
+    makeImage();
     QPainter p(&m_image);
     setupPainter(p, colour);
     const QColor c = penColour(colour);
@@ -310,7 +341,9 @@ void Surface::setPicture(const QImage &picture)
 
 void Surface::cls()
 {
-    if (!m_image.isNull()) {
+    // A plain surface without a picture is already all back colour.
+    if (!m_size.isEmpty() && !(m_plain && m_picture.isNull())) {
+        makeImage();
         m_image.fill(ToQColor(m_backColor));
         if (!m_picture.isNull()) {
             QPainter p(&m_image);
@@ -334,8 +367,9 @@ void Surface::pset(double x, double y, std::optional<Colour> colour)
 Colour Surface::point(double x, double y) const
 {
     const int px = pixelX(x), py = pixelY(y);
-    if (!m_image.valid(px, py))
+    if (!QRect(QPoint(0, 0), m_size).contains(px, py))
         return 0xFFFFFFFFu;
+    makeImage();
     return FromQColor(QColor(m_image.pixel(px, py)));
 }
 
@@ -367,7 +401,8 @@ void Surface::box(double x1, double y1, double x2, double y2, std::optional<Colo
         fillRegion(QRegion(rect), c);
         return;
     }
-    if (m_fillStyle != FillStyle::Transparent && m_drawMode != DrawMode::Nop && !m_image.isNull()) {
+    if (m_fillStyle != FillStyle::Transparent && m_drawMode != DrawMode::Nop && !m_size.isEmpty()) {
+        makeImage();
         QPainter p(&m_image);
         setupPainter(p, m_fillColor);
         static const Qt::BrushStyle patterns[] = {Qt::SolidPattern, Qt::NoBrush,         Qt::HorPattern,
@@ -385,8 +420,9 @@ void Surface::box(double x1, double y1, double x2, double y2, std::optional<Colo
 void Surface::circle(double x, double y, double radius, std::optional<Colour> colour, std::optional<double> start,
                      std::optional<double> end, double aspect)
 {
-    if (m_drawMode == DrawMode::Nop || m_image.isNull())
+    if (m_drawMode == DrawMode::Nop || m_size.isEmpty())
         return;
+    makeImage();
     const Colour c = colour.value_or(m_foreColor);
     const double r = std::abs(radius / unitsPerPixelX());
     if (!(aspect > 0))
@@ -444,7 +480,17 @@ void Surface::circle(double x, double y, double radius, std::optional<Colour> co
 
 QFontMetrics Surface::fontMetrics(const QFont &font) const
 {
-    return m_image.isNull() ? QFontMetrics(font) : QFontMetrics(font, &m_image);
+    if (m_size.isEmpty())
+        return QFontMetrics(font);
+    if (!m_plain)
+        return QFontMetrics(font, &m_image);
+    // Measured at the surface's resolution without making its pixels.
+    static QImage probe;
+    const QImage wanted = surfaceImage(QSize(1, 1));
+    if (probe.isNull() || probe.dotsPerMeterX() != wanted.dotsPerMeterX()
+        || probe.dotsPerMeterY() != wanted.dotsPerMeterY())
+        probe = wanted;
+    return QFontMetrics(font, &probe);
 }
 
 double Surface::textWidth(const QString &text) const
@@ -481,7 +527,8 @@ void Surface::print(const QString &text, bool newline)
     const QStringList lines = QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
     const QFontMetrics metrics = fontMetrics();
     const double lineHeight = metrics.height() * unitsPerPixelY();
-    if (!m_image.isNull()) {
+    if (!m_size.isEmpty()) {
+        makeImage();
         QPainter p(&m_image);
         p.setFont(m_font);
         p.setPen(ToQColor(m_foreColor));
@@ -505,8 +552,9 @@ void Surface::print(const QString &text, bool newline)
 
 void Surface::paintPicture(const QImage &picture, double x, double y, std::optional<double> w, std::optional<double> h)
 {
-    if (picture.isNull() || m_image.isNull())
+    if (picture.isNull() || m_size.isEmpty())
         return;
+    makeImage();
     const int px = pixelX(x), py = pixelY(y);
     const int pw = w ? pixelX(x + *w) - px : picture.width();
     const int ph = h ? pixelY(y + *h) - py : picture.height();
@@ -561,8 +609,9 @@ void PixelRows::fillSpan(int y, int x1, int x2, Colour colour)
 
 void Surface::editPixels(const std::function<void(PixelRows &)> &edit)
 {
-    if (m_image.isNull())
+    if (m_size.isEmpty())
         return;
+    makeImage();
     if (m_image.format() != QImage::Format_RGB32)
         m_image = m_image.convertToFormat(QImage::Format_RGB32);
     PixelRows rows(m_image);
@@ -572,8 +621,9 @@ void Surface::editPixels(const std::function<void(PixelRows &)> &edit)
 
 void Surface::draw(const std::function<void(QPainter &)> &paint)
 {
-    if (m_image.isNull())
+    if (m_size.isEmpty())
         return;
+    makeImage();
     QPainter p(&m_image);
     paint(p);
     p.end();

@@ -113,9 +113,12 @@ public:
 
     // Size in pixels. Growing keeps what was drawn and fills the new area
     // with the back colour.
-    QSize pixelSize() const { return m_image.size(); }
+    QSize pixelSize() const { return m_size; }
     void resize(QSize pixels);
-    const QImage &image() const { return m_image; }
+    // The pixels. Until something is drawn the surface keeps none (it is
+    // plain: all back colour); asking for the image makes them.
+    const QImage &image() const;
+    bool plain() const { return m_plain; }
     // Takes the image over as the surface's, shared with the caller (no
     // pixels are copied; an image of another format than Format_RGB32 is
     // converted first). Its size becomes the surface's.
@@ -227,8 +230,12 @@ private:
     QColor penColour(Colour colour) const;
     void changed();
     void updateFixedScale();
+    // Makes the pixels of a plain surface, filled with the back colour.
+    void makeImage() const;
 
-    QImage m_image;
+    QSize m_size;
+    mutable QImage m_image; // null while plain
+    mutable bool m_plain = true;
     QImage m_picture;
     ScaleMode m_scaleMode = ScaleMode::Twips;
     double m_scaleLeft = 0, m_scaleTop = 0, m_scaleWidth = 0, m_scaleHeight = 0;

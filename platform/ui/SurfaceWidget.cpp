@@ -326,7 +326,11 @@ void SurfaceWidget::paintEvent(QPaintEvent *event)
     }
     QPainter p(this);
     const QRect content = contentRect();
-    p.drawImage(content.topLeft(), surface().image());
+    const Surface &shown = surface();
+    if (shown.plain())
+        p.fillRect(QRect(content.topLeft(), shown.pixelSize()), QColor(ToQColor(shown.backColor()).rgb()));
+    else
+        p.drawImage(content.topLeft(), shown.image());
     if (m_border > 0) {
         const QRect r = rect().adjusted(0, 0, -1, -1);
         if (m_border == 1) {

@@ -1,8 +1,10 @@
 // Feeds arbitrary bytes to the GIF frame splitter and checks what it answers
-// against the bytes it was given.
+// against the bytes it was given; each frame is decoded by the player's own
+// decoder of plain frames too.
 #include "controls/GifFrames.h"
 #include "tests/fuzz/Require.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -31,6 +33,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         require(again.status != GifSplitStatus::NotGif);
         if (frame.hasImage && again.status == GifSplitStatus::Gif)
             require(again.screenWidth == frame.width && again.screenHeight == frame.height);
+        // The player's own decoder writes within the frame's pixels, whatever the bytes.
+        const std::size_t count = static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height);
+        if (frame.hasImage && count > 0 && count <= 1024 * 1024) {
+            std::vector<std::uint32_t> pixels(count);
+            const GifReadAt readAt = [&bytes](std::size_t pos, std::uint8_t *out, std::size_t n) -> std::size_t {
+                if (pos >= bytes.size())
+                    return 0;
+                n = std::min(n, bytes.size() - pos);
+                std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(pos), n, out);
+                return n;
+            };
+            GifDecodeFrame(bytes.size(), readAt, bytes.first(split.headerLength), frame, pixels.data());
+        }
     }
     return 0;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Writes GIF files for tests and benchmarks: a logical screen with a global
 // colour table, an optional looping application extension, and frames with
-// or without their Graphic Control Extension, LZW-compressed by giflib.
+// or without their Graphic Control Extension and colour table, interlaced or
+// not, LZW-compressed by giflib.
 #include <QByteArray>
 #include <QColor>
 #include <QString>
@@ -18,7 +19,9 @@ struct GifFrameRecipe {
     int transparent = -1;             // transparent colour index, -1 for none
     std::vector<std::uint8_t> pixels; // width x height colour indexes; empty: all index `fill`
     int fill = 0;
-    QByteArray commentAfter; // a comment extension after the image, when not empty
+    std::vector<QColor> palette; // a colour table of the frame's own (2, 4, ... 256 colours), when not empty
+    bool interlaced = false;     // the rows stored in the four passes of an interlaced image
+    QByteArray commentAfter;     // a comment extension after the image, when not empty
 };
 
 struct GifRecipe {

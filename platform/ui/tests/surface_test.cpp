@@ -269,3 +269,43 @@ TEST(Surface, ClearingAndGrowingKeepThePicture)
     EXPECT_EQ(s.point(-15, 0), 0xFFFFFFFFu);
     EXPECT_EQ(s.currentX(), 0);
 }
+
+TEST(Surface, KeepsNoPixelsUntilDrawnOnAndReadsAsItsBackColourMeanwhile)
+{
+    Surface drawn = whiteSurface(300, 200);
+    drawn.pset(0, 0); // its pixels are made
+    Surface plain = whiteSurface(300, 200);
+    EXPECT_TRUE(plain.plain());
+    EXPECT_FALSE(drawn.plain());
+    // Text is measured alike, with or without the pixels.
+    for (const QString &text : {QStringLiteral("Some text"), QStringLiteral("Two\nlines")}) {
+        EXPECT_EQ(plain.textWidth(text), drawn.textWidth(text));
+        EXPECT_EQ(plain.textHeight(text), drawn.textHeight(text));
+    }
+    plain.resize(QSize(400, 250));
+    plain.cls();
+    EXPECT_TRUE(plain.plain());
+    EXPECT_EQ(plain.scaleWidth(), 400 * ui::UnitsPerPixel(ui::ScaleMode::Twips, false));
+    EXPECT_EQ(plain.point(399 * 15, 249 * 15), RGB(255, 255, 255));
+    EXPECT_EQ(plain.point(400 * 15, 0), 0xFFFFFFFFu);
+
+    // Asked for, the pixels are the back colour; drawing goes on from there.
+    Surface asked = whiteSurface(40, 30);
+    ASSERT_EQ(asked.image().size(), QSize(40, 30));
+    EXPECT_EQ(at(asked, 39, 29), 0xFFFFFFu);
+    EXPECT_FALSE(asked.plain());
+    Surface lined = whiteSurface(40, 30);
+    lined.line(0, 15, 300, 15, RGB(255, 0, 0));
+    EXPECT_EQ(at(lined, 5, 1), rgb(255, 0, 0));
+    EXPECT_EQ(at(lined, 5, 2), 0xFFFFFFu);
+    lined.resize(QSize(60, 30));
+    EXPECT_EQ(at(lined, 5, 1), rgb(255, 0, 0));
+    EXPECT_EQ(at(lined, 50, 1), 0xFFFFFFu);
+
+    // Emptied, a surface keeps nothing, and grown again it is plain.
+    lined.resize(QSize(0, 0));
+    EXPECT_TRUE(lined.image().isNull());
+    lined.resize(QSize(10, 10));
+    EXPECT_TRUE(lined.plain());
+    EXPECT_EQ(at(lined, 5, 1), 0xFFFFFFu);
+}

@@ -218,6 +218,34 @@ TEST(SurfaceWidget, MouseMoveIsRaisedWithoutAButtonHeld)
     EXPECT_EQ(moves, (QStringList{"form 0 150 300", "box 0 150 75"}));
 }
 
+TEST(SurfaceWidget, ASurfaceNeverDrawnOnShowsItsBackColourAndStillKeepsNoPixels)
+{
+    ui::Form form;
+    form.resize(120, 80);
+    form.setBackColor(RGB(10, 200, 30));
+    ui::PictureBox box(&form);
+    box.setGeometry(20, 10, 50, 40);
+    box.setBackColor(RGB(200, 0, 100));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QImage before = form.grab().toImage();
+    support::SaveSnapshot(before, QStringLiteral("surfacewidget_plain"));
+    EXPECT_EQ(before.pixel(5, 5), qRgb(10, 200, 30));
+    EXPECT_EQ(before.pixel(119, 79), qRgb(10, 200, 30));
+    EXPECT_EQ(before.pixel(30, 20), qRgb(200, 0, 100));
+    EXPECT_TRUE(form.surface().plain());
+    EXPECT_TRUE(box.surface().plain());
+
+    // Drawn on, it shows what was drawn over the same colour.
+    box.surface().setDrawWidth(1);
+    box.surface().box(0, 0, 150, 150, RGB(0, 0, 255), true);
+    const QImage after = form.grab().toImage();
+    EXPECT_EQ(after.pixel(20, 10), qRgb(0, 0, 255));
+    EXPECT_EQ(after.pixel(40, 30), qRgb(200, 0, 100));
+    EXPECT_EQ(after.pixel(5, 5), qRgb(10, 200, 30));
+    EXPECT_FALSE(box.surface().plain());
+}
+
 TEST(GraphicControls, PaintInOrderAndTakeTheirMouse)
 {
     ui::Form form;
