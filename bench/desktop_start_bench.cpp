@@ -7,15 +7,20 @@
 //   desktop_start_bench paint [rounds]    the paint program with its splash
 //       off, from its start to its main window on the screen, beside mtpaint
 //       to its main window
+//   desktop_start_bench paint-renewal [rounds]   the same, on the first start
+//       after a new delivered data file: the user's file is the one an
+//       earlier version made, which this start brings up to date
 //
 // Default 5 rounds; medians. Needs an X display with a window manager
 // (tests/support/with-xvfb --wm runs it on a private one): a window counts
 // as on the screen once the window manager lists it (_NET_CLIENT_LIST) and
 // it is viewable. Each program starts in a folder of its own, with a fresh
-// copy of the delivered data file (beside the program and as the user's own
-// file) and settings of its own. BENCH_TESSIVO and
+// copy of the delivered data file beside the program, the user's own file
+// made from it as the first start of any of the programs makes it, and
+// settings of its own. BENCH_TESSIVO and
 // BENCH_KORBELLE name other builds of the programs to start instead (an
 // earlier one, say).
+#include "common/UserDataFile.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/Statistics.h"
 
@@ -115,7 +120,9 @@ struct StartFolder {
 
     QString path(const char *name) const { return root.filePath(QString::fromLatin1(name)); }
 
-    bool prepare(const QString &executable)
+    // `renewal`: the user's file is a plain copy of the delivered one, as an
+    // earlier version of the delivered file would have left it.
+    bool prepare(const QString &executable, bool renewal = false)
     {
         QDir().mkpath(path("program"));
         for (const char *name : {"config", "data", "cache", "runtime", "home"}) {
@@ -137,14 +144,24 @@ struct StartFolder {
             return false;
         QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(path("program") + QStringLiteral("/Quorvane.QVD"), QFile::ReadOwner | QFile::WriteOwner);
-        // The user's own copy, as after the first start of any program: the
+        // The user's own file as the first start of any program makes it: the
         // start measured is an everyday one.
         const QString userFolder = path("data") + QStringLiteral("/Quorvane");
+        const QString userFile = userFolder + QStringLiteral("/Quorvane.QVD");
         QDir().mkpath(userFolder);
         QFile::setPermissions(userFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (!QFile::copy(QStringLiteral(DELIVERED_DATA_FILE), userFolder + QStringLiteral("/Quorvane.QVD")))
-            return false;
-        QFile::setPermissions(userFolder + QStringLiteral("/Quorvane.QVD"), QFile::ReadOwner | QFile::WriteOwner);
+        if (renewal) {
+            if (!QFile::copy(QStringLiteral(DELIVERED_DATA_FILE), userFile))
+                return false;
+            QFile::setPermissions(userFile, QFile::ReadOwner | QFile::WriteOwner);
+        } else {
+            QString why;
+            if (!MakeUserDataFile(path("program") + QStringLiteral("/Quorvane.QVD"), userFile,
+                                  keys::DataPassword.Default().toUtf8(), &why)) {
+                std::fprintf(stderr, "the user's data file was not made: %s\n", qPrintable(why));
+                return false;
+            }
+        }
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(path("config")));
         SaveSetting(keys::ShowSplashScreen, QStringLiteral("0"));
         m_program = copy;
@@ -213,9 +230,10 @@ int main(int argc, char **argv)
     const QString what = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
     Screen screen;
-    if ((what != QLatin1String("memory") && what != QLatin1String("paint")) || !screen.ok()) {
-        std::fprintf(stderr, "usage: desktop_start_bench memory|paint [rounds], on an X display with a window "
-                             "manager (tests/support/with-xvfb --wm)\n");
+    const bool paint = what == QLatin1String("paint") || what == QLatin1String("paint-renewal");
+    if ((what != QLatin1String("memory") && !paint) || !screen.ok()) {
+        std::fprintf(stderr, "usage: desktop_start_bench memory|paint|paint-renewal [rounds], on an X display with "
+                             "a window manager (tests/support/with-xvfb --wm)\n");
         return 2;
     }
     std::vector<double> ours, peer;
@@ -247,7 +265,8 @@ int main(int argc, char **argv)
             peer.push_back(b.kib / 1024.0);
             std::printf("round %d: Tessivo idle %.1f MiB, mpv idle %.1f MiB\n", round, ours.back(), peer.back());
         } else {
-            if (!mine.prepare(qEnvironmentVariable("BENCH_KORBELLE", QStringLiteral(KORBELLE_EXECUTABLE))))
+            if (!mine.prepare(qEnvironmentVariable("BENCH_KORBELLE", QStringLiteral(KORBELLE_EXECUTABLE)),
+                              what == QLatin1String("paint-renewal")))
                 return 1;
             a = runOnce(
                 mine.program(), {}, mine.environment, [&](qint64 pid, const QByteArray &) { return screen.shows(pid); },
@@ -270,7 +289,9 @@ int main(int argc, char **argv)
         report("mpv --idle --force-window --vo=x11 (MiB)", peer, "MiB");
         std::printf("ratio %.2f; goal: at most 90 MiB\n", support::Median(ours) / support::Median(peer));
     } else {
-        report("Korbelle, splash off, start to main window (ms)", ours, "ms");
+        report(what == QLatin1String("paint") ? "Korbelle, splash off, start to main window (ms)"
+                                              : "Korbelle, the same, bringing its data file up to date (ms)",
+               ours, "ms");
         report("mtpaint, start to main window (ms)", peer, "ms");
         std::printf("ratio %.2f; goal: at most 2.0\n", support::Median(ours) / support::Median(peer));
     }

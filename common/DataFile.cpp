@@ -8,6 +8,7 @@
 #include "platform/files/PrivateFiles.h"
 #include "platform/settings/Settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <thread>
@@ -37,6 +38,33 @@ const char *statusText(Database::Status status)
     return "it cannot be opened (permissions, or out of memory)";
 }
 
+// The delivered file in a program folder.
+QString deliveredFileIn(const QString &programFolder)
+{
+    return programFolder + (programFolder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + DataFileName;
+}
+
+// The running program's folder, also before the application object is made
+// (as applicationDirPath() answers it then).
+QString runningProgramFolder()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
+}
+
+// A file copied in by hand, or kept from before, is the user's alone too; the
+// engine gives its logs the file's own mode. Each failure is told to `failed`.
+template <typename Failed>
+void narrowDataFile(const QString &path, Failed failed)
+{
+    QString why;
+    for (const char *suffix : {"", "-wal", "-shm"}) {
+        if (!privatefiles::NarrowToUser(path + QLatin1String(suffix), &why))
+            failed(why);
+    }
+}
+
 } // namespace
 
 bool ReportDataFileMissingOrCorrupted()
@@ -46,21 +74,35 @@ bool ReportDataFileMissingOrCorrupted()
 }
 
 struct DataFileOpening::Private {
-    QString path, password;
+    QString path, password, delivered;
     Database connection;
     Database::Status status = Database::Status::Failed;
     std::thread thread;
+
+    void open()
+    {
+        narrowDataFile(path, [](const QString &) {}); // OpenDataFile tells of it
+        status = connection.open(path, password.toUtf8());
+        // A new delivered file's tables: its key's derivation and the change
+        // are kept off the way to the first window. OpenDataFile reports a
+        // failure when it tries again.
+        if (status == Database::Status::Ok && QFileInfo(delivered).isFile()) {
+            QString why;
+            AddDeliveredTables(connection, delivered, keys::DataPassword.Default().toUtf8(), &why);
+        }
+    }
 };
 
-DataFileOpening::DataFileOpening() : d(std::make_unique<Private>())
+DataFileOpening::DataFileOpening(const QString &programFolder) : d(std::make_unique<Private>())
 {
     d->path = UserDataFolder() + QLatin1Char('/') + DataFileName;
     d->password = GetSetting(keys::DataPassword);
+    d->delivered = deliveredFileIn(programFolder.isEmpty() ? runningProgramFolder() : programFolder);
     // Only a file that is there: the first start makes it, in OpenDataFile.
     const QFileInfo file(d->path);
     if (!file.isFile() || file.isSymLink())
         return;
-    d->thread = std::thread([p = d.get()] { p->status = p->connection.open(p->path, p->password.toUtf8()); });
+    d->thread = std::thread([p = d.get()] { p->open(); });
 }
 
 DataFileOpening::~DataFileOpening()
@@ -88,9 +130,7 @@ bool OpenDataFile(DataFileOpening *early)
         Services().SetSplashStatus(QStringLiteral("PLEASE WAIT... Opening data file"));
 
     DataConnection.close();
-    const QString programFolder = QDir::currentPath();
-    DeliveredDataFilePath =
-        programFolder + (programFolder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + DataFileName;
+    DeliveredDataFilePath = deliveredFileIn(QDir::currentPath());
     const QString folder = UserDataFolder();
     DataFilePath = folder + QLatin1Char('/') + DataFileName;
     DataPassword = GetSetting(keys::DataPassword);
@@ -119,12 +159,9 @@ bool OpenDataFile(DataFileOpening *early)
         if (!made && !MakeUserDataFile(DeliveredDataFilePath, DataFilePath, DataPassword.toUtf8(), &why))
             return refuse(why);
     }
-    // A file copied in by hand, or kept from before, is the user's alone too;
-    // the engine gives its logs the file's own mode.
-    for (const char *suffix : {"", "-wal", "-shm"}) {
-        if (!privatefiles::NarrowToUser(DataFilePath + QLatin1String(suffix), &why))
-            qCWarning(lcDataFile, "The data file is not kept private: %s", qPrintable(why));
-    }
+    narrowDataFile(DataFilePath, [](const QString &cause) {
+        qCWarning(lcDataFile, "The data file is not kept private: %s", qPrintable(cause));
+    });
 
     Database::Status status = Database::Status::Busy;
     if (early)
@@ -133,6 +170,7 @@ bool OpenDataFile(DataFileOpening *early)
         status = DataConnection.open(DataFilePath, DataPassword.toUtf8());
     if (status != Database::Status::Ok)
         return refuse(QString::fromLatin1(statusText(status)));
+    // Quick once an early opening brought it up to date with this very file.
     if (!AddDeliveredTables(DataConnection, DeliveredDataFilePath, keys::DataPassword.Default().toUtf8(), &why))
         qCWarning(lcDataFile, "The data file was not brought up to date with the delivered one: %s", qPrintable(why));
     if (!HasProgramTables(DataConnection)) {

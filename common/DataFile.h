@@ -34,12 +34,15 @@ bool OpenDataFile(DataFileOpening *early = nullptr);
 // Opening the file takes a while (the key's derivation, the check), so a
 // program may begin it on a thread of its own while it builds its windows:
 // the user's data file with the stored password, when the file is there
-// (nothing is made or reported). OpenDataFile then takes the connection
-// over. What is not taken over is closed when this ends (which waits for the
-// thread).
+// (nothing is made or reported), kept to the user and brought up to date
+// with the delivered file in `programFolder` (by default the running
+// program's own folder) as OpenDataFile would. OpenDataFile then takes the
+// connection over, and still checks it against the delivered file it finds
+// itself: what was done here is only done earlier. What is not taken over
+// is closed when this ends (which waits for the thread).
 class DataFileOpening {
 public:
-    DataFileOpening();
+    explicit DataFileOpening(const QString &programFolder = QString());
     ~DataFileOpening();
     DataFileOpening(const DataFileOpening &) = delete;
     DataFileOpening &operator=(const DataFileOpening &) = delete;

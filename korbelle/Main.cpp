@@ -33,10 +33,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImageReader>
 #include <QScopeGuard>
 #include <QThread>
 
 #include <cstdio>
+#include <thread>
 
 namespace korbelle {
 
@@ -63,6 +65,10 @@ int RunProgram(char *programPath, presence::PresenceServer &mainCaption, presenc
     // are built: the key's derivation alone takes a good part of the start.
     DataFileOpening dataFileOpening;
     QApplication app(qtArgc, qtArgv);
+    // The picture plug-ins load meanwhile too: the first picture read (the
+    // menu bar's own icons) waits for them otherwise.
+    std::thread pictureFormats([] { QImageReader::supportedImageFormats(); });
+    const auto joinPictureFormats = qScopeGuard([&pictureFormats] { pictureFormats.join(); });
     QCoreApplication::setApplicationName(QStringLiteral("Korbelle"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KORBELLE_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -117,7 +117,6 @@ MainForm::MainForm()
     theMainForm = this;
     setObjectName(QStringLiteral("MainForm"));
     setCaption(presence::KorbelleCaption);
-    setBackColor(SystemColour::ButtonFace);
     MdiClient = new QMdiArea(this);
     MdiClient->setObjectName(QStringLiteral("MdiClient"));
     MdiClient->setViewMode(QMdiArea::SubWindowView);
@@ -132,6 +131,8 @@ MainForm::MainForm()
     Move(mainplacement::Centred(SysInfo->WorkAreaWidth(), placement::MinimumWidth),
          mainplacement::Centred(SysInfo->WorkAreaHeight(), placement::MinimumHeight), placement::MinimumWidth,
          placement::MinimumHeight);
+    // Once sized: its picture is made at its design size.
+    setBackColor(SystemColour::ButtonFace);
 
     lstEffects = new QListWidget(this);
     lstEffects->setObjectName(QStringLiteral("lstEffects"));

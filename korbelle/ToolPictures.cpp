@@ -1,14 +1,19 @@
 #include "korbelle/ToolPictures.h"
 
+#include <QImageReader>
 #include <QPixmap>
 
 namespace korbelle {
 
 namespace {
 
+// The program's own pictures are PNG: read as such, without asking every
+// picture plug-in whether it knows them better (which loads each of them).
 QImage iconFile(const QString &name)
 {
-    return QImage(QStringLiteral(":/korbelle/icons/%1.png").arg(name)).convertToFormat(QImage::Format_ARGB32);
+    QImageReader reader(QStringLiteral(":/korbelle/icons/%1.png").arg(name), "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read().convertToFormat(QImage::Format_ARGB32);
 }
 
 QString twoDigits(int n)

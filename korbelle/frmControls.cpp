@@ -51,10 +51,11 @@ ui::PictureBox *pictureBox(QWidget *parent, const char *name, QRect place)
 {
     auto *box = new ui::PictureBox(parent);
     box->setObjectName(QString::fromLatin1(name));
+    // Sized first: its picture is made once, at its own size.
+    box->setGeometry(place);
     box->setScaleMode(ui::ScaleMode::Pixels);
     box->setAutoRedraw(true);
     box->setBackColor(SystemColour::ButtonFace);
-    box->setGeometry(place);
     return box;
 }
 
@@ -84,8 +85,6 @@ ui::PictureBox *iconButton(ui::PictureBox *strip, const char *name, int index, i
 frmControls::frmControls()
 {
     setObjectName(QStringLiteral("frmControls"));
-    for (int i = 0; i < ToolCount; ++i)
-        m_cursors[i] = ToolPointer(i);
     buildStrips();
     buildOptionGroups();
     buildDisplays();
@@ -674,7 +673,11 @@ ui::LabelControl *frmControls::lblBlue()
 
 QCursor frmControls::MyCursor(int tool)
 {
-    return tool >= 0 && tool < ToolCount ? m_cursors[tool] : QCursor(Qt::ArrowCursor);
+    if (tool < 0 || tool >= ToolCount)
+        return QCursor(Qt::ArrowCursor);
+    if (!m_cursors[tool])
+        m_cursors[tool] = ToolPointer(tool);
+    return *m_cursors[tool];
 }
 
 } // namespace korbelle

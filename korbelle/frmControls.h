@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Ciferra;
@@ -129,7 +130,8 @@ private:
     ui::LabelControl *m_lblBlue = nullptr;
     QComboBox *m_zoom = nullptr;
     QPointer<korbelle::frmSelector> m_selector;
-    std::array<QCursor, ToolCount> m_cursors;
+    // Each tool's pointer, made when the tool is first used over a picture.
+    std::array<std::optional<QCursor>, ToolCount> m_cursors;
     std::vector<std::unique_ptr<ui::LabelControl>> m_labels;
     int m_listener = -1;
 };

@@ -22,11 +22,19 @@ frmFontStyle::frmFontStyle(QWidget *parent) : ui::PictureBox(parent)
     resize(ClientWidth, ClientHeight);
     Drawing().lblFontStyleCaption = QString::fromLatin1(Styles[0].caption);
     NotifyDrawing(DrawingChange::Captions);
-    Draw();
+    // Drawn when first shown: the bold and italic fonts load then.
+}
+
+void frmFontStyle::showEvent(QShowEvent *event)
+{
+    if (!m_drawn)
+        Draw();
+    ui::PictureBox::showEvent(event);
 }
 
 void frmFontStyle::Draw()
 {
+    m_drawn = true;
     surface().draw([this](QPainter &p) {
         p.fillRect(rect(), ToQColor(SystemColour::Window));
         for (int i = 0; i < int(Styles.size()); ++i) {

@@ -46,9 +46,11 @@ protected:
     void onMouseMove(int button, int shift, double x, double y) override;
     void onMouseDown(int button, int shift, double x, double y) override;
     int onKeyDown(int keyCode, int shift) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void Draw();
+    bool m_drawn = false;
 };
 
 } // namespace korbelle

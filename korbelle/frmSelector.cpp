@@ -16,8 +16,9 @@ frmSelector::frmSelector(frmControls &panel) : m_panel(panel)
     setObjectName(QStringLiteral("frmSelector"));
     setScaleMode(ui::ScaleMode::Pixels);
     setAutoRedraw(true);
-    setBackColor(SystemColour::ButtonFace);
+    // Sized first: its picture is made once, at its own size.
     resize(ClientWidth, ClientHeight);
+    setBackColor(SystemColour::ButtonFace);
     hide();
 
     const SelectorGeometry g;

@@ -15,6 +15,7 @@
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -637,6 +638,112 @@ TEST(DataFile, ADeliveredFileThatCannotBeReadLeavesTheUsersFileAsItWas)
     ASSERT_TRUE(OpenDataFile());
     EXPECT_EQ(userRows(), before);
     CloseDataFile();
+}
+
+// A program that begins the opening on a thread of its own while it builds
+// its windows, as the paint program does, meets a newer delivered file as
+// any start does: each case makes the opening (in the program folder it is
+// given) and then OpenDataFile in the current program folder.
+TEST(DataFile, AnEarlyOpeningBringsTheFileUpToDateAsAnyStartDoes)
+{
+    enum class Delivered { Later, LaterElsewhere, SameSizeAndTimeOtherText, Unreadable };
+    const struct {
+        const char *name;
+        Delivered delivered;
+    } cases[] = {
+        {"the opening's program folder holds the later file", Delivered::Later},
+        // The opening read another folder's file (the older one): the start
+        // still takes up the one beside the program.
+        {"the opening read another, older delivered file", Delivered::LaterElsewhere},
+        // Only the tour's text differs: the file keeps its size and is given
+        // back its time; its bytes tell it from the older one.
+        {"a file of the same size and time with other text", Delivered::SameSizeAndTimeOtherText},
+        {"a delivered file that cannot be read", Delivered::Unreadable},
+    };
+    const QString otherText = QStringLiteral("UPDATE HelpFile SET HelpText = 'Welcome to Quorvane; welcome!' WHERE "
+                                             "HelpLine = 10;\n");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        support::ScopedConfigHome home;
+        support::TempProgramFolder folder;
+        support::TempProgramFolder elsewhere;
+        // The user's file, from the delivered file of an earlier version.
+        const QString older = c.delivered == Delivered::SameSizeAndTimeOtherText
+                                  ? QStringLiteral("UPDATE HelpFile SET HelpText = 'Welcome to Quorvane, the first.' "
+                                                   "WHERE HelpLine = 10;\n")
+                                  : QString();
+        ASSERT_TRUE(support::MakeDeliveredDataFile(folder.deliveredFilePath(), older));
+        ASSERT_TRUE(QDir::setCurrent(folder.path()));
+        ASSERT_TRUE(OpenDataFile());
+        ASSERT_TRUE(addPlaylist(QStringLiteral("Holiday"), QStringLiteral("B"), true));
+        ASSERT_TRUE(saveCaption(QStringLiteral("beach.jpg"), QStringLiteral("The beach")));
+        const QMap<QString, QStringList> before = userRows();
+        const QStringList tourBefore = rowsOf(QStringLiteral("SELECT * FROM HelpFile ORDER BY rowid"));
+        CloseDataFile();
+
+        const QFileInfo olderFile(folder.deliveredFilePath());
+        const QDateTime olderTime = olderFile.lastModified();
+        const qint64 olderSize = olderFile.size();
+        QString openingFolder = folder.path();
+        switch (c.delivered) {
+        case Delivered::Later:
+            ASSERT_TRUE(support::MakeDeliveredDataFile(folder.deliveredFilePath(), LaterVersion));
+            break;
+        case Delivered::LaterElsewhere:
+            QFile::remove(elsewhere.deliveredFilePath());
+            ASSERT_TRUE(QFile::copy(folder.deliveredFilePath(), elsewhere.deliveredFilePath()));
+            ASSERT_TRUE(support::MakeDeliveredDataFile(folder.deliveredFilePath(), LaterVersion));
+            openingFolder = elsewhere.path();
+            break;
+        case Delivered::SameSizeAndTimeOtherText: {
+            ASSERT_TRUE(support::MakeDeliveredDataFile(folder.deliveredFilePath(), otherText));
+            QFile file(folder.deliveredFilePath());
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(olderTime, QFileDevice::FileModificationTime));
+            file.close();
+            ASSERT_EQ(QFileInfo(folder.deliveredFilePath()).size(), olderSize);
+            ASSERT_EQ(QFileInfo(folder.deliveredFilePath()).lastModified(), olderTime);
+            break;
+        }
+        case Delivered::Unreadable:
+            QFile::remove(folder.deliveredFilePath());
+            support::WriteFile(folder.deliveredFilePath(), garbage(30000));
+            break;
+        }
+
+        support::LogCapture log;
+        RecordingSink sink;
+        {
+            DataFileOpening early(openingFolder);
+            ASSERT_TRUE(OpenDataFile(&early));
+        }
+        EXPECT_TRUE(sink.messages.isEmpty());
+        const QStringList warnings = log.warnings(QStringLiteral("quorvane.datafile"));
+        QMap<QString, QStringList> after = userRows();
+        switch (c.delivered) {
+        case Delivered::Later:
+        case Delivered::LaterElsewhere:
+            EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+            EXPECT_EQ(rowsOf(QStringLiteral("SELECT * FROM Bookmarks")), (QStringList{"first|1", "second|2"}));
+            EXPECT_EQ(helpLines().value(0).HelpText, QStringLiteral("Welcome to the new Quorvane."));
+            after.remove(QStringLiteral("Bookmarks"));
+            EXPECT_EQ(after, before);
+            break;
+        case Delivered::SameSizeAndTimeOtherText:
+            EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+            EXPECT_EQ(helpLines().value(0).HelpText, QStringLiteral("Welcome to Quorvane; welcome!"));
+            EXPECT_EQ(after, before);
+            break;
+        case Delivered::Unreadable:
+            EXPECT_EQ(warnings.size(), 1) << "said once: " << warnings.join('\n').toStdString();
+            EXPECT_EQ(rowsOf(QStringLiteral("SELECT * FROM HelpFile ORDER BY rowid")), tourBefore);
+            EXPECT_EQ(after, before);
+            break;
+        }
+        QString report;
+        EXPECT_TRUE(DataConnection.integrityCheck(&report)) << report.toStdString();
+        CloseDataFile();
+    }
 }
 
 TEST(DataFile, ManyFirstStartsAtOnceMakeOneFileAndLeaveNoCopy)

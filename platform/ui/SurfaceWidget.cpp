@@ -84,7 +84,8 @@ SurfaceWidget::SurfaceWidget(QWidget *parent, Qt::WindowFlags flags)
         if (!m_inPaint)
             update();
     };
-    m_surface.resize(contentRect().size());
+    // Its picture is made at the first use, at the size the widget has then
+    // (a window is often sized right after it is made).
 }
 
 SurfaceWidget::~SurfaceWidget()
