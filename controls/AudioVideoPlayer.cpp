@@ -78,6 +78,8 @@ AudioVideoPlayer::~AudioVideoPlayer()
 
 void AudioVideoPlayer::setState(State state, const QString &status)
 {
+    if (state != State::Paused)
+        m_pausedSeek = -1;
     m_state = state;
     m_status = status;
     if (state == State::Playing)
@@ -91,6 +93,7 @@ void AudioVideoPlayer::forgetFile()
 {
     m_player.close();
     m_pausedAtEnd = false;
+    m_pausedSeek = -1;
     m_title.clear();
     m_artist.clear();
     m_duration = 0;
@@ -225,6 +228,8 @@ int AudioVideoPlayer::CurrentPosition() const
         return 0;
     if (m_pausedAtEnd)
         return m_duration;
+    if (m_state == State::Paused && m_pausedSeek >= 0)
+        return m_pausedSeek;
     const qint64 ms = m_player.time();
     int seconds = ms > 0 ? twips::roundHalfEven(ms / 1000.0) : 0;
     if (m_duration > 0)
@@ -254,8 +259,10 @@ void AudioVideoPlayer::setCurrentPosition(int seconds)
         break;
     case State::Paused:
         m_pausedAtEnd = toEnd;
-        if (!toEnd)
+        if (!toEnd) {
             m_player.setTime(ms);
+            m_pausedSeek = std::max(0, seconds);
+        }
         invalidate();
         break;
     }

@@ -108,6 +108,9 @@ private:
     QRect m_videoRect;
     bool m_repeat = false;
     bool m_pausedAtEnd = false;
+    // Where a seek made while paused put the file, in seconds (-1: none). The
+    // media engine takes a moment to say so itself.
+    int m_pausedSeek = -1;
     int m_movieSizer = 1;
     int m_childNo = 0;
     int m_minimumWidth = 3000;

@@ -392,6 +392,28 @@ TEST_F(PlayerTest, SeekingKeepsAPause)
     EXPECT_EQ(log, (QStringList{"state 2", "state 0", "finish"}));
 }
 
+// A seek made while paused is what the position says at once (the time the
+// control shows is drawn from it), seek after seek, and once playing resumes
+// the position goes on from there.
+TEST_F(PlayerTest, APausedSeekIsThePositionAtOnce)
+{
+    for (const QString name : {QStringLiteral("tone3.wav"), QStringLiteral("clip.mp4")}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(player->setFileName(media->path(name)));
+        player->Play();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return player->CurrentPosition() >= 0 && !ownStreams().isEmpty(); }, waitMs));
+        player->Pause();
+        for (const int seconds : {1, 0, 1, 0, 1}) {
+            player->setCurrentPosition(seconds);
+            EXPECT_EQ(player->CurrentPosition(), seconds) << "right after the seek";
+        }
+        QTest::qWait(600);
+        EXPECT_EQ(player->CurrentPosition(), 1) << "once the player has caught up";
+        player->Play();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return player->PlayState() == 0; }, 5000)) << "it plays on to the end";
+    }
+}
+
 TEST_F(PlayerTest, SeekingAStoppedFilePlaysFromThere)
 {
     ASSERT_TRUE(player->setFileName(media->path(QStringLiteral("tone3.wav"))));

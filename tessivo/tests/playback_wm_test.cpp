@@ -448,15 +448,28 @@ TEST_F(PlaybackWm, AFinishedSongsPositionSliderIsBackAtTheStartAsItsTime)
     // The position slider: 210, 2205, 2535 x 285 twips.
     const QRect slider(at(audio, 210, 2205), QSize(2535 / 15, 285 / 15));
     ASSERT_TRUE(heard.waitForTone(523));
-    support::Settle(2500);
-    const double playing = thumbMiddle(support::GrabScreen(slider));
-    EXPECT_GT(playing, slider.width() / 4.0) << "the thumb moves with the song";
-    ASSERT_TRUE(heard.waitForSilence());
-    support::Settle(800);
-    const double finished = thumbMiddle(support::GrabScreen(slider));
+    // Waited for, not timed: on a loaded machine the tone is heard late and
+    // the server's output can fall silent for a moment within the song.
+    double playing = -1;
+    EXPECT_TRUE(support::WaitForScreen(
+        slider,
+        [&](const QImage &area) {
+            playing = thumbMiddle(area);
+            return playing > slider.width() / 4.0;
+        },
+        6000))
+        << "the thumb moves with the song; it stood at " << playing;
+    double finished = -1;
+    EXPECT_TRUE(support::WaitForScreen(
+        slider,
+        [&](const QImage &area) {
+            finished = thumbMiddle(area);
+            return finished >= 0 && finished < 12;
+        },
+        15000))
+        << "the thumb at the start, as the time 0:00, once the song is over (it stood at " << finished << ")";
     support::SaveScreenSnapshot(QStringLiteral("tessivo-song-finished"), support::FrameGeometry(audio));
-    EXPECT_GE(finished, 0);
-    EXPECT_LT(finished, 12) << "the thumb at the start, as the time 0:00 (it stood at " << playing << ")";
+    ASSERT_TRUE(heard.waitForSilence());
     // It stays finished: nothing plays again.
     support::Settle(1000);
     EXPECT_LT(heard.level(500), 0.001);
