@@ -148,7 +148,9 @@ struct GifFrameWalker::State {
         open = false;
         frame.end = end;
         frame.leading = lead && boundary;
-        if (frame.leading) {
+        // A first image without an extension of its own is shown briefly and
+        // left in place; one whose extension leads the file keeps its values.
+        if (frame.leading && !controlSeen) {
             frame.delay = 10;
             frame.disposal = 0;
         }

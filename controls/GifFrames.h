@@ -28,7 +28,8 @@ struct GifFrameInfo {
     std::size_t begin = 0;
     std::size_t end = 0;
     // The bytes between the header and the first frame boundary. Its first
-    // image is drawn with 10 ms and disposal 0, whatever its extension says.
+    // image is drawn with its extension's delay and disposal, or with 10 ms
+    // and disposal 0 when it has none.
     bool leading = false;
     int delay = 1;    // milliseconds, 1 to 65535
     int disposal = 0; // 0 to 6; the reserved 7 reads as 0

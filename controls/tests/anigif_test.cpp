@@ -560,3 +560,21 @@ TEST_F(AniGifTest, GoingBackToFrameOneStartsFromTheBackColourAgain)
 }
 
 } // namespace
+
+// A file whose first control extension follows the colour table directly
+// (no looping extension before it, as many writers make them): its first
+// frame is shown for its own delay, on every cycle, not skipped.
+TEST_F(AniGifTest, TheFirstFrameKeepsItsOwnDelayWhenItsExtensionLeadsTheFile)
+{
+    support::GifRecipe recipe = screen(10, 10, false);
+    recipe.frames = {frame(0, 0, 10, 10, IRed, 40), frame(0, 0, 10, 10, IBlue, 40)};
+    AniGif gif;
+    gif.resize(10, 10);
+    gif.LoadFile(write(recipe), false); // plays at once
+    EXPECT_EQ(gif.frameDelay(1), 400);
+    EXPECT_EQ(gif.frameDelay(2), 400);
+    EXPECT_EQ(gif.visiblePicture().pixel(5, 5), Red);
+    QTest::qWait(150);
+    EXPECT_EQ(gif.currentFrame(), 1) << "frame 1 shows for its 400 ms";
+    EXPECT_EQ(gif.visiblePicture().pixel(5, 5), Red);
+}

@@ -79,7 +79,8 @@ TEST(SplitFrames, WithoutAnApplicationExtensionTheFirstFrameIsTheLeadingPart)
     const GifFrameInfo &first = split.frames.front();
     EXPECT_TRUE(first.leading);
     EXPECT_EQ(first.begin, split.headerLength);
-    EXPECT_EQ(first.delay, 10);
+    // Its extension leads the file: its own values hold.
+    EXPECT_EQ(first.delay, 30);
     EXPECT_EQ(first.disposal, 0);
     EXPECT_EQ(first.width, 10);
     for (int i = 1; i < 10; ++i) {
