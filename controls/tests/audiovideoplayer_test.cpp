@@ -397,7 +397,7 @@ TEST_F(PlayerTest, SeekingKeepsAPause)
 // the position goes on from there.
 TEST_F(PlayerTest, APausedSeekIsThePositionAtOnce)
 {
-    for (const QString name : {QStringLiteral("tone3.wav"), QStringLiteral("clip.mp4")}) {
+    for (const QString &name : {QStringLiteral("tone3.wav"), QStringLiteral("clip.mp4")}) {
         SCOPED_TRACE(name.toStdString());
         ASSERT_TRUE(player->setFileName(media->path(name)));
         player->Play();
